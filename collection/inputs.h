@@ -1,0 +1,20 @@
+#pragma once
+// How the window and the command line take the paths a user gives them.
+
+#include <string>
+#include <string_view>
+
+namespace quarnelle {
+
+// The path as typed, without whitespace at either end.
+std::string trimmed_input(std::string_view typed);
+
+// True for an existing regular file, or a symbolic link to one. The path is used as given:
+// no "~" expansion, a relative path counts from the working folder.
+bool is_existing_file(const std::string& path);
+
+// True when writing to `out_path` would replace the directory entry of `main_path` itself
+// (the same file, not a symbolic link to it, which a write replaces instead of following).
+bool replaces_file(const std::string& out_path, const std::string& main_path);
+
+}  // namespace quarnelle

@@ -1,0 +1,34 @@
+#pragma once
+// The texts that the window and the command line show alike.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "collection/removal.h"
+
+namespace quarnelle::messages {
+
+inline constexpr std::string_view kMissingFileTitle = "Missing file";
+inline constexpr std::string_view kMissingMain = "Please select a valid MAIN collection.nml";
+inline constexpr std::string_view kMissingPlaylist = "Please select a valid PLAYLIST NML";
+inline constexpr std::string_view kMissingPlaylistForScan = "Please choose a valid playlist NML first.";
+
+inline constexpr std::string_view kCollectFailed = "Failed to collect targets from subset:\n";
+inline constexpr std::string_view kPreviewFailed = "Failed to build preview:\n";
+inline constexpr std::string_view kProcessFailed = "Failed to process MAIN NML:\n";
+inline constexpr std::string_view kWriteFailed = "Failed to write output:\n";
+inline constexpr std::string_view kReadPlaylistFailed = "Failed to read playlist file:\n";
+
+inline constexpr std::string_view kReady = "ready • choose files, preview, then remove & save";
+inline constexpr std::string_view kNoTargetsLog = "no targets — click Preview first";
+inline constexpr std::string_view kNothingToRemoveLog = "nothing to remove (need-removal list is empty)";
+
+// "preview ✓  in playlist: {all} • need removal: {need}"
+std::string preview_line(size_t all_count, size_t need_count);
+
+// The eight-line report of a saved fixed collection, without a line break at the end.
+std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
+                    const RemovalStats& stats);
+
+}  // namespace quarnelle::messages

@@ -1,0 +1,126 @@
+#include "collection/paths.h"
+
+#include <vector>
+
+#include "collection/text.h"
+
+namespace quarnelle {
+namespace {
+
+std::string_view strip_char(std::string_view s, char c) {
+    while (!s.empty() && s.front() == c) s.remove_prefix(1);
+    while (!s.empty() && s.back() == c) s.remove_suffix(1);
+    return s;
+}
+
+std::string_view lstrip_char(std::string_view s, char c) {
+    while (!s.empty() && s.front() == c) s.remove_prefix(1);
+    return s;
+}
+
+// Whitespace, then double quotes, then apostrophes at both ends, as users paste paths.
+std::string_view strip_quoted(std::string_view s) {
+    return strip_char(strip_char(trim(s), '"'), '\'');
+}
+
+constexpr std::string_view kMediaAudio = "Media Audio/";
+constexpr std::string_view kAudioFolder = "- Audio -/";
+
+// The one volume layout known by name: "Media Audio" with its top folder "- Audio -".
+std::string anchor_without_volume(std::string_view sub) {
+    if (sub.starts_with(kMediaAudio)) return "/Volumes/" + std::string(sub);
+    if (sub.starts_with(kAudioFolder)) return "/Volumes/Media Audio/" + std::string(sub);
+    return "/" + std::string(sub);
+}
+
+}  // namespace
+
+std::string _clean_tokens(std::string_view p) {
+    std::string out;
+    out.reserve(p.size());
+    for (char c : p) {
+        if (c == ':' || c == '\\') c = '/';
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string _normalize_traktor_dir(std::string_view dir_attr) {
+    if (dir_attr.empty()) return {};
+    std::string cleaned = _clean_tokens(dir_attr);
+    return std::string(strip_char(cleaned, '/'));
+}
+
+std::string build_path(std::optional<std::string_view> dir_attr,
+                       std::optional<std::string_view> file_attr,
+                       std::optional<std::string_view> volume) {
+    std::string dir = _normalize_traktor_dir(strip_quoted(dir_attr.value_or("")));
+    std::string_view file = lstrip_char(strip_quoted(file_attr.value_or("")), '/');
+
+    std::string joined = dir.empty() ? std::string(file) : dir + "/" + std::string(file);
+    std::string cleaned = _clean_tokens(joined);
+    std::string_view sub = strip_char(cleaned, '/');
+
+    std::string anchored;
+    if (volume && !volume->empty()) {
+        // The volume name is kept as written: "Disk:2" stays a single segment.
+        anchored = "/Volumes/" + std::string(strip_char(*volume, '/')) + "/" + std::string(sub);
+    } else {
+        anchored = anchor_without_volume(sub);
+    }
+    return lexical_normalize(anchored);
+}
+
+std::string normalize_primarykey(std::optional<std::string_view> key) {
+    std::string cleaned = _clean_tokens(key.value_or(""));
+    return anchor_without_volume(lstrip_char(cleaned, '/'));
+}
+
+std::string lexical_normalize(std::string_view path) {
+    if (path.empty()) return ".";
+    size_t leading = 0;
+    while (leading < path.size() && path[leading] == '/') ++leading;
+    std::string_view prefix = leading == 0 ? "" : leading == 2 ? "//" : "/";
+
+    std::vector<std::string_view> kept;
+    size_t pos = leading;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view segment = path.substr(pos, slash - pos);
+        pos = slash + 1;
+        if (segment.empty() || segment == ".") continue;
+        if (segment == "..") {
+            if (!kept.empty() && kept.back() != "..") {
+                kept.pop_back();
+            } else if (prefix.empty()) {
+                kept.push_back(segment);  // a relative path keeps the ".." it cannot resolve
+            }
+            continue;
+        }
+        kept.push_back(segment);
+    }
+
+    std::string out(prefix);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) out.push_back('/');
+        out.append(kept[i]);
+    }
+    return out.empty() ? "." : out;
+}
+
+std::string fixed_output_path(std::string_view main_path) {
+    size_t slash = main_path.rfind('/');
+    size_t component = slash == std::string_view::npos ? 0 : slash + 1;
+    size_t dot = main_path.rfind('.');
+    std::string_view stem = main_path;
+    if (dot != std::string_view::npos && dot > component) {
+        // An extension needs a character other than "." before its dot, in the same component.
+        std::string_view before = main_path.substr(component, dot - component);
+        if (before.find_first_not_of('.') != std::string_view::npos) stem = main_path.substr(0, dot);
+    }
+    return std::string(stem) + ".fixed.nml";
+}
+
+}  // namespace quarnelle

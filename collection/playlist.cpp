@@ -1,0 +1,104 @@
+#include "collection/playlist.h"
+
+#include "collection/nml.h"
+#include "collection/paths.h"
+#include "collection/text.h"
+
+namespace quarnelle {
+
+bool PathSet::insert(std::string path) {
+    if (members_.contains(path)) return false;
+    members_.insert(path);
+    in_order_.push_back(std::move(path));
+    return true;
+}
+
+bool PathSet::contains(std::string_view path) const { return members_.find(path) != members_.end(); }
+
+std::string_view playlist_name_of(Element playlist) {
+    auto name = playlist.attr("NAME");
+    if (name && !name->empty()) return *name;
+    // Traktor writes <NODE TYPE="PLAYLIST" NAME="stems"><PLAYLIST ENTRIES="2" …>.
+    Element parent = playlist.parent();
+    if (parent && parent.is("NODE")) return parent.attr("NAME").value_or("");
+    return {};
+}
+
+std::vector<std::string> list_playlist_names(Element root) {
+    std::vector<std::string> names;
+    Element playlists = first_below(root, "PLAYLISTS");
+    if (!playlists) return names;
+    std::unordered_set<std::string_view> seen;
+    for (Element e : descendants(playlists)) {
+        if (!e.is("PLAYLIST")) continue;
+        std::string_view name = playlist_name_of(e);
+        if (!name.empty() && seen.insert(name).second) names.emplace_back(name);
+    }
+    return names;
+}
+
+namespace {
+
+class TargetCollector {
+public:
+    // Records the tracks below `scope`: every track or stem key first, then every location of
+    // every ENTRY (all of its LOCATION children with a file text, not only the first).
+    void collect_from_playlist(Element scope) {
+        for (Element e : descendants(scope)) {
+            if (!e.is("PRIMARYKEY")) continue;
+            std::string_view type = e.attr("TYPE").value_or("");
+            if (upper_equals(type, "TRACK") || upper_equals(type, "STEM")) {
+                add_path(e.attr("KEY").value_or(""));
+            }
+        }
+        for (Element e : descendants(scope)) {
+            if (!e.is("ENTRY")) continue;
+            for (Element location : children(e)) {
+                if (!location.is("LOCATION")) continue;
+                LocationTexts t = location_texts(location);
+                if (!t.file.empty()) add_path(build_path(t.dir, t.file, t.volume));
+            }
+        }
+    }
+
+    void add_path(std::string_view text) {
+        if (text.empty()) return;
+        std::string path = normalize_primarykey(text);
+        if (targets_.target_paths.insert(path)) targets_.display_list.push_back(std::move(path));
+    }
+
+    TargetSet take() { return std::move(targets_); }
+
+private:
+    TargetSet targets_;
+};
+
+}  // namespace
+
+TargetSet collect_targets(Element root, std::optional<std::string_view> playlist_name) {
+    TargetCollector collector;
+    Element playlists = first_below(root, "PLAYLISTS");
+    if (!playlists) {
+        collector.collect_from_playlist(root);
+        return collector.take();
+    }
+    bool by_name = playlist_name && !playlist_name->empty();
+    std::string wanted = by_name ? to_lower(*playlist_name) : std::string();
+    for (Element e : descendants(playlists)) {
+        if (!e.is("PLAYLIST")) continue;
+        if (by_name) {
+            std::string_view name = playlist_name_of(e);
+            if (name.empty() || to_lower(name) != wanted) continue;
+        }
+        collector.collect_from_playlist(e);
+    }
+    return collector.take();
+}
+
+TargetSet collect_targets_from_subset(const std::string& subset_path,
+                                      std::optional<std::string_view> playlist_name) {
+    Document doc = parse_file(subset_path);
+    return collect_targets(doc.root(), playlist_name);
+}
+
+}  // namespace quarnelle

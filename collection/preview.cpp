@@ -1,0 +1,207 @@
+#include "collection/preview.h"
+
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+
+#include "collection/expat_reader.h"
+#include "collection/nml.h"
+#include "collection/paths.h"
+
+namespace quarnelle {
+namespace {
+
+// The attributes of one start tag as expat reports them; plain names carry no separator.
+struct StartTagAttributes {
+    const XML_Char** atts;
+
+    std::optional<std::string_view> attr(std::string_view name) const {
+        for (const XML_Char** a = atts; *a != nullptr; a += 2) {
+            if (std::strlen(a[0]) == name.size() && std::memcmp(a[0], name.data(), name.size()) == 0) {
+                return std::string_view(a[1]);
+            }
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string_view> attr_else(std::string_view a, std::string_view b) const {
+        auto first = attr(a);
+        if (first && !first->empty()) return first;
+        auto second = attr(b);
+        if (second && !second->empty()) return second;
+        return std::nullopt;
+    }
+};
+
+bool name_is(const XML_Char* name, std::string_view plain) {
+    return std::strlen(name) == plain.size() && std::memcmp(name, plain.data(), plain.size()) == 0;
+}
+
+bool in_namespace(const XML_Char* name) {
+    return std::strchr(name, detail::kNamespaceSeparator) != nullptr;
+}
+
+// What the preview needs of one collection entry.
+struct EntrySummary {
+    std::string title;
+    std::string artist;
+    std::optional<std::string> path;      // track path, lexically normal
+    std::optional<std::string> key_path;  // key form, lexically normalised
+    bool needs_fix = false;
+};
+
+// Streams through a collection file and reports each collection entry when its end tag is
+// read, without building a tree. Entries met before the first COLLECTION count only while no
+// COLLECTION exists; `on_collection_found` tells the consumer to forget them.
+template <typename Consumer>
+class EntryScanner {
+public:
+    EntryScanner(detail::ExpatReader& reader, Consumer& consumer) : consumer_(consumer) {
+        XML_SetUserData(reader.parser(), this);
+        XML_SetElementHandler(reader.parser(), &EntryScanner::on_start, &EntryScanner::on_end);
+    }
+
+private:
+    struct Frame {
+        int depth = 0;
+        bool live = true;
+        bool has_location = false;
+        EntrySummary summary;
+    };
+
+    static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
+        static_cast<EntryScanner*>(self)->start(name, atts);
+    }
+    static void on_end(void* self, const XML_Char*) { static_cast<EntryScanner*>(self)->end(); }
+
+    void start(const XML_Char* name, const XML_Char** atts) {
+        ++depth_;
+        if (depth_ == 1) return;  // the root's name is never examined
+        Frame* entry = open_ > 0 && frames_[open_ - 1].depth == depth_ - 1 ? &frames_[open_ - 1] : nullptr;
+        if (entry != nullptr && entry->live) read_entry_child(*entry, name, StartTagAttributes{atts});
+
+        if (in_namespace(name)) return;
+        if (collection_depth_ < 0 && !collection_seen_ && name_is(name, "COLLECTION")) {
+            collection_seen_ = true;
+            collection_depth_ = depth_;
+            for (size_t i = 0; i < open_; ++i) frames_[i].live = false;
+            consumer_.on_collection_found();
+            return;
+        }
+        if (!name_is(name, "ENTRY")) return;
+        bool is_entry = collection_seen_ ? depth_ == collection_depth_ + 1 : true;
+        if (open_ == frames_.size()) frames_.emplace_back();
+        Frame& f = frames_[open_++];
+        f.depth = depth_;
+        f.live = is_entry;
+        f.has_location = false;
+        f.summary.needs_fix = false;
+        f.summary.path.reset();
+        f.summary.key_path.reset();
+        if (is_entry) {
+            StartTagAttributes a{atts};
+            f.summary.title.assign(a.attr("TITLE").value_or(""));
+            f.summary.artist.assign(a.attr("ARTIST").value_or(""));
+        }
+    }
+
+    void read_entry_child(Frame& entry, const XML_Char* name, StartTagAttributes atts) {
+        if (in_namespace(name)) return;
+        if (name_is(name, "LOCATION")) {
+            if (entry.has_location) return;
+            LocationTexts t = location_texts(atts);
+            if (t.file.empty()) return;
+            entry.has_location = true;
+            entry.summary.path = build_path(t.dir, t.file, t.volume);
+            entry.summary.key_path = lexical_normalize(location_key_path(t));
+        } else if (name_is(name, "INFO")) {
+            if (info_marks_stem(atts)) entry.summary.needs_fix = true;
+        } else if (is_stems_name(name)) {
+            entry.summary.needs_fix = true;
+        }
+    }
+
+    void end() {
+        if (open_ > 0 && frames_[open_ - 1].depth == depth_) {
+            Frame& f = frames_[--open_];
+            if (f.live) consumer_.on_entry(f.summary);
+        }
+        if (depth_ == collection_depth_) collection_depth_ = -2;  // the first COLLECTION is closed
+        --depth_;
+    }
+
+    Consumer& consumer_;
+    std::vector<Frame> frames_;
+    size_t open_ = 0;
+    int depth_ = 0;
+    bool collection_seen_ = false;
+    int collection_depth_ = -1;
+};
+
+struct Found {
+    std::string title;
+    std::string artist;
+    bool needs_fix;
+};
+
+// Keeps only the entries that some target can find: the lookup keys are known beforehand.
+class TargetIndex {
+public:
+    explicit TargetIndex(const PathSet& targets) {
+        for (const std::string& t : targets) wanted_.emplace(lexical_normalize(t), Slots{});
+    }
+
+    void on_collection_found() {
+        for (auto& [key, slots] : wanted_) slots = Slots{};
+    }
+
+    void on_entry(const EntrySummary& e) {
+        // A later entry with the same path replaces an earlier one.
+        if (e.path) {
+            if (auto it = wanted_.find(*e.path); it != wanted_.end()) {
+                it->second.by_path = Found{e.title, e.artist, e.needs_fix};
+            }
+        }
+        if (e.key_path) {
+            if (auto it = wanted_.find(*e.key_path); it != wanted_.end()) {
+                it->second.by_key = Found{e.title, e.artist, e.needs_fix};
+            }
+        }
+    }
+
+    const Found* lookup(const std::string& target) const {
+        auto it = wanted_.find(lexical_normalize(target));
+        if (it == wanted_.end()) return nullptr;
+        if (it->second.by_path) return &*it->second.by_path;
+        if (it->second.by_key) return &*it->second.by_key;
+        return nullptr;
+    }
+
+private:
+    struct Slots {
+        std::optional<Found> by_path;
+        std::optional<Found> by_key;
+    };
+    std::unordered_map<std::string, Slots> wanted_;
+};
+
+}  // namespace
+
+PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths) {
+    TargetIndex index(target_paths);
+    {
+        detail::ExpatReader reader;
+        EntryScanner<TargetIndex> scanner(reader, index);
+        reader.parse_file(main_nml);
+    }
+    PreviewResult result;
+    result.all_rows.reserve(target_paths.size());
+    for (const std::string& target : target_paths) {
+        const Found* found = index.lookup(target);
+        PreviewRow row{found ? found->title : "", found ? found->artist : "", target};
+        if (found && found->needs_fix) result.need_rows.push_back(row);
+        result.all_rows.push_back(std::move(row));
+    }
+    return result;
+}
+
+}  // namespace quarnelle

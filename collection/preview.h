@@ -1,0 +1,30 @@
+#pragma once
+// The preview: every target with the title and artist of its collection entry, and the
+// targets whose entry carries stem markers.
+
+#include <string>
+#include <vector>
+
+#include "collection/playlist.h"
+
+namespace quarnelle {
+
+struct PreviewRow {
+    std::string title;   // TITLE of the matched entry, "" when absent or unmatched
+    std::string artist;  // ARTIST of the matched entry, same rule
+    std::string path;    // the target path exactly as collected
+    bool operator==(const PreviewRow&) const = default;
+};
+
+struct PreviewResult {
+    std::vector<PreviewRow> all_rows;   // one row per target, in the order of the target set
+    std::vector<PreviewRow> need_rows;  // the rows whose entry carries stem markers
+};
+
+// Reads the main collection and looks up each target's entry: by the lexically normalised
+// track path, else by the entry's key form (Traktor's playlist keys name a volume without
+// "/Volumes/"). Where several entries share a path, the last one counts. Throws XmlError
+// when the file cannot be read or is not well-formed.
+PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths);
+
+}  // namespace quarnelle

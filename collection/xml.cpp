@@ -1,0 +1,509 @@
+#include "collection/xml.h"
+
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+
+#include "collection/expat_reader.h"
+
+namespace quarnelle {
+namespace {
+
+constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+constexpr size_t kMaxCount = kNone - 1;
+
+// Holds every string of a document; strings never move once stored.
+class Arena {
+public:
+    std::string_view store(std::string_view s) {
+        if (s.empty()) return {};
+        if (s.size() > kChunk / 4) {
+            // Large values get a block of their own, so chunks are not wasted.
+            blocks_.push_back(std::make_unique<char[]>(s.size()));
+            std::memcpy(blocks_.back().get(), s.data(), s.size());
+            return {blocks_.back().get(), s.size()};
+        }
+        if (used_ + s.size() > kChunk || blocks_.empty() || current_ == nullptr) {
+            blocks_.push_back(std::make_unique<char[]>(kChunk));
+            current_ = blocks_.back().get();
+            used_ = 0;
+        }
+        char* dst = current_ + used_;
+        std::memcpy(dst, s.data(), s.size());
+        used_ += s.size();
+        return {dst, s.size()};
+    }
+
+private:
+    static constexpr size_t kChunk = 1 << 20;
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    char* current_ = nullptr;
+    size_t used_ = 0;
+};
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+}  // namespace
+
+struct Node {
+    const char* text = nullptr;
+    const char* tail = nullptr;
+    uint32_t text_len = 0;
+    uint32_t tail_len = 0;
+    uint32_t tag = 0;
+    uint32_t parent = kNone;
+    uint32_t first_child = kNone;
+    uint32_t last_child = kNone;
+    uint32_t next_sibling = kNone;
+    uint32_t subtree_end = 0;  // one past the index of the last descendant
+    uint32_t attr_begin = 0;
+    uint32_t attr_count = 0;
+    bool removed = false;
+};
+
+struct Attr {
+    const char* value;
+    uint32_t value_len;
+    uint32_t name;
+};
+
+struct Name {
+    std::string written;  // "prefix:local" or "local"
+    bool in_namespace;
+};
+
+struct Document::Impl {
+    Arena arena;
+    std::vector<Node> nodes;
+    std::vector<Attr> attrs;
+    std::vector<Name> names;
+    // Keyed by expat's form of the name: "uri\1local\1prefix", "uri\1local" or "local".
+    std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> name_ids;
+
+    uint32_t intern(std::string_view expat_name) {
+        auto it = name_ids.find(expat_name);
+        if (it != name_ids.end()) return it->second;
+        Name name{std::string(expat_name), false};
+        size_t first = expat_name.find(detail::kNamespaceSeparator);
+        if (first != std::string_view::npos) {
+            name.in_namespace = true;
+            std::string_view rest = expat_name.substr(first + 1);
+            size_t second = rest.find(detail::kNamespaceSeparator);
+            name.written = second == std::string_view::npos
+                               ? std::string(rest)
+                               : std::string(rest.substr(second + 1)) + ":" +
+                                     std::string(rest.substr(0, second));
+        }
+        uint32_t id = static_cast<uint32_t>(names.size());
+        names.push_back(std::move(name));
+        name_ids.emplace(std::string(expat_name), id);
+        return id;
+    }
+
+    // Names of attributes that the program adds itself are plain.
+    uint32_t plain_name(std::string_view name) { return intern(name); }
+
+    std::string_view store(std::string_view s, uint32_t& len) {
+        if (s.size() > std::numeric_limits<uint32_t>::max()) throw XmlError("text too long");
+        std::string_view stored = arena.store(s);
+        len = static_cast<uint32_t>(stored.size());
+        return stored;
+    }
+
+    Attr* find_attr(uint32_t node, std::string_view name) {
+        Node& n = nodes[node];
+        for (uint32_t i = 0; i < n.attr_count; ++i) {
+            Attr& a = attrs[n.attr_begin + i];
+            const Name& nm = names[a.name];
+            if (!nm.in_namespace && nm.written == name) return &a;
+        }
+        return nullptr;
+    }
+};
+
+// ---- Element -------------------------------------------------------------------------
+
+std::string_view Element::tag() const {
+    const auto& impl = *doc_->impl_;
+    return impl.names[impl.nodes[id_].tag].written;
+}
+
+bool Element::in_namespace() const {
+    const auto& impl = *doc_->impl_;
+    return impl.names[impl.nodes[id_].tag].in_namespace;
+}
+
+bool Element::is(std::string_view name) const {
+    const auto& impl = *doc_->impl_;
+    const Name& nm = impl.names[impl.nodes[id_].tag];
+    return !nm.in_namespace && nm.written == name;
+}
+
+std::optional<std::string_view> Element::attr(std::string_view name) const {
+    const Attr* a = doc_->impl_->find_attr(id_, name);
+    if (a == nullptr) return std::nullopt;
+    return std::string_view(a->value, a->value_len);
+}
+
+std::optional<std::string_view> Element::attr_else(std::string_view a, std::string_view b) const {
+    auto first = attr(a);
+    if (first && !first->empty()) return first;
+    auto second = attr(b);
+    if (second && !second->empty()) return second;
+    return std::nullopt;
+}
+
+std::string_view Element::text() const {
+    const Node& n = doc_->impl_->nodes[id_];
+    return {n.text, n.text_len};
+}
+
+std::string_view Element::tail() const {
+    const Node& n = doc_->impl_->nodes[id_];
+    return {n.tail, n.tail_len};
+}
+
+Element Element::parent() const {
+    uint32_t p = doc_->impl_->nodes[id_].parent;
+    return p == kNone ? Element() : Element(doc_, p);
+}
+
+Element Element::first_child() const {
+    uint32_t c = doc_->impl_->nodes[id_].first_child;
+    return c == kNone ? Element() : Element(doc_, c);
+}
+
+Element Element::next_sibling() const {
+    uint32_t s = doc_->impl_->nodes[id_].next_sibling;
+    return s == kNone ? Element() : Element(doc_, s);
+}
+
+Element Element::next_in(Element scope) const {
+    // Elements are stored in document order, so the next one is the next index,
+    // unless it starts a removed subtree.
+    const auto& nodes = doc_->impl_->nodes;
+    uint32_t end = nodes[scope.id_].subtree_end;
+    uint32_t i = id_ + 1;
+    while (i < end && nodes[i].removed) i = nodes[i].subtree_end;
+    return i < end ? Element(doc_, i) : Element();
+}
+
+// ---- Document ------------------------------------------------------------------------
+
+Document::Document() : impl_(std::make_unique<Impl>()) {}
+Document::~Document() = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+
+size_t Document::element_count() const { return impl_->nodes.size(); }
+
+void Document::set_attr(Element e, std::string_view name, std::string_view value) {
+    Impl& impl = *impl_;
+    uint32_t len = 0;
+    const char* stored = impl.store(value, len).data();
+    if (Attr* a = impl.find_attr(e.id(), name)) {
+        a->value = stored;
+        a->value_len = len;
+        return;
+    }
+    // A new attribute goes last; the element's attributes move to the end of the array.
+    Node& n = impl.nodes[e.id()];
+    std::vector<Attr> moved(impl.attrs.begin() + n.attr_begin,
+                            impl.attrs.begin() + n.attr_begin + n.attr_count);
+    n.attr_begin = static_cast<uint32_t>(impl.attrs.size());
+    impl.attrs.insert(impl.attrs.end(), moved.begin(), moved.end());
+    impl.attrs.push_back(Attr{stored, len, impl.plain_name(name)});
+    ++n.attr_count;
+}
+
+void Document::remove_attr(Element e, std::string_view name) {
+    Impl& impl = *impl_;
+    Attr* a = impl.find_attr(e.id(), name);
+    if (a == nullptr) return;
+    Node& n = impl.nodes[e.id()];
+    Attr* end = impl.attrs.data() + n.attr_begin + n.attr_count;
+    std::move(a + 1, end, a);
+    --n.attr_count;
+}
+
+void Document::remove_child(Element parent, Element child) {
+    Impl& impl = *impl_;
+    Node& p = impl.nodes[parent.id()];
+    uint32_t prev = kNone;
+    for (uint32_t c = p.first_child; c != kNone; prev = c, c = impl.nodes[c].next_sibling) {
+        if (c != child.id()) continue;
+        uint32_t next = impl.nodes[c].next_sibling;
+        if (prev == kNone) {
+            p.first_child = next;
+        } else {
+            impl.nodes[prev].next_sibling = next;
+        }
+        if (p.last_child == c) p.last_child = prev;
+        impl.nodes[c].removed = true;
+        impl.nodes[c].next_sibling = kNone;
+        return;
+    }
+}
+
+// ---- Reading -------------------------------------------------------------------------
+
+class TreeBuilder {
+public:
+    TreeBuilder(Document& doc, detail::ExpatReader& reader) : impl_(*doc.impl_), reader_(reader) {
+        XML_Parser p = reader.parser();
+        XML_SetUserData(p, this);
+        XML_SetElementHandler(p, &TreeBuilder::on_start, &TreeBuilder::on_end);
+        XML_SetCharacterDataHandler(p, &TreeBuilder::on_text);
+        XML_SetStartNamespaceDeclHandler(p, &TreeBuilder::on_namespace);
+    }
+
+private:
+    static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
+        static_cast<TreeBuilder*>(self)->start(name, atts);
+    }
+    static void on_end(void* self, const XML_Char*) { static_cast<TreeBuilder*>(self)->end(); }
+    static void on_text(void* self, const XML_Char* s, int len) {
+        static_cast<TreeBuilder*>(self)->pending_.append(s, static_cast<size_t>(len));
+    }
+    static void on_namespace(void* self, const XML_Char* prefix, const XML_Char* uri) {
+        // Declarations are kept as attributes in the xmlns namespace, so they are written
+        // back on the element that carries them and never match a plain name.
+        auto* b = static_cast<TreeBuilder*>(self);
+        std::string name = std::string("http://www.w3.org/2000/xmlns/") + detail::kNamespaceSeparator;
+        name += prefix ? std::string(prefix) + detail::kNamespaceSeparator + "xmlns" : "xmlns";
+        b->pending_namespaces_.emplace_back(std::move(name), uri ? uri : "");
+    }
+
+    // The character data gathered since the last tag is the text of the open element if it
+    // has no child yet, else the tail of its last child. Comments in between are not reported,
+    // so the data on both sides of one ends up in one run.
+    void flush_text() {
+        if (pending_.empty() || current_ == kNone) {
+            pending_.clear();
+            return;
+        }
+        Node& cur = impl_.nodes[current_];
+        if (cur.last_child == kNone) {
+            cur.text = impl_.store(pending_, cur.text_len).data();
+        } else {
+            Node& last = impl_.nodes[cur.last_child];
+            last.tail = impl_.store(pending_, last.tail_len).data();
+        }
+        pending_.clear();
+    }
+
+    void start(const XML_Char* name, const XML_Char** atts) {
+        flush_text();
+        if (impl_.nodes.size() >= kMaxCount) return reader_.abort("document has too many elements");
+        uint32_t id = static_cast<uint32_t>(impl_.nodes.size());
+        Node node;
+        node.tag = impl_.intern(name);
+        node.parent = current_;
+        node.attr_begin = static_cast<uint32_t>(impl_.attrs.size());
+        size_t count = pending_namespaces_.size();
+        for (const XML_Char** a = atts; *a != nullptr; a += 2) ++count;
+        if (impl_.attrs.size() + count >= kMaxCount) {
+            return reader_.abort("document has too many attributes");
+        }
+        for (const auto& [ns_name, uri] : pending_namespaces_) {
+            add_attr(impl_.intern(ns_name), uri);
+        }
+        pending_namespaces_.clear();
+        for (const XML_Char** a = atts; *a != nullptr; a += 2) add_attr(impl_.intern(a[0]), a[1]);
+        node.attr_count = static_cast<uint32_t>(count);
+        impl_.nodes.push_back(node);
+        if (current_ != kNone) {
+            Node& parent = impl_.nodes[current_];
+            if (parent.last_child == kNone) {
+                parent.first_child = id;
+            } else {
+                impl_.nodes[parent.last_child].next_sibling = id;
+            }
+            parent.last_child = id;
+        }
+        current_ = id;
+    }
+
+    void add_attr(uint32_t name, std::string_view value) {
+        uint32_t len = 0;
+        const char* stored = impl_.store(value, len).data();
+        impl_.attrs.push_back(Attr{stored, len, name});
+    }
+
+    void end() {
+        flush_text();
+        Node& cur = impl_.nodes[current_];
+        cur.subtree_end = static_cast<uint32_t>(impl_.nodes.size());
+        current_ = cur.parent;
+    }
+
+    Document::Impl& impl_;
+    detail::ExpatReader& reader_;
+    uint32_t current_ = kNone;
+    std::string pending_;
+    std::vector<std::pair<std::string, std::string>> pending_namespaces_;
+};
+
+namespace {
+
+template <typename Feed>
+Document read_document(Feed feed) {
+    Document doc;
+    detail::ExpatReader reader;
+    TreeBuilder builder(doc, reader);
+    feed(reader);
+    return doc;
+}
+
+}  // namespace
+
+Document parse_file(const std::string& path) {
+    return read_document([&](detail::ExpatReader& r) { r.parse_file(path); });
+}
+
+Document parse_string(std::string_view xml) {
+    return read_document([&](detail::ExpatReader& r) { r.parse_text(xml); });
+}
+
+// ---- Writing -------------------------------------------------------------------------
+
+namespace {
+
+// Collects output in large pieces before handing it to the sink.
+class BufferedWriter {
+public:
+    explicit BufferedWriter(OutputSink& sink) : sink_(sink) { buffer_.reserve(kFlushAt + 4096); }
+    ~BufferedWriter() = default;
+
+    void put(std::string_view s) {
+        buffer_.append(s);
+        if (buffer_.size() >= kFlushAt) flush();
+    }
+    void put(char c) { buffer_.push_back(c); }
+
+    // Writes `s` with the characters that `table` marks replaced by their entities.
+    void put_escaped(std::string_view s, const char* const* table) {
+        const char* p = s.data();
+        const char* end = p + s.size();
+        while (p < end) {
+            const char* run = p;
+            while (p < end && table[static_cast<unsigned char>(*p)] == nullptr) ++p;
+            buffer_.append(run, static_cast<size_t>(p - run));
+            if (p < end) {
+                buffer_.append(table[static_cast<unsigned char>(*p)]);
+                ++p;
+            }
+        }
+        if (buffer_.size() >= kFlushAt) flush();
+    }
+
+    void flush() {
+        if (buffer_.empty()) return;
+        sink_.write(buffer_);
+        buffer_.clear();
+    }
+
+private:
+    static constexpr size_t kFlushAt = 1 << 20;
+    OutputSink& sink_;
+    std::string buffer_;
+};
+
+struct EscapeTables {
+    const char* text[256] = {};
+    const char* attr[256] = {};
+    EscapeTables() {
+        for (const char** t : {text, attr}) {
+            t[static_cast<unsigned char>('&')] = "&amp;";
+            t[static_cast<unsigned char>('<')] = "&lt;";
+            t[static_cast<unsigned char>('>')] = "&gt;";
+        }
+        attr[static_cast<unsigned char>('"')] = "&quot;";
+        attr[static_cast<unsigned char>('\r')] = "&#13;";
+        attr[static_cast<unsigned char>('\n')] = "&#10;";
+        attr[static_cast<unsigned char>('\t')] = "&#09;";
+    }
+};
+
+const EscapeTables kEscape;
+
+class StringSink : public OutputSink {
+public:
+    void write(std::string_view bytes) override { out.append(bytes); }
+    std::string out;
+};
+
+}  // namespace
+
+void write_xml(const Document& doc, OutputSink& sink) {
+    const auto& impl = *doc.impl_;
+    BufferedWriter w(sink);
+    w.put("<?xml version='1.0' encoding='utf-8'?>\n");
+    if (impl.nodes.empty()) {
+        w.flush();
+        return;
+    }
+
+    auto open = [&](const Node& n) {
+        w.put('<');
+        w.put(impl.names[n.tag].written);
+        for (uint32_t i = 0; i < n.attr_count; ++i) {
+            const Attr& a = impl.attrs[n.attr_begin + i];
+            w.put(' ');
+            w.put(impl.names[a.name].written);
+            w.put("=\"");
+            w.put_escaped({a.value, a.value_len}, kEscape.attr);
+            w.put('"');
+        }
+    };
+    auto close = [&](const Node& n) {
+        w.put("</");
+        w.put(impl.names[n.tag].written);
+        w.put('>');
+    };
+
+    // Walks the tree without recursion: down through first children, along siblings, and
+    // back up through parents, writing end tags on the way up.
+    uint32_t cur = 0;
+    for (;;) {
+        const Node& n = impl.nodes[cur];
+        open(n);
+        if (n.text_len == 0 && n.first_child == kNone) {
+            w.put(" />");
+        } else {
+            w.put('>');
+            w.put_escaped({n.text, n.text_len}, kEscape.text);
+            if (n.first_child != kNone) {
+                cur = n.first_child;
+                continue;
+            }
+            close(n);
+        }
+        // `cur` is complete: write its tail, then move to its sibling or close its parents.
+        for (;;) {
+            if (cur == 0) {
+                w.flush();
+                return;
+            }
+            const Node& done = impl.nodes[cur];
+            w.put_escaped({done.tail, done.tail_len}, kEscape.text);
+            if (done.next_sibling != kNone) {
+                cur = done.next_sibling;
+                break;
+            }
+            cur = done.parent;
+            close(impl.nodes[cur]);
+        }
+    }
+}
+
+std::string write_xml_string(const Document& doc) {
+    StringSink sink;
+    write_xml(doc, sink);
+    return std::move(sink.out);
+}
+
+}  // namespace quarnelle

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs whatever the build and the tests need and is not there yet.
+# Quick when everything is installed: it only asks the package manager what is missing.
+set -euo pipefail
+
+debian_packages=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev libexpat1-dev libicu-dev nlohmann-json3-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
+  xvfb xauth libvips-dev
+)
+brew_packages=(cmake ninja pkg-config qt expat icu4c nlohmann-json cli11 googletest google-benchmark vips)
+
+if [[ "$(uname -s)" == "Darwin" ]]; then
+  command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; exit 1; }
+  missing=()
+  for p in "${brew_packages[@]}"; do brew list --formula "$p" >/dev/null 2>&1 || missing+=("$p"); done
+  if ((${#missing[@]})); then brew install "${missing[@]}"; fi
+  exit 0
+fi
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "Unsupported system: install ${debian_packages[*]} by hand" >&2
+  exit 1
+fi
+
+missing=()
+for p in "${debian_packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+fi
