@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs the real quarnelle-cli binary.
+CliRun cli(const testing::TempDir& dir, const std::vector<std::string>& args) {
+    std::string cmd = quoted(QUARNELLE_CLI);
+    for (const auto& a : args) cmd += " " + quoted(a);
+    cmd += " >" + quoted(dir.file(".out")) + " 2>" + quoted(dir.file(".err")) + " </dev/null";
+    int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::read_file(dir.file(".out")),
+            testing::read_file(dir.file(".err"))};
+}
+
+class CliOnExamples : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"collection.nml", "stems to remove.nml"}) {
+            std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, dir.file(name));
+        }
+    }
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    std::string playlist = dir.file("stems to remove.nml");
+};
+
+TEST_F(CliOnExamples, PlaylistsPreviewAndFix) {
+    CliRun names = cli(dir, {"playlists", playlist});
+    EXPECT_EQ(names.status, 0);
+    EXPECT_EQ(names.out, "stems to remove\n");
+
+    CliRun preview = cli(dir, {"preview", main, playlist, "--playlist", "  Stems To Remove "});
+    EXPECT_EQ(preview.status, 0) << preview.err;
+    EXPECT_NE(preview.out.find("Copper Sky"), std::string::npos);
+    EXPECT_TRUE(preview.out.ends_with("\npreview ✓  in playlist: 4 • need removal: 3\n")) << preview.out;
+
+    std::string before = testing::read_file(main);
+    CliRun fix = cli(dir, {"fix", " " + main + "\t", playlist});
+    EXPECT_EQ(fix.status, 0) << fix.err;
+    EXPECT_EQ(fix.out, "preview ✓  in playlist: 4 • need removal: 3\n"
+                       "saved ✓  " + dir.file("collection.fixed.nml") + "\n"
+                       "in playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
+                       "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n");
+    EXPECT_EQ(testing::read_file(main), before);
+    std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
+    EXPECT_TRUE(fixed.starts_with("<?xml version='1.0' encoding='utf-8'?>\n<NML VERSION=\"19\">"));
+    EXPECT_EQ(fixed.find("<STEMS STEMS=\"{&quot;stems&quot;:[{&quot;color&quot;:&quot;#fd4a4a"),
+              fixed.rfind("<STEMS"));  // only the entry outside the playlist keeps its STEMS
+
+    // Cleaning the cleaned file again finds nothing left to remove.
+    CliRun again = cli(dir, {"fix", dir.file("collection.fixed.nml"), playlist, "--json"});
+    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.out, "{\"out_path\":null,\"message\":\"nothing to remove (need-removal list is empty)\"}\n");
+}
+
+TEST_F(CliOnExamples, Json) {
+    CliRun preview = cli(dir, {"preview", main, playlist, "--json"});
+    ASSERT_EQ(preview.status, 0) << preview.err;
+    auto j = nlohmann::json::parse(preview.out);
+    EXPECT_EQ(j["targets"].size(), 4u);
+    EXPECT_EQ(j["all_rows"][3]["artist"], "Mika Ståhl");
+    EXPECT_EQ(j["need_rows"].size(), 3u);
+    EXPECT_TRUE(preview.out.starts_with("{\"targets\":["));
+
+    CliRun fix = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--json"});
+    ASSERT_EQ(fix.status, 0) << fix.err;
+    EXPECT_EQ(fix.out, "{\"out_path\":" + nlohmann::json(dir.file("out.nml")).dump() +
+                           ",\"total_entries_scanned\":6,\"matched_entries\":3,\"STEMS_nodes_removed\":1,"
+                           "\"entries_flags_cleared\":1,\"ratings_cleared\":1}\n");
+}
+
+TEST_F(CliOnExamples, FailuresAndNothingToDo) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err_start;
+    };
+    testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
+    testing::write_file(dir.file("empty.nml"), "<NML><PLAYLISTS/></NML>");
+    const Case cases[] = {
+        {{"preview", "   ", playlist}, 1, "Missing file: Please select a valid MAIN collection.nml\n"},
+        {{"preview", dir.path().string(), "nope"}, 1, "Missing file: Please select a valid MAIN collection.nml\n"},
+        {{"fix", main, dir.file("nope.nml")}, 1, "Missing file: Please select a valid PLAYLIST NML\n"},
+        {{"playlists", dir.path().string()}, 1, "Missing file: Please choose a valid playlist NML first.\n"},
+        {{"preview", main, dir.file("broken.nml")}, 1,
+         "Failed to collect targets from subset:\nmismatched tag: line 3, column 2\n"},
+        {{"preview", dir.file("broken.nml"), playlist}, 1,
+         "Failed to build preview:\nmismatched tag: line 3, column 2\n"},
+        {{"playlists", dir.file("broken.nml")}, 1, "Failed to read playlist file:\nmismatched tag: line 3, column 2\n"},
+        {{"fix", main, playlist, "--output", main}, 1, "Failed to write output:\n"},
+        {{"preview", main}, 2, ""},
+        {{"frobnicate"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::string before = testing::read_file(main);
+        std::string cmd;
+        for (const auto& a : c.args) cmd += a + " ";
+        CliRun r = cli(dir, c.args);
+        EXPECT_EQ(r.status, c.status) << cmd;
+        EXPECT_TRUE(r.err.starts_with(c.err_start)) << cmd << "\n" << r.err;
+        EXPECT_EQ(testing::read_file(main), before) << cmd;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+
+    CliRun none = cli(dir, {"fix", main, dir.file("empty.nml")});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "no targets in the playlist file\n");
+    CliRun nothing = cli(dir, {"fix", main, playlist, "--playlist", "no such list"});
+    EXPECT_EQ(nothing.out, "no targets in the playlist file\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+
+}  // namespace
+}  // namespace quarnelle

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "collection/paths.h"
+
+namespace quarnelle {
+namespace {
+
+using Opt = std::optional<std::string_view>;
+
+struct BuildPathCase {
+    Opt dir, file, volume;
+    std::string expected;
+};
+
+TEST(BuildPath, WorkedExamples) {
+    const BuildPathCase cases[] = {
+        {"/:Users/:dj/:Songs/:", "a.mp3", "Work Disk", "/Volumes/Work Disk/Users/dj/Songs/a.mp3"},
+        {"/:Users/:dj/:Songs/:", "a.mp3", {}, "/Users/dj/Songs/a.mp3"},
+        {"/:- Audio -/:Artist/:", "Track.mp3", "Media Audio", "/Volumes/Media Audio/- Audio -/Artist/Track.mp3"},
+        {"/:- Audio -/:Artist/:", "Track.mp3", {}, "/Volumes/Media Audio/- Audio -/Artist/Track.mp3"},
+        {"/:Media Audio/:x/:", "y.mp3", {}, "/Volumes/Media Audio/x/y.mp3"},
+        {"Media Audio/:Sets/:../:Live/:", "b.wav", {}, "/Volumes/Media Audio/Live/b.wav"},
+        {"media audio/:x/:", "f.mp3", {}, "/media audio/x/f.mp3"},
+        {{}, "/x.mp3", "/Ext/", "/Volumes/Ext/x.mp3"},
+        {{}, "Media Audio/:x.mp3", {}, "/Volumes/Media Audio/x.mp3"},
+        {"/:Songs/:", "x.mp3", "Disk:2", "/Volumes/Disk:2/Songs/x.mp3"},
+        {"/:a/:", "b:c.mp3", {}, "/a/b/c.mp3"},
+        {"/:a/:./:b/:", "c.mp3", {}, "/a/b/c.mp3"},
+        {"/:../:../:x/:", "f.mp3", "V", "/x/f.mp3"},
+        {{}, {}, "V", "/Volumes/V"},
+        {{}, {}, {}, "/"},
+        // Whitespace is trimmed before quotes go, so whitespace inside quotes survives.
+        {" \"/:Users/:dj/:\" ", "f.mp3", {}, "/Users/dj/f.mp3"},
+        {"\"' a '\"", "f.mp3", {}, "/ a /f.mp3"},
+        {"/:Songs/:", "   ", {}, "/Songs"},
+        {"\u00a0/:x/:\u3000", "\u2003f.mp3\u0085", {}, "/x/f.mp3"},
+        {"C:\\Music\\", "a.mp3", {}, "/C/Music/a.mp3"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(build_path(c.dir, c.file, c.volume), c.expected)
+            << "dir=" << c.dir.value_or("<absent>") << " file=" << c.file.value_or("<absent>");
+    }
+}
+
+TEST(NormalizePrimaryKey, WorkedExamples) {
+    const std::pair<Opt, std::string> cases[] = {
+        {"Media Audio/:- Audio -/:Artist/:Track.mp3", "/Volumes/Media Audio/- Audio -/Artist/Track.mp3"},
+        {"- Audio -/:Artist/:Track.mp3", "/Volumes/Media Audio/- Audio -/Artist/Track.mp3"},
+        {"Work Disk/:Users/:dj/:Songs/:a.mp3", "/Work Disk/Users/dj/Songs/a.mp3"},
+        {"Volumes/:X/:y.mp3", "/Volumes/X/y.mp3"},
+        {"/Volumes/Ext/x.mp3", "/Volumes/Ext/x.mp3"},
+        {"//Media Audio//x.mp3", "/Volumes/Media Audio/x.mp3"},
+        {"Media Audio/:a/:../:b.mp3", "/Volumes/Media Audio/a/../b.mp3"},
+        {"Media Audio/:folder/:", "/Volumes/Media Audio/folder/"},
+        {"media audio/:x.mp3", "/media audio/x.mp3"},
+        {"", "/"},
+        {{}, "/"},
+        {"  Media Audio/:x.mp3", "/  Media Audio/x.mp3"},
+        {"/Volumes/Disk:2/Songs/x.mp3", "/Volumes/Disk/2/Songs/x.mp3"},
+    };
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(normalize_primarykey(key), expected) << key.value_or("<absent>");
+    }
+}
+
+TEST(NormalizePrimaryKey, LeavesBuiltPathsAlone) {
+    for (std::string p : {"/Volumes/Work Disk/Users/dj/a.mp3", "/Users/dj/Songs/a.mp3", "/"}) {
+        EXPECT_EQ(normalize_primarykey(p), p);
+    }
+}
+
+TEST(LexicalNormalize, PosixRules) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/a/./b/../c/", "/a/c"}, {"/..", "/"},     {"///a", "/a"},       {"//a//b", "//a/b"},
+        {"a/../..", ".."},        {"", "."},        {"./", "."},          {"a/b/../../..", ".."},
+        {"/a/b/..", "/a"},        {"../a", "../a"}, {"/Volumes/Media Audio/a/../b.mp3", "/Volumes/Media Audio/b.mp3"},
+    };
+    for (const auto& [in, expected] : cases) EXPECT_EQ(lexical_normalize(in), expected) << in;
+}
+
+TEST(CleanTokens, ColonsAndBackslashesBecomeSingleSlashes) {
+    EXPECT_EQ(_clean_tokens(""), "");
+    EXPECT_EQ(_clean_tokens("/:Users/:dj/:"), "/Users/dj/");
+    EXPECT_EQ(_clean_tokens("a::\\\\b:/c"), "a/b/c");
+    EXPECT_EQ(_normalize_traktor_dir("/:Users/:dj/:"), "Users/dj");
+    EXPECT_EQ(_normalize_traktor_dir(""), "");
+    EXPECT_EQ(_normalize_traktor_dir(":::"), "");
+}
+
+TEST(FixedOutputPath, Table) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/data/collection.nml", "/data/collection.fixed.nml"},
+        {"/data/collection.NML", "/data/collection.fixed.nml"},
+        {"/data/my.lib.nml", "/data/my.lib.fixed.nml"},
+        {"/data/collection", "/data/collection.fixed.nml"},
+        {"/data.old/collection", "/data.old/collection.fixed.nml"},
+        {"/data/.nml", "/data/.nml.fixed.nml"},
+        {"/data/..nml", "/data/..nml.fixed.nml"},
+        {"/data/.hidden.nml", "/data/.hidden.fixed.nml"},
+        {"/data/x.", "/data/x.fixed.nml"},
+        {"/data/x.fixed.nml", "/data/x.fixed.fixed.nml"},
+        {"collection.nml", "collection.fixed.nml"},
+        {"rel/dir/c.nml", "rel/dir/c.fixed.nml"},
+    };
+    for (const auto& [main, expected] : cases) EXPECT_EQ(fixed_output_path(main), expected) << main;
+}
+
+}  // namespace
+}  // namespace quarnelle

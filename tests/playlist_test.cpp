@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <unordered_map>
+
+#include "collection/nml.h"
+#include "collection/paths.h"
+#include "collection/preview.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+Strings names_of(std::string_view xml) { return list_playlist_names(parse_string(xml).root()); }
+
+TargetSet targets_of(std::string_view xml, std::optional<std::string_view> name = std::nullopt) {
+    return collect_targets(parse_string(xml).root(), name);
+}
+
+TEST(PlaylistNames, DistinctInDocumentOrder) {
+    EXPECT_EQ(names_of("<NML><PLAYLISTS><PLAYLIST NAME=\"Stems\"/><X><PLAYLIST NAME=\"STEMS\"/></X>"
+                       "<PLAYLIST NAME=\"Stems\"/><PLAYLIST NAME=\"\"/><PLAYLIST/><PLAYLIST NAME=\" \"/>"
+                       "</PLAYLISTS><PLAYLISTS><PLAYLIST NAME=\"second\"/></PLAYLISTS></NML>"),
+              (Strings{"Stems", "STEMS", " "}));
+    EXPECT_EQ(names_of("<NML><COLLECTION/></NML>"), Strings{});
+    EXPECT_EQ(names_of("<PLAYLISTS><PLAYLIST NAME=\"root is never examined\"/></PLAYLISTS>"), Strings{});
+}
+
+TEST(PlaylistNames, TraktorKeepsTheNameOnTheParentNode) {
+    std::string_view xml =
+        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES COUNT=\"2\">"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\"><PLAYLIST ENTRIES=\"1\" TYPE=\"LIST\">"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:a/:one.mp3\"/></ENTRY></PLAYLIST></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"keep\"><PLAYLIST ENTRIES=\"1\" TYPE=\"LIST\" NAME=\"own name\">"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:a/:two.mp3\"/></ENTRY></PLAYLIST></NODE>"
+        "<X NAME=\"not a node\"><PLAYLIST/></X>"
+        "</SUBNODES></NODE></PLAYLISTS></NML>";
+    EXPECT_EQ(names_of(xml), (Strings{"stems to remove", "own name"}));
+    EXPECT_EQ(targets_of(xml, "Stems To Remove").display_list, Strings{"/Macintosh HD/a/one.mp3"});
+    EXPECT_EQ(targets_of(xml, "keep").display_list, Strings{});
+    EXPECT_EQ(targets_of(xml, "own name").display_list, Strings{"/Macintosh HD/a/two.mp3"});
+}
+
+TEST(CollectTargets, WorkedExample) {
+    std::string_view xml =
+        "<NML><PLAYLISTS><PLAYLIST NAME=\"Stems to remove\">"
+        "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"Media Audio/:- Audio -/:A/:one.mp3\"/>"
+        "<PRIMARYKEY TYPE=\"track\" KEY=\"- Audio -/:A/:two.mp3\"/>"
+        "<PRIMARYKEY TYPE=\"FOLDER\" KEY=\"x\"/>"
+        "<PRIMARYKEY TYPE=\"STEM\" KEY=\"Media Audio/:- Audio -/:A/:one.mp3\"/>"
+        "</PLAYLIST></PLAYLISTS></NML>";
+    TargetSet t = targets_of(xml, "stems to remove");
+    EXPECT_EQ(t.display_list, (Strings{"/Volumes/Media Audio/- Audio -/A/one.mp3",
+                                       "/Volumes/Media Audio/- Audio -/A/two.mp3"}));
+    EXPECT_EQ(t.target_paths.in_order(), t.display_list);
+}
+
+TEST(CollectTargets, Modes) {
+    // Whole-document mode: every key of type track or stem and every location, name ignored;
+    // keys come before locations, and an entry's every LOCATION with a file counts.
+    std::string_view whole =
+        "<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:m/:\" FILE=\"1.mp3\"/>"
+        "<LOCATION DIR=\"/:m/:\" FILE=\"2.mp3\"/><LOCATION DIR=\"/:m/:\"/></ENTRY></COLLECTION>"
+        "<X><PRIMARYKEY TYPE=\"Stem\" KEY=\"k/:3.mp3\"/><PRIMARYKEY KEY=\"k/:4.mp3\"/>"
+        "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"\"/><PRIMARYKEY TYPE=\"TRACK\"/></X></NML>";
+    EXPECT_EQ(targets_of(whole, "anything").display_list, (Strings{"/k/3.mp3", "/m/1.mp3", "/m/2.mp3"}));
+
+    // Playlist mode: only inside PLAYLIST elements of the first PLAYLISTS.
+    std::string_view lists =
+        "<NML><COLLECTION><ENTRY><LOCATION FILE=\"c.mp3\"/></ENTRY></COLLECTION><PLAYLISTS>"
+        "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"outside.mp3\"/>"
+        "<PLAYLIST NAME=\"Stems\"><PRIMARYKEY TYPE=\"TRACK\" KEY=\"a.mp3\"/>"
+        "<PLAYLIST NAME=\"inner\"><PRIMARYKEY TYPE=\"TRACK\" KEY=\"b.mp3\"/></PLAYLIST></PLAYLIST>"
+        "<PLAYLIST NAME=\"STEMS\"><ENTRY><LOCATION FILE=\"a.mp3\"/></ENTRY></PLAYLIST>"
+        "<PLAYLIST NAME=\" padded \"><PRIMARYKEY TYPE=\"TRACK\" KEY=\"p.mp3\"/></PLAYLIST>"
+        "</PLAYLISTS><PLAYLISTS><PLAYLIST NAME=\"later\"><PRIMARYKEY TYPE=\"TRACK\" KEY=\"l.mp3\"/>"
+        "</PLAYLIST></PLAYLISTS></NML>";
+    EXPECT_EQ(targets_of(lists, "stems").display_list, (Strings{"/a.mp3", "/b.mp3"}));
+    EXPECT_EQ(targets_of(lists, "inner").display_list, (Strings{"/b.mp3"}));
+    EXPECT_EQ(targets_of(lists, "padded").display_list, Strings{});
+    EXPECT_EQ(targets_of(lists, "later").display_list, Strings{});
+    EXPECT_EQ(targets_of(lists).display_list, (Strings{"/a.mp3", "/b.mp3", "/p.mp3"}));
+    EXPECT_EQ(targets_of(lists, "").display_list, (Strings{"/a.mp3", "/b.mp3", "/p.mp3"}));
+
+    // A root named PLAYLISTS is no PLAYLISTS below the root: whole-document mode.
+    EXPECT_EQ(targets_of("<PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" KEY=\"z.mp3\"/>"
+                         "</PLAYLIST></PLAYLISTS>",
+                         "nomatch")
+                  .display_list,
+              (Strings{"/z.mp3"}));
+}
+
+// The preview spelled out over the element tree, to hold the streaming preview to.
+PreviewResult reference_preview(const std::string& main_nml, const PathSet& targets) {
+    Document doc = parse_file(main_nml);
+    std::unordered_map<std::string, Element> by_path;
+    std::unordered_map<std::string, Element> by_key;
+    for (Element e : collection_entries(doc.root())) {
+        if (auto p = entry_main_path(e)) by_path[lexical_normalize(*p)] = e;
+        if (auto k = entry_key_path(e)) by_key[lexical_normalize(*k)] = e;
+    }
+    PreviewResult r;
+    for (const std::string& t : targets) {
+        std::string key = lexical_normalize(t);
+        Element found = by_path.contains(key) ? by_path[key] : by_key.contains(key) ? by_key[key] : Element();
+        PreviewRow row{std::string(found ? found.attr("TITLE").value_or("") : ""),
+                       std::string(found ? found.attr("ARTIST").value_or("") : ""), t};
+        if (found && entry_needs_fix(found)) r.need_rows.push_back(row);
+        r.all_rows.push_back(row);
+    }
+    return r;
+}
+
+PathSet paths(const std::vector<std::string>& list) {
+    PathSet s;
+    for (const auto& p : list) s.insert(p);
+    return s;
+}
+
+TEST(Preview, WorkedExample) {
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    testing::write_file(main,
+                        "<NML><COLLECTION>"
+                        "<ENTRY TITLE=\"One\" ARTIST=\"A\"><LOCATION DIR=\"/:- Audio -/:A/:\" FILE=\"one.mp3\" "
+                        "VOLUME=\"Media Audio\"/><INFO FLAGS=\"76\"/></ENTRY>"
+                        "<ENTRY TITLE=\"Two\"><LOCATION DIR=\"/:- Audio -/:A/:\" FILE=\"two.mp3\" "
+                        "VOLUME=\"Media Audio\"/><INFO FLAGS=\"12\"/></ENTRY>"
+                        "</COLLECTION></NML>");
+    const std::string one = "/Volumes/Media Audio/- Audio -/A/one.mp3";
+    const std::string two = "/Volumes/Media Audio/- Audio -/A/two.mp3";
+    PreviewResult r = preview_lists(main, paths({one, two, "/missing.mp3"}));
+    EXPECT_EQ(r.all_rows, (std::vector<PreviewRow>{{"One", "A", one}, {"Two", "", two}, {"", "", "/missing.mp3"}}));
+    EXPECT_EQ(r.need_rows, (std::vector<PreviewRow>{{"One", "A", one}}));
+}
+
+TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        // A key-style target finds the entry by its key form; a track path wins over a key form.
+        {"<NML><COLLECTION>"
+         "<ENTRY TITLE=\"mac\"><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/><STEMS/></ENTRY>"
+         "<ENTRY TITLE=\"win\"><LOCATION DIR=\"/:Music/:\" FILE=\"b.mp3\" VOLUMEID=\"D:\"/><INFO FLAGS=\"76\"/></ENTRY>"
+         "<ENTRY TITLE=\"plain\"><LOCATION DIR=\"/:Macintosh HD/:Users/:dj/:\" FILE=\"a.mp3\"/></ENTRY>"
+         "</COLLECTION></NML>",
+         {"/Macintosh HD/Users/dj/a.mp3", "/D/Music/b.mp3", "/Volumes/Macintosh HD/Users/dj/a.mp3"}},
+        // Dots in a target, the later of two entries with one path, an entry without location.
+        {"<NML><COLLECTION><ENTRY TITLE=\"first\"><LOCATION FILE=\"Media Audio/:b.mp3\"/><STEMS/></ENTRY>"
+         "<ENTRY TITLE=\"second\"><LOCATION FILE=\"Media Audio/:b.mp3\"/></ENTRY><ENTRY TITLE=\"none\"/>"
+         "</COLLECTION></NML>",
+         {"/Volumes/Media Audio/a/../b.mp3", "/"}},
+        // Entries before the first COLLECTION, nested ones and a second COLLECTION do not count.
+        {"<NML><ENTRY TITLE=\"early\"><LOCATION FILE=\"x.mp3\"/></ENTRY><COLLECTION>"
+         "<ENTRY TITLE=\"real\"><LOCATION FILE=\"y.mp3\"/><ENTRY TITLE=\"nested\"><LOCATION FILE=\"x.mp3\"/></ENTRY>"
+         "</ENTRY></COLLECTION><COLLECTION><ENTRY TITLE=\"late\"><LOCATION FILE=\"x.mp3\"/></ENTRY></COLLECTION></NML>",
+         {"/x.mp3", "/y.mp3"}},
+        // No COLLECTION: every ENTRY at any depth, nested ones included.
+        {"<ROOT><ENTRY TITLE=\"outer\"><LOCATION FILE=\"o.mp3\"/><ENTRY TITLE=\"inner\">"
+         "<LOCATION FILE=\"i.mp3\"/><Stems/></ENTRY></ENTRY></ROOT>",
+         {"/o.mp3", "/i.mp3"}},
+        // A COLLECTION inside an entry ends the fallback for the entry around it.
+        {"<ROOT><ENTRY TITLE=\"outer\"><LOCATION FILE=\"o.mp3\"/><COLLECTION><ENTRY TITLE=\"in\">"
+         "<LOCATION FILE=\"o.mp3\"/></ENTRY></COLLECTION></ENTRY></ROOT>",
+         {"/o.mp3"}},
+    };
+    testing::TempDir dir;
+    std::string main = dir.file("c.nml");
+    for (const auto& [xml, target_list] : cases) {
+        testing::write_file(main, std::string(xml));
+        PathSet targets = paths(target_list);
+        PreviewResult streamed = preview_lists(main, targets);
+        PreviewResult reference = reference_preview(main, targets);
+        EXPECT_EQ(streamed.all_rows, reference.all_rows) << xml;
+        EXPECT_EQ(streamed.need_rows, reference.need_rows) << xml;
+    }
+}
+
+TEST(Preview, EmptyTargetsStillReadTheCollection) {
+    testing::TempDir dir;
+    testing::write_file(dir.file("bad.nml"), "<NML><COLLECTION></NML>");
+    EXPECT_THROW(preview_lists(dir.file("bad.nml"), PathSet{}), XmlError);
+    EXPECT_THROW(preview_lists(dir.file("missing.nml"), PathSet{}), XmlError);
+}
+
+}  // namespace
+}  // namespace quarnelle

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "collection/paths.h"
+#include "collection/removal.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+constexpr std::string_view kDecl = "<?xml version='1.0' encoding='utf-8'?>\n";
+
+PathSet paths(const std::vector<std::string>& list) {
+    PathSet s;
+    for (const auto& p : list) s.insert(p);
+    return s;
+}
+
+struct Outcome {
+    std::string written;
+    RemovalStats stats;
+};
+
+Outcome clean(std::string_view xml, const std::vector<std::string>& need) {
+    Document doc = parse_string(xml);
+    RemovalStats stats = remove_stem_markers(doc, paths(need));
+    return {write_xml_string(doc), stats};
+}
+
+TEST(RemovalPass, StripsMarkersOfMatchedEntries) {
+    Outcome o = clean(
+        "<NML><COLLECTION>\n"
+        "<ENTRY><LOCATION FILE=\"a.mp3\"/>\n<STEMS/>\n<INFO FLAGS=\"76\" RATING=\"Stem\" X=\"1\"/>\n"
+        "<Stems><STEMS/></Stems>\n<stems/>\n<INFO FLAGS=\" +0076 \" RATING=\"STEMS\"/>\n"
+        "<info FLAGS=\"76\"/>\n<X><STEMS/></X>\n</ENTRY>\n"
+        "<ENTRY><LOCATION FILE=\"b.mp3\"/><INFO FLAGS=\"76\"/></ENTRY>\n"
+        "</COLLECTION></NML>",
+        {"/a.mp3"});
+    EXPECT_EQ(o.written, std::string(kDecl) +
+                             "<NML><COLLECTION>\n"
+                             "<ENTRY><LOCATION FILE=\"a.mp3\" />\n<INFO FLAGS=\"12\" X=\"1\" />\n"
+                             "<INFO FLAGS=\"12\" RATING=\"STEMS\" />\n"
+                             "<info FLAGS=\"76\" />\n<X><STEMS /></X>\n</ENTRY>\n"
+                             "<ENTRY><LOCATION FILE=\"b.mp3\" /><INFO FLAGS=\"76\" /></ENTRY>\n"
+                             "</COLLECTION></NML>");
+    EXPECT_EQ(o.stats, (RemovalStats{.total_entries_scanned = 2,
+                                     .matched_entries = 1,
+                                     .STEMS_nodes_removed = 3,
+                                     .entries_flags_cleared = 2,
+                                     .ratings_cleared = 1}));
+}
+
+TEST(RemovalPass, MatchingRules) {
+    struct Case {
+        std::string_view xml;
+        std::vector<std::string> need;
+        RemovalStats expected;
+    };
+    const Case cases[] = {
+        // No entries: five zeros.
+        {"<NML><COLLECTION/></NML>", {"/a.mp3"}, {}},
+        // Matched by path but already clean: scanned only.
+        {"<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><INFO FLAGS=\"12\" RATING=\"5\"/></ENTRY>"
+         "</COLLECTION></NML>",
+         {"/a.mp3"},
+         {.total_entries_scanned = 1}},
+        // A need path with dots finds the entry of its normal form; two entries with one path change both.
+        {"<NML><COLLECTION><ENTRY><LOCATION FILE=\"Media Audio/:b.mp3\"/><STEMS/></ENTRY>"
+         "<ENTRY><LOCATION FILE=\"Media Audio/:b.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
+         "<ENTRY/></COLLECTION></NML>",
+         {"/Volumes/Media Audio/a/../b.mp3"},
+         {.total_entries_scanned = 3, .matched_entries = 2, .STEMS_nodes_removed = 1, .ratings_cleared = 1}},
+        // A key-style need path finds entries by their key form...
+        {"<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/>"
+         "<STEMS/></ENTRY></COLLECTION></NML>",
+         {"/Macintosh HD/Users/dj/a.mp3"},
+         {.total_entries_scanned = 1, .matched_entries = 1, .STEMS_nodes_removed = 1}},
+        // ...unless an entry has it as its track path: then only that entry is matched.
+        {"<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/>"
+         "<STEMS/></ENTRY><ENTRY><LOCATION DIR=\"/:Macintosh HD/:Users/:dj/:\" FILE=\"a.mp3\"/>"
+         "<INFO FLAGS=\"64\"/></ENTRY></COLLECTION></NML>",
+         {"/Macintosh HD/Users/dj/a.mp3"},
+         {.total_entries_scanned = 2, .matched_entries = 1, .entries_flags_cleared = 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(clean(c.xml, c.need).stats, c.expected) << c.xml;
+}
+
+TEST(RemovalPass, FixesAFileAndLeavesTheOriginal) {
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    const std::string original =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION ENTRIES=\"1\">"
+        "<ENTRY TITLE=\"x\"><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"></LOCATION>\n<STEMS STEMS=\"{}\"></STEMS>\n"
+        "</ENTRY></COLLECTION></NML>\n";
+    testing::write_file(main, original);
+    ProcessResult r = process_main(main, paths({"/m/a.mp3"}));
+    std::string out = fixed_output_path(main);
+    write_fixed_collection(r.document, out);
+    EXPECT_EQ(testing::read_file(out),
+              std::string(kDecl) + "<NML VERSION=\"19\"><COLLECTION ENTRIES=\"1\"><ENTRY TITLE=\"x\">"
+                                   "<LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\" />\n</ENTRY></COLLECTION></NML>");
+    EXPECT_EQ(testing::read_file(main), original);
+    EXPECT_EQ(r.stats.matched_entries, 1);
+}
+
+TEST(WriteFixedCollection, ReplacesSymlinkInsteadOfFollowingIt) {
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    testing::write_file(main, "<NML/>");
+    std::string out = dir.file("collection.fixed.nml");
+    std::filesystem::create_symlink(main, out);
+    write_fixed_collection(parse_string("<NEW/>"), out);
+    EXPECT_EQ(testing::read_file(main), "<NML/>");
+    EXPECT_FALSE(std::filesystem::is_symlink(out));
+    EXPECT_EQ(testing::read_file(out), std::string(kDecl) + "<NEW />");
+}
+
+TEST(WriteFixedCollection, FailureLeavesNoPartialFileAndKeepsEarlierOutput) {
+    testing::TempDir dir;
+    // The output path is a folder: the error names it, the folder holds no leftover.
+    std::string folder_out = dir.file("out.nml");
+    std::filesystem::create_directory(folder_out);
+    try {
+        write_fixed_collection(parse_string("<A/>"), folder_out);
+        FAIL();
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot write '" + folder_out + "': Is a directory");
+    }
+    // A missing folder.
+    EXPECT_THROW(write_fixed_collection(parse_string("<A/>"), dir.file("no/such/out.nml")), std::system_error);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename());
+    EXPECT_EQ(left, std::vector<std::string>{"out.nml"});
+
+    // A read-only folder keeps the earlier output as it was (root may write anyway).
+    if (::geteuid() != 0) {
+        std::string out = dir.file("ro/c.fixed.nml");
+        std::filesystem::create_directory(dir.file("ro"));
+        testing::write_file(out, "earlier");
+        std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+        EXPECT_THROW(write_fixed_collection(parse_string("<A/>"), out), std::system_error);
+        EXPECT_EQ(testing::read_file(out), "earlier");
+    }
+}
+
+TEST(WriteFixedCollection, NewFileFollowsTheUmask) {
+    testing::TempDir dir;
+    std::string out = dir.file("c.fixed.nml");
+    mode_t old = ::umask(022);
+    write_fixed_collection(parse_string("<A/>"), out);
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+}  // namespace
+}  // namespace quarnelle

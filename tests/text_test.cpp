@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "collection/nml.h"
+#include "collection/removal.h"
+#include "collection/text.h"
+
+namespace quarnelle {
+namespace {
+
+TEST(CaseMapping, FullUnicodeMappings) {
+    EXPECT_EQ(to_upper("stems"), "STEMS");
+    EXPECT_EQ(to_upper("straße"), "STRASSE");
+    EXPECT_EQ(to_upper("\u017ftem"), "STEM");  // long s
+    EXPECT_EQ(to_upper("\ufb06ems"), "STEMS");  // ligature st
+    EXPECT_EQ(to_lower("STEMS To Remove"), "stems to remove");
+    EXPECT_EQ(to_lower("ÅSA"), "åsa");
+    EXPECT_TRUE(is_stems_name("\u017ftems"));
+    EXPECT_TRUE(is_stems_name("Stems"));
+    EXPECT_FALSE(is_stems_name("STEM"));
+    EXPECT_TRUE(is_stem_rating("\ufb06em"));
+    EXPECT_FALSE(is_stem_rating(" STEM"));
+    EXPECT_FALSE(is_stem_rating("STEMS"));
+    EXPECT_FALSE(is_stem_rating(""));
+}
+
+TEST(Trim, WhitespaceSet) {
+    EXPECT_EQ(trim(" \t\n\v\f\r\x1c\x1f a b \u0085\u00a0\u1680\u2000\u200a\u2028\u2029\u202f\u205f\u3000"), "a b");
+    EXPECT_EQ(trim("\u200b x"), "\u200b x");  // zero width space is not whitespace here
+    EXPECT_EQ(trim("   "), "");
+    EXPECT_EQ(trim("\xff "), "\xff");
+}
+
+TEST(LenientDecimal, StemBit) {
+    // Markers, also with whitespace at both ends.
+    for (const char* flags : {"76", "+76", "0076", "7_6", "-1", "-64", " 76 ", "\t76\u3000",
+                              "\uff17\uff16",  // fullwidth 76
+                              "\u0667\u0666",  // Arabic-Indic 76
+                              "18446744073709551680"}) {  // 2^64 + 64
+        EXPECT_TRUE(flags_have_stem_bit(flags)) << flags;
+    }
+    // Not markers, and never an error.
+    for (const char* flags : {"12", "-65", "-128", "0x40", "64.0", "1e2", "", " ", "+", "+-76", "- 76",
+                              "_76", "76_", "7__6", "76a", "\x1c" "76", "18446744073709551616"}) {
+        EXPECT_FALSE(flags_have_stem_bit(flags)) << flags;
+    }
+}
+
+TEST(ClearStemFlag, Table) {
+    struct Case {
+        const char* in;
+        const char* out;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"76", "12", true},       {"64", "0", true},        {"1000", "936", true},
+        {"-1", "-65", true},      {"-64", "-128", true},    {"+76", "12", true},
+        {"0076", "12", true},     {" 76 ", "12", true},     {"1_000", "936", true},
+        {"12", "12", false},      {"0", "0", false},        {"-65", "-65", false},
+        {" 12 ", " 12 ", false},  {"0x40", "0x40", false},  {"12.0", "12.0", false},
+        {"", "", false},          {"\uff17\uff16", "12", true},
+        {"123456789012345678901234567890", "123456789012345678901234567826", true},
+        {"-123456789012345678901234567860", "-123456789012345678901234567924", true},
+        {"-123456789012345678901234567890", "-123456789012345678901234567890", false},
+    };
+    for (const Case& c : cases) {
+        auto [value, changed] = clear_stem_flag(c.in);
+        EXPECT_EQ(value, c.out) << c.in;
+        EXPECT_EQ(changed, c.changed) << c.in;
+    }
+}
+
+}  // namespace
+}  // namespace quarnelle

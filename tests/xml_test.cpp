@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "collection/nml.h"
+#include "collection/xml.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+constexpr std::string_view kDecl = "<?xml version='1.0' encoding='utf-8'?>\n";
+
+std::string rewrite(std::string_view xml) { return write_xml_string(parse_string(xml)); }
+
+TEST(XmlWriter, ExactForm) {
+    const std::pair<std::string_view, std::string> cases[] = {
+        // Declaration replaced, empty pair shortened, nothing after the root.
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<A><X></X><Y/></A>\n\n",
+         "<A><X /><Y /></A>"},
+        // CRLF line ends become LF; indentation survives as texts and tails.
+        {"<A>\r\n  <B b=\"1\">t</B>\r\n</A>", "<A>\n  <B b=\"1\">t</B>\n</A>"},
+        // Literal tabs and line breaks in attribute values become spaces; references keep them.
+        {"<A v=\"a\tb\nc\" w=\"x&#9;y&#10;z&#13;\"/>", "<A v=\"a b c\" w=\"x&#09;y&#10;z&#13;\" />"},
+        // A comment between two children goes; the texts on both sides join.
+        {"<A><B/> x <!-- note --> y <C/></A>", "<A><B /> x  y <C /></A>"},
+        // CDATA becomes ordinary, escaped text.
+        {"<A><![CDATA[a < b & c > d]]></A>", "<A>a &lt; b &amp; c &gt; d</A>"},
+        // Character references resolve; apostrophes and non-ASCII are written as themselves.
+        {"<A t=\"&#233;&apos;&quot;&lt;&gt;&amp;\">&#x263A;'\"</A>",
+         "<A t=\"é'&quot;&lt;&gt;&amp;\">☺'\"</A>"},
+        // Processing instructions and the document type declaration are dropped.
+        {"<!DOCTYPE A [<!ENTITY e \"ent\">]><?pi x?><A>&e;<?pi y?></A><!-- end -->", "<A>ent</A>"},
+        // Attribute order is the input's; spacing between attributes is not kept.
+        {"<A  z=\"1\"   a=\"2\"\n m=\"3\"/>", "<A z=\"1\" a=\"2\" m=\"3\" />"},
+        {"<A>   </A>", "<A>   </A>"},
+    };
+    for (const auto& [in, expected] : cases) EXPECT_EQ(rewrite(in), std::string(kDecl) + expected) << in;
+}
+
+TEST(XmlWriter, RemovedChildTakesItsTail) {
+    Document doc = parse_string("<E>\n  <A/>\n  <STEMS x=\"1\"><I/></STEMS>\n</E>");
+    Element stems = first_below(doc.root(), "STEMS");
+    doc.remove_child(doc.root(), stems);
+    // The end tag follows the tail of the child before, with that child's indentation.
+    EXPECT_EQ(write_xml_string(doc), std::string(kDecl) + "<E>\n  <A />\n  </E>");
+    EXPECT_FALSE(first_below(doc.root(), "I"));
+}
+
+TEST(XmlWriter, AttributeChangesKeepTheirPlace) {
+    Document doc = parse_string("<I A=\"1\" FLAGS=\"76\" RATING=\"Stem\" Z=\"2\"/>");
+    doc.set_attr(doc.root(), "FLAGS", "12");
+    doc.remove_attr(doc.root(), "RATING");
+    EXPECT_EQ(write_xml_string(doc), std::string(kDecl) + "<I A=\"1\" FLAGS=\"12\" Z=\"2\" />");
+}
+
+TEST(XmlReader, Encodings) {
+    // UTF-16 with byte-order mark.
+    std::string utf16 = "\xff\xfe";
+    for (char c : std::string("<A t=\"x\">y</A>")) {
+        utf16.push_back(c);
+        utf16.push_back('\0');
+    }
+    EXPECT_EQ(rewrite(utf16), std::string(kDecl) + "<A t=\"x\">y</A>");
+    EXPECT_EQ(rewrite("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A t=\"\xe9\"/>"),
+              std::string(kDecl) + "<A t=\"é\" />");
+    EXPECT_EQ(rewrite("\xef\xbb\xbf<A/>"), std::string(kDecl) + "<A />");
+    EXPECT_EQ(rewrite("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><A/>"), std::string(kDecl) + "<A />");
+}
+
+TEST(XmlReader, ErrorsCarryLineAndColumn) {
+    const std::pair<std::string_view, std::string> cases[] = {
+        {"<A>\n<B>\n<C x=\"1\" <D/></C></B></A>", "not well-formed (invalid token): line 3, column 9"},
+        {"", "no element found: line 1, column 0"},
+        {"<A>", "no element found: line 1, column 3"},
+        {"<A>&nope;</A>", "undefined entity: line 1, column 3"},
+        {"<A><p:B/></A>", "unbound prefix: line 1, column 3"},
+        {"<A/><B/>", "junk after document element: line 1, column 4"},
+    };
+    for (const auto& [in, message] : cases) {
+        try {
+            parse_string(in);
+            ADD_FAILURE() << "no error for " << in;
+        } catch (const XmlError& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+    }
+}
+
+TEST(XmlReader, FileErrorsNameTheFile) {
+    testing::TempDir dir;
+    try {
+        parse_file(dir.file("missing.nml"));
+        FAIL();
+    } catch (const XmlError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot open '" + dir.file("missing.nml") + "': No such file or directory");
+    }
+    try {
+        parse_file(dir.path().string());
+        FAIL();
+    } catch (const XmlError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot read '" + dir.path().string() + "': Is a directory");
+    }
+}
+
+TEST(XmlReader, NeverLoadsExternalEntities) {
+    testing::TempDir dir;
+    testing::write_file(dir.file("secret.txt"), "TOP SECRET");
+    std::string doc = "<!DOCTYPE A [<!ENTITY s SYSTEM \"file://" + dir.file("secret.txt") +
+                      "\">]><A>&s;</A>";
+    std::string written = rewrite(doc);
+    EXPECT_EQ(written.find("SECRET"), std::string::npos);
+    EXPECT_EQ(written, std::string(kDecl) + "<A />");
+}
+
+TEST(XmlReader, RefusesEntityExpansionBombs) {
+    std::string bomb = "<!DOCTYPE A [<!ENTITY a0 \"xxxxxxxxxx\">";
+    for (int i = 1; i < 10; ++i) {
+        std::string prev = "&a" + std::to_string(i - 1) + ";";
+        std::string body;
+        for (int k = 0; k < 10; ++k) body += prev;
+        bomb += "<!ENTITY a" + std::to_string(i) + " \"" + body + "\">";
+    }
+    bomb += "]><A>&a9;</A>";
+    EXPECT_THROW(parse_string(bomb), XmlError);
+}
+
+TEST(XmlReader, NamespacesKeepTheirFormAndNeverMatchPlainNames) {
+    std::string_view xml =
+        "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\"/></t:COLLECTION>"
+        "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION/></D></NML>";
+    Document doc = parse_string(xml);
+    EXPECT_EQ(write_xml_string(doc),
+              std::string(kDecl) +
+                  "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\" /></t:COLLECTION>"
+                  "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION /></D></NML>");
+    // Neither t:COLLECTION nor the COLLECTION under a default namespace counts.
+    EXPECT_FALSE(first_below(doc.root(), "COLLECTION"));
+    Element entry = first_below(doc.root(), "ENTRY");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry.attr("TITLE"), "y");
+    EXPECT_EQ(collection_entries(doc.root()).size(), 1u);
+}
+
+TEST(XmlReader, DeepNestingNeedsNoRecursion) {
+    constexpr int kDepth = 1'000'000;
+    std::string xml;
+    xml.reserve(kDepth * 7 + 16);
+    for (int i = 0; i < kDepth; ++i) xml += "<a>";
+    xml += "x";
+    for (int i = 0; i < kDepth; ++i) xml += "</a>";
+    Document doc = parse_string(xml);
+    EXPECT_EQ(doc.element_count(), static_cast<size_t>(kDepth));
+    std::string written = write_xml_string(doc);
+    EXPECT_EQ(written.size(), kDecl.size() + xml.size());
+    EXPECT_FALSE(first_below(doc.root(), "b"));
+}
+
+TEST(XmlReader, RoundTripIsStable) {
+    std::string_view xml =
+        "<?xml version=\"1.0\"?>\n<NML>\r\n <E a=\"&lt;&#10;\">t&amp;<X></X>\n</E>\t\n<F/></NML>\n";
+    std::string once = rewrite(xml);
+    EXPECT_EQ(rewrite(once), once);
+}
+
+}  // namespace
+}  // namespace quarnelle
