@@ -86,18 +86,30 @@ struct Preview {
     PreviewResult rows;
 };
 
-Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
-                    const std::string& playlist_name) {
-    std::string main_path = checked_input(main_typed, messages::kMissingMain);
+struct Inputs {
+    std::string main_path;
+    TargetSet targets;
+};
+
+Inputs read_inputs(const std::string& main_typed, const std::string& playlist_typed,
+                   const std::string& playlist_name) {
+    Inputs in;
+    in.main_path = checked_input(main_typed, messages::kMissingMain);
     std::string subset_path = checked_input(playlist_typed, messages::kMissingPlaylist);
-    Preview p;
     try {
-        p.targets = collect_targets_from_subset(subset_path, chosen_playlist(playlist_name));
+        in.targets = collect_targets_from_subset(subset_path, chosen_playlist(playlist_name));
     } catch (const std::exception& e) {
         throw Failure{std::string(messages::kCollectFailed) + e.what()};
     }
+    return in;
+}
+
+Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
+                    const std::string& playlist_name) {
+    Inputs in = read_inputs(main_typed, playlist_typed, playlist_name);
+    Preview p{std::move(in.targets), {}};
     try {
-        p.rows = preview_lists(main_path, p.targets.target_paths);
+        p.rows = preview_lists(in.main_path, p.targets.target_paths);
     } catch (const std::exception& e) {
         throw Failure{std::string(messages::kPreviewFailed) + e.what()};
     }
@@ -136,7 +148,17 @@ void cmd_preview(std::ostream& out, const std::string& main_typed, const std::st
 
 void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string& playlist_typed,
              const std::string& playlist_name, const std::string& output, bool as_json) {
-    Preview p = run_preview(main_typed, playlist_typed, playlist_name);
+    // Preview and removal run at the same moment here, so the collection is read only once:
+    // the preview rows and the removal come from the same parsed document.
+    Inputs in = read_inputs(main_typed, playlist_typed, playlist_name);
+    std::optional<Document> doc;
+    PreviewResult rows;
+    try {
+        doc.emplace(parse_file(in.main_path));
+        rows = preview_document(doc->root(), in.targets.target_paths);
+    } catch (const std::exception& e) {
+        throw Failure{std::string(messages::kPreviewFailed) + e.what()};
+    }
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
             out << dump({{"out_path", nullptr}, {"message", message}}) << "\n";
@@ -144,29 +166,23 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
             out << message << "\n";
         }
     };
-    if (p.targets.target_paths.empty()) return nothing_to_do("no targets in the playlist file");
+    if (in.targets.target_paths.empty()) return nothing_to_do("no targets in the playlist file");
     PathSet need;
-    for (const PreviewRow& row : p.rows.need_rows) need.insert(row.path);
+    for (const PreviewRow& row : rows.need_rows) need.insert(row.path);
     if (need.empty()) return nothing_to_do(messages::kNothingToRemoveLog);
 
-    std::string main_path = trimmed_input(main_typed);
-    std::optional<ProcessResult> result;
+    RemovalStats stats = remove_stem_markers(*doc, need);
+    std::string out_path = output.empty() ? fixed_output_path(in.main_path) : output;
     try {
-        result.emplace(process_main(main_path, need));
-    } catch (const std::exception& e) {
-        throw Failure{std::string(messages::kProcessFailed) + e.what()};
-    }
-    std::string out_path = output.empty() ? fixed_output_path(main_path) : output;
-    try {
-        if (replaces_file(out_path, main_path)) {
+        if (replaces_file(out_path, in.main_path)) {
             throw std::runtime_error("'" + out_path + "' is the main collection file");
         }
-        write_fixed_collection(result->document, out_path);
+        write_fixed_collection(*doc, out_path);
     } catch (const std::exception& e) {
         throw Failure{std::string(messages::kWriteFailed) + e.what()};
     }
 
-    const RemovalStats& s = result->stats;
+    const RemovalStats& s = stats;
     if (as_json) {
         out << dump({{"out_path", out_path},
                      {"total_entries_scanned", s.total_entries_scanned},
@@ -177,8 +193,8 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
             << "\n";
         return;
     }
-    out << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()) << "\n";
-    out << messages::summary(out_path, p.targets.display_list.size(), p.rows.need_rows.size(), s)
+    out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()) << "\n";
+    out << messages::summary(out_path, in.targets.display_list.size(), rows.need_rows.size(), s)
         << "\n";
 }
 

@@ -11,15 +11,18 @@
 namespace quarnelle {
 namespace {
 
+// True when the NUL-terminated `name` is exactly `plain`.
+bool name_is(const XML_Char* name, std::string_view plain) {
+    return std::strncmp(name, plain.data(), plain.size()) == 0 && name[plain.size()] == '\0';
+}
+
 // The attributes of one start tag as expat reports them; plain names carry no separator.
 struct StartTagAttributes {
     const XML_Char** atts;
 
     std::optional<std::string_view> attr(std::string_view name) const {
         for (const XML_Char** a = atts; *a != nullptr; a += 2) {
-            if (std::strlen(a[0]) == name.size() && std::memcmp(a[0], name.data(), name.size()) == 0) {
-                return std::string_view(a[1]);
-            }
+            if (name_is(a[0], name)) return std::string_view(a[1]);
         }
         return std::nullopt;
     }
@@ -32,9 +35,6 @@ struct StartTagAttributes {
     }
 };
 
-bool name_is(const XML_Char* name, std::string_view plain) {
-    return std::strlen(name) == plain.size() && std::memcmp(name, plain.data(), plain.size()) == 0;
-}
 
 bool in_namespace(const XML_Char* name) {
     return std::strchr(name, detail::kNamespaceSeparator) != nullptr;
@@ -184,15 +184,7 @@ private:
     std::unordered_map<std::string, Slots> wanted_;
 };
 
-}  // namespace
-
-PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths) {
-    TargetIndex index(target_paths);
-    {
-        detail::ExpatReader reader;
-        EntryScanner<TargetIndex> scanner(reader, index);
-        reader.parse_file(main_nml);
-    }
+PreviewResult rows_for(const PathSet& target_paths, const TargetIndex& index) {
     PreviewResult result;
     result.all_rows.reserve(target_paths.size());
     for (const std::string& target : target_paths) {
@@ -202,6 +194,35 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
         result.all_rows.push_back(std::move(row));
     }
     return result;
+}
+
+}  // namespace
+
+PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths) {
+    TargetIndex index(target_paths);
+    detail::ExpatReader reader;
+    EntryScanner<TargetIndex> scanner(reader, index);
+    reader.parse_file(main_nml);
+    return rows_for(target_paths, index);
+}
+
+PreviewResult preview_document(Element root, const PathSet& target_paths) {
+    TargetIndex index(target_paths);
+    EntrySummary summary;
+    for (Element entry : collection_entries(root)) {
+        summary.title.assign(entry.attr("TITLE").value_or(""));
+        summary.artist.assign(entry.attr("ARTIST").value_or(""));
+        summary.path.reset();
+        summary.key_path.reset();
+        if (Element location = main_location(entry)) {
+            LocationTexts t = location_texts(location);
+            summary.path = build_path(t.dir, t.file, t.volume);
+            summary.key_path = lexical_normalize(location_key_path(t));
+        }
+        summary.needs_fix = entry_needs_fix(entry);
+        index.on_entry(summary);
+    }
+    return rows_for(target_paths, index);
 }
 
 }  // namespace quarnelle

@@ -27,4 +27,7 @@ struct PreviewResult {
 // when the file cannot be read or is not well-formed.
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths);
 
+// The same lookup on a collection that is already parsed, for callers that go on to change it.
+PreviewResult preview_document(Element root, const PathSet& target_paths);
+
 }  // namespace quarnelle

@@ -1,6 +1,10 @@
 #include "collection/xml.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <unordered_map>
 
@@ -12,6 +16,17 @@ namespace {
 constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
 constexpr size_t kMaxCount = kNone - 1;
 
+// Asks the kernel to back a large block with huge pages: big documents touch hundreds of
+// megabytes, and one fault per 2 MB instead of per 4 KB makes reading them markedly faster.
+void advise_huge_pages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
 // Holds every string of a document; strings never move once stored.
 class Arena {
 public:
@@ -19,13 +34,14 @@ public:
         if (s.empty()) return {};
         if (s.size() > kChunk / 4) {
             // Large values get a block of their own, so chunks are not wasted.
-            blocks_.push_back(std::make_unique<char[]>(s.size()));
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(s.size()));
             std::memcpy(blocks_.back().get(), s.data(), s.size());
             return {blocks_.back().get(), s.size()};
         }
         if (used_ + s.size() > kChunk || blocks_.empty() || current_ == nullptr) {
-            blocks_.push_back(std::make_unique<char[]>(kChunk));
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
             current_ = blocks_.back().get();
+            advise_huge_pages(current_, kChunk);
             used_ = 0;
         }
         char* dst = current_ + used_;
@@ -35,7 +51,7 @@ public:
     }
 
 private:
-    static constexpr size_t kChunk = 1 << 20;
+    static constexpr size_t kChunk = size_t{8} << 20;
     std::vector<std::unique_ptr<char[]>> blocks_;
     char* current_ = nullptr;
     size_t used_ = 0;
@@ -260,6 +276,14 @@ public:
         XML_SetStartNamespaceDeclHandler(p, &TreeBuilder::on_namespace);
     }
 
+    void reserve(size_t file_bytes) {
+        constexpr size_t kLimit = size_t{1} << 31;
+        impl_.nodes.reserve(std::min(file_bytes / 100, kLimit / sizeof(Node)));
+        impl_.attrs.reserve(std::min(file_bytes / 25, kLimit / sizeof(Attr)));
+        advise_huge_pages(impl_.nodes.data(), impl_.nodes.capacity() * sizeof(Node));
+        advise_huge_pages(impl_.attrs.data(), impl_.attrs.capacity() * sizeof(Attr));
+    }
+
 private:
     static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
         static_cast<TreeBuilder*>(self)->start(name, atts);
@@ -350,10 +374,17 @@ private:
 namespace {
 
 template <typename Feed>
-Document read_document(Feed feed) {
+Document read_document(Feed feed, const std::string& path = {}) {
     Document doc;
     detail::ExpatReader reader;
     TreeBuilder builder(doc, reader);
+    if (!path.empty()) {
+        // Room for a Traktor-like file: an element per ~100 bytes, an attribute per ~25. Memory
+        // that is reserved but never touched costs nothing; growing costs a copy of everything.
+        std::error_code ec;
+        auto bytes = std::filesystem::file_size(path, ec);
+        if (!ec) builder.reserve(static_cast<size_t>(bytes));
+    }
     feed(reader);
     return doc;
 }
@@ -361,7 +392,7 @@ Document read_document(Feed feed) {
 }  // namespace
 
 Document parse_file(const std::string& path) {
-    return read_document([&](detail::ExpatReader& r) { r.parse_file(path); });
+    return read_document([&](detail::ExpatReader& r) { r.parse_file(path); }, path);
 }
 
 Document parse_string(std::string_view xml) {
