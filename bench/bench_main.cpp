@@ -4,6 +4,8 @@
 //
 //   quarnelle-bench [--entries 50000,200000] [--runs 5] [--data DIR]
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,17 +31,20 @@ struct Sample {
 
 // Runs a program to completion and measures its wall time and peak resident memory.
 Sample run(const std::vector<std::string>& argv) {
+    // posix_spawn, not fork: a forked child would start with this process's memory in its peak.
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     auto start = std::chrono::steady_clock::now();
-    std::fflush(stdout);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        std::vector<char*> args;
-        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-        args.push_back(nullptr);
-        if (std::freopen("/dev/null", "w", stdout) == nullptr) _exit(127);
-        ::execvp(args[0], args.data());
-        _exit(127);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0].c_str());
+        std::exit(1);
     }
+    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     struct rusage usage {};
     ::wait4(pid, &status, 0, &usage);
