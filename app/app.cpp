@@ -1,0 +1,312 @@
+#include "app/app.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "app/palette.h"
+#include "app/preview_model.h"
+#include "collection/inputs.h"
+#include "collection/messages.h"
+#include "collection/paths.h"
+#include "collection/removal.h"
+#include "collection/text.h"
+
+namespace quarnelle {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+// Shows the busy cursor while a command reads, processes or writes a file.
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// A widget placed with margins around it (left/right, top, bottom).
+QWidget* with_margins(QWidget* parent, QWidget* child, int sides, int top, int bottom) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(sides, top, sides, bottom);
+    layout->setSpacing(0);
+    child->setParent(box);
+    layout->addWidget(child);
+    return box;
+}
+
+QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
+    auto* s = new QSplitter(orientation, parent);
+    s->setHandleWidth(8);
+    s->setChildrenCollapsible(false);
+    s->setAutoFillBackground(true);
+    QPalette p = s->palette();
+    p.setColor(QPalette::Window, palette::APP_BG);
+    s->setPalette(p);
+    return s;
+}
+
+}  // namespace
+
+App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+    setWindowTitle("quarnelle (v1.0)");
+    setGeometry(100, 60, 1500, 760);
+    setMinimumSize(980, 640);
+    setAutoFillBackground(true);
+    QPalette bg = palette();
+    bg.setColor(QPalette::Window, palette::APP_BG);
+    bg.setColor(QPalette::WindowText, palette::TXT_ON_DARK);
+    setPalette(bg);
+    _dialog_open = false;
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Header canvas: its banner is painted by the look-and-feel layer.
+    header = new QWidget(this);
+    header->setFixedHeight(48);
+    root->addWidget(with_margins(this, header, 10, 10, 8));
+
+    // The three input rows.
+    auto* top_controls = new QWidget(this);
+    auto* controls_layout = new QVBoxLayout(top_controls);
+    controls_layout->setContentsMargins(12, 0, 12, 6);
+    controls_layout->setSpacing(8);
+    auto input_row = [&](const QString& caption, QWidget* input, const QString& button_text) {
+        auto* frame = new QGroupBox(caption, top_controls);
+        auto* row = new QHBoxLayout(frame);
+        row->setContentsMargins(8, 8, 8, 8);
+        input->setParent(frame);
+        row->addWidget(input, 1);
+        auto* button = new QPushButton(button_text, frame);
+        row->addWidget(button);
+        controls_layout->addWidget(frame);
+        return button;
+    };
+    main_entry = new QLineEdit;
+    subset_entry = new QLineEdit;
+    playlist_combo = new QComboBox;
+    playlist_combo->setEditable(false);
+    select_main_button = input_row("main collection.nml", main_entry, "select…");
+    select_subset_button = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry, "select…");
+    scan_button = input_row("choose playlist (optional)", playlist_combo, "scan playlists");
+    root->addWidget(top_controls);
+
+    // Actions bar: "preview", the logo slot, "remove & save".
+    actions = new QWidget(this);
+    auto* actions_layout = new QHBoxLayout(actions);
+    actions_layout->setContentsMargins(12 + 4, 4, 12 + 4, 4);
+    preview_button = new QPushButton("preview", actions);
+    actions_layout->addWidget(preview_button);
+    actions_layout->addStretch(1);
+    _logo_lbl = nullptr;
+    fix_button = new QPushButton("remove && save", actions);  // "&&": a single "&" would be a shortcut mark
+    actions_layout->addWidget(fix_button);
+    root->addWidget(actions);
+
+    // Tables above the log pane.
+    outer = make_splitter(Qt::Vertical, this);
+    top_pane = make_splitter(Qt::Horizontal, outer);
+    auto table_pane = [&](const QString& caption, PreviewModel* model, QTreeView*& tree) {
+        auto* container = new QWidget(top_pane);
+        container->setMinimumWidth(200);
+        auto* layout = new QVBoxLayout(container);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* frame = new QGroupBox(caption, container);
+        layout->addWidget(frame);
+        tree = make_table(frame, model);
+        top_pane->addWidget(container);
+    };
+    left_model = new PreviewModel({"title (main if found)", "artist (main if found)", "path"}, this);
+    right_model = new PreviewModel({"title", "artist", "path"}, this);
+    table_pane("tracks in selected playlist (input)", left_model, tree_left);
+    table_pane("tracks that will be modified (need-removal only)", right_model, tree_right);
+    top_pane->setStretchFactor(0, 1);
+    top_pane->setStretchFactor(1, 1);
+    outer->addWidget(top_pane);
+
+    auto* log_container = new QWidget(outer);
+    auto* log_layout = new QVBoxLayout(log_container);
+    log_layout->setContentsMargins(0, 0, 0, 0);
+    auto* status_frame = new QGroupBox("info / log", log_container);
+    log_layout->addWidget(status_frame);
+    auto* status_grid = new QGridLayout(status_frame);
+    status_grid->setContentsMargins(4, 4, 4, 4);
+    status = new QPlainTextEdit(status_frame);
+    status->setFrameShape(QFrame::NoFrame);
+    QPalette log_palette = status->palette();
+    log_palette.setColor(QPalette::Base, palette::YELLOW);
+    log_palette.setColor(QPalette::Text, palette::TXT_ON_YELLOW);
+    status->setPalette(log_palette);
+    QFont log_font("Didact Gothic", 16);
+    status->setFont(log_font);
+    status->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 4 + 8);
+    status_grid->addWidget(status, 0, 0);
+    outer->addWidget(log_container);
+    root->addWidget(with_margins(this, outer, 12, 4, 12), 1);
+
+    connect(select_main_button, &QPushButton::clicked, this, &App::browse_main);
+    connect(select_subset_button, &QPushButton::clicked, this, &App::browse_subset);
+    connect(scan_button, &QPushButton::clicked, this, &App::scan_playlists);
+    connect(preview_button, &QPushButton::clicked, this, &App::on_preview);
+    connect(fix_button, &QPushButton::clicked, this, &App::on_fix);
+
+    current_targets_set = PathSet{};
+    current_targets_list.clear();
+    current_needfix_list.clear();
+    log(qs(messages::kReady));
+
+    QCoreApplication::processEvents();
+
+    // From now on a change of height goes to the tables; the log pane keeps 130 pixels.
+    outer->setStretchFactor(0, 1);
+    outer->setStretchFactor(1, 0);
+    outer->setSizes({std::max(200, outer->height() - 130 - outer->handleWidth()), 130});
+}
+
+App::~App() = default;
+
+QTreeView* App::make_table(QWidget* frame, PreviewModel* model) {
+    auto* grid = new QGridLayout(frame);
+    auto* tree = new QTreeView(frame);
+    tree->setModel(model);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    tree->setColumnWidth(0, 260);
+    tree->setColumnWidth(1, 260);
+    tree->setColumnWidth(2, 560);
+    QPalette p = tree->palette();
+    p.setColor(QPalette::Base, palette::YELLOW);
+    p.setColor(QPalette::Text, palette::TXT_ON_YELLOW);
+    tree->setPalette(p);
+    grid->addWidget(tree, 0, 0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    return tree;
+}
+
+QString App::_main_path() const { return main_entry->text(); }
+QString App::_subset_path() const { return subset_entry->text(); }
+QString App::_playlist_name() const { return playlist_combo->currentText(); }
+
+void App::log(const QString& msg) {
+    QTextCursor cursor = status->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(status->document()->isEmpty() ? msg : "\n" + msg);
+    status->setTextCursor(cursor);
+    status->verticalScrollBar()->setValue(status->verticalScrollBar()->maximum());
+    status->ensureCursorVisible();
+}
+
+// File choice and the playlist scan come with their own change.
+void App::browse_main() {}
+void App::browse_subset() {}
+void App::scan_playlists() {}
+
+void App::on_preview() {
+    std::string main_path = trimmed_input(utf8(_main_path()));
+    std::string subset_path = trimmed_input(utf8(_subset_path()));
+    const QString missing = qs(messages::kMissingFileTitle);
+    if (!is_existing_file(main_path)) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, missing, qs(messages::kMissingMain));
+    }
+    if (!is_existing_file(subset_path)) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, missing, qs(messages::kMissingPlaylist));
+    }
+    std::string name = std::string(trim(utf8(_playlist_name())));
+    std::optional<std::string_view> playlist_name;
+    if (!name.empty()) playlist_name = name;
+
+    TargetSet targets;
+    PreviewResult result;
+    {
+        BusyCursor busy;
+        try {
+            targets = collect_targets_from_subset(subset_path, playlist_name);
+        } catch (const std::exception& e) {
+            dialogs_->message(this, Dialogs::Kind::Error, "Error", qs(messages::kCollectFailed) + qs(e.what()));
+            return;
+        }
+        current_targets_set = targets.target_paths;
+        current_targets_list = targets.display_list;
+        try {
+            result = preview_lists(main_path, current_targets_set);
+        } catch (const std::exception& e) {
+            dialogs_->message(this, Dialogs::Kind::Error, "Error", qs(messages::kPreviewFailed) + qs(e.what()));
+            return;
+        }
+    }
+    current_needfix_list = result.need_rows;
+    size_t all_count = result.all_rows.size();
+    size_t need_count = result.need_rows.size();
+    left_model->set_rows(std::move(result.all_rows));
+    right_model->set_rows(std::move(result.need_rows));
+    log(qs(messages::preview_line(all_count, need_count)));
+}
+
+void App::on_fix() {
+    std::string main_path = trimmed_input(utf8(_main_path()));
+    if (!is_existing_file(main_path)) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, qs(messages::kMissingFileTitle),
+                                 qs(messages::kMissingMain));
+    }
+    if (current_targets_set.empty()) {
+        log(qs(messages::kNoTargetsLog));
+        return dialogs_->message(this, Dialogs::Kind::Information, "No targets",
+                                 "Click Preview first to load the playlist and detect targets.");
+    }
+    PathSet need;
+    for (const PreviewRow& row : current_needfix_list) need.insert(row.path);
+    if (need.empty()) {
+        log(qs(messages::kNothingToRemoveLog));
+        return dialogs_->message(this, Dialogs::Kind::Information, "Nothing to do",
+                                 "No entries require changes based on the current playlist.");
+    }
+
+    std::optional<ProcessResult> result;
+    std::string out_path = fixed_output_path(main_path);
+    {
+        BusyCursor busy;
+        try {
+            result.emplace(process_main(main_path, need));
+        } catch (const std::exception& e) {
+            dialogs_->message(this, Dialogs::Kind::Error, "Error", qs(messages::kProcessFailed) + qs(e.what()));
+            return;
+        }
+        try {
+            write_fixed_collection(result->document, out_path);
+        } catch (const std::exception& e) {
+            dialogs_->message(this, Dialogs::Kind::Error, "Write error", qs(messages::kWriteFailed) + qs(e.what()));
+            return;
+        }
+    }
+    QString summary = qs(messages::summary(out_path, current_targets_list.size(), current_needfix_list.size(),
+                                           result->stats));
+    log(summary);
+    dialogs_->message(this, Dialogs::Kind::Information, "Done", summary);
+}
+
+}  // namespace quarnelle

@@ -1,0 +1,81 @@
+#pragma once
+// The main window: the three inputs, the two preview tables, the log pane and the commands
+// "preview" and "remove & save".
+
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "collection/playlist.h"
+#include "collection/preview.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTreeView;
+
+namespace quarnelle {
+
+class PreviewModel;
+
+class App : public QWidget {
+    Q_OBJECT
+public:
+    // Builds and lays out the window; `dialogs` shows boxes and file dialogs (the real ones when
+    // none is given).
+    explicit App(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    ~App() override;
+
+    // Appends a message to the log pane, on a new line unless the pane is empty.
+    void log(const QString& msg);
+
+    void browse_main();
+    void browse_subset();
+    void scan_playlists();
+    void on_preview();
+    void on_fix();
+
+    // Preview state: written only by on_preview.
+    PathSet current_targets_set;
+    std::vector<std::string> current_targets_list;
+    std::vector<PreviewRow> current_needfix_list;
+
+    bool _dialog_open = false;
+
+    // Widgets, owned by the window.
+    QWidget* header = nullptr;
+    QLineEdit* main_entry = nullptr;
+    QLineEdit* subset_entry = nullptr;
+    QComboBox* playlist_combo = nullptr;
+    QPushButton* select_main_button = nullptr;
+    QPushButton* select_subset_button = nullptr;
+    QPushButton* scan_button = nullptr;
+    QPushButton* preview_button = nullptr;
+    QPushButton* fix_button = nullptr;
+    QWidget* actions = nullptr;
+    QSplitter* outer = nullptr;
+    QSplitter* top_pane = nullptr;
+    QTreeView* tree_left = nullptr;
+    QTreeView* tree_right = nullptr;
+    PreviewModel* left_model = nullptr;
+    PreviewModel* right_model = nullptr;
+    QPlainTextEdit* status = nullptr;
+    QLabel* _logo_lbl = nullptr;
+
+    // The texts of the inputs, as typed.
+    QString _main_path() const;
+    QString _subset_path() const;
+    QString _playlist_name() const;
+
+private:
+    QTreeView* make_table(QWidget* frame, PreviewModel* model);
+    std::unique_ptr<Dialogs> dialogs_;
+};
+
+}  // namespace quarnelle

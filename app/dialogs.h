@@ -1,0 +1,30 @@
+#pragma once
+// The one seam through which the window shows message boxes and file dialogs, so that tests can
+// put in their own that record what was shown and answer at once.
+
+#include <QString>
+
+class QWidget;
+
+namespace quarnelle {
+
+class Dialogs {
+public:
+    enum class Kind { Warning, Information, Error };
+    virtual ~Dialogs() = default;
+    // A modal box over `parent` with one button.
+    virtual void message(QWidget* parent, Kind kind, const QString& title, const QString& text) = 0;
+    // A modal file-open dialog; an empty result when the user cancels.
+    virtual QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
+                              const QString& filters) = 0;
+};
+
+// The real dialogs: QMessageBox and the native QFileDialog.
+class QtDialogs : public Dialogs {
+public:
+    void message(QWidget* parent, Kind kind, const QString& title, const QString& text) override;
+    QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
+                      const QString& filters) override;
+};
+
+}  // namespace quarnelle

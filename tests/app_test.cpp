@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/palette.h"
+#include "app/preview_model.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+struct Shown {
+    Dialogs::Kind kind;
+    QString title;
+    QString text;
+    bool operator==(const Shown&) const = default;
+};
+
+// Records every box instead of showing it.
+class RecordingDialogs : public Dialogs {
+public:
+    explicit RecordingDialogs(std::vector<Shown>* shown) : shown_(shown) {}
+    void message(QWidget*, Kind kind, const QString& title, const QString& text) override {
+        shown_->push_back({kind, title, text});
+    }
+    QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+
+private:
+    std::vector<Shown>* shown_;
+};
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"collection.nml", "stems to remove.nml"}) {
+            std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, dir.file(name));
+        }
+        app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown));
+    }
+
+    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString log_text() const { return app->status->toPlainText(); }
+    std::vector<std::string> paths_in(PreviewModel* model) {
+        std::vector<std::string> out;
+        for (const auto& r : model->rows()) out.push_back(r.path);
+        return out;
+    }
+    void preview(const std::string& main_path, const std::string& playlist_path) {
+        app->main_entry->setText(QString::fromStdString(main_path));
+        app->subset_entry->setText(QString::fromStdString(playlist_path));
+        click(app->preview_button);
+    }
+
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    std::string playlist = dir.file("stems to remove.nml");
+    std::vector<Shown> shown;
+    std::unique_ptr<App> app;
+};
+
+TEST_F(Window, StartsEmptyWithTheReadyLine) {
+    EXPECT_EQ(app->windowTitle(), "quarnelle (v1.0)");
+    EXPECT_EQ(app->minimumSize(), QSize(980, 640));
+    EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
+    EXPECT_EQ(app->left_model->rowCount(), 0);
+    EXPECT_EQ(app->right_model->rowCount(), 0);
+    EXPECT_TRUE(app->current_targets_set.empty());
+    EXPECT_TRUE(app->current_needfix_list.empty());
+    EXPECT_FALSE(app->_dialog_open);
+    EXPECT_EQ(app->playlist_combo->count(), 0);
+    EXPECT_FALSE(app->tree_left->rootIsDecorated());
+    EXPECT_EQ(app->tree_left->columnWidth(2), 560);
+    EXPECT_EQ(app->fix_button->text(), "remove && save");  // shows as "remove & save"
+    EXPECT_EQ(app->preview_button->text(), "preview");
+}
+
+TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
+    preview("  " + main + " ", playlist + "\t");
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(app->left_model->rowCount(), 4);
+    EXPECT_EQ(app->right_model->rowCount(), 3);
+    EXPECT_EQ(app->left_model->data(app->left_model->index(0, 1), Qt::DisplayRole).toString(), "Harbour Lights");
+    EXPECT_EQ(app->left_model->data(app->left_model->index(0, 0), Qt::BackgroundRole).value<QColor>(), palette::YELLOW);
+    EXPECT_EQ(app->left_model->data(app->left_model->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+              palette::YELLOW_ALT);
+    EXPECT_EQ(PreviewModel::row_tag(0), "even");
+    EXPECT_EQ(PreviewModel::row_tag(1), "odd");
+    EXPECT_EQ(app->left_model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title (main if found)");
+    EXPECT_EQ(app->right_model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
+    EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
+    EXPECT_EQ(app->current_targets_list.size(), 4u);
+    EXPECT_EQ(app->current_needfix_list.size(), 3u);
+    // Entries keep what was typed.
+    EXPECT_EQ(app->main_entry->text().toStdString(), "  " + main + " ");
+}
+
+TEST_F(Window, MissingInputsWarnAndChangeNothing) {
+    struct Case {
+        std::string main, playlist;
+        QString text;
+    };
+    const Case cases[] = {
+        {"", "", "Please select a valid MAIN collection.nml"},
+        {"   ", playlist, "Please select a valid MAIN collection.nml"},
+        {dir.path().string(), playlist, "Please select a valid MAIN collection.nml"},
+        {main, " ", "Please select a valid PLAYLIST NML"},
+        {main, dir.path().string(), "Please select a valid PLAYLIST NML"},
+    };
+    for (const Case& c : cases) {
+        shown.clear();
+        preview(c.main, c.playlist);
+        EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file", c.text}})) << c.main;
+    }
+    EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
+    EXPECT_TRUE(app->current_targets_set.empty());
+}
+
+TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
+    preview(main, playlist);
+    testing::write_file(dir.file("broken.nml"), "<NML>\n<COLLECTION>\n</NML>");
+    testing::write_file(dir.file("other.nml"),
+                        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" KEY=\"a/:b.mp3\"/>"
+                        "</PLAYLIST></PLAYLISTS></NML>");
+    shown.clear();
+    preview(dir.file("broken.nml"), dir.file("other.nml"));
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Error",
+                                          "Failed to build preview:\nmismatched tag: line 3, column 2"}}));
+    EXPECT_EQ(app->current_targets_list, std::vector<std::string>{"/a/b.mp3"});
+    EXPECT_EQ(app->current_needfix_list.size(), 3u);
+    EXPECT_EQ(app->left_model->rowCount(), 4);
+
+    // A playlist file that cannot be read changes nothing at all.
+    shown.clear();
+    preview(main, dir.file("broken.nml"));
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Error",
+                                          "Failed to collect targets from subset:\nmismatched tag: line 3, column 2"}}));
+    EXPECT_EQ(app->current_targets_list, std::vector<std::string>{"/a/b.mp3"});
+
+    // Remove & save then works from the earlier need rows, counting the new targets.
+    shown.clear();
+    click(app->fix_button);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Done");
+    EXPECT_TRUE(shown[0].text.contains("in playlist: 1\nneed removal: 3\n"));
+}
+
+TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
+    std::string original = testing::read_file(main);
+    preview(main, playlist);
+    const QString summary = QString::fromStdString(
+        "saved ✓  " + dir.file("collection.fixed.nml") +
+        "\nin playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
+        "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1");
+    for (int run = 0; run < 2; ++run) {
+        shown.clear();
+        click(app->fix_button);
+        EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Done", summary}}));
+        EXPECT_TRUE(log_text().endsWith("\n" + summary));
+    }
+    EXPECT_EQ(testing::read_file(main), original);
+    EXPECT_TRUE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+    EXPECT_EQ(app->current_needfix_list.size(), 3u);
+}
+
+TEST_F(Window, RemoveAndSaveChecks) {
+    // No preview yet.
+    app->main_entry->setText(QString::fromStdString(main));
+    click(app->fix_button);
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "No targets",
+                                          "Click Preview first to load the playlist and detect targets."}}));
+    EXPECT_TRUE(log_text().endsWith("\nno targets — click Preview first"));
+
+    // Targets, but none with stems.
+    testing::write_file(dir.file("clean.nml"),
+                        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
+    preview(main, dir.file("clean.nml"));
+    shown.clear();
+    click(app->fix_button);
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Nothing to do",
+                                          "No entries require changes based on the current playlist."}}));
+    EXPECT_TRUE(log_text().endsWith("\nnothing to remove (need-removal list is empty)"));
+
+    // Main path missing is tested first.
+    app->main_entry->setText(" ");
+    shown.clear();
+    click(app->fix_button);
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
+                                          "Please select a valid MAIN collection.nml"}}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+
+// Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT
+// names a file; the README's screenshot comes from here.
+TEST_F(Window, Screenshot) {
+    const char* target = std::getenv("QUARNELLE_SCREENSHOT");
+    if (target == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT not set";
+    app->show();
+    preview(main, playlist);
+    app->playlist_combo->addItem("stems to remove");
+    QTest::qWait(200);
+    EXPECT_TRUE(app->grab().save(target));
+}
+
+TEST_F(Window, LogStartsAfreshWhenCleared) {
+    app->status->clear();
+    app->log("one");
+    app->log("two\nthree");
+    EXPECT_EQ(log_text(), "one\ntwo\nthree");
+}
+
+}  // namespace
+}  // namespace quarnelle
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
