@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     }
     std::string cli = sibling(argv[0], "../cli/quarnelle-cli");
     std::string floor = sibling(argv[0], "quarnelle-expat-floor");
+    std::string window = sibling(argv[0], "quarnelle-window-preview");
 
     for (int entries : sizes) {
         int targets = entries / 10;
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
             {"expat(main+playlist)", {floor, files.collection, files.playlist}},
             {"preview", {cli, "preview", files.collection, files.playlist, "--json"}},
             {"fix", {cli, "fix", files.collection, files.playlist, "--output", out, "--json"}},
+            {"window preview", {window, files.collection, files.playlist}},
         };
         std::map<std::string, std::vector<double>> times;
         std::map<std::string, std::vector<double>> peaks;
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
         std::printf("  fix     / expat(main)          %.2f   (target ≤ 1.6)\n", t("fix") / t("expat(main)"));
         std::printf("  preview / expat(main+playlist) %.2f   (target ≤ 1.2)\n",
                     t("preview") / t("expat(main+playlist)"));
+        std::printf("  window preview / preview       %.2f   (target ≤ 1.5)\n", t("window preview") / t("preview"));
         std::printf("  fix     / cp                   %.2f\n", t("fix") / t("cp"));
         std::printf("  preview / cp                   %.2f\n", t("preview") / t("cp"));
     }

@@ -222,6 +222,8 @@ TEST_F(Window, LogStartsAfreshWhenCleared) {
 }  // namespace quarnelle
 
 int main(int argc, char** argv) {
+    // CTest sets the platform for the runs; test discovery runs the binary without it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,40 @@
+// Opens the main window offscreen, types the two paths and presses "preview" with a real mouse
+// click; exits once both tables are filled. The benchmark times it beside the companion's preview.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "app/app.h"
+#include "app/preview_model.h"
+
+namespace {
+
+class SilentDialogs : public quarnelle::Dialogs {
+public:
+    void message(QWidget*, Kind, const QString& title, const QString& text) override {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        failed = true;
+    }
+    QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    bool failed = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: quarnelle-window-preview MAIN.nml PLAYLIST.nml\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    auto dialogs = std::make_unique<SilentDialogs>();
+    SilentDialogs* seen = dialogs.get();
+    quarnelle::App window(std::move(dialogs));
+    window.main_entry->setText(QString::fromLocal8Bit(argv[1]));
+    window.subset_entry->setText(QString::fromLocal8Bit(argv[2]));
+    QTest::mouseClick(window.preview_button, Qt::LeftButton);
+    return seen->failed || window.left_model->rowCount() == 0 ? 1 : 0;
+}
