@@ -240,25 +240,27 @@ void App::on_preview() {
     std::optional<std::string_view> playlist_name;
     if (!name.empty()) playlist_name = name;
 
-    TargetSet targets;
+    // Errors are shown once the busy cursor is gone again.
     PreviewResult result;
+    QString failure;
     {
         BusyCursor busy;
         try {
-            targets = collect_targets_from_subset(subset_path, playlist_name);
+            TargetSet targets = collect_targets_from_subset(subset_path, playlist_name);
+            current_targets_set = std::move(targets.target_paths);
+            current_targets_list = std::move(targets.display_list);
         } catch (const std::exception& e) {
-            dialogs_->message(this, Dialogs::Kind::Error, "Error", qs(messages::kCollectFailed) + qs(e.what()));
-            return;
+            failure = qs(messages::kCollectFailed) + qs(e.what());
         }
-        current_targets_set = targets.target_paths;
-        current_targets_list = targets.display_list;
-        try {
-            result = preview_lists(main_path, current_targets_set);
-        } catch (const std::exception& e) {
-            dialogs_->message(this, Dialogs::Kind::Error, "Error", qs(messages::kPreviewFailed) + qs(e.what()));
-            return;
+        if (failure.isEmpty()) {
+            try {
+                result = preview_lists(main_path, current_targets_set);
+            } catch (const std::exception& e) {
+                failure = qs(messages::kPreviewFailed) + qs(e.what());
+            }
         }
     }
+    if (!failure.isEmpty()) return dialogs_->message(this, Dialogs::Kind::Error, "Error", failure);
     current_needfix_list = result.need_rows;
     size_t all_count = result.all_rows.size();
     size_t need_count = result.need_rows.size();
@@ -288,21 +290,26 @@ void App::on_fix() {
 
     std::optional<ProcessResult> result;
     std::string out_path = fixed_output_path(main_path);
+    QString failure_title;
+    QString failure;
     {
         BusyCursor busy;
         try {
             result.emplace(process_main(main_path, need));
         } catch (const std::exception& e) {
-            dialogs_->message(this, Dialogs::Kind::Error, "Error", qs(messages::kProcessFailed) + qs(e.what()));
-            return;
+            failure_title = "Error";
+            failure = qs(messages::kProcessFailed) + qs(e.what());
         }
-        try {
-            write_fixed_collection(result->document, out_path);
-        } catch (const std::exception& e) {
-            dialogs_->message(this, Dialogs::Kind::Error, "Write error", qs(messages::kWriteFailed) + qs(e.what()));
-            return;
+        if (result) {
+            try {
+                write_fixed_collection(result->document, out_path);
+            } catch (const std::exception& e) {
+                failure_title = "Write error";
+                failure = qs(messages::kWriteFailed) + qs(e.what());
+            }
         }
     }
+    if (!failure.isEmpty()) return dialogs_->message(this, Dialogs::Kind::Error, failure_title, failure);
     QString summary = qs(messages::summary(out_path, current_targets_list.size(), current_needfix_list.size(),
                                            result->stats));
     log(summary);
