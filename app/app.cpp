@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "collection/paths.h"
 #include "collection/removal.h"
 #include "collection/text.h"
+#include "settings/settings.h"
 
 namespace quarnelle {
 namespace {
@@ -221,10 +223,93 @@ void App::log(const QString& msg) {
     status->ensureCursorVisible();
 }
 
-// File choice and the playlist scan come with their own change.
-void App::browse_main() {}
-void App::browse_subset() {}
-void App::scan_playlists() {}
+namespace {
+
+const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
+
+// Clears the dialog guard and brings the window back when a browse command ends, however it ends.
+class DialogScope {
+public:
+    explicit DialogScope(App& app) : app_(app) { app_._dialog_open = true; }
+    ~DialogScope() {
+        app_._restore_focus_mac();
+        app_._dialog_open = false;
+    }
+    DialogScope(const DialogScope&) = delete;
+    DialogScope& operator=(const DialogScope&) = delete;
+
+private:
+    App& app_;
+};
+
+}  // namespace
+
+void App::_restore_focus_mac() {
+    QTimer::singleShot(1, this, [this] { activateWindow(); });
+    QTimer::singleShot(1, this, [this] { raise(); });
+    // Changing a shown window's flags hides it, so it is shown again each time.
+    bool was_visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (was_visible) show();
+    QTimer::singleShot(1, this, [this, was_visible] {
+        setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        if (was_visible) show();
+    });
+}
+
+QString App::choose_file(const QString& title, QLineEdit* entry) {
+    QString start = QString::fromStdString(_initial_dir());
+    QString chosen = dialogs_->open_file(this, title, start, kNmlFilters);
+    if (chosen.isEmpty()) return chosen;
+    entry->setText(chosen);
+    _save_config(SettingsMap{{"last_folder", folder_of(chosen.toStdString())}});
+    return chosen;
+}
+
+void App::browse_main() {
+    if (_dialog_open) return;
+    DialogScope scope(*this);
+    choose_file("Select collection.nml", main_entry);
+}
+
+void App::browse_subset() {
+    if (_dialog_open) return;
+    DialogScope scope(*this);
+    if (choose_file("Select playlist NML", subset_entry).isEmpty()) return;
+    try {
+        scan_playlists();
+    } catch (const std::exception& e) {
+        log("scan error: " + qs(e.what()));
+    }
+}
+
+void App::scan_playlists() {
+    std::string path = trimmed_input(utf8(_subset_path()));
+    if (!is_existing_file(path)) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, qs(messages::kMissingFileTitle),
+                                 qs(messages::kMissingPlaylistForScan));
+    }
+    std::vector<std::string> names;
+    try {
+        BusyCursor busy;
+        Document doc = parse_file(path);
+        names = list_playlist_names(doc.root());
+    } catch (const std::exception& e) {
+        return dialogs_->message(this, Dialogs::Kind::Error, "Parse error",
+                                 qs(messages::kReadPlaylistFailed) + qs(e.what()));
+    }
+    QStringList values;
+    for (const std::string& name : names) values << qs(name);
+    playlist_combo->clear();
+    playlist_combo->addItems(values);
+    if (!values.isEmpty()) {
+        playlist_combo->setCurrentIndex(0);
+        log("playlists found: " + values.join(", "));
+    } else {
+        playlist_combo->setCurrentIndex(-1);
+        log("no <PLAYLIST> names found; using all tracks in subset");
+    }
+}
 
 void App::on_preview() {
     std::string main_path = trimmed_input(utf8(_main_path()));

@@ -35,6 +35,7 @@ public:
     // Appends a message to the log pane, on a new line unless the pane is empty.
     void log(const QString& msg);
 
+    void _restore_focus_mac();
     void browse_main();
     void browse_subset();
     void scan_playlists();
@@ -75,6 +76,9 @@ public:
 
 private:
     QTreeView* make_table(QWidget* frame, PreviewModel* model);
+    // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
+    // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
+    QString choose_file(const QString& title, QLineEdit* entry);
     std::unique_ptr<Dialogs> dialogs_;
 };
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <filesystem>
+#include <functional>
 
 #include "app/app.h"
 #include "app/palette.h"
@@ -25,17 +26,35 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
-// Records every box instead of showing it.
+struct FileDialogs {
+    std::vector<QString> answers;  // next answers, "" for a cancel
+    std::vector<QString> titles;
+    std::vector<QString> start_dirs;
+    std::vector<QString> filters;
+    std::function<void()> while_open;  // runs while a dialog is open
+};
+
+// Records every box and file dialog instead of showing it, and answers at once.
 class RecordingDialogs : public Dialogs {
 public:
-    explicit RecordingDialogs(std::vector<Shown>* shown) : shown_(shown) {}
+    RecordingDialogs(std::vector<Shown>* shown, FileDialogs* files) : shown_(shown), files_(files) {}
     void message(QWidget*, Kind kind, const QString& title, const QString& text) override {
         shown_->push_back({kind, title, text});
     }
-    QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString open_file(QWidget*, const QString& title, const QString& start, const QString& filters) override {
+        files_->titles.push_back(title);
+        files_->start_dirs.push_back(start);
+        files_->filters.push_back(filters);
+        if (files_->while_open) files_->while_open();
+        if (files_->answers.empty()) return {};
+        QString answer = files_->answers.front();
+        files_->answers.erase(files_->answers.begin());
+        return answer;
+    }
 
 private:
     std::vector<Shown>* shown_;
+    FileDialogs* files_;
 };
 
 class Window : public ::testing::Test {
@@ -44,7 +63,10 @@ protected:
         for (const char* name : {"collection.nml", "stems to remove.nml"}) {
             std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, dir.file(name));
         }
-        app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown));
+        home_before = qgetenv("HOME");
+        std::filesystem::create_directories(dir.file("home"));
+        qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
+        app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files));
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -63,7 +85,11 @@ protected:
     testing::TempDir dir;
     std::string main = dir.file("collection.nml");
     std::string playlist = dir.file("stems to remove.nml");
+    void TearDown() override { qputenv("HOME", home_before); }
+
     std::vector<Shown> shown;
+    FileDialogs files;
+    QByteArray home_before;
     std::unique_ptr<App> app;
 };
 
@@ -197,6 +223,74 @@ TEST_F(Window, RemoveAndSaveChecks) {
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
                                           "Please select a valid MAIN collection.nml"}}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+
+TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
+    const std::string home = dir.file("home");
+    // Without settings and Traktor folders the dialog starts at home; a cancel changes nothing.
+    click(app->select_main_button);
+    EXPECT_EQ(files.start_dirs, std::vector<QString>{QString::fromStdString(home)});
+    EXPECT_EQ(files.titles.back(), "Select collection.nml");
+    EXPECT_EQ(files.filters.back(), "NML files (*.nml);;All files (*.*)");
+    EXPECT_TRUE(app->main_entry->text().isEmpty());
+    EXPECT_FALSE(app->_dialog_open);
+    EXPECT_FALSE(std::filesystem::exists(home + "/.config/quarnelle/config.json"));
+
+    // The newest Traktor folder is the default start.
+    std::filesystem::create_directories(home + "/Documents/Native Instruments/Traktor 3.10");
+    std::filesystem::create_directories(home + "/Documents/Native Instruments/traktor backup");
+    testing::write_file(home + "/Documents/Native Instruments/Traktor.txt", "");
+    click(app->select_main_button);
+    EXPECT_EQ(files.start_dirs.back().toStdString(), home + "/Documents/Native Instruments/Traktor 3.10");
+
+    // A chosen playlist file sets the entry, saves its folder and fills the playlist choice.
+    files.answers = {QString::fromStdString(playlist)};
+    click(app->select_subset_button);
+    EXPECT_EQ(files.titles.back(), "Select playlist NML");
+    EXPECT_EQ(app->subset_entry->text().toStdString(), playlist);
+    EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"),
+              "{\"last_folder\": \"" + dir.path().string() + "\"}");
+    EXPECT_EQ(app->playlist_combo->count(), 1);
+    EXPECT_EQ(app->playlist_combo->currentText(), "stems to remove");
+    EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove"));
+
+    // The next dialog, of either kind, starts in that folder.
+    click(app->select_main_button);
+    EXPECT_EQ(files.start_dirs.back().toStdString(), dir.path().string());
+}
+
+TEST_F(Window, SecondBrowseWhileADialogIsOpenDoesNothing) {
+    int opened = 0;
+    files.while_open = [&] {
+        ++opened;
+        app->browse_subset();
+        app->browse_main();
+    };
+    click(app->select_main_button);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(app->_dialog_open);
+}
+
+TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
+    app->subset_entry->setText(QString::fromStdString(dir.path().string()));
+    click(app->scan_button);
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
+                                          "Please choose a valid playlist NML first."}}));
+    app->subset_entry->setText(QString::fromStdString(playlist));
+    click(app->scan_button);
+    testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
+    shown.clear();
+    files.answers = {QString::fromStdString(dir.file("broken.nml"))};
+    click(app->select_subset_button);
+    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Parse error",
+                                          "Failed to read playlist file:\nmismatched tag: line 3, column 2"}}));
+    EXPECT_EQ(app->playlist_combo->currentText(), "stems to remove");
+    testing::write_file(dir.file("unnamed.nml"), "<NML><PLAYLISTS><PLAYLIST/></PLAYLISTS></NML>");
+    app->subset_entry->setText(QString::fromStdString(dir.file("unnamed.nml")));
+    click(app->scan_button);
+    EXPECT_EQ(app->playlist_combo->count(), 0);
+    EXPECT_TRUE(app->playlist_combo->currentText().isEmpty());
+    EXPECT_TRUE(log_text().endsWith("\nno <PLAYLIST> names found; using all tracks in subset"));
 }
 
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT

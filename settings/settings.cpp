@@ -1,0 +1,196 @@
+#include "settings/settings.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quarnelle {
+namespace {
+
+// A settings file larger than this is not ours; it reads as empty instead of filling memory.
+constexpr std::uintmax_t kMaxSettingsBytes = 1 << 20;
+
+void append_escaped_string(std::string& out, const std::string& s) {
+    out.push_back('"');
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0xFFFD;
+        size_t len = 1;
+        if (c < 0x80) {
+            cp = c;
+        } else if ((c >> 5) == 0x6 && i + 1 < s.size()) {
+            cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+            len = 2;
+        } else if ((c >> 4) == 0xE && i + 2 < s.size()) {
+            cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                 (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+            len = 3;
+        } else if ((c >> 3) == 0x1E && i + 3 < s.size()) {
+            cp = ((c & 0x07u) << 18) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 12) |
+                 ((static_cast<unsigned char>(s[i + 2]) & 0x3Fu) << 6) | (static_cast<unsigned char>(s[i + 3]) & 0x3Fu);
+            len = 4;
+        }
+        i += len;
+        auto u_escape = [&](unsigned v) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", v);
+            out += buf;
+        };
+        switch (cp) {
+            case '"': out += "\\\""; continue;
+            case '\\': out += "\\\\"; continue;
+            case '\n': out += "\\n"; continue;
+            case '\r': out += "\\r"; continue;
+            case '\t': out += "\\t"; continue;
+            case '\b': out += "\\b"; continue;
+            case '\f': out += "\\f"; continue;
+            default: break;
+        }
+        if (cp >= 0x20 && cp <= 0x7E) {
+            out.push_back(static_cast<char>(cp));
+        } else if (cp > 0xFFFF) {
+            char32_t v = cp - 0x10000;
+            u_escape(0xD800 + static_cast<unsigned>(v >> 10));
+            u_escape(0xDC00 + static_cast<unsigned>(v & 0x3FF));
+        } else {
+            u_escape(static_cast<unsigned>(cp));
+        }
+    }
+    out.push_back('"');
+}
+
+void append_json(std::string& out, const SettingsMap& v) {
+    if (v.is_object()) {
+        out.push_back('{');
+        bool first = true;
+        for (const auto& [key, value] : v.items()) {
+            if (!first) out += ", ";
+            first = false;
+            append_escaped_string(out, key);
+            out += ": ";
+            append_json(out, value);
+        }
+        out.push_back('}');
+    } else if (v.is_array()) {
+        out.push_back('[');
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ", ";
+            append_json(out, v[i]);
+        }
+        out.push_back(']');
+    } else if (v.is_string()) {
+        append_escaped_string(out, v.get<std::string>());
+    } else {
+        out += v.dump();  // numbers, true, false, null
+    }
+}
+
+bool is_directory(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+}  // namespace
+
+std::string home_dir() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+    return "/";
+}
+
+std::string CONFIG_DIR() { return home_dir() + "/.config/quarnelle"; }
+std::string CONFIG_FILE() { return CONFIG_DIR() + "/config.json"; }
+
+SettingsMap _load_config() {
+    try {
+        std::error_code ec;
+        auto size = std::filesystem::file_size(CONFIG_FILE(), ec);
+        if (ec || size > kMaxSettingsBytes) return SettingsMap::object();
+        std::ifstream in(CONFIG_FILE(), std::ios::binary);
+        if (!in) return SettingsMap::object();
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string content = text.str();
+        if (content.starts_with("\xEF\xBB\xBF")) return SettingsMap::object();
+        SettingsMap value = SettingsMap::parse(content, nullptr, false);
+        if (value.is_discarded() || !value.is_object()) return SettingsMap::object();
+        return value;
+    } catch (...) {
+        return SettingsMap::object();
+    }
+}
+
+std::string settings_json_text(const SettingsMap& data) {
+    std::string out;
+    append_json(out, data);
+    return out;
+}
+
+void _save_config(const SettingsMap& data) {
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(CONFIG_DIR(), ec);
+        if (ec) return;
+        std::ofstream out(CONFIG_FILE(), std::ios::binary | std::ios::trunc);
+        if (!out) return;
+        out << settings_json_text(data);
+    } catch (...) {
+        // Best effort: a lost setting only means the next dialog starts elsewhere.
+    }
+}
+
+std::string _default_traktor_dir() {
+    const std::string home = home_dir();
+    try {
+        const std::string base = home + "/Documents/Native Instruments";
+        std::string best;
+        timespec best_time{};
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+            std::string name = entry.path().filename().string();
+            if (!name.starts_with("Traktor")) continue;
+            std::string path = base + "/" + name;
+            struct stat st {};
+            if (::stat(path.c_str(), &st) != 0) return home;
+            if (!S_ISDIR(st.st_mode)) continue;
+            const timespec& t = st.st_mtim;
+            bool later = best.empty() || t.tv_sec > best_time.tv_sec ||
+                         (t.tv_sec == best_time.tv_sec && t.tv_nsec > best_time.tv_nsec);
+            if (later) {
+                best = path;
+                best_time = t;
+            }
+        }
+        if (ec || best.empty()) return home;
+        return best;
+    } catch (...) {
+        return home;
+    }
+}
+
+std::string _initial_dir() {
+    SettingsMap settings = _load_config();
+    auto it = settings.find("last_folder");
+    if (it != settings.end() && it->is_string()) {
+        std::string folder = it->get<std::string>();
+        if (!folder.empty() && is_directory(folder)) return folder;
+    }
+    return _default_traktor_dir();
+}
+
+std::string folder_of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "";
+    std::string folder = path.substr(0, slash);
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder.empty() ? "/" : folder;
+}
+
+}  // namespace quarnelle
