@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -91,17 +92,29 @@ struct Inputs {
     TargetSet targets;
 };
 
-Inputs read_inputs(const std::string& main_typed, const std::string& playlist_typed,
-                   const std::string& playlist_name) {
-    Inputs in;
-    in.main_path = checked_input(main_typed, messages::kMissingMain);
-    std::string subset_path = checked_input(playlist_typed, messages::kMissingPlaylist);
+// The checked input paths; the targets are collected by whoever needs them.
+struct CheckedPaths {
+    std::string main_path;
+    std::string subset_path;
+};
+
+CheckedPaths check_inputs(const std::string& main_typed, const std::string& playlist_typed) {
+    std::string main_path = checked_input(main_typed, messages::kMissingMain);
+    return {main_path, checked_input(playlist_typed, messages::kMissingPlaylist)};
+}
+
+TargetSet collect(const std::string& subset_path, const std::string& playlist_name) {
     try {
-        in.targets = collect_targets_from_subset(subset_path, chosen_playlist(playlist_name));
+        return collect_targets_from_subset(subset_path, chosen_playlist(playlist_name));
     } catch (const std::exception& e) {
         throw Failure{std::string(messages::kCollectFailed) + e.what()};
     }
-    return in;
+}
+
+Inputs read_inputs(const std::string& main_typed, const std::string& playlist_typed,
+                   const std::string& playlist_name) {
+    CheckedPaths paths = check_inputs(main_typed, playlist_typed);
+    return {paths.main_path, collect(paths.subset_path, playlist_name)};
 }
 
 Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
@@ -150,15 +163,20 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
              const std::string& playlist_name, const std::string& output, bool as_json) {
     // Preview and removal run at the same moment here, so the collection is read only once:
     // the preview rows and the removal come from the same parsed document.
-    Inputs in = read_inputs(main_typed, playlist_typed, playlist_name);
+    // The playlist file is read on a second thread while this one reads the collection.
+    CheckedPaths paths = check_inputs(main_typed, playlist_typed);
+    auto targets = std::async(std::launch::async, collect, paths.subset_path, playlist_name);
     std::optional<Document> doc;
-    PreviewResult rows;
+    std::string read_error;
     try {
-        doc.emplace(parse_file(in.main_path));
-        rows = preview_document(doc->root(), in.targets.target_paths);
+        doc.emplace(parse_file(paths.main_path));
     } catch (const std::exception& e) {
-        throw Failure{std::string(messages::kPreviewFailed) + e.what()};
+        read_error = e.what();
     }
+    Inputs in{paths.main_path, targets.get()};  // a failure here is reported first, as it comes first
+    if (!doc) throw Failure{std::string(messages::kPreviewFailed) + read_error};
+    std::vector<EntryMatch> matches = match_collection(doc->root(), lookup_keys(in.targets.target_paths));
+    PreviewResult rows = preview_matches(matches, in.targets.target_paths);
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
             out << dump({{"out_path", nullptr}, {"message", message}}) << "\n";
@@ -171,7 +189,7 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
     for (const PreviewRow& row : rows.need_rows) need.insert(row.path);
     if (need.empty()) return nothing_to_do(messages::kNothingToRemoveLog);
 
-    RemovalStats stats = remove_stem_markers(*doc, need);
+    RemovalStats stats = remove_matched(*doc, matches, need);
     std::string out_path = output.empty() ? fixed_output_path(in.main_path) : output;
     try {
         if (replaces_file(out_path, in.main_path)) {

@@ -53,6 +53,23 @@ bool entry_needs_fix(Element entry) {
     return false;
 }
 
+std::vector<EntryMatch> match_collection(Element root, const std::unordered_set<std::string>& wanted) {
+    std::vector<EntryMatch> matches;
+    for (Element entry : collection_entries(root)) {
+        EntryMatch& m = matches.emplace_back();
+        m.entry = entry;
+        Element location = main_location(entry);
+        if (!location) continue;
+        LocationTexts t = location_texts(location);
+        // build_path gives a lexically normal path already.
+        std::string path = build_path(t.dir, t.file, t.volume);
+        if (wanted.contains(path)) m.path = std::move(path);
+        std::string key = lexical_normalize(location_key_path(t));
+        if (wanted.contains(key)) m.key_path = std::move(key);
+    }
+    return matches;
+}
+
 Element first_below(Element scope, std::string_view name) {
     for (Element e : descendants(scope)) {
         if (e.is(name)) return e;

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "collection/paths.h"
 #include "collection/xml.h"
 
 namespace quarnelle {
@@ -66,8 +68,31 @@ bool is_stems_name(std::string_view name);
 // below the root, or every ENTRY below the root when there is no COLLECTION.
 std::vector<Element> collection_entries(Element root);
 
+// A collection entry with the forms in which a target can name it: its track path and its key
+// form, each kept only when it is among the wanted paths ("" otherwise; a real path is never "").
+struct EntryMatch {
+    Element entry;
+    std::string path;
+    std::string key_path;
+};
+
+// The lexical normalisation of every path of `paths`: the keys by which entries are looked up.
+template <typename Paths>
+std::unordered_set<std::string> lookup_keys(const Paths& paths);
+
+// Every collection entry of the document, with its forms that are among `wanted`; computed once
+// and shared by the preview and the removal of the same document.
+std::vector<EntryMatch> match_collection(Element root, const std::unordered_set<std::string>& wanted);
+
 // The first element named `name` below `scope` in document order, or a null element.
 Element first_below(Element scope, std::string_view name);
+
+template <typename Paths>
+std::unordered_set<std::string> lookup_keys(const Paths& paths) {
+    std::unordered_set<std::string> keys;
+    for (const auto& p : paths) keys.insert(lexical_normalize(p));
+    return keys;
+}
 
 template <typename Attributes>
 bool info_marks_stem(const Attributes& info) {

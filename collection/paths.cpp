@@ -26,11 +26,53 @@ std::string_view strip_quoted(std::string_view s) {
 constexpr std::string_view kMediaAudio = "Media Audio/";
 constexpr std::string_view kAudioFolder = "- Audio -/";
 
+// Appends `p` with every ":" and "\\" turned into "/" and every run of "/" shortened to one,
+// also across the joint with what `out` already ends with.
+void append_clean(std::string& out, std::string_view p) {
+    for (char c : p) {
+        if (c == ':' || c == '\\') c = '/';
+        if (c == '/' && !out.empty() && out.back() == '/') continue;
+        out.push_back(c);
+    }
+}
+
+void strip_slashes(std::string& s) {
+    size_t end = s.find_last_not_of('/');
+    s.erase(end == std::string::npos ? 0 : end + 1);
+    size_t begin = s.find_first_not_of('/');
+    s.erase(0, begin == std::string::npos ? s.size() : begin);
+}
+
 // The one volume layout known by name: "Media Audio" with its top folder "- Audio -".
 std::string anchor_without_volume(std::string_view sub) {
-    if (sub.starts_with(kMediaAudio)) return "/Volumes/" + std::string(sub);
-    if (sub.starts_with(kAudioFolder)) return "/Volumes/Media Audio/" + std::string(sub);
-    return "/" + std::string(sub);
+    std::string_view prefix = sub.starts_with(kMediaAudio)    ? "/Volumes/"
+                              : sub.starts_with(kAudioFolder) ? "/Volumes/Media Audio/"
+                                                              : "/";
+    std::string out;
+    out.reserve(prefix.size() + sub.size());
+    out.append(prefix).append(sub);
+    return out;
+}
+
+// True when lexical normalisation would leave `path` as it is.
+bool is_lexically_normal(std::string_view path) {
+    if (path.empty()) return false;
+    size_t leading = path.find_first_not_of('/');
+    if (leading == std::string_view::npos) return path.size() == 1 || path.size() == 2;  // "/" or "//"
+    if (leading > 2) return false;
+    size_t pos = leading;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view segment = path.substr(pos, slash - pos);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        pos = slash + 1;
+    }
+    return true;
+}
+
+std::string normalized(std::string path) {
+    return is_lexically_normal(path) ? std::move(path) : lexical_normalize(path);
 }
 
 }  // namespace
@@ -38,38 +80,41 @@ std::string anchor_without_volume(std::string_view sub) {
 std::string _clean_tokens(std::string_view p) {
     std::string out;
     out.reserve(p.size());
-    for (char c : p) {
-        if (c == ':' || c == '\\') c = '/';
-        if (c == '/' && !out.empty() && out.back() == '/') continue;
-        out.push_back(c);
-    }
+    append_clean(out, p);
     return out;
 }
 
 std::string _normalize_traktor_dir(std::string_view dir_attr) {
-    if (dir_attr.empty()) return {};
-    std::string cleaned = _clean_tokens(dir_attr);
-    return std::string(strip_char(cleaned, '/'));
+    std::string out;
+    append_clean(out, dir_attr);
+    strip_slashes(out);
+    return out;
 }
 
 std::string build_path(std::optional<std::string_view> dir_attr,
                        std::optional<std::string_view> file_attr,
                        std::optional<std::string_view> volume) {
-    std::string dir = _normalize_traktor_dir(strip_quoted(dir_attr.value_or("")));
+    std::string_view dir = strip_quoted(dir_attr.value_or(""));
     std::string_view file = lstrip_char(strip_quoted(file_attr.value_or("")), '/');
 
-    std::string joined = dir.empty() ? std::string(file) : dir + "/" + std::string(file);
-    std::string cleaned = _clean_tokens(joined);
-    std::string_view sub = strip_char(cleaned, '/');
+    // The sub-path: the cleaned directory, "/" and the file, cleaned together, no "/" at the ends.
+    std::string sub;
+    sub.reserve(dir.size() + file.size() + 1);
+    append_clean(sub, dir);
+    strip_slashes(sub);
+    if (!sub.empty()) sub.push_back('/');
+    append_clean(sub, file);
+    strip_slashes(sub);
 
-    std::string anchored;
     if (volume && !volume->empty()) {
         // The volume name is kept as written: "Disk:2" stays a single segment.
-        anchored = "/Volumes/" + std::string(strip_char(*volume, '/')) + "/" + std::string(sub);
-    } else {
-        anchored = anchor_without_volume(sub);
+        std::string_view name = strip_char(*volume, '/');
+        std::string out;
+        out.reserve(10 + name.size() + sub.size());
+        out.append("/Volumes/").append(name).append("/").append(sub);
+        return normalized(std::move(out));
     }
-    return lexical_normalize(anchored);
+    return normalized(anchor_without_volume(sub));
 }
 
 std::string normalize_primarykey(std::optional<std::string_view> key) {

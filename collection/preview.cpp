@@ -206,23 +206,25 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
     return rows_for(target_paths, index);
 }
 
-PreviewResult preview_document(Element root, const PathSet& target_paths) {
+PreviewResult preview_matches(const std::vector<EntryMatch>& matches, const PathSet& target_paths) {
     TargetIndex index(target_paths);
     EntrySummary summary;
-    for (Element entry : collection_entries(root)) {
-        summary.title.assign(entry.attr("TITLE").value_or(""));
-        summary.artist.assign(entry.attr("ARTIST").value_or(""));
+    for (const EntryMatch& m : matches) {
+        if (m.path.empty() && m.key_path.empty()) continue;
+        summary.title.assign(m.entry.attr("TITLE").value_or(""));
+        summary.artist.assign(m.entry.attr("ARTIST").value_or(""));
         summary.path.reset();
         summary.key_path.reset();
-        if (Element location = main_location(entry)) {
-            LocationTexts t = location_texts(location);
-            summary.path = build_path(t.dir, t.file, t.volume);
-            summary.key_path = lexical_normalize(location_key_path(t));
-        }
-        summary.needs_fix = entry_needs_fix(entry);
+        if (!m.path.empty()) summary.path = m.path;
+        if (!m.key_path.empty()) summary.key_path = m.key_path;
+        summary.needs_fix = entry_needs_fix(m.entry);
         index.on_entry(summary);
     }
     return rows_for(target_paths, index);
+}
+
+PreviewResult preview_document(Element root, const PathSet& target_paths) {
+    return preview_matches(match_collection(root, lookup_keys(target_paths)), target_paths);
 }
 
 }  // namespace quarnelle

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/nml.h"
 #include "collection/playlist.h"
 
 namespace quarnelle {
@@ -29,5 +30,9 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
 
 // The same lookup on a collection that is already parsed, for callers that go on to change it.
 PreviewResult preview_document(Element root, const PathSet& target_paths);
+
+// The same lookup on entries matched against the lookup keys of `target_paths` (or of a set
+// that holds them).
+PreviewResult preview_matches(const std::vector<EntryMatch>& matches, const PathSet& target_paths);
 
 }  // namespace quarnelle

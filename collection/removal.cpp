@@ -50,43 +50,29 @@ void strip_entry(Document& doc, Element entry, RemovalStats& stats) {
 
 }  // namespace
 
-RemovalStats remove_stem_markers(Document& doc, const PathSet& need_fix_paths) {
-    const std::vector<Element> entries = collection_entries(doc.root());
-    std::unordered_set<std::string> lookup;
-    for (const std::string& p : need_fix_paths) lookup.insert(lexical_normalize(p));
-
+RemovalStats remove_matched(Document& doc, const std::vector<EntryMatch>& matches,
+                            const PathSet& need_fix_paths) {
+    const std::unordered_set<std::string> need = lookup_keys(need_fix_paths);
     // A need path matches the entries with that track path; only a need path that no track path
     // matches falls back to the entries' key form, as the preview does.
-    struct Match {
-        bool by_path = false;
-        std::string key;  // the key form, kept only when it is a need path
-    };
-    std::vector<Match> matches(entries.size());
-    std::unordered_set<std::string> found_by_path;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        Element location = main_location(entries[i]);
-        if (!location) continue;
-        LocationTexts t = location_texts(location);
-        // build_path gives a lexically normal path already.
-        std::string path = build_path(t.dir, t.file, t.volume);
-        if (lookup.contains(path)) {
-            matches[i].by_path = true;
-            found_by_path.insert(std::move(path));
-        }
-        std::string key = lexical_normalize(location_key_path(t));
-        if (lookup.contains(key)) matches[i].key = std::move(key);
+    std::unordered_set<std::string_view> found_by_path;
+    for (const EntryMatch& m : matches) {
+        if (!m.path.empty() && need.contains(m.path)) found_by_path.insert(m.path);
     }
-
     RemovalStats stats;
-    for (size_t i = 0; i < entries.size(); ++i) {
+    for (const EntryMatch& m : matches) {
         ++stats.total_entries_scanned;
-        const Match& m = matches[i];
-        bool matched = m.by_path || (!m.key.empty() && !found_by_path.contains(m.key));
-        if (!matched || !entry_needs_fix(entries[i])) continue;
+        bool by_path = !m.path.empty() && need.contains(m.path);
+        bool by_key = !m.key_path.empty() && need.contains(m.key_path) && !found_by_path.contains(m.key_path);
+        if (!(by_path || by_key) || !entry_needs_fix(m.entry)) continue;
         ++stats.matched_entries;
-        strip_entry(doc, entries[i], stats);
+        strip_entry(doc, m.entry, stats);
     }
     return stats;
+}
+
+RemovalStats remove_stem_markers(Document& doc, const PathSet& need_fix_paths) {
+    return remove_matched(doc, match_collection(doc.root(), lookup_keys(need_fix_paths)), need_fix_paths);
 }
 
 ProcessResult process_main(const std::string& main_nml, const PathSet& need_fix_paths) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "collection/nml.h"
 #include "collection/playlist.h"
 #include "collection/xml.h"
 
@@ -37,6 +38,11 @@ ProcessResult process_main(const std::string& main_nml, const PathSet& need_fix_
 
 // The same, on a document that is already parsed; changes it in place.
 RemovalStats remove_stem_markers(Document& doc, const PathSet& need_fix_paths);
+
+// The same, on entries already matched against a set of paths that holds every need path
+// (such as the targets of the preview that gave the need set).
+RemovalStats remove_matched(Document& doc, const std::vector<EntryMatch>& matches,
+                            const PathSet& need_fix_paths);
 
 // Writes `doc` to `out_path` through a temporary file in the same folder that replaces the
 // output only once it is complete: a failed write leaves no partial file and an earlier
