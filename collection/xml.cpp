@@ -32,16 +32,18 @@ class Arena {
 public:
     std::string_view store(std::string_view s) {
         if (s.empty()) return {};
-        if (s.size() > kChunk / 4) {
+        if (s.size() > kChunk / 4 || s.size() > chunk_size_) {
             // Large values get a block of their own, so chunks are not wasted.
             blocks_.push_back(std::make_unique_for_overwrite<char[]>(s.size()));
             std::memcpy(blocks_.back().get(), s.data(), s.size());
             return {blocks_.back().get(), s.size()};
         }
-        if (used_ + s.size() > kChunk || blocks_.empty() || current_ == nullptr) {
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(kChunk));
+        if (current_ == nullptr || used_ + s.size() > chunk_size_) {
+            // Blocks grow from small to large, so small documents stay small.
+            if (current_ != nullptr) chunk_size_ = std::min(chunk_size_ * 2, kChunk);
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(chunk_size_));
             current_ = blocks_.back().get();
-            advise_huge_pages(current_, kChunk);
+            advise_huge_pages(current_, chunk_size_);
             used_ = 0;
         }
         char* dst = current_ + used_;
@@ -53,6 +55,7 @@ public:
 private:
     static constexpr size_t kChunk = size_t{8} << 20;
     std::vector<std::unique_ptr<char[]>> blocks_;
+    size_t chunk_size_ = size_t{16} << 10;
     char* current_ = nullptr;
     size_t used_ = 0;
 };
@@ -452,6 +455,9 @@ struct EscapeTables {
             t[static_cast<unsigned char>('<')] = "&lt;";
             t[static_cast<unsigned char>('>')] = "&gt;";
         }
+        // A carriage return in a text can only come from "&#13;"; written raw, a reader would
+        // turn it into a line feed, so it is written as the reference again.
+        text[static_cast<unsigned char>('\r')] = "&#13;";
         attr[static_cast<unsigned char>('"')] = "&quot;";
         attr[static_cast<unsigned char>('\r')] = "&#13;";
         attr[static_cast<unsigned char>('\n')] = "&#10;";

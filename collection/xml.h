@@ -134,7 +134,7 @@ Document parse_string(std::string_view xml);
 
 // Writes "<?xml version='1.0' encoding='utf-8'?>\n" and the root element: attributes in
 // order with double quotes, "<X />" for an element without text and children, texts and
-// tails as they are with &, <, > escaped (and ", CR, LF, tab in attribute values).
+// tails as they are with &, <, > and CR escaped (and ", LF, tab in attribute values too).
 void write_xml(const Document& doc, OutputSink& sink);
 std::string write_xml_string(const Document& doc);
 

@@ -32,6 +32,8 @@ TEST(XmlWriter, ExactForm) {
         // Attribute order is the input's; spacing between attributes is not kept.
         {"<A  z=\"1\"   a=\"2\"\n m=\"3\"/>", "<A z=\"1\" a=\"2\" m=\"3\" />"},
         {"<A>   </A>", "<A>   </A>"},
+        // A carriage return from a reference stays one: written raw it would read back as LF.
+        {"<A>a&#13;b<B/>&#13;\r\n</A>", "<A>a&#13;b<B />&#13;\n</A>"},
     };
     for (const auto& [in, expected] : cases) EXPECT_EQ(rewrite(in), std::string(kDecl) + expected) << in;
 }

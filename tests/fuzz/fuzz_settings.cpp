@@ -1,0 +1,46 @@
+// Any settings file reads as a mapping without failing; a mapping that was read is written back
+// in the one-line ASCII form and reads again as the same mapping.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "settings/settings.h"
+
+namespace {
+
+std::string make_home() {
+    std::string home = std::filesystem::temp_directory_path() / ("quarnelle-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home + "/.config/quarnelle");
+    ::setenv("HOME", home.c_str(), 1);
+    return home;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string home = make_home();
+    {
+        std::ofstream out(quarnelle::CONFIG_FILE(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    quarnelle::SettingsMap first = quarnelle::_load_config();
+    if (!first.is_object()) std::abort();
+    quarnelle::_save_config(first);
+    std::string text = quarnelle::settings_json_text(first);
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
+            std::fprintf(stderr, "not printable ASCII: %s\n", text.c_str());
+            std::abort();
+        }
+    }
+    quarnelle::SettingsMap second = quarnelle::_load_config();
+    if (first != second) {
+        std::fprintf(stderr, "settings changed on a round trip: %s\n", text.c_str());
+        std::abort();
+    }
+    return 0;
+}
