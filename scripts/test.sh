@@ -1,8 +1,35 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors and runs every test.
+# Installs what is missing, then builds and runs every test: the whole suite in the normal build
+# (g++, warnings as errors) and again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang), then each fuzz target for a short run over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+
+echo "== normal build"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-ctest --preset ci -j "$(nproc 2>/dev/null || echo 2)"
+ctest --preset ci -j "$jobs"
+
+echo "== sanitized build"
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+ctest --preset asan -j "$jobs"
+
+echo "== fuzz targets, ${QUARNELLE_FUZZ_SECONDS:=30} s each"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+for target in xml paths flags settings; do
+  work=$(mktemp -d)
+  mkdir "$work/corpus"
+  if ! build/fuzz/tests/fuzz/fuzz_$target -max_total_time="$QUARNELLE_FUZZ_SECONDS" -print_final_stats=1 \
+      -artifact_prefix="$work/" "$work/corpus" "tests/fuzz/corpus/$target" >"$work/log" 2>&1; then
+    tail -n 40 "$work/log"
+    echo "fuzz_$target found a failure"
+    exit 1
+  fi
+  echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$work/log")"
+  rm -rf "$work"
+done
+echo "fuzz targets: all clean"

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
+#include <random>
 
 #include "app/app.h"
 #include "app/palette.h"
@@ -67,6 +68,7 @@ protected:
         std::filesystem::create_directories(dir.file("home"));
         qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
         app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files));
+        main_unchanged = std::make_unique<testing::Unchanged>(main);
     }
 
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -85,12 +87,16 @@ protected:
     testing::TempDir dir;
     std::string main = dir.file("collection.nml");
     std::string playlist = dir.file("stems to remove.nml");
-    void TearDown() override { qputenv("HOME", home_before); }
+    void TearDown() override {
+        main_unchanged.reset();
+        qputenv("HOME", home_before);
+    }
 
     std::vector<Shown> shown;
     FileDialogs files;
     QByteArray home_before;
     std::unique_ptr<App> app;
+    std::unique_ptr<testing::Unchanged> main_unchanged;
 };
 
 TEST_F(Window, StartsEmptyWithTheReadyLine) {
@@ -291,6 +297,71 @@ TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     EXPECT_EQ(app->playlist_combo->count(), 0);
     EXPECT_TRUE(app->playlist_combo->currentText().isEmpty());
     EXPECT_TRUE(log_text().endsWith("\nno <PLAYLIST> names found; using all tracks in subset"));
+}
+
+TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
+    std::string earlier = dir.file("collection.fixed.nml");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Shown expected;
+    };
+    const Case cases[] = {
+        {"deleted", [&] { std::filesystem::remove(main); },
+         {Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml"}},
+        {"replaced by a folder", [&] { std::filesystem::remove(main); std::filesystem::create_directory(main); },
+         {Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml"}},
+        {"emptied", [&] { testing::write_file(main, ""); },
+         {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nno element found: line 1, column 0"}},
+        {"truncated", [&] { testing::write_file(main, testing::read_file(main).substr(0, 100)); },
+         {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nunclosed token: line 2, column 0"}},
+    };
+    std::string original = testing::read_file(main);
+    main_unchanged.reset();  // this test changes the collection on purpose
+    for (const Case& c : cases) {
+        std::error_code ec;
+        std::filesystem::remove_all(main, ec);
+        testing::write_file(main, original);
+        testing::write_file(earlier, "earlier");
+        preview(main, playlist);
+        c.change();
+        shown.clear();
+        click(app->fix_button);
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].kind, c.expected.kind) << c.what;
+        EXPECT_EQ(shown[0].title, c.expected.title) << c.what;
+        EXPECT_TRUE(shown[0].text.startsWith(c.expected.text.left(30))) << c.what << ": " << shown[0].text.toStdString();
+        EXPECT_EQ(testing::read_file(earlier), "earlier") << c.what;
+    }
+}
+
+TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
+    const std::string config_dir = dir.file("home") + "/.config/quarnelle";
+    std::filesystem::create_directories(config_dir);
+    const std::string config = config_dir + "/config.json";
+    std::mt19937 rng(3);
+    std::string binary(4096, '\0');
+    for (char& c : binary) c = static_cast<char>(rng());
+    const std::function<void()> setups[] = {
+        [&] { std::filesystem::create_directory(config); },
+        [&] { testing::write_file(config, binary); },
+        [&] { testing::write_file(config, "{\"last_folder\": \"" + std::string(3 << 20, 'x') + "\"}"); },
+        [&] { std::filesystem::remove_all(config_dir); testing::write_file(config_dir, "a file, not a folder"); },
+    };
+    for (const auto& setup : setups) {
+        std::error_code ec;
+        std::filesystem::remove_all(config, ec);
+        std::filesystem::remove_all(config_dir, ec);
+        std::filesystem::create_directories(config_dir);
+        setup();
+        size_t before = files.titles.size();
+        files.answers = {QString::fromStdString(main)};
+        click(app->select_main_button);
+        EXPECT_EQ(files.titles.size(), before + 1);
+        EXPECT_EQ(files.start_dirs.back().toStdString(), dir.file("home"));
+        EXPECT_EQ(app->main_entry->text().toStdString(), main);
+        EXPECT_FALSE(app->_dialog_open);
+    }
 }
 
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT

@@ -37,10 +37,13 @@ protected:
         for (const char* name : {"collection.nml", "stems to remove.nml"}) {
             std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, dir.file(name));
         }
+        main_unchanged = std::make_unique<testing::Unchanged>(main);
     }
+    void TearDown() override { main_unchanged.reset(); }
     testing::TempDir dir;
     std::string main = dir.file("collection.nml");
     std::string playlist = dir.file("stems to remove.nml");
+    std::unique_ptr<testing::Unchanged> main_unchanged;
 };
 
 TEST_F(CliOnExamples, PlaylistsPreviewAndFix) {

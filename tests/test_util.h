@@ -56,3 +56,34 @@ inline std::string real_nml_dir() {
 }
 
 }  // namespace quarnelle::testing
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace quarnelle::testing {
+
+// Checks, when it goes out of scope, that a file kept its bytes and its modification time:
+// no operation may ever change the main collection file.
+class Unchanged {
+public:
+    explicit Unchanged(std::string path) : path_(std::move(path)), bytes_(read_file(path_)), mtime_(mtime()) {}
+    ~Unchanged() {
+        if (!std::filesystem::exists(path_)) return;  // a test that removes it on purpose
+        EXPECT_EQ(read_file(path_), bytes_) << path_ << " changed";
+        EXPECT_EQ(mtime(), mtime_) << path_ << " was touched";
+    }
+    Unchanged(const Unchanged&) = delete;
+    Unchanged& operator=(const Unchanged&) = delete;
+
+private:
+    long long mtime() const {
+        struct stat st {};
+        if (::stat(path_.c_str(), &st) != 0) return -1;
+        return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec;
+    }
+    std::string path_;
+    std::string bytes_;
+    long long mtime_;
+};
+
+}  // namespace quarnelle::testing

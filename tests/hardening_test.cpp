@@ -1,0 +1,184 @@
+// Faults and hostile input: nothing is lost, nothing crashes, nothing half-written remains.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <random>
+
+#include "collection/preview.h"
+#include "collection/removal.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+// Runs `body` in a child process, for tests that change process limits or drop privileges.
+// True when the child ran `body` to its end and it returned true.
+bool in_child(const std::function<bool()>& body) {
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string big_document(size_t entries) {
+    std::string xml = "<NML><COLLECTION>";
+    for (size_t i = 0; i < entries; ++i) {
+        xml += "<ENTRY TITLE=\"t" + std::to_string(i) + "\"><LOCATION DIR=\"/:m/:\" FILE=\"" + std::to_string(i) +
+               ".mp3\"></LOCATION>\n<STEMS STEMS=\"{}\"></STEMS>\n</ENTRY>\n";
+    }
+    return xml + "</COLLECTION></NML>";
+}
+
+TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
+    testing::TempDir dir;
+    std::string out = dir.file("c.fixed.nml");
+    testing::write_file(out, "earlier");
+    Document doc = parse_string(big_document(5000));
+    bool reported = in_child([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            write_fixed_collection(doc, out);
+        } catch (const std::system_error& e) {
+            return std::string(e.what()) == "cannot write '" + out + "': File too large";
+        }
+        return false;
+    });
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(testing::read_file(out), "earlier");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.fixed.nml"});
+}
+
+TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
+    testing::TempDir dir;
+    std::string out = dir.file("c.fixed.nml");
+    testing::write_file(out, "earlier");
+    Document doc = parse_string("<NML/>");
+    auto attempt = [&] {
+        try {
+            write_fixed_collection(doc, out);
+        } catch (const std::system_error& e) {
+            return std::string(e.what()) == "cannot write '" + out + "': Permission denied";
+        }
+        return false;
+    };
+    if (::geteuid() == 0) {
+        // Root writes anywhere: the attempt runs as "nobody" in a child process.
+        EXPECT_TRUE(in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); }));
+    } else {
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_TRUE(attempt());
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(testing::read_file(out), "earlier");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.fixed.nml"});
+}
+
+// Every operation on a hostile file either works or reports an XmlError; none crashes.
+void expect_handled(const std::string& content, const std::string& what) {
+    testing::TempDir dir;
+    std::string file = dir.file("hostile.nml");
+    testing::write_file(file, content);
+    testing::Unchanged unchanged(file);
+    PathSet targets;
+    targets.insert("/m/1.mp3");
+    auto guarded = [&](const char* step, const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const XmlError&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << what << ", " << step << ": unexpected " << e.what();
+        }
+    };
+    guarded("targets", [&] { collect_targets_from_subset(file); });
+    guarded("preview", [&] { preview_lists(file, targets); });
+    guarded("fix", [&] {
+        ProcessResult r = process_main(file, targets);
+        write_fixed_collection(r.document, dir.file("out.nml"));
+    });
+}
+
+TEST(HostileInput, MalformedAndHostileDocumentsAreHandled) {
+    std::string sample = testing::read_file(QUARNELLE_SOURCE_DIR "/examples/collection.nml");
+    if (std::string real = testing::real_nml_dir(); !real.empty()) {
+        sample = testing::read_file(real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml");
+    }
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        expect_handled(sample.substr(0, sample.size() * static_cast<size_t>(tenth) / 10),
+                       "truncated at " + std::to_string(tenth) + "/10");
+    }
+    std::mt19937 rng(7);
+    std::string garbage(1 << 16, '\0');
+    for (char& c : garbage) c = static_cast<char>(rng());
+    expect_handled(garbage, "binary garbage");
+    std::string utf16;
+    for (char c : big_document(3)) {
+        utf16.push_back(c);
+        utf16.push_back('\0');
+    }
+    expect_handled(utf16, "UTF-16 without byte-order mark");
+    expect_handled("<NML>&undefined;</NML>", "undefined entity");
+    std::string laughs = "<!DOCTYPE NML [<!ENTITY a0 \"lol\">";
+    for (int i = 1; i < 12; ++i) {
+        laughs += "<!ENTITY a" + std::to_string(i) + " \"";
+        for (int k = 0; k < 10; ++k) laughs += "&a" + std::to_string(i - 1) + ";";
+        laughs += "\">";
+    }
+    expect_handled(laughs + "]><NML>&a11;</NML>", "billion laughs");
+    std::string nested;
+    for (int i = 0; i < 1'000'000; ++i) nested += "<ENTRY>";
+    expect_handled(nested, "a million unclosed elements");
+}
+
+TEST(HostileInput, ExternalEntityContentNeverReachesTheOutput) {
+    testing::TempDir dir;
+    testing::write_file(dir.file("secret.txt"), "TOP SECRET");
+    std::string main = dir.file("collection.nml");
+    testing::write_file(main, "<!DOCTYPE NML [<!ENTITY s SYSTEM \"" + dir.file("secret.txt") +
+                                  "\">]><NML><COLLECTION><ENTRY>&s;<LOCATION DIR=\"/:m/:\" FILE=\"1.mp3\"/>"
+                                  "<STEMS/></ENTRY></COLLECTION></NML>");
+    PathSet need;
+    need.insert("/m/1.mp3");
+    ProcessResult r = process_main(main, need);
+    EXPECT_EQ(r.stats.matched_entries, 1);
+    write_fixed_collection(r.document, dir.file("out.nml"));
+    EXPECT_EQ(testing::read_file(dir.file("out.nml")).find("SECRET"), std::string::npos);
+}
+
+TEST(HostileInput, HugeValuesAndManyAttributes) {
+    std::string value(100 << 20, 'v');
+    Document big = parse_string("<NML><ENTRY TITLE=\"" + value + "\"/></NML>");
+    EXPECT_EQ(first_below(big.root(), "ENTRY").attr("TITLE")->size(), value.size());
+    EXPECT_EQ(write_xml_string(big).size(), value.size() + 68);
+
+    std::string many = "<NML";
+    for (int i = 0; i < 1'000'000; ++i) many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    many += "/>";
+    Document doc = parse_string(many);
+    EXPECT_EQ(doc.root().attr("a999999"), "999999");
+    EXPECT_EQ(write_xml_string(doc).size(), 39 + many.size() + 1);
+}
+
+}  // namespace
+}  // namespace quarnelle
