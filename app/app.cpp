@@ -7,10 +7,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
@@ -18,7 +20,12 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/palette.h"
+#include "ui/fonts.h"
+#include "ui/header.h"
+#include "ui/logo.h"
+#include "ui/palette.h"
+#include "ui/pill_button.h"
+#include "ui/styles.h"
 #include "app/preview_model.h"
 #include "collection/inputs.h"
 #include "collection/messages.h"
@@ -53,6 +60,15 @@ QWidget* with_margins(QWidget* parent, QWidget* child, int sides, int top, int b
     return box;
 }
 
+// Rows of the table style are 28 pixels high.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ui::kTableRowHeight};
+    }
+};
+
 QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
     auto* s = new QSplitter(orientation, parent);
     s->setHandleWidth(8);
@@ -68,6 +84,7 @@ QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
 
 App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+    ui::apply_global_font();
     setWindowTitle("quarnelle (v1.0)");
     setGeometry(100, 60, 1500, 760);
     setMinimumSize(980, 640);
@@ -78,27 +95,34 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     setPalette(bg);
     _dialog_open = false;
 
-    auto* root = new QVBoxLayout(this);
+    // Everything of the window sits in `content`, which carries the styles; message boxes and
+    // file dialogs are children of the window itself and keep the platform's look.
+    auto* window_layout = new QVBoxLayout(this);
+    window_layout->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget(this);
+    window_layout->addWidget(content);
+    ui::apply_styles(content);
+    auto* root = new QVBoxLayout(content);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    // Header canvas: its banner is painted by the look-and-feel layer.
-    header = new QWidget(this);
+    header = new ui::HeaderCanvas(content, [this] { _redraw_header(); });
     header->setFixedHeight(48);
-    root->addWidget(with_margins(this, header, 10, 10, 8));
+    root->addWidget(with_margins(content, header, 10, 10, 8));
 
     // The three input rows.
-    auto* top_controls = new QWidget(this);
+    auto* top_controls = new QWidget(content);
     auto* controls_layout = new QVBoxLayout(top_controls);
     controls_layout->setContentsMargins(12, 0, 12, 6);
     controls_layout->setSpacing(8);
-    auto input_row = [&](const QString& caption, QWidget* input, const QString& button_text) {
+    auto input_row = [&](const QString& caption, QWidget* input, const QString& button_text,
+                         void (App::*command)()) {
         auto* frame = new QGroupBox(caption, top_controls);
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(8, 8, 8, 8);
         input->setParent(frame);
         row->addWidget(input, 1);
-        auto* button = new QPushButton(button_text, frame);
+        auto* button = new ui::PillButton(frame, button_text, [this, command] { (this->*command)(); });
         row->addWidget(button);
         controls_layout->addWidget(frame);
         return button;
@@ -107,25 +131,28 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     subset_entry = new QLineEdit;
     playlist_combo = new QComboBox;
     playlist_combo->setEditable(false);
-    select_main_button = input_row("main collection.nml", main_entry, "select…");
-    select_subset_button = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry, "select…");
-    scan_button = input_row("choose playlist (optional)", playlist_combo, "scan playlists");
+    select_main_button = input_row("main collection.nml", main_entry, "select…", &App::browse_main);
+    select_subset_button = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry, "select…",
+                                     &App::browse_subset);
+    scan_button = input_row("choose playlist (optional)", playlist_combo, "scan playlists", &App::scan_playlists);
     root->addWidget(top_controls);
 
     // Actions bar: "preview", the logo slot, "remove & save".
-    actions = new QWidget(this);
+    actions = new QWidget(content);
     auto* actions_layout = new QHBoxLayout(actions);
     actions_layout->setContentsMargins(12 + 4, 4, 12 + 4, 4);
-    preview_button = new QPushButton("preview", actions);
+    actions_layout->setSpacing(4);
+    preview_button = new ui::PillButton(actions, "preview", [this] { on_preview(); });
     actions_layout->addWidget(preview_button);
-    actions_layout->addStretch(1);
+    logo_photo = QPixmap();
     _logo_lbl = nullptr;
-    fix_button = new QPushButton("remove && save", actions);  // "&&": a single "&" would be a shortcut mark
+    logo_step(actions_layout);
+    fix_button = new ui::PillButton(actions, "remove & save", [this] { on_fix(); });
     actions_layout->addWidget(fix_button);
     root->addWidget(actions);
 
     // Tables above the log pane.
-    outer = make_splitter(Qt::Vertical, this);
+    outer = make_splitter(Qt::Vertical, content);
     top_pane = make_splitter(Qt::Horizontal, outer);
     auto table_pane = [&](const QString& caption, PreviewModel* model, QTreeView*& tree) {
         auto* container = new QWidget(top_pane);
@@ -153,7 +180,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     auto* status_grid = new QGridLayout(status_frame);
     status_grid->setContentsMargins(4, 4, 4, 4);
     status = new QPlainTextEdit(status_frame);
+    status->setObjectName("status");
     status->setFrameShape(QFrame::NoFrame);
+    status->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 0; font: 16pt \"Didact Gothic\"; }")
+                              .arg(palette::YELLOW.name(), palette::TXT_ON_YELLOW.name()));
     QPalette log_palette = status->palette();
     log_palette.setColor(QPalette::Base, palette::YELLOW);
     log_palette.setColor(QPalette::Text, palette::TXT_ON_YELLOW);
@@ -163,13 +193,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 4 + 8);
     status_grid->addWidget(status, 0, 0);
     outer->addWidget(log_container);
-    root->addWidget(with_margins(this, outer, 12, 4, 12), 1);
-
-    connect(select_main_button, &QPushButton::clicked, this, &App::browse_main);
-    connect(select_subset_button, &QPushButton::clicked, this, &App::browse_subset);
-    connect(scan_button, &QPushButton::clicked, this, &App::scan_playlists);
-    connect(preview_button, &QPushButton::clicked, this, &App::on_preview);
-    connect(fix_button, &QPushButton::clicked, this, &App::on_fix);
+    root->addWidget(with_margins(content, outer, 12, 4, 12), 1);
 
     current_targets_set = PathSet{};
     current_targets_list.clear();
@@ -182,14 +206,67 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     outer->setStretchFactor(0, 1);
     outer->setStretchFactor(1, 0);
     outer->setSizes({std::max(200, outer->height() - 130 - outer->handleWidth()), 130});
+    const int half = std::max(200, (top_pane->width() - top_pane->handleWidth()) / 2);
+    top_pane->setSizes({half, half});
 }
 
 App::~App() = default;
+
+void App::_round_rect(QPainter& painter, double x1, double y1, double x2, double y2, double r,
+                      const QColor& fill) {
+    painter.fillPath(ui::_round_rect(x1, y1, x2, y2, r), fill);
+}
+
+void App::_redraw_header() { header->update(); }
+
+void App::logo_step(QHBoxLayout* actions_layout) {
+    // The logo takes the width between the buttons, less 8 pixels at each end, centred.
+    logo_slot_ = new QHBoxLayout;
+    logo_slot_->setContentsMargins(8, 0, 8, 0);
+    actions_layout->addLayout(logo_slot_, 1);
+    std::optional<QString> path = ui::_find_logo_path();
+    if (!path) return;
+    if (ui::image_library_available()) {
+        base_logo = ui::BaseLogo::open(*path);
+        if (base_logo) {
+            actions->installEventFilter(this);
+            QTimer::singleShot(50, this, [this] { _place_logo(); });
+            return;
+        }
+    }
+    // Without the image library the logo is shown at its own size, once.
+    QPixmap own(*path);
+    if (own.isNull()) return;
+    logo_photo = own;
+    _logo_lbl = new QLabel(actions);
+    _logo_lbl->setAlignment(Qt::AlignCenter);
+    _logo_lbl->setPixmap(logo_photo);
+    logo_slot_->addWidget(_logo_lbl);
+}
+
+void App::_place_logo() {
+    if (!base_logo) return;
+    QImage scaled = base_logo->resized(ui::logo_size(actions->width(), base_logo->size()));
+    if (scaled.isNull()) return;  // this placement is abandoned; the next resize tries again
+    logo_photo = QPixmap::fromImage(scaled);
+    if (_logo_lbl == nullptr) {
+        _logo_lbl = new QLabel(actions);
+        _logo_lbl->setAlignment(Qt::AlignCenter);
+        logo_slot_->addWidget(_logo_lbl);
+    }
+    _logo_lbl->setPixmap(logo_photo);
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == actions && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) _place_logo();
+    return QWidget::eventFilter(watched, event);
+}
 
 QTreeView* App::make_table(QWidget* frame, PreviewModel* model) {
     auto* grid = new QGridLayout(frame);
     auto* tree = new QTreeView(frame);
     tree->setModel(model);
+    tree->setItemDelegate(new FixedRowHeight(tree));
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);
     tree->setUniformRowHeights(true);

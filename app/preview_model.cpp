@@ -1,6 +1,6 @@
 #include "app/preview_model.h"
 
-#include "app/palette.h"
+#include "ui/palette.h"
 
 namespace quarnelle {
 

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/preview_model.h"
+#include "ui/pill_button.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ int main(int argc, char** argv) {
     window.main_entry->setText(QString::fromLocal8Bit(argv[1]));
     window.subset_entry->setText(QString::fromLocal8Bit(argv[2]));
     QTest::mouseClick(window.preview_button, Qt::LeftButton);
+    QTest::qWait(2);
     return seen->failed || window.left_model->rowCount() == 0 ? 1 : 0;
 }

@@ -13,7 +13,9 @@
 #include <random>
 
 #include "app/app.h"
-#include "app/palette.h"
+#include "ui/logo.h"
+#include "ui/pill_button.h"
+#include "ui/palette.h"
 #include "app/preview_model.h"
 #include "test_util.h"
 
@@ -68,10 +70,17 @@ protected:
         std::filesystem::create_directories(dir.file("home"));
         qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
         app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files));
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
         main_unchanged = std::make_unique<testing::Unchanged>(main);
     }
 
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // A real press; the button runs its command 1 ms later, from the event loop.
+    void click(ui::PillButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_EQ(button->pending_commands(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
+    }
     QString log_text() const { return app->status->toPlainText(); }
     std::vector<std::string> paths_in(PreviewModel* model) {
         std::vector<std::string> out;
@@ -111,8 +120,8 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_EQ(app->playlist_combo->count(), 0);
     EXPECT_FALSE(app->tree_left->rootIsDecorated());
     EXPECT_EQ(app->tree_left->columnWidth(2), 560);
-    EXPECT_EQ(app->fix_button->text(), "remove && save");  // shows as "remove & save"
-    EXPECT_EQ(app->preview_button->text(), "preview");
+    EXPECT_EQ(app->fix_button->text, "remove & save");
+    EXPECT_EQ(app->preview_button->text, "preview");
 }
 
 TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
@@ -390,6 +399,9 @@ int main(int argc, char** argv) {
     // CTest sets the platform for the runs; test discovery runs the binary without it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    quarnelle::ui::init_image_library(argv[0]);
+    // The window finds its data files where the program keeps them.
+    quarnelle::ui::set_resource_folder(QUARNELLE_SOURCE_DIR "/resources");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Draws quarnelle's own images: the logo QVR.png and the arrows of the dark scrollbars.
+
+Pure standard library (zlib for PNG); run from the project folder:
+    python3 resources/tools/draw_images.py
+"""
+import struct
+import zlib
+
+ORANGE = (0xD3, 0x54, 0x00)
+RED = (0xB2, 0x22, 0x22)
+YELLOW = (0xFD, 0xC4, 0x00)
+YELLOW_ALT = (0xFF, 0xD3, 0x4D)
+TXT_ON_DARK = (0xF5, 0xF5, 0xF5)
+
+
+def write_png(path, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a) with 4x4 supersampling done by the caller."""
+    rows = []
+    for y in range(height):
+        row = bytearray(b"\x00")
+        for x in range(width):
+            row.extend(pixel(x, y))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"".join(rows), 9))
+                + chunk(b"IEND", b""))
+
+
+def supersampled(inside_colour, width, height):
+    def pixel(x, y):
+        hits = {}
+        for sy in range(4):
+            for sx in range(4):
+                colour = inside_colour(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)
+                if colour is not None:
+                    hits[colour] = hits.get(colour, 0) + 1
+        if not hits:
+            return (0, 0, 0, 0)
+        colour = max(hits, key=hits.get)
+        return (*colour, round(255 * sum(hits.values()) / 16))
+    return pixel
+
+
+def in_rounded_bar(px, py, x, y, w, h, r):
+    if not (x <= px <= x + w and y <= py <= y + h):
+        return False
+    cx = min(max(px, x + r), x + w - r)
+    cy = min(max(py, y + r), y + h - r)
+    return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+
+
+def logo():
+    # Four stems as rounded bars of a level meter, crossed out by one stroke: stems removed.
+    width, height = 400, 100
+    bars = [(40, 30, YELLOW), (110, 10, YELLOW_ALT), (180, 40, ORANGE), (250, 20, YELLOW), (320, 35, YELLOW_ALT)]
+
+    def colour(px, py):
+        # The stroke from bottom left to top right, 9 pixels thick.
+        ax, ay, bx, by = 20, 92, 380, 8
+        t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+        dx, dy = px - (ax + t * (bx - ax)), py - (ay + t * (by - ay))
+        if dx * dx + dy * dy <= 4.5 ** 2:
+            return RED
+        for x, top, c in bars:
+            if in_rounded_bar(px, py, x, top, 40, 90 - top, 12):
+                return c
+        return None
+
+    write_png("resources/QVR.png", width, height, supersampled(colour, width, height))
+
+
+def arrow(path, direction, colour):
+    size = 10
+
+    def inside(px, py):
+        u, v = px / size, py / size
+        if direction == "down":
+            ok = 0.25 <= v <= 0.75 and abs(u - 0.5) <= 0.75 - v
+        elif direction == "up":
+            ok = 0.25 <= v <= 0.75 and abs(u - 0.5) <= v - 0.25
+        elif direction == "right":
+            ok = 0.25 <= u <= 0.75 and abs(v - 0.5) <= 0.75 - u
+        else:
+            ok = 0.25 <= u <= 0.75 and abs(v - 0.5) <= u - 0.25
+        return colour if ok else None
+
+    write_png(path, size, size, supersampled(inside, size, size))
+
+
+if __name__ == "__main__":
+    logo()
+    for d in ("up", "down", "left", "right"):
+        arrow(f"resources/ui/arrow-{d}.png", d, ORANGE)
+    arrow("resources/ui/combo-arrow.png", "down", TXT_ON_DARK)

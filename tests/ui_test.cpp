@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPainter>
+#include <QTest>
+#include <filesystem>
+
+#include "app/app.h"
+#include "test_util.h"
+#include "ui/fonts.h"
+#include "ui/header.h"
+#include "ui/logo.h"
+#include "ui/palette.h"
+#include "ui/pill_button.h"
+
+namespace quarnelle::ui {
+namespace {
+
+class RecordingDialogs : public Dialogs {
+public:
+    void message(QWidget*, Kind, const QString&, const QString&) override {}
+    QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+};
+
+TEST(Fonts, EveryRoleIsDidactGothicAfterStart) {
+    App app(std::make_unique<RecordingDialogs>());
+    for (FontRole role : {FontRole::Default, FontRole::Menu, FontRole::Text, FontRole::Fixed, FontRole::Icon}) {
+        EXPECT_EQ(standard_font(role).family(), "Didact Gothic");
+        EXPECT_EQ(standard_font(role).pointSize(), 16);
+    }
+    EXPECT_EQ(standard_font(FontRole::Heading).family(), "Didact Gothic");
+    EXPECT_EQ(standard_font(FontRole::Heading).pointSize(), 18);
+    EXPECT_EQ(QApplication::font().family(), "Didact Gothic");
+    EXPECT_EQ(QApplication::font("QHeaderView").pointSize(), 18);
+    EXPECT_EQ(QApplication::font("QLineEdit").pointSize(), 16);
+    EXPECT_TRUE(load_bundled_font());
+    EXPECT_EQ(QFontInfo(app.main_entry->font()).family(), "Didact Gothic");
+}
+
+TEST(RoundRect, TwelvePointsAndCorners) {
+    auto p = round_rect_points(1, 1, 99, 41, 16);
+    const QPointF expected[] = {{17, 1}, {83, 1}, {99, 1}, {99, 17}, {99, 25}, {99, 41},
+                                {83, 41}, {17, 41}, {1, 41}, {1, 25}, {1, 17}, {1, 1}};
+    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(p[i], expected[i]) << i;
+    auto q = round_rect_points(2, 2, 498, 46, 12);
+    EXPECT_EQ(q[0], QPointF(14, 2));
+    EXPECT_EQ(q[3], QPointF(498, 14));
+
+    // Each corner is the arc between the points r/2 before and after it, the corner as control.
+    QPainterPath path = _round_rect(1, 1, 99, 41, 16);
+    std::vector<QPointF> points;
+    for (int i = 0; i < path.elementCount(); ++i) points.emplace_back(path.elementAt(i).x, path.elementAt(i).y);
+    auto has = [&](QPointF pt) { return std::find(points.begin(), points.end(), pt) != points.end(); };
+    EXPECT_TRUE(has({91, 1}));  // 8 before the top-right corner
+    EXPECT_TRUE(has({99, 9}));  // 8 after it
+    // The arc's middle, a quarter of each end plus half the corner, is (97, 3).
+    EXPECT_TRUE(path.contains(QPointF(96.8, 3.2)));
+    EXPECT_FALSE(path.contains(QPointF(97.2, 2.8)));
+    EXPECT_TRUE(path.contains(QPointF(50, 20)));
+    EXPECT_FALSE(path.contains(QPointF(1.5, 1.5)));
+}
+
+TEST(PillButton, SizeFollowsTheCaption) {
+    QWidget parent;
+    PillButton preview(&parent, "preview");
+    PillButton save(&parent, "remove & save");
+    QFontMetrics metrics(default_button_font());
+    EXPECT_EQ(preview.sizeHint(), QSize(metrics.horizontalAdvance("preview") + 32, metrics.height() + 12));
+    EXPECT_GT(save.sizeHint().width(), preview.sizeHint().width());
+}
+
+TEST(PillButton, HoverColoursAndPresses) {
+    QWidget parent;
+    parent.resize(300, 100);
+    int runs = 0;
+    PillButton button(&parent, "preview", [&] { ++runs; }, palette::YELLOW);
+    EXPECT_EQ(button.bg_color, palette::YELLOW);  // the constructor's fill until the pointer enters
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(&button, &enter);
+    EXPECT_EQ(button.bg_color, palette::RED);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.bg_color, palette::ORANGE);
+
+    // A press runs the command once, after the press has been handled; the release does nothing.
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(1, 1));  // a corner outside the shape
+    EXPECT_EQ(runs, 0);
+    QTRY_COMPARE(runs, 1);
+    QTest::mouseRelease(&button, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 1);
+    QTest::mouseDClick(&button, Qt::LeftButton);
+    QTRY_COMPARE(runs, 2);
+    QTest::mouseClick(&button, Qt::RightButton);
+    QTest::qWait(20);
+    EXPECT_EQ(runs, 2);
+
+    PillButton idle(&parent, "idle");
+    QTest::mouseClick(&idle, Qt::LeftButton);
+    EXPECT_EQ(idle.pending_commands(), 0);
+    QApplication::sendEvent(&idle, &enter);
+    EXPECT_EQ(idle.bg_color, palette::RED);
+}
+
+TEST(Header, LayoutAndPaintingAtAnySize) {
+    HeaderLayout l = header_layout(QSize(1476, 48));
+    EXPECT_EQ(l.banner, QRectF(QPointF(2, 2), QPointF(1474, 46)));
+    EXPECT_DOUBLE_EQ(l.title.left(), 20);
+    EXPECT_DOUBLE_EQ(l.title.center().y(), 24);
+    EXPECT_DOUBLE_EQ(l.subtitle.right(), 1476 - 16);
+    EXPECT_DOUBLE_EQ(l.subtitle.center().y(), 24);
+    for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(3, 3), QSize(4, 48), QSize(200, 48), QSize(3000, 48),
+                       QSize(1500, 49)}) {
+        QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_ARGB32);
+        QPainter painter(&image);
+        paint_header(painter, size);
+    }
+    QImage image(600, 48, QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        paint_header(painter, image.size());
+    }
+    EXPECT_EQ(QColor(image.pixel(1, 24)), palette::APP_BG);  // the rim
+    EXPECT_EQ(QColor(image.pixel(300, 4)), palette::YELLOW);
+}
+
+TEST(Logo, SizeRule) {
+    struct Case {
+        int bar;
+        QSize base, shown;
+    };
+    const Case cases[] = {
+        {800, {800, 200}, {184, 46}},  {800, {2000, 100}, {420, 21}}, {800, {23, 23}, {46, 46}},
+        {800, {10000, 1}, {420, 1}},   {800, {100, 43}, {106, 45}},   {800, {47, 1}, {419, 8}},
+        {1, {800, 200}, {160, 40}},    {1, {1000, 1000}, {46, 46}},   {600, {800, 200}, {184, 46}},
+        {0, {800, 200}, {160, 40}},    {600, {2000, 100}, {240, 12}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(logo_size(c.bar, c.base), c.shown) << c.bar << " " << c.base.width();
+}
+
+class LogoFolder : public ::testing::Test {
+protected:
+    void TearDown() override { set_resource_folder(QUARNELLE_SOURCE_DIR "/resources"); }
+    void image(const std::string& name, QSize size) {
+        QImage img(size, QImage::Format_ARGB32);
+        img.fill(palette::ORANGE);
+        ASSERT_TRUE(img.save(QString::fromStdString(dir.file(name)), "PNG"));
+    }
+    std::unique_ptr<App> window() {
+        set_resource_folder(QString::fromStdString(dir.path().string()));
+        auto app = std::make_unique<App>(std::make_unique<RecordingDialogs>());
+        app->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app.get()));
+        QTest::qWait(100);  // the first placement comes 50 ms after start
+        return app;
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(LogoFolder, CandidatesInOrder) {
+    set_resource_folder(QString::fromStdString(dir.path().string()));
+    EXPECT_FALSE(_find_logo_path());
+    image("mossglint.png", {10, 10});
+    EXPECT_EQ(_find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
+    std::filesystem::create_directory(dir.file("QVR.png"));  // a folder is passed over
+    EXPECT_EQ(_find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
+    image("mossGlint.png", {10, 10});
+    EXPECT_EQ(_find_logo_path(), QString::fromStdString(dir.file("mossGlint.png")));
+    EXPECT_EQ(resource_path("x.png"), QString::fromStdString(dir.file("x.png")));
+}
+
+TEST_F(LogoFolder, PlacedForTheBarOrAtItsOwnSize) {
+    image("QVR.png", {800, 200});
+    auto app = window();
+    ASSERT_NE(app->_logo_lbl, nullptr);
+    QSize shown = app->_logo_lbl->pixmap().size();
+    if (image_library_available()) {
+        EXPECT_EQ(shown, logo_size(app->actions->width(), {800, 200}));
+        app->resize(980, 640);
+        QTest::qWait(50);
+        EXPECT_EQ(app->_logo_lbl->pixmap().size(), logo_size(app->actions->width(), {800, 200}));
+    } else {
+        EXPECT_EQ(shown, QSize(800, 200));
+    }
+}
+
+TEST_F(LogoFolder, UndecodableFirstCandidateMeansNoLogo) {
+    testing::write_file(dir.file("QVR.png"), "not a picture");
+    image("mossGlint.png", {100, 43});  // never tried: the first candidate exists
+    auto app = window();
+    EXPECT_EQ(app->_logo_lbl, nullptr);
+    EXPECT_TRUE(app->logo_photo.isNull());
+    EXPECT_EQ(app->status->toPlainText(), "ready • choose files, preview, then remove & save");
+}
+
+TEST_F(LogoFolder, NoLogoAtAll) {
+    auto app = window();
+    EXPECT_EQ(app->_logo_lbl, nullptr);
+    EXPECT_TRUE(app->isVisible());
+}
+
+}  // namespace
+}  // namespace quarnelle::ui

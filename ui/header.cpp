@@ -1,0 +1,62 @@
+#include "ui/header.h"
+
+#include <QPainter>
+
+#include "ui/fonts.h"
+#include "ui/palette.h"
+#include "ui/pill_button.h"
+
+namespace quarnelle::ui {
+
+QFont title_font() {
+    QFont f(kFamily, 26);
+    f.setBold(true);
+    return f;
+}
+
+QFont subtitle_font() { return QFont(kFamily, 18); }
+
+HeaderLayout header_layout(QSize size) {
+    const int w = size.width();
+    const int h = size.height();
+    const int middle = h / 2;
+    QFontMetricsF title(title_font());
+    QFontMetricsF subtitle(subtitle_font());
+    const double title_w = title.horizontalAdvance(kTitle);
+    const double subtitle_w = subtitle.horizontalAdvance(kSubtitle);
+    return {QRectF(QPointF(2, 2), QPointF(w - 2, h - 2)),
+            QRectF(20, middle - title.height() / 2, title_w, title.height()),
+            QRectF(w - 16 - subtitle_w, middle - subtitle.height() / 2, subtitle_w, subtitle.height())};
+}
+
+void paint_header(QPainter& painter, QSize size) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(QPoint(0, 0), size), palette::APP_BG);
+    HeaderLayout layout = header_layout(size);
+    const QRectF& b = layout.banner;
+    painter.fillPath(_round_rect(b.left(), b.top(), b.right(), b.bottom(), 12), palette::YELLOW);
+    painter.setPen(palette::TXT_ON_YELLOW);
+    // Both texts are drawn whole, wherever they land.
+    painter.setFont(title_font());
+    painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, kTitle);
+    painter.setFont(subtitle_font());
+    painter.drawText(layout.subtitle, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, kSubtitle);
+    painter.restore();
+}
+
+HeaderCanvas::HeaderCanvas(QWidget* parent, std::function<void()> resized)
+    : QWidget(parent), on_resize(std::move(resized)) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void HeaderCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paint_header(painter, size());
+}
+
+void HeaderCanvas::resizeEvent(QResizeEvent*) {
+    if (on_resize) on_resize();
+}
+
+}  // namespace quarnelle::ui

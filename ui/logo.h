@@ -1,0 +1,50 @@
+#pragma once
+// The logo of the actions bar: looked up by name among the program's data files, scaled with
+// libvips' Lanczos kernel when the program was built with it, else shown at its own size.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace quarnelle::ui {
+
+// The folder of the program's data files: the folder of its executable, or a macOS bundle's
+// Resources folder. Tests may point it elsewhere.
+QString resource_folder();
+void set_resource_folder(const QString& folder);
+
+// The path of `rel_name` in the resource folder.
+QString resource_path(const QString& rel_name);
+
+// The first of "QVR.png", "mossGlint.png", "mossglint.png" that is a regular file (or a link to
+// one) in the resource folder; only existence counts, not whether it decodes.
+std::optional<QString> _find_logo_path();
+
+// Settles once whether the image library can be used; call before the window is built.
+bool init_image_library(const char* argv0);
+bool image_library_available();
+
+// The size a logo of `base` pixels is shown at in an actions bar `bar_width` pixels wide:
+// 46 pixels high unless that is wider than max(160, min(420, bar_width − 360)).
+QSize logo_size(int bar_width, QSize base);
+
+// The logo as the image library decodes it, in RGBA, kept unchanged; every scaled copy is made
+// from it.
+class BaseLogo {
+public:
+    // Nothing when the library is not available or cannot open or decode the file.
+    static std::unique_ptr<BaseLogo> open(const QString& path);
+    ~BaseLogo();
+    QSize size() const;
+    // A copy resized to `size` with the Lanczos kernel; a null image when that fails.
+    QImage resized(QSize size) const;
+
+private:
+    BaseLogo() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace quarnelle::ui

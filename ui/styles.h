@@ -1,0 +1,17 @@
+#pragma once
+// The theme and the style table of the window: dark frames with orange captions, dark entries
+// with light text, yellow tables with dark headings, flat dark scrollbars with orange arrows.
+
+class QWidget;
+
+namespace quarnelle::ui {
+
+// Asks Qt for the style "clam" and takes "Fusion", Qt's flat cross-platform style, where it is
+// missing, then styles `content` and everything inside it (not the message boxes and dialogs,
+// which keep the platform's look). Returns the name of the style in use.
+const char* apply_styles(QWidget* content);
+
+// The row height of the tables, in pixels.
+inline constexpr int kTableRowHeight = 28;
+
+}  // namespace quarnelle::ui
