@@ -190,7 +190,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status->setPalette(log_palette);
     QFont log_font("Didact Gothic", 16);
     status->setFont(log_font);
-    status->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 4 + 8);
+    // Four lines is the area's natural height; the pane itself is kept at 130 pixels.
+    status->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 2);
     status_grid->addWidget(status, 0, 0);
     outer->addWidget(log_container);
     root->addWidget(with_margins(content, outer, 12, 4, 12), 1);

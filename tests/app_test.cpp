@@ -286,6 +286,19 @@ TEST_F(Window, SecondBrowseWhileADialogIsOpenDoesNothing) {
     EXPECT_FALSE(app->_dialog_open);
 }
 
+TEST_F(Window, FocusRestorationLeavesAnOrdinaryWindowInFront) {
+    app->_restore_focus_mac();
+    EXPECT_TRUE(app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(app->isVisible());
+    QTRY_VERIFY(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(app->isVisible());
+    // After a cancelled dialog too.
+    click(app->select_subset_button);
+    QTRY_VERIFY(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(app->isVisible());
+    EXPECT_FALSE(app->_dialog_open);
+}
+
 TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     app->subset_entry->setText(QString::fromStdString(dir.path().string()));
     click(app->scan_button);
