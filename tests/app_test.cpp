@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
@@ -396,6 +397,29 @@ TEST_F(Window, Screenshot) {
     app->playlist_combo->addItem("stems to remove");
     QTest::qWait(200);
     EXPECT_TRUE(app->grab().save(target));
+}
+
+// Saves pictures of the real file dialog and message box over the window when
+// QUARNELLE_SCREENSHOT_DIR names a folder.
+TEST(RealDialogs, Screenshots) {
+    const char* folder = std::getenv("QUARNELLE_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT_DIR not set";
+    App app;
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    auto grab_and_close = [&](const QString& name) {
+        QTimer::singleShot(600, [=] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            modal->grab().save(QString(folder) + "/" + name);
+            modal->close();
+        });
+    };
+    grab_and_close("file-dialog.png");
+    app.browse_main();
+    grab_and_close("message-box.png");
+    app.scan_playlists();  // no playlist file: the "Missing file" warning
+    EXPECT_FALSE(app._dialog_open);
 }
 
 TEST_F(Window, LogStartsAfreshWhenCleared) {
