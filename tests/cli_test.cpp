@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "test_util.h"
@@ -130,6 +133,49 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
     CliRun nothing = cli(dir, {"fix", main, playlist, "--playlist", "no such list"});
     EXPECT_EQ(nothing.out, "no targets in the playlist file\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+
+// A collection of a gigabyte is processed within memory bounds (at most 2.5 times its size).
+TEST(CliHugeCollection, OneGigabyte) {
+#ifdef QUARNELLE_SANITIZED
+    GTEST_SKIP() << "too large for a sanitized build";
+#endif
+    testing::TempDir dir;
+    const std::string main = dir.file("collection.nml");
+    {
+        std::ofstream out(main, std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION>";
+        std::string entry;
+        for (int i = 0; i < 1000; ++i) {
+            entry += "<ENTRY TITLE=\"Track " + std::to_string(i) + "\" ARTIST=\"Artist\"><LOCATION DIR=\"/:Users/:dj/:Music/:\" "
+                     "FILE=\"" + std::to_string(i) + ".mp3\" VOLUME=\"Macintosh HD\"></LOCATION>\n<INFO BITRATE=\"320000\" "
+                     "GENRE=\"House\" PLAYTIME=\"300\" FLAGS=\"" + (i % 50 == 0 ? "76" : "12") + "\" AUDIO_ID=\"" +
+                     std::string(900, 'A') + "\"></INFO>\n</ENTRY>\n";
+        }
+        const size_t target = size_t{1} << 30;
+        for (size_t written = 0; written < target; written += entry.size()) out << entry;
+        out << "</COLLECTION></NML>\n";
+    }
+    testing::write_file(dir.file("list.nml"),
+                        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:50.mp3\"/></ENTRY></PLAYLIST></NODE></PLAYLISTS></NML>");
+    const double file_bytes = static_cast<double>(std::filesystem::file_size(main));
+    testing::Unchanged unchanged(main);
+
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::execl(QUARNELLE_CLI, QUARNELLE_CLI, "fix", main.c_str(), dir.file("list.nml").c_str(), "--output",
+                dir.file("out.nml").c_str(), "--json", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    struct rusage usage {};
+    ::wait4(pid, &status, 0, &usage);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const double peak_bytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    EXPECT_LT(peak_bytes, 2.5 * file_bytes) << "peak " << peak_bytes / (1 << 20) << " MB";
+    EXPECT_GT(static_cast<double>(std::filesystem::file_size(dir.file("out.nml"))), 0.9 * file_bytes);
 }
 
 }  // namespace
