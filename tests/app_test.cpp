@@ -300,6 +300,29 @@ TEST_F(Window, FocusRestorationLeavesAnOrdinaryWindowInFront) {
     EXPECT_FALSE(app->_dialog_open);
 }
 
+TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
+    testing::write_file(dir.file("two.nml"),
+                        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"stems\"><PLAYLIST/></NODE>"
+                        "<NODE TYPE=\"PLAYLIST\" NAME=\"to remove\"><PLAYLIST/></NODE></PLAYLISTS></NML>");
+    app->subset_entry->setText(QString::fromStdString(dir.file("two.nml")));
+    click(app->scan_button);
+    EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems, to remove"));
+    app->playlist_combo->setCurrentIndex(1);
+    EXPECT_EQ(app->_playlist_name(), "to remove");
+    click(app->scan_button);
+    EXPECT_EQ(app->_playlist_name(), "stems");
+
+    // A real Traktor folder export offers its playlists by the names of their nodes.
+    const std::string real = testing::real_nml_dir();
+    if (real.empty()) return;
+    app->subset_entry->setText(
+        QString::fromStdString(real + "/mac-traktor3-folder-export-two-playlists-reformatted-22.nml"));
+    click(app->scan_button);
+    ASSERT_EQ(app->playlist_combo->count(), 2);
+    EXPECT_EQ(app->playlist_combo->itemText(1), "2022 Rezidence 19.2");
+    EXPECT_EQ(app->_playlist_name(), "2022 Rezidence 19");
+}
+
 TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     app->subset_entry->setText(QString::fromStdString(dir.path().string()));
     click(app->scan_button);
