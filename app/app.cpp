@@ -3,29 +3,23 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QEvent>
 #include <QLabel>
-#include <QStyledItemDelegate>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTreeView>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <optional>
 
-#include "ui/fonts.h"
-#include "ui/header.h"
-#include "ui/logo.h"
-#include "ui/palette.h"
-#include "ui/pill_button.h"
-#include "ui/styles.h"
 #include "app/preview_model.h"
 #include "collection/inputs.h"
 #include "collection/messages.h"
@@ -33,6 +27,12 @@
 #include "collection/removal.h"
 #include "collection/text.h"
 #include "settings/settings.h"
+#include "ui/fonts.h"
+#include "ui/header.h"
+#include "ui/logo.h"
+#include "ui/palette.h"
+#include "ui/pill_button.h"
+#include "ui/styles.h"
 
 namespace quarnelle {
 namespace {
