@@ -92,6 +92,15 @@ void append_json(std::string& out, const SettingsMap& v) {
     }
 }
 
+// A file's modification time with the precision the file system keeps.
+const timespec& modification_time(const struct stat& st) {
+#ifdef __APPLE__
+    return st.st_mtimespec;
+#else
+    return st.st_mtim;
+#endif
+}
+
 bool is_directory(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -160,7 +169,7 @@ std::string _default_traktor_dir() {
             struct stat st {};
             if (::stat(path.c_str(), &st) != 0) return home;
             if (!S_ISDIR(st.st_mode)) continue;
-            const timespec& t = st.st_mtim;
+            const timespec& t = modification_time(st);
             bool later = best.empty() || t.tv_sec > best_time.tv_sec ||
                          (t.tv_sec == best_time.tv_sec && t.tv_nsec > best_time.tv_nsec);
             if (later) {

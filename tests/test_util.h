@@ -79,7 +79,12 @@ private:
     long long mtime() const {
         struct stat st {};
         if (::stat(path_.c_str(), &st) != 0) return -1;
-        return static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec;
+#ifdef __APPLE__
+        const timespec& t = st.st_mtimespec;
+#else
+        const timespec& t = st.st_mtim;
+#endif
+        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
     }
     std::string path_;
     std::string bytes_;
