@@ -22,6 +22,8 @@
 
 #include "bench/generate.h"
 
+extern char** environ;
+
 namespace {
 
 struct Sample {
