@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     window.main_entry->setText(QString::fromLocal8Bit(argv[1]));
     window.subset_entry->setText(QString::fromLocal8Bit(argv[2]));
     QTest::mouseClick(window.preview_button, Qt::LeftButton);
-    QTest::qWait(2);
+    // The button runs its command 1 ms after the press, from the event loop.
+    while (window.preview_button->pending_commands() > 0) QTest::qWait(1);
     return seen->failed || window.left_model->rowCount() == 0 ? 1 : 0;
 }

@@ -95,6 +95,28 @@ TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.fixed.nml"});
 }
 
+TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    testing::write_file(main, big_document(3));
+    std::filesystem::permissions(main, std::filesystem::perms::owner_write);  // write-only
+    PathSet need;
+    need.insert("/m/1.mp3");
+    auto attempt = [&] {
+        try {
+            process_main(main, need);
+        } catch (const XmlError& e) {
+            return std::string(e.what()) == "cannot open '" + main + "': Permission denied";
+        }
+        return false;
+    };
+    // Root reads anything: the attempt runs as "nobody" in a child process.
+    bool reported = ::geteuid() == 0 ? in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); })
+                                     : attempt();
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
+}
+
 // Every operation on a hostile file either works or reports an XmlError; none crashes.
 void expect_handled(const std::string& content, const std::string& what) {
     testing::TempDir dir;
