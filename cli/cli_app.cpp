@@ -111,21 +111,21 @@ TargetSet collect(const std::string& subset_path, const std::string& playlist_na
     }
 }
 
-Inputs read_inputs(const std::string& main_typed, const std::string& playlist_typed,
-                   const std::string& playlist_name) {
-    CheckedPaths paths = check_inputs(main_typed, playlist_typed);
-    return {paths.main_path, collect(paths.subset_path, playlist_name)};
-}
-
 Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
                     const std::string& playlist_name) {
-    Inputs in = read_inputs(main_typed, playlist_typed, playlist_name);
-    Preview p{std::move(in.targets), {}};
+    // The playlist file is read on a second thread while this one reads the collection.
+    CheckedPaths paths = check_inputs(main_typed, playlist_typed);
+    auto targets = std::async(std::launch::async, collect, paths.subset_path, playlist_name);
+    std::optional<ScannedCollection> collection;
+    std::string read_error;
     try {
-        p.rows = preview_lists(in.main_path, p.targets.target_paths);
+        collection.emplace(ScannedCollection::read(paths.main_path));
     } catch (const std::exception& e) {
-        throw Failure{std::string(messages::kPreviewFailed) + e.what()};
+        read_error = e.what();
     }
+    Preview p{targets.get(), {}};  // a failure here is reported first, as it comes first
+    if (!collection) throw Failure{std::string(messages::kPreviewFailed) + read_error};
+    p.rows = collection->preview(p.targets.target_paths);
     return p;
 }
 

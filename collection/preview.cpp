@@ -9,7 +9,9 @@
 #include "collection/paths.h"
 
 namespace quarnelle {
-namespace {
+// What the streaming pass and the lookups share; named, not anonymous, since the scanned
+// collection of the header holds these types.
+namespace scan {
 
 // True when the NUL-terminated `name` is exactly `plain`.
 bool name_is(const XML_Char* name, std::string_view plain) {
@@ -196,7 +198,39 @@ PreviewResult rows_for(const PathSet& target_paths, const TargetIndex& index) {
     return result;
 }
 
-}  // namespace
+
+
+// Keeps every collection entry, for a lookup once the targets are known.
+struct AllEntries {
+    std::vector<EntrySummary> entries;
+    void on_collection_found() { entries.clear(); }
+    void on_entry(const EntrySummary& e) { entries.push_back(e); }
+};
+
+}  // namespace scan
+
+using namespace scan;
+
+struct ScannedCollection::Entries : AllEntries {};
+
+ScannedCollection::ScannedCollection() : entries_(std::make_unique<Entries>()) {}
+ScannedCollection::ScannedCollection(ScannedCollection&&) noexcept = default;
+ScannedCollection& ScannedCollection::operator=(ScannedCollection&&) noexcept = default;
+ScannedCollection::~ScannedCollection() = default;
+
+ScannedCollection ScannedCollection::read(const std::string& main_nml) {
+    ScannedCollection scanned;
+    detail::ExpatReader reader;
+    EntryScanner<AllEntries> scanner(reader, *scanned.entries_);
+    reader.parse_file(main_nml);
+    return scanned;
+}
+
+PreviewResult ScannedCollection::preview(const PathSet& target_paths) const {
+    TargetIndex index(target_paths);
+    for (const EntrySummary& e : entries_->entries) index.on_entry(e);
+    return rows_for(target_paths, index);
+}
 
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths) {
     TargetIndex index(target_paths);

@@ -2,6 +2,7 @@
 // The preview: every target with the title and artist of its collection entry, and the
 // targets whose entry carries stem markers.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,25 @@ struct PreviewResult {
 // "/Volumes/"). Where several entries share a path, the last one counts. Throws XmlError
 // when the file cannot be read or is not well-formed.
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths);
+
+// What the preview needs of every collection entry of a file, read before the targets are known,
+// so that the collection can be read while the playlist file is read elsewhere.
+class ScannedCollection {
+public:
+    // Reads the main collection; throws XmlError as preview_lists does.
+    static ScannedCollection read(const std::string& main_nml);
+    ScannedCollection(ScannedCollection&&) noexcept;
+    ScannedCollection& operator=(ScannedCollection&&) noexcept;
+    ~ScannedCollection();
+
+    // The same rows as preview_lists(main_nml, target_paths).
+    PreviewResult preview(const PathSet& target_paths) const;
+
+private:
+    ScannedCollection();
+    struct Entries;
+    std::unique_ptr<Entries> entries_;
+};
 
 // The same lookup on a collection that is already parsed, for callers that go on to change it.
 PreviewResult preview_document(Element root, const PathSet& target_paths);

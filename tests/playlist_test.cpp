@@ -172,6 +172,9 @@ TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
         PreviewResult reference = reference_preview(main, targets);
         EXPECT_EQ(streamed.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(streamed.need_rows, reference.need_rows) << xml;
+        PreviewResult scanned = ScannedCollection::read(main).preview(targets);
+        EXPECT_EQ(scanned.all_rows, reference.all_rows) << xml;
+        EXPECT_EQ(scanned.need_rows, reference.need_rows) << xml;
         PreviewResult from_tree = preview_document(parse_file(main).root(), targets);
         EXPECT_EQ(from_tree.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(from_tree.need_rows, reference.need_rows) << xml;
