@@ -87,12 +87,6 @@ struct Preview {
     PreviewResult rows;
 };
 
-struct Inputs {
-    std::string main_path;
-    TargetSet targets;
-};
-
-// The checked input paths; the targets are collected by whoever needs them.
 struct CheckedPaths {
     std::string main_path;
     std::string subset_path;
@@ -111,22 +105,35 @@ TargetSet collect(const std::string& subset_path, const std::string& playlist_na
     }
 }
 
-Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
-                    const std::string& playlist_name) {
-    // The playlist file is read on a second thread while this one reads the collection.
-    CheckedPaths paths = check_inputs(main_typed, playlist_typed);
+template <typename Collection>
+struct ReadInputs {
+    Collection collection;
+    TargetSet targets;
+};
+
+// Reads the collection with `read` on this thread while the playlist file is read on a second
+// one. A failure to collect the targets is reported first, as it comes first.
+template <typename ReadCollection>
+auto read_inputs(const CheckedPaths& paths, const std::string& playlist_name, ReadCollection read) {
+    using Collection = decltype(read(paths.main_path));
     auto targets = std::async(std::launch::async, collect, paths.subset_path, playlist_name);
-    std::optional<ScannedCollection> collection;
+    std::optional<Collection> collection;
     std::string read_error;
     try {
-        collection.emplace(ScannedCollection::read(paths.main_path));
+        collection.emplace(read(paths.main_path));
     } catch (const std::exception& e) {
         read_error = e.what();
     }
-    Preview p{targets.get(), {}};  // a failure here is reported first, as it comes first
+    TargetSet collected = targets.get();
     if (!collection) throw Failure{std::string(messages::kPreviewFailed) + read_error};
-    p.rows = collection->preview(p.targets.target_paths);
-    return p;
+    return ReadInputs<Collection>{std::move(*collection), std::move(collected)};
+}
+
+Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
+                    const std::string& playlist_name) {
+    auto in = read_inputs(check_inputs(main_typed, playlist_typed), playlist_name, ScannedCollection::read);
+    PreviewResult rows = in.collection.preview(in.targets.target_paths);
+    return {std::move(in.targets), std::move(rows)};
 }
 
 void cmd_playlists(std::ostream& out, const std::string& playlist_typed) {
@@ -163,19 +170,10 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
              const std::string& playlist_name, const std::string& output, bool as_json) {
     // Preview and removal run at the same moment here, so the collection is read only once:
     // the preview rows and the removal come from the same parsed document.
-    // The playlist file is read on a second thread while this one reads the collection.
     CheckedPaths paths = check_inputs(main_typed, playlist_typed);
-    auto targets = std::async(std::launch::async, collect, paths.subset_path, playlist_name);
-    std::optional<Document> doc;
-    std::string read_error;
-    try {
-        doc.emplace(parse_file(paths.main_path));
-    } catch (const std::exception& e) {
-        read_error = e.what();
-    }
-    Inputs in{paths.main_path, targets.get()};  // a failure here is reported first, as it comes first
-    if (!doc) throw Failure{std::string(messages::kPreviewFailed) + read_error};
-    std::vector<EntryMatch> matches = match_collection(doc->root(), lookup_keys(in.targets.target_paths));
+    auto in = read_inputs(paths, playlist_name, parse_file);
+    Document& doc = in.collection;
+    std::vector<EntryMatch> matches = match_collection(doc.root(), lookup_keys(in.targets.target_paths));
     PreviewResult rows = preview_matches(matches, in.targets.target_paths);
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
@@ -189,13 +187,13 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
     for (const PreviewRow& row : rows.need_rows) need.insert(row.path);
     if (need.empty()) return nothing_to_do(messages::kNothingToRemoveLog);
 
-    RemovalStats stats = remove_matched(*doc, matches, need);
-    std::string out_path = output.empty() ? fixed_output_path(in.main_path) : output;
+    RemovalStats stats = remove_matched(doc, matches, need);
+    std::string out_path = output.empty() ? fixed_output_path(paths.main_path) : output;
     try {
-        if (replaces_file(out_path, in.main_path)) {
+        if (replaces_file(out_path, paths.main_path)) {
             throw std::runtime_error("'" + out_path + "' is the main collection file");
         }
-        write_fixed_collection(*doc, out_path);
+        write_fixed_collection(doc, out_path);
     } catch (const std::exception& e) {
         throw Failure{std::string(messages::kWriteFailed) + e.what()};
     }
