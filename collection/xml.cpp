@@ -1,10 +1,14 @@
 #include "collection/xml.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
+#include <atomic>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <limits>
 #include <unordered_map>
 
@@ -40,7 +44,7 @@ public:
         }
         if (current_ == nullptr || used_ + s.size() > chunk_size_) {
             // Blocks grow from small to large, so small documents stay small.
-            if (current_ != nullptr) chunk_size_ = std::min(chunk_size_ * 2, kChunk);
+            if (current_ != nullptr) chunk_size_ = std::clamp(chunk_size_ * 2, s.size(), kChunk);
             blocks_.push_back(std::make_unique_for_overwrite<char[]>(chunk_size_));
             current_ = blocks_.back().get();
             advise_huge_pages(current_, chunk_size_);
@@ -50,6 +54,16 @@ public:
         std::memcpy(dst, s.data(), s.size());
         used_ += s.size();
         return {dst, s.size()};
+    }
+
+    // Starts with one block of `bytes`, for a document whose size is known; returns it.
+    std::pair<char*, size_t> reserve_block(size_t bytes) {
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
+        current_ = blocks_.back().get();
+        advise_huge_pages(current_, bytes);
+        chunk_size_ = bytes;
+        used_ = 0;
+        return {current_, bytes};
     }
 
 private:
@@ -279,12 +293,22 @@ public:
         XML_SetStartNamespaceDeclHandler(p, &TreeBuilder::on_namespace);
     }
 
-    void reserve(size_t file_bytes) {
+    // Makes room for a Traktor-like file of `file_bytes`: an element per ~100 bytes, an attribute
+    // per ~25, half the bytes as text. Returns the memory so reserved, in the order the reading
+    // fills it. Reserved memory that is never touched costs nothing; growing costs a copy.
+    std::vector<std::pair<char*, size_t>> reserve(size_t file_bytes) {
         constexpr size_t kLimit = size_t{1} << 31;
         impl_.nodes.reserve(std::min(file_bytes / 100, kLimit / sizeof(Node)));
         impl_.attrs.reserve(std::min(file_bytes / 25, kLimit / sizeof(Attr)));
-        advise_huge_pages(impl_.nodes.data(), impl_.nodes.capacity() * sizeof(Node));
-        advise_huge_pages(impl_.attrs.data(), impl_.attrs.capacity() * sizeof(Attr));
+        const size_t node_bytes = impl_.nodes.capacity() * sizeof(Node);
+        const size_t attr_bytes = impl_.attrs.capacity() * sizeof(Attr);
+        advise_huge_pages(impl_.nodes.data(), node_bytes);
+        advise_huge_pages(impl_.attrs.data(), attr_bytes);
+        std::vector<std::pair<char*, size_t>> regions = {
+            {reinterpret_cast<char*>(impl_.nodes.data()), node_bytes},
+            {reinterpret_cast<char*>(impl_.attrs.data()), attr_bytes}};
+        if (file_bytes / 2 > (size_t{16} << 20)) regions.push_back(impl_.arena.reserve_block(file_bytes / 2));
+        return regions;
     }
 
 private:
@@ -376,17 +400,55 @@ private:
 
 namespace {
 
+// Maps reserved memory in on a second thread, a few megabytes of each region at a time, while the
+// reading thread fills it from the front: the kernel's zeroing of new pages then happens beside
+// the reading instead of inside it. Mapping never changes what the memory holds.
+class MemoryPreparer {
+public:
+    explicit MemoryPreparer(std::vector<std::pair<char*, size_t>> regions)
+        : thread_([this, regions = std::move(regions)] { run(regions); }) {}
+    ~MemoryPreparer() {
+        stop_ = true;
+        thread_.join();
+    }
+    MemoryPreparer(const MemoryPreparer&) = delete;
+    MemoryPreparer& operator=(const MemoryPreparer&) = delete;
+
+private:
+    void run([[maybe_unused]] const std::vector<std::pair<char*, size_t>>& regions) {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        constexpr size_t kStep = size_t{4} << 20;
+        const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+        for (size_t offset = 0; !stop_; offset += kStep) {
+            bool any = false;
+            for (const auto& [start, size] : regions) {
+                if (stop_ || offset >= size) continue;
+                any = true;
+                uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + offset + page - 1) & ~(page - 1);
+                uintptr_t end = (reinterpret_cast<uintptr_t>(start) + std::min(size, offset + kStep)) & ~(page - 1);
+                if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+            }
+            if (!any) break;
+        }
+#endif
+    }
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 template <typename Feed>
-Document read_document(Feed feed, const std::string& path = {}) {
+Document read_document(Feed feed, const std::string& path = {}, ReadOptions options = {}) {
     Document doc;
     detail::ExpatReader reader;
     TreeBuilder builder(doc, reader);
+    std::optional<MemoryPreparer> preparer;
     if (!path.empty()) {
-        // Room for a Traktor-like file: an element per ~100 bytes, an attribute per ~25. Memory
-        // that is reserved but never touched costs nothing; growing costs a copy of everything.
         std::error_code ec;
         auto bytes = std::filesystem::file_size(path, ec);
-        if (!ec) builder.reserve(static_cast<size_t>(bytes));
+        if (!ec) {
+            auto regions = builder.reserve(static_cast<size_t>(bytes));
+            if (options.prepare_memory_in_background) preparer.emplace(std::move(regions));
+        }
     }
     feed(reader);
     return doc;
@@ -394,8 +456,8 @@ Document read_document(Feed feed, const std::string& path = {}) {
 
 }  // namespace
 
-Document parse_file(const std::string& path) {
-    return read_document([&](detail::ExpatReader& r) { r.parse_file(path); }, path);
+Document parse_file(const std::string& path, ReadOptions options) {
+    return read_document([&](detail::ExpatReader& r) { r.parse_file(path); }, path, options);
 }
 
 Document parse_string(std::string_view xml) {

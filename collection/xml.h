@@ -128,8 +128,14 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+struct ReadOptions {
+    // Let a second thread map in the memory the tree will need while the file is read. For the
+    // command line; the window reads with its one thread.
+    bool prepare_memory_in_background = false;
+};
+
 // Parses an XML file or text into a Document. External entities are never loaded.
-Document parse_file(const std::string& path);
+Document parse_file(const std::string& path, ReadOptions options = {});
 Document parse_string(std::string_view xml);
 
 // Writes "<?xml version='1.0' encoding='utf-8'?>\n" and the root element: attributes in

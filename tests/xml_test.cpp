@@ -156,6 +156,22 @@ TEST(XmlReader, DeepNestingNeedsNoRecursion) {
     EXPECT_FALSE(first_below(doc.root(), "b"));
 }
 
+TEST(XmlReader, MemoryPreparedInTheBackgroundGivesTheSameTree) {
+    // Large enough for the reserved blocks that the second thread maps in.
+    std::string xml = "<NML><COLLECTION>";
+    for (int i = 0; i < 120'000; ++i) {
+        xml += "<ENTRY TITLE=\"t" + std::to_string(i) + "\" AUDIO_ID=\"" + std::string(200, 'A') +
+               "\"><LOCATION DIR=\"/:m/:\" FILE=\"" + std::to_string(i) + ".mp3\"/>\n</ENTRY>\n";
+    }
+    xml += "</COLLECTION></NML>";
+    testing::TempDir dir;
+    testing::write_file(dir.file("big.nml"), xml);
+    std::string plain = write_xml_string(parse_file(dir.file("big.nml")));
+    std::string prepared = write_xml_string(parse_file(dir.file("big.nml"), {.prepare_memory_in_background = true}));
+    EXPECT_EQ(prepared, plain);
+    EXPECT_EQ(plain, rewrite(xml));
+}
+
 TEST(XmlReader, RoundTripIsStable) {
     std::string_view xml =
         "<?xml version=\"1.0\"?>\n<NML>\r\n <E a=\"&lt;&#10;\">t&amp;<X></X>\n</E>\t\n<F/></NML>\n";
