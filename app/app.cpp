@@ -184,10 +184,6 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status->setFrameShape(QFrame::NoFrame);
     status->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 0; font: 16pt \"Didact Gothic\"; }")
                               .arg(palette::YELLOW.name(), palette::TXT_ON_YELLOW.name()));
-    QPalette log_palette = status->palette();
-    log_palette.setColor(QPalette::Base, palette::YELLOW);
-    log_palette.setColor(QPalette::Text, palette::TXT_ON_YELLOW);
-    status->setPalette(log_palette);
     QFont log_font("Didact Gothic", 16);
     status->setFont(log_font);
     // Four lines is the area's natural height; the pane itself is kept at 130 pixels.
@@ -278,10 +274,6 @@ QTreeView* App::make_table(QWidget* frame, PreviewModel* model) {
     tree->setColumnWidth(0, 260);
     tree->setColumnWidth(1, 260);
     tree->setColumnWidth(2, 560);
-    QPalette p = tree->palette();
-    p.setColor(QPalette::Base, palette::YELLOW);
-    p.setColor(QPalette::Text, palette::TXT_ON_YELLOW);
-    tree->setPalette(p);
     grid->addWidget(tree, 0, 0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);

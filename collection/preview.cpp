@@ -82,7 +82,7 @@ private:
         if (entry != nullptr && entry->live) read_entry_child(*entry, name, StartTagAttributes{atts});
 
         if (in_namespace(name)) return;
-        if (collection_depth_ < 0 && !collection_seen_ && name_is(name, "COLLECTION")) {
+        if (!collection_seen_ && name_is(name, "COLLECTION")) {
             collection_seen_ = true;
             collection_depth_ = depth_;
             for (size_t i = 0; i < open_; ++i) frames_[i].live = false;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "collection/nml.h"
-#include "collection/paths.h"
 #include "collection/text.h"
 
 namespace quarnelle {

@@ -136,8 +136,6 @@ struct Document::Impl {
         return id;
     }
 
-    // Names of attributes that the program adds itself are plain.
-    uint32_t plain_name(std::string_view name) { return intern(name); }
 
     std::string_view store(std::string_view s, uint32_t& len) {
         if (s.size() > std::numeric_limits<uint32_t>::max()) throw XmlError("text too long");
@@ -248,7 +246,8 @@ void Document::set_attr(Element e, std::string_view name, std::string_view value
                             impl.attrs.begin() + n.attr_begin + n.attr_count);
     n.attr_begin = static_cast<uint32_t>(impl.attrs.size());
     impl.attrs.insert(impl.attrs.end(), moved.begin(), moved.end());
-    impl.attrs.push_back(Attr{stored, len, impl.plain_name(name)});
+    // A name without a namespace separator is interned as a plain name.
+    impl.attrs.push_back(Attr{stored, len, impl.intern(name)});
     ++n.attr_count;
 }
 
