@@ -1,5 +1,6 @@
 #include "collection/nml.h"
 
+#include "collection/parallel.h"
 #include "collection/paths.h"
 #include "collection/text.h"
 
@@ -54,19 +55,24 @@ bool entry_needs_fix(Element entry) {
 }
 
 std::vector<EntryMatch> match_collection(Element root, const std::unordered_set<std::string>& wanted) {
-    std::vector<EntryMatch> matches;
-    for (Element entry : collection_entries(root)) {
-        EntryMatch& m = matches.emplace_back();
-        m.entry = entry;
-        Element location = main_location(entry);
-        if (!location) continue;
-        LocationTexts t = location_texts(location);
-        // build_path gives a lexically normal path already.
-        std::string path = build_path(t.dir, t.file, t.volume);
-        if (wanted.contains(path)) m.path = std::move(path);
-        std::string key = lexical_normalize(location_key_path(t));
-        if (wanted.contains(key)) m.key_path = std::move(key);
-    }
+    std::vector<Element> entries = collection_entries(root);
+    std::vector<EntryMatch> matches(entries.size());
+    // Each entry is matched on its own and only read, so large collections are matched in parts
+    // side by side.
+    for_each_part(entries.size(), 20000, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            EntryMatch& m = matches[i];
+            m.entry = entries[i];
+            Element location = main_location(m.entry);
+            if (!location) continue;
+            LocationTexts t = location_texts(location);
+            // build_path gives a lexically normal path already.
+            std::string path = build_path(t.dir, t.file, t.volume);
+            if (wanted.contains(path)) m.path = std::move(path);
+            std::string key = lexical_normalize(location_key_path(t));
+            if (wanted.contains(key)) m.key_path = std::move(key);
+        }
+    });
     return matches;
 }
 

@@ -71,8 +71,42 @@ bool is_lexically_normal(std::string_view path) {
     return true;
 }
 
+// The general case of lexical_normalize, for paths that are not normal already.
+std::string normalize_segments(std::string_view path) {
+    if (path.empty()) return ".";
+    size_t leading = 0;
+    while (leading < path.size() && path[leading] == '/') ++leading;
+    std::string_view prefix = leading == 0 ? "" : leading == 2 ? "//" : "/";
+
+    std::vector<std::string_view> kept;
+    size_t pos = leading;
+    while (pos <= path.size()) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string_view::npos) slash = path.size();
+        std::string_view segment = path.substr(pos, slash - pos);
+        pos = slash + 1;
+        if (segment.empty() || segment == ".") continue;
+        if (segment == "..") {
+            if (!kept.empty() && kept.back() != "..") {
+                kept.pop_back();
+            } else if (prefix.empty()) {
+                kept.push_back(segment);  // a relative path keeps the ".." it cannot resolve
+            }
+            continue;
+        }
+        kept.push_back(segment);
+    }
+
+    std::string out(prefix);
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (i > 0) out.push_back('/');
+        out.append(kept[i]);
+    }
+    return out.empty() ? "." : out;
+}
+
 std::string normalized(std::string path) {
-    return is_lexically_normal(path) ? std::move(path) : lexical_normalize(path);
+    return is_lexically_normal(path) ? std::move(path) : normalize_segments(path);
 }
 
 }  // namespace
@@ -123,36 +157,7 @@ std::string normalize_primarykey(std::optional<std::string_view> key) {
 }
 
 std::string lexical_normalize(std::string_view path) {
-    if (path.empty()) return ".";
-    size_t leading = 0;
-    while (leading < path.size() && path[leading] == '/') ++leading;
-    std::string_view prefix = leading == 0 ? "" : leading == 2 ? "//" : "/";
-
-    std::vector<std::string_view> kept;
-    size_t pos = leading;
-    while (pos <= path.size()) {
-        size_t slash = path.find('/', pos);
-        if (slash == std::string_view::npos) slash = path.size();
-        std::string_view segment = path.substr(pos, slash - pos);
-        pos = slash + 1;
-        if (segment.empty() || segment == ".") continue;
-        if (segment == "..") {
-            if (!kept.empty() && kept.back() != "..") {
-                kept.pop_back();
-            } else if (prefix.empty()) {
-                kept.push_back(segment);  // a relative path keeps the ".." it cannot resolve
-            }
-            continue;
-        }
-        kept.push_back(segment);
-    }
-
-    std::string out(prefix);
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (i > 0) out.push_back('/');
-        out.append(kept[i]);
-    }
-    return out.empty() ? "." : out;
+    return is_lexically_normal(path) ? std::string(path) : normalize_segments(path);
 }
 
 std::string fixed_output_path(std::string_view main_path) {

@@ -97,12 +97,28 @@ public:
                 throw_write_error(errno, path_);
             }
             bytes.remove_prefix(static_cast<size_t>(n));
+            written_ += static_cast<size_t>(n);
         }
+        start_writeback();
     }
 
 private:
+    // Hands what is written to the disk as the file grows, so the closing fsync has only the
+    // last part left to wait for instead of the whole file.
+    void start_writeback() {
+#if defined(__linux__)
+        constexpr size_t kStep = size_t{64} << 20;
+        if (written_ - synced_ < kStep) return;
+        ::sync_file_range(fd_, static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
+                          SYNC_FILE_RANGE_WRITE);
+        synced_ = written_;
+#endif
+    }
+
     int fd_;
     const std::string& path_;
+    size_t written_ = 0;
+    size_t synced_ = 0;
 };
 
 // The mode a newly created file gets: 0666 less the process's umask.

@@ -345,12 +345,25 @@ private:
         pending_.clear();
     }
 
+    // expat hands over the same name strings again and again, mostly at the same addresses; a
+    // small table by address saves hashing them. A hit is confirmed on the text, so an address
+    // that now holds another name only costs the full lookup.
+    uint32_t intern(const XML_Char* name) {
+        Hint& hint = hints_[(reinterpret_cast<uintptr_t>(name) >> 3) % kHints];
+        if (hint.address == name && std::strncmp(name, hint.key->c_str(), hint.key->size() + 1) == 0) {
+            return hint.id;
+        }
+        uint32_t id = impl_.intern(name);
+        hint = {name, &impl_.name_ids.find(std::string_view(name))->first, id};
+        return id;
+    }
+
     void start(const XML_Char* name, const XML_Char** atts) {
         flush_text();
         if (impl_.nodes.size() >= kMaxCount) return reader_.abort("document has too many elements");
         uint32_t id = static_cast<uint32_t>(impl_.nodes.size());
         Node node;
-        node.tag = impl_.intern(name);
+        node.tag = intern(name);
         node.parent = current_;
         node.attr_begin = static_cast<uint32_t>(impl_.attrs.size());
         size_t count = pending_namespaces_.size();
@@ -362,7 +375,7 @@ private:
             add_attr(impl_.intern(ns_name), uri);
         }
         pending_namespaces_.clear();
-        for (const XML_Char** a = atts; *a != nullptr; a += 2) add_attr(impl_.intern(a[0]), a[1]);
+        for (const XML_Char** a = atts; *a != nullptr; a += 2) add_attr(intern(a[0]), a[1]);
         node.attr_count = static_cast<uint32_t>(count);
         impl_.nodes.push_back(node);
         if (current_ != kNone) {
@@ -395,6 +408,14 @@ private:
     uint32_t current_ = kNone;
     std::string pending_;
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
+
+    struct Hint {
+        const XML_Char* address = nullptr;
+        const std::string* key = nullptr;  // the interned name's key, which never moves
+        uint32_t id = 0;
+    };
+    static constexpr size_t kHints = 251;
+    Hint hints_[kHints];
 };
 
 namespace {
