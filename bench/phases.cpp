@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     quarnelle::TargetSet targets = quarnelle::collect_targets_from_subset(argv[2]);
     std::printf("targets   %.3f s (%zu)\n", since(t), targets.display_list.size());
-    quarnelle::Document doc = quarnelle::parse_file(argv[1], {.prepare_memory_in_background = true});
+    quarnelle::Document doc = quarnelle::parse_file(argv[1]);
     std::printf("parse     %.3f s (%zu elements)\n", since(t), doc.element_count());
     auto matches = quarnelle::match_collection(doc.root(), quarnelle::lookup_keys(targets.target_paths));
     std::printf("match     %.3f s\n", since(t));

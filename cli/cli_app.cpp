@@ -172,7 +172,7 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
     // the preview rows and the removal come from the same parsed document.
     CheckedPaths paths = check_inputs(main_typed, playlist_typed);
     auto in = read_inputs(paths, playlist_name, [](const std::string& path) {
-        return parse_file(path, {.prepare_memory_in_background = true});
+        return parse_file(path);
     });
     Document& doc = in.collection;
     std::vector<EntryMatch> matches = match_collection(doc.root(), lookup_keys(in.targets.target_paths));

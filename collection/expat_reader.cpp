@@ -1,8 +1,10 @@
 #include "collection/expat_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -11,18 +13,35 @@ namespace {
 
 constexpr int kChunkSize = 1 << 20;
 
-struct FileDescriptor {
-    int fd;
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 std::string system_reason(int err) { return std::strerror(err); }
 
 }  // namespace
 
-ExpatReader::ExpatReader() : parser_(XML_ParserCreateNS(nullptr, kNamespaceSeparator)) {
+FileSource::FileSource(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) throw XmlError("cannot open '" + path + "': " + system_reason(errno));
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = static_cast<uint64_t>(st.st_size);
+}
+
+FileSource::~FileSource() { ::close(fd_); }
+
+size_t FileSource::read_at(uint64_t offset, char* buffer, size_t length) const {
+    for (;;) {
+        ssize_t n = ::pread(fd_, buffer, length, static_cast<off_t>(offset));
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno != EINTR) throw XmlError("cannot read '" + path_ + "': " + system_reason(errno));
+    }
+}
+
+size_t TextSource::read_at(uint64_t offset, char* buffer, size_t length) const {
+    if (offset >= text_.size()) return 0;
+    size_t n = std::min<size_t>(length, text_.size() - offset);
+    std::memcpy(buffer, text_.data() + offset, n);
+    return n;
+}
+
+ExpatReader::ExpatReader(bool utf8_only)
+    : parser_(XML_ParserCreateNS(utf8_only ? "UTF-8" : nullptr, kNamespaceSeparator)) {
     if (parser_ == nullptr) throw XmlError("out of memory");
     XML_SetReturnNSTriplet(parser_, 1);
     XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
@@ -35,6 +54,11 @@ void ExpatReader::abort(std::string message) {
     XML_StopParser(parser_, XML_FALSE);
 }
 
+void ExpatReader::finish_early() {
+    finished_early_ = true;
+    XML_StopParser(parser_, XML_FALSE);
+}
+
 void ExpatReader::throw_parse_error() const {
     if (!abort_message_.empty()) throw XmlError(abort_message_);
     XML_Error code = XML_GetErrorCode(parser_);
@@ -43,34 +67,57 @@ void ExpatReader::throw_parse_error() const {
                    std::to_string(XML_GetCurrentColumnNumber(parser_)));
 }
 
-void ExpatReader::parse_file(const std::string& path) {
-    FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw XmlError("cannot open '" + path + "': " + system_reason(errno));
+ExpatReader::Fed ExpatReader::after(XML_Status status, bool last) {
+    if (status == XML_STATUS_SUSPENDED) {
+        suspended_at_end_ = last;
+        return Fed::suspended;
+    }
+    if (status != XML_STATUS_OK) {
+        if (finished_early_ && abort_message_.empty()) return Fed::stopped;
+        throw_parse_error();
+    }
+    return Fed::done;  // callers pass a plain success only for the last block
+}
+
+ExpatReader::Fed ExpatReader::feed_loop(const Source& source, const std::atomic<bool>* cancel) {
     for (;;) {
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return Fed::stopped;
         void* buffer = XML_GetBuffer(parser_, kChunkSize);
         if (buffer == nullptr) throw_parse_error();
-        ssize_t n = ::read(file.fd, buffer, kChunkSize);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw XmlError("cannot read '" + path + "': " + system_reason(errno));
-        }
-        if (XML_ParseBuffer(parser_, static_cast<int>(n), n == 0) != XML_STATUS_OK) {
-            throw_parse_error();
-        }
-        if (n == 0) return;
+        size_t n = source.read_at(offset_, static_cast<char*>(buffer), kChunkSize);
+        offset_ += n;
+        bool last = n == 0;
+        XML_Status status = XML_ParseBuffer(parser_, static_cast<int>(n), last);
+        if (status == XML_STATUS_OK && !last) continue;
+        return after(status, last);
     }
 }
 
-void ExpatReader::parse_text(std::string_view xml) {
-    while (xml.size() > static_cast<size_t>(kChunkSize)) {
-        if (XML_Parse(parser_, xml.data(), kChunkSize, XML_FALSE) != XML_STATUS_OK) {
-            throw_parse_error();
-        }
-        xml.remove_prefix(kChunkSize);
-    }
-    if (XML_Parse(parser_, xml.data(), static_cast<int>(xml.size()), XML_TRUE) != XML_STATUS_OK) {
+ExpatReader::Fed ExpatReader::feed(const Source& source, uint64_t offset, const std::atomic<bool>* cancel) {
+    offset_ = offset;
+    return feed_loop(source, cancel);
+}
+
+ExpatReader::Fed ExpatReader::resume(const Source& source) {
+    XML_Status status = XML_ResumeParser(parser_);
+    if (status == XML_STATUS_OK && !suspended_at_end_) return feed_loop(source, nullptr);
+    return after(status, suspended_at_end_);
+}
+
+void ExpatReader::feed_start(std::string_view text) {
+    if (XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_FALSE) != XML_STATUS_OK) {
         throw_parse_error();
     }
+}
+
+void ExpatReader::parse_file(const std::string& path) {
+    FileSource source(path);
+    if (feed(source, 0) != Fed::done) throw_parse_error();
+}
+
+void ExpatReader::parse_text(std::string_view xml) {
+    TextSource source(xml);
+    if (feed(source, 0) != Fed::done) throw_parse_error();
 }
 
 }  // namespace quarnelle::detail

@@ -4,6 +4,8 @@
 
 #include <expat.h>
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,11 +17,49 @@ namespace quarnelle::detail {
 // U+0001 cannot occur in an XML 1.0 document, so it never collides with a real name or URI.
 inline constexpr char kNamespaceSeparator = '\x01';
 
+// Where a reader takes its bytes from, at any offset, so that a file can be read in parts.
+class Source {
+public:
+    virtual ~Source() = default;
+    // The size when reading starts; only used to plan the parts, reading goes on to the end.
+    virtual uint64_t size() const = 0;
+    // Reads up to `length` bytes at `offset`; 0 at the end. Throws XmlError naming the file.
+    virtual size_t read_at(uint64_t offset, char* buffer, size_t length) const = 0;
+};
+
+// A file opened for reading; throws XmlError "cannot open '<path>': <reason>".
+class FileSource : public Source {
+public:
+    explicit FileSource(const std::string& path);
+    ~FileSource() override;
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+    uint64_t size() const override { return size_; }
+    size_t read_at(uint64_t offset, char* buffer, size_t length) const override;
+
+private:
+    std::string path_;
+    int fd_;
+    uint64_t size_ = 0;
+};
+
+class TextSource : public Source {
+public:
+    explicit TextSource(std::string_view text) : text_(text) {}
+    uint64_t size() const override { return text_.size(); }
+    size_t read_at(uint64_t offset, char* buffer, size_t length) const override;
+
+private:
+    std::string_view text_;
+};
+
 // Owns an expat parser that reports "uri\1local\1prefix" for names in a namespace and the
 // bare name otherwise. No external entity or DTD is ever loaded.
 class ExpatReader {
 public:
-    ExpatReader();
+    // `utf8_only` makes the parser take its input as UTF-8 whatever it declares, for a part
+    // that starts in the middle of a UTF-8 document.
+    explicit ExpatReader(bool utf8_only = false);
     ~ExpatReader();
     ExpatReader(const ExpatReader&) = delete;
     ExpatReader& operator=(const ExpatReader&) = delete;
@@ -28,15 +68,33 @@ public:
 
     // Stops parsing from inside a handler; `message` becomes the XmlError's text.
     void abort(std::string message);
+    // Stops parsing from inside a handler because the reader has read what it wanted.
+    void finish_early();
 
     // Feeds the whole file or text; throws XmlError on any failure.
     void parse_file(const std::string& path);
     void parse_text(std::string_view xml);
 
-private:
+    enum class Fed { done, suspended, stopped };
+    // Feeds `source` from `offset` to its end: done, suspended by a handler (see resume), or
+    // stopped by finish_early or by `cancel`, which is looked at between blocks.
+    Fed feed(const Source& source, uint64_t offset, const std::atomic<bool>* cancel = nullptr);
+    // Goes on where a handler suspended the parser.
+    Fed resume(const Source& source);
+    // Feeds a text that more input follows.
+    void feed_start(std::string_view text);
+
     [[noreturn]] void throw_parse_error() const;
+
+private:
+    Fed feed_loop(const Source& source, const std::atomic<bool>* cancel);
+    Fed after(XML_Status status, bool last);
+
     XML_Parser parser_;
     std::string abort_message_;
+    bool finished_early_ = false;
+    bool suspended_at_end_ = false;
+    uint64_t offset_ = 0;
 };
 
 }  // namespace quarnelle::detail

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "collection/expat_reader.h"
+#include "collection/split_read.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 
@@ -57,23 +58,17 @@ struct EntrySummary {
 template <typename Consumer>
 class EntryScanner {
 public:
-    EntryScanner(detail::ExpatReader& reader, Consumer& consumer) : consumer_(consumer) {
-        XML_SetUserData(reader.parser(), this);
-        XML_SetElementHandler(reader.parser(), &EntryScanner::on_start, &EntryScanner::on_end);
-    }
+    explicit EntryScanner(Consumer& consumer) : consumer_(consumer) {}
 
-private:
-    struct Frame {
-        int depth = 0;
-        bool live = true;
-        bool has_location = false;
-        EntrySummary summary;
+    // What decides how the rest of a file is read, for reading a file in parts.
+    struct State {
+        int depth;
+        bool collection_seen;
+        int collection_depth;
+        size_t open;
+        bool operator==(const State&) const = default;
     };
-
-    static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
-        static_cast<EntryScanner*>(self)->start(name, atts);
-    }
-    static void on_end(void* self, const XML_Char*) { static_cast<EntryScanner*>(self)->end(); }
+    State boundary_state() const { return {depth_, collection_seen_, collection_depth_, open_}; }
 
     void start(const XML_Char* name, const XML_Char** atts) {
         ++depth_;
@@ -106,6 +101,23 @@ private:
         }
     }
 
+    void end() {
+        if (open_ > 0 && frames_[open_ - 1].depth == depth_) {
+            Frame& f = frames_[--open_];
+            if (f.live) consumer_.on_entry(f.summary);
+        }
+        if (depth_ == collection_depth_) collection_depth_ = -2;  // the first COLLECTION is closed
+        --depth_;
+    }
+
+private:
+    struct Frame {
+        int depth = 0;
+        bool live = true;
+        bool has_location = false;
+        EntrySummary summary;
+    };
+
     void read_entry_child(Frame& entry, const XML_Char* name, StartTagAttributes atts) {
         if (in_namespace(name)) return;
         if (name_is(name, "LOCATION")) {
@@ -120,15 +132,6 @@ private:
         } else if (is_stems_name(name)) {
             entry.summary.needs_fix = true;
         }
-    }
-
-    void end() {
-        if (open_ > 0 && frames_[open_ - 1].depth == depth_) {
-            Frame& f = frames_[--open_];
-            if (f.live) consumer_.on_entry(f.summary);
-        }
-        if (depth_ == collection_depth_) collection_depth_ = -2;  // the first COLLECTION is closed
-        --depth_;
     }
 
     Consumer& consumer_;
@@ -203,7 +206,11 @@ PreviewResult rows_for(const PathSet& target_paths, const TargetIndex& index) {
 // Keeps every collection entry, for a lookup once the targets are known.
 struct AllEntries {
     std::vector<EntrySummary> entries;
-    void on_collection_found() { entries.clear(); }
+    bool collection_found = false;  // the entries before it were forgotten
+    void on_collection_found() {
+        entries.clear();
+        collection_found = true;
+    }
     void on_entry(const EntrySummary& e) { entries.push_back(e); }
 };
 
@@ -218,11 +225,48 @@ ScannedCollection::ScannedCollection(ScannedCollection&&) noexcept = default;
 ScannedCollection& ScannedCollection::operator=(ScannedCollection&&) noexcept = default;
 ScannedCollection::~ScannedCollection() = default;
 
+namespace {
+
+// One part of a collection file being scanned.
+struct ScanPart {
+    detail::ExpatReader reader;
+    AllEntries entries;
+    EntryScanner<AllEntries> scanner{entries};
+    explicit ScanPart(bool utf8_only) : reader(utf8_only) {}
+    EntryScanner<AllEntries>& consumer() { return scanner; }
+    // A COLLECTION among the stand-ins is no COLLECTION of the part's own.
+    void region_starts() { entries.collection_found = false; }
+};
+
+void scan_collection(const detail::Source& source, const std::optional<detail::SplitPlan>& plan, AllEntries& into) {
+    auto first = detail::read_in_parts(
+        source, plan, [](bool utf8_only, uint64_t) { return std::make_unique<ScanPart>(utf8_only); },
+        [](ScanPart& whole, const std::vector<ScanPart*>& parts) {
+            for (ScanPart* p : parts) {
+                auto& more = p->entries.entries;
+                // A later part that found the first COLLECTION forgets the entries before it.
+                if (p->entries.collection_found) whole.entries.entries.clear();
+                whole.entries.entries.insert(whole.entries.entries.end(), std::make_move_iterator(more.begin()),
+                                             std::make_move_iterator(more.end()));
+            }
+            return true;
+        });
+    into = std::move(first->entries);
+}
+
+}  // namespace
+
 ScannedCollection ScannedCollection::read(const std::string& main_nml) {
     ScannedCollection scanned;
-    detail::ExpatReader reader;
-    EntryScanner<AllEntries> scanner(reader, *scanned.entries_);
-    reader.parse_file(main_nml);
+    detail::FileSource source(main_nml);
+    scan_collection(source, detail::plan_split(source), *scanned.entries_);
+    return scanned;
+}
+
+ScannedCollection ScannedCollection::read_text(std::string_view xml, const std::vector<uint64_t>& cuts) {
+    ScannedCollection scanned;
+    detail::TextSource source(xml);
+    scan_collection(source, cuts.empty() ? std::nullopt : detail::plan_split_at(source, cuts), *scanned.entries_);
     return scanned;
 }
 
@@ -233,11 +277,7 @@ PreviewResult ScannedCollection::preview(const PathSet& target_paths) const {
 }
 
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths) {
-    TargetIndex index(target_paths);
-    detail::ExpatReader reader;
-    EntryScanner<TargetIndex> scanner(reader, index);
-    reader.parse_file(main_nml);
-    return rows_for(target_paths, index);
+    return ScannedCollection::read(main_nml).preview(target_paths);
 }
 
 PreviewResult preview_matches(const std::vector<EntryMatch>& matches, const PathSet& target_paths) {

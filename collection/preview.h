@@ -3,7 +3,9 @@
 // targets whose entry carries stem markers.
 
 #include <memory>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collection/nml.h"
@@ -38,6 +40,10 @@ public:
     ScannedCollection(ScannedCollection&&) noexcept;
     ScannedCollection& operator=(ScannedCollection&&) noexcept;
     ~ScannedCollection();
+
+    // Reads a collection text, cut at the given offsets wherever a cut allows it; for tests of
+    // the reading in parts.
+    static ScannedCollection read_text(std::string_view xml, const std::vector<uint64_t>& cuts = {});
 
     // The same rows as preview_lists(main_nml, target_paths).
     PreviewResult preview(const PathSet& target_paths) const;

@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <atomic>
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <limits>
 #include <unordered_map>
 
 #include "collection/expat_reader.h"
+#include "collection/split_read.h"
 
 namespace quarnelle {
 namespace {
@@ -56,14 +55,20 @@ public:
         return {dst, s.size()};
     }
 
-    // Starts with one block of `bytes`, for a document whose size is known; returns it.
-    std::pair<char*, size_t> reserve_block(size_t bytes) {
+    // Takes over the blocks of another arena; the strings in them stay where they are.
+    void adopt(Arena&& other) {
+        for (auto& block : other.blocks_) blocks_.push_back(std::move(block));
+        other.blocks_.clear();
+        other.current_ = nullptr;
+    }
+
+    // Starts with one block of `bytes`, for a document whose size is known.
+    void reserve_block(size_t bytes) {
         blocks_.push_back(std::make_unique_for_overwrite<char[]>(bytes));
         current_ = blocks_.back().get();
         advise_huge_pages(current_, bytes);
         chunk_size_ = bytes;
         used_ = 0;
-        return {current_, bytes};
     }
 
 private:
@@ -282,67 +287,23 @@ void Document::remove_child(Element parent, Element child) {
 
 // ---- Reading -------------------------------------------------------------------------
 
+// Builds the tree from a parser's events (see detail::PartEvents). A builder may also read a
+// later part of a file, whose first `k` elements stand for the elements open where it starts;
+// append() then takes such a part into the tree read before it.
 class TreeBuilder {
 public:
-    TreeBuilder(Document& doc, detail::ExpatReader& reader) : impl_(*doc.impl_), reader_(reader) {
-        XML_Parser p = reader.parser();
-        XML_SetUserData(p, this);
-        XML_SetElementHandler(p, &TreeBuilder::on_start, &TreeBuilder::on_end);
-        XML_SetCharacterDataHandler(p, &TreeBuilder::on_text);
-        XML_SetStartNamespaceDeclHandler(p, &TreeBuilder::on_namespace);
-    }
+    TreeBuilder(Document& doc, detail::ExpatReader& reader) : impl_(*doc.impl_), reader_(reader) {}
 
     // Makes room for a Traktor-like file of `file_bytes`: an element per ~100 bytes, an attribute
-    // per ~25, half the bytes as text. Returns the memory so reserved, in the order the reading
-    // fills it. Reserved memory that is never touched costs nothing; growing costs a copy.
-    std::vector<std::pair<char*, size_t>> reserve(size_t file_bytes) {
+    // per ~25, half the bytes as text. Reserved memory that is never touched costs nothing;
+    // growing costs a copy.
+    void reserve(size_t file_bytes) {
         constexpr size_t kLimit = size_t{1} << 31;
         impl_.nodes.reserve(std::min(file_bytes / 100, kLimit / sizeof(Node)));
         impl_.attrs.reserve(std::min(file_bytes / 25, kLimit / sizeof(Attr)));
-        const size_t node_bytes = impl_.nodes.capacity() * sizeof(Node);
-        const size_t attr_bytes = impl_.attrs.capacity() * sizeof(Attr);
-        advise_huge_pages(impl_.nodes.data(), node_bytes);
-        advise_huge_pages(impl_.attrs.data(), attr_bytes);
-        std::vector<std::pair<char*, size_t>> regions = {
-            {reinterpret_cast<char*>(impl_.nodes.data()), node_bytes},
-            {reinterpret_cast<char*>(impl_.attrs.data()), attr_bytes}};
-        if (file_bytes / 2 > (size_t{16} << 20)) regions.push_back(impl_.arena.reserve_block(file_bytes / 2));
-        return regions;
-    }
-
-private:
-    static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
-        static_cast<TreeBuilder*>(self)->start(name, atts);
-    }
-    static void on_end(void* self, const XML_Char*) { static_cast<TreeBuilder*>(self)->end(); }
-    static void on_text(void* self, const XML_Char* s, int len) {
-        static_cast<TreeBuilder*>(self)->pending_.append(s, static_cast<size_t>(len));
-    }
-    static void on_namespace(void* self, const XML_Char* prefix, const XML_Char* uri) {
-        // Declarations are kept as attributes in the xmlns namespace, so they are written
-        // back on the element that carries them and never match a plain name.
-        auto* b = static_cast<TreeBuilder*>(self);
-        std::string name = std::string("http://www.w3.org/2000/xmlns/") + detail::kNamespaceSeparator;
-        name += prefix ? std::string(prefix) + detail::kNamespaceSeparator + "xmlns" : "xmlns";
-        b->pending_namespaces_.emplace_back(std::move(name), uri ? uri : "");
-    }
-
-    // The character data gathered since the last tag is the text of the open element if it
-    // has no child yet, else the tail of its last child. Comments in between are not reported,
-    // so the data on both sides of one ends up in one run.
-    void flush_text() {
-        if (pending_.empty() || current_ == kNone) {
-            pending_.clear();
-            return;
-        }
-        Node& cur = impl_.nodes[current_];
-        if (cur.last_child == kNone) {
-            cur.text = impl_.store(pending_, cur.text_len).data();
-        } else {
-            Node& last = impl_.nodes[cur.last_child];
-            last.tail = impl_.store(pending_, last.tail_len).data();
-        }
-        pending_.clear();
+        advise_huge_pages(impl_.nodes.data(), impl_.nodes.capacity() * sizeof(Node));
+        advise_huge_pages(impl_.attrs.data(), impl_.attrs.capacity() * sizeof(Attr));
+        if (file_bytes / 2 > (size_t{16} << 20)) impl_.arena.reserve_block(file_bytes / 2);
     }
 
     // expat hands over the same name strings again and again, mostly at the same addresses; a
@@ -390,17 +351,116 @@ private:
         current_ = id;
     }
 
-    void add_attr(uint32_t name, std::string_view value) {
-        uint32_t len = 0;
-        const char* stored = impl_.store(value, len).data();
-        impl_.attrs.push_back(Attr{stored, len, name});
-    }
-
     void end() {
         flush_text();
         Node& cur = impl_.nodes[current_];
         cur.subtree_end = static_cast<uint32_t>(impl_.nodes.size());
         current_ = cur.parent;
+    }
+
+    void text(const XML_Char* s, int len) { pending_.append(s, static_cast<size_t>(len)); }
+
+    void namespace_decl(const XML_Char* prefix, const XML_Char* uri) {
+        // Declarations are kept as attributes in the xmlns namespace, so they are written
+        // back on the element that carries them and never match a plain name.
+        std::string name = std::string("http://www.w3.org/2000/xmlns/") + detail::kNamespaceSeparator;
+        name += prefix ? std::string(prefix) + detail::kNamespaceSeparator + "xmlns" : "xmlns";
+        pending_namespaces_.emplace_back(std::move(name), uri ? uri : "");
+    }
+
+    // Where a part stops, nothing of the tree's own state is left to compare: the open elements
+    // are compared by the reader, and text waiting for its element is taken along by append().
+    struct State {
+        bool operator==(const State&) const = default;
+    };
+    State boundary_state() const { return {}; }
+
+    // The character data gathered since the last tag is the text of the open element if it
+    // has no child yet, else the tail of its last child. Comments in between are not reported,
+    // so the data on both sides of one ends up in one run.
+    void flush_text() {
+        if (pending_.empty() || current_ == kNone) {
+            pending_.clear();
+            return;
+        }
+        Node& cur = impl_.nodes[current_];
+        if (cur.last_child == kNone) {
+            cur.text = impl_.store(pending_, cur.text_len).data();
+        } else {
+            Node& last = impl_.nodes[cur.last_child];
+            last.tail = impl_.store(pending_, last.tail_len).data();
+        }
+        pending_.clear();
+    }
+
+    size_t element_count() const { return impl_.nodes.size(); }
+    size_t attribute_count() const { return impl_.attrs.size(); }
+
+    // Appends a later part whose first `k` elements stand for the `k` elements open here: their
+    // children, tails and ends become those of the open elements, everything else is appended
+    // in document order behind this tree.
+    void append(TreeBuilder& part, size_t k) {
+        flush_text();
+        part.flush_text();
+        Document::Impl& from = part.impl_;
+        std::vector<uint32_t> open = open_elements();
+
+        std::vector<uint32_t> name_map(from.names.size());
+        for (const auto& [key, id] : from.name_ids) name_map[id] = impl_.intern(key);
+
+        const uint32_t base = static_cast<uint32_t>(impl_.nodes.size());
+        const uint32_t attr_base = static_cast<uint32_t>(impl_.attrs.size());
+        auto map = [&](uint32_t id) { return id == kNone ? kNone : id < k ? open[id] : base + id - static_cast<uint32_t>(k); };
+
+        impl_.attrs.reserve(impl_.attrs.size() + from.attrs.size());
+        for (const Attr& a : from.attrs) impl_.attrs.push_back(Attr{a.value, a.value_len, name_map[a.name]});
+        impl_.nodes.reserve(impl_.nodes.size() + from.nodes.size() - k);
+        for (size_t i = k; i < from.nodes.size(); ++i) {
+            Node n = from.nodes[i];
+            n.tag = name_map[n.tag];
+            n.parent = map(n.parent);
+            n.first_child = map(n.first_child);
+            n.last_child = map(n.last_child);
+            n.next_sibling = map(n.next_sibling);
+            if (n.subtree_end != 0) n.subtree_end = map(n.subtree_end - 1) + 1;
+            n.attr_begin += attr_base;
+            impl_.nodes.push_back(n);
+        }
+        for (size_t j = 0; j < k; ++j) {
+            const Node& stand_in = from.nodes[j];
+            Node& real = impl_.nodes[open[j]];
+            // The stand-in's first child is the next stand-in, which is the real element's open
+            // child already; what follows it is new.
+            uint32_t first_new = j + 1 < k ? from.nodes[j + 1].next_sibling : stand_in.first_child;
+            if (first_new != kNone) {
+                if (real.last_child == kNone) {
+                    real.first_child = map(first_new);
+                } else {
+                    impl_.nodes[real.last_child].next_sibling = map(first_new);
+                }
+                real.last_child = map(stand_in.last_child);
+            }
+            real.tail = stand_in.tail;
+            real.tail_len = stand_in.tail_len;
+            if (stand_in.subtree_end != 0) real.subtree_end = map(stand_in.subtree_end - 1) + 1;
+        }
+        current_ = map(part.current_);
+        impl_.arena.adopt(std::move(from.arena));
+    }
+
+private:
+    // The open elements, outermost first.
+    std::vector<uint32_t> open_elements() const {
+        std::vector<uint32_t> open;
+        for (uint32_t e = current_; e != kNone; e = impl_.nodes[e].parent) open.push_back(e);
+        std::reverse(open.begin(), open.end());
+        return open;
+    }
+
+    void add_attr(uint32_t name, std::string_view value) {
+        uint32_t len = 0;
+        const char* stored = impl_.store(value, len).data();
+        impl_.attrs.push_back(Attr{stored, len, name});
     }
 
     Document::Impl& impl_;
@@ -420,69 +480,54 @@ private:
 
 namespace {
 
-// Maps reserved memory in on a second thread, a few megabytes of each region at a time, while the
-// reading thread fills it from the front: the kernel's zeroing of new pages then happens beside
-// the reading instead of inside it. Mapping never changes what the memory holds.
-class MemoryPreparer {
-public:
-    explicit MemoryPreparer(std::vector<std::pair<char*, size_t>> regions)
-        : thread_([this, regions = std::move(regions)] { run(regions); }) {}
-    ~MemoryPreparer() {
-        stop_ = true;
-        thread_.join();
+// One part of a document being read: its parser, its tree and the builder between them.
+struct TreePart {
+    detail::ExpatReader reader;
+    Document doc;
+    TreeBuilder builder;
+    TreePart(bool utf8_only, uint64_t bytes) : reader(utf8_only), builder(doc, reader) {
+        builder.reserve(static_cast<size_t>(bytes));
     }
-    MemoryPreparer(const MemoryPreparer&) = delete;
-    MemoryPreparer& operator=(const MemoryPreparer&) = delete;
-
-private:
-    void run([[maybe_unused]] const std::vector<std::pair<char*, size_t>>& regions) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-        constexpr size_t kStep = size_t{4} << 20;
-        const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-        for (size_t offset = 0; !stop_; offset += kStep) {
-            bool any = false;
-            for (const auto& [start, size] : regions) {
-                if (stop_ || offset >= size) continue;
-                any = true;
-                uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + offset + page - 1) & ~(page - 1);
-                uintptr_t end = (reinterpret_cast<uintptr_t>(start) + std::min(size, offset + kStep)) & ~(page - 1);
-                if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-            }
-            if (!any) break;
-        }
-#endif
-    }
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
+    TreeBuilder& consumer() { return builder; }
 };
 
-template <typename Feed>
-Document read_document(Feed feed, const std::string& path = {}, ReadOptions options = {}) {
-    Document doc;
-    detail::ExpatReader reader;
-    TreeBuilder builder(doc, reader);
-    std::optional<MemoryPreparer> preparer;
-    if (!path.empty()) {
-        std::error_code ec;
-        auto bytes = std::filesystem::file_size(path, ec);
-        if (!ec) {
-            auto regions = builder.reserve(static_cast<size_t>(bytes));
-            if (options.prepare_memory_in_background) preparer.emplace(std::move(regions));
-        }
-    }
-    feed(reader);
-    return doc;
+Document read_document(const detail::Source& source, const std::optional<detail::SplitPlan>& plan) {
+    const size_t k = plan ? plan->open_names.size() : 0;
+    auto first = detail::read_in_parts(
+        source, plan, [](bool utf8_only, uint64_t bytes) { return std::make_unique<TreePart>(utf8_only, bytes); },
+        [k](TreePart& into, const std::vector<TreePart*>& parts) {
+            size_t elements = into.builder.element_count();
+            size_t attributes = into.builder.attribute_count();
+            for (const TreePart* p : parts) {
+                elements += p->builder.element_count() - k;
+                attributes += p->builder.attribute_count();
+            }
+            // Too large for one tree: the first part reads on and reports it as usual.
+            if (elements >= kMaxCount || attributes >= kMaxCount) return false;
+            for (TreePart* p : parts) into.builder.append(p->builder, k);
+            return true;
+        });
+    return std::move(first->doc);
 }
 
 }  // namespace
 
-Document parse_file(const std::string& path, ReadOptions options) {
-    return read_document([&](detail::ExpatReader& r) { r.parse_file(path); }, path, options);
+Document parse_file(const std::string& path) {
+    detail::FileSource source(path);
+    return read_document(source, detail::plan_split(source));
 }
 
 Document parse_string(std::string_view xml) {
-    return read_document([&](detail::ExpatReader& r) { r.parse_text(xml); });
+    detail::TextSource source(xml);
+    return read_document(source, std::nullopt);
 }
+
+namespace detail {
+Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts) {
+    TextSource source(xml);
+    return read_document(source, plan_split_at(source, cuts));
+}
+}  // namespace detail
 
 // ---- Writing -------------------------------------------------------------------------
 

@@ -128,15 +128,16 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-struct ReadOptions {
-    // Let a second thread map in the memory the tree will need while the file is read. For the
-    // command line; the window reads with its one thread.
-    bool prepare_memory_in_background = false;
-};
-
-// Parses an XML file or text into a Document. External entities are never loaded.
-Document parse_file(const std::string& path, ReadOptions options = {});
+// Parses an XML file or text into a Document. External entities are never loaded. A large
+// file is read in parts on the machine's cores; the result and any error are the same.
+Document parse_file(const std::string& path);
 Document parse_string(std::string_view xml);
+
+namespace detail {
+// Reads a text as parse_string does, in parts cut at the given offsets wherever a cut allows it;
+// for tests of the reading in parts.
+Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts);
+}  // namespace detail
 
 // Writes "<?xml version='1.0' encoding='utf-8'?>\n" and the root element: attributes in
 // order with double quotes, "<X />" for an element without text and children, texts and

@@ -178,6 +178,19 @@ TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
         PreviewResult from_tree = preview_document(parse_file(main).root(), targets);
         EXPECT_EQ(from_tree.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(from_tree.need_rows, reference.need_rows) << xml;
+        // Read in parts, cut anywhere: a cut that would change what counts is not taken.
+        for (uint64_t cut = 0; cut <= xml.size(); ++cut) {
+            PreviewResult parts = ScannedCollection::read_text(xml, {cut}).preview(targets);
+            ASSERT_EQ(parts.all_rows, reference.all_rows) << xml << "\ncut at " << cut;
+            ASSERT_EQ(parts.need_rows, reference.need_rows) << xml << "\ncut at " << cut;
+        }
+        std::vector<uint64_t> entry_starts;
+        for (size_t at = xml.find("<ENTRY", 1); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) {
+            entry_starts.push_back(at);
+        }
+        PreviewResult all_cuts = ScannedCollection::read_text(xml, entry_starts).preview(targets);
+        EXPECT_EQ(all_cuts.all_rows, reference.all_rows) << xml;
+        EXPECT_EQ(all_cuts.need_rows, reference.need_rows) << xml;
     }
 }
 

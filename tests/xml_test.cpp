@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "collection/nml.h"
 #include "collection/xml.h"
 #include "test_util.h"
@@ -156,20 +158,78 @@ TEST(XmlReader, DeepNestingNeedsNoRecursion) {
     EXPECT_FALSE(first_below(doc.root(), "b"));
 }
 
-TEST(XmlReader, MemoryPreparedInTheBackgroundGivesTheSameTree) {
-    // Large enough for the reserved blocks that the second thread maps in.
-    std::string xml = "<NML><COLLECTION>";
+// The written form, or the error, of a text read by one parser or in parts.
+std::string outcome(const std::function<Document()>& read) {
+    try {
+        return write_xml_string(read());
+    } catch (const XmlError& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+TEST(XmlReader, PartsReadExactlyLikeOneParser) {
+    // Each document is cut at every offset, and at every pair of tag starts: wherever a cut does
+    // not stand at an ENTRY start tag in the state of the first one, the reading must go on as
+    // one parser, with the same tree or the same error, line and column included.
+    const std::string_view documents[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><NML VERSION=\"19\"><HEAD/>"
+        "<COLLECTION ENTRIES=\"3\"><ENTRY A=\"1\"><LOCATION F=\"&amp;\"/></ENTRY>\n<ENTRY A=\"2\">t<X/>u</ENTRY>"
+        "<ENTRY/><!-- <ENTRY x> --><![CDATA[<ENTRY y>]]><ENTRY\tB='&#233;'></ENTRY></COLLECTION>"
+        "<PLAYLISTS><NODE><ENTRY><PRIMARYKEY/></ENTRY></NODE></PLAYLISTS></NML>\n",
+        "\xEF\xBB\xBF<NML>\n<COLLECTION>\n <ENTRY/>\n <ENTRY>é</ENTRY>\ntail</COLLECTION>after<C/></NML>",
+        // A second COLLECTION, plain, with a default namespace, with a prefix declared.
+        "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION><ENTRY a='1'/><ENTRY/></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION xmlns='u'><ENTRY/><ENTRY/></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION xmlns:p='u'><ENTRY/><p:E/><ENTRY p:a='1'/></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY/><ENTRY xmlns:p='u'><p:X/></ENTRY><ENTRY/></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY><ENTRY/></ENTRY><ENTRY><ENTRY/></ENTRY></COLLECTION></NML>",
+        "<ENTRY><ENTRY/><ENTRY/></ENTRY>",
+        // Only UTF-8 without a document type may be cut.
+        "<!DOCTYPE NML [<!ENTITY e 'x'><!ATTLIST ENTRY d CDATA 'v'>]><NML><COLLECTION><ENTRY a='&e;'/><ENTRY a='&e;'/></COLLECTION></NML>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><NML><COLLECTION><ENTRY a='\xE9'/><ENTRY a='\xE9'/></COLLECTION></NML>",
+        // Errors in every part.
+        "<NML><COLLECTION><ENTRY/><ENTRY></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY/><ENTRY/>",
+        "<NML><COLLECTION><ENTRY/><ENTRY/></COLLECTION></NML><x/>",
+        "<NML><COLLECTION><ENTRY/><ENTRY>&undefined;</ENTRY></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY/><ENTRY/><p:ENTRY/></COLLECTION></NML>",
+    };
+    for (std::string_view doc : documents) {
+        const std::string expected = outcome([&] { return parse_string(doc); });
+        std::vector<uint64_t> tag_starts;
+        for (uint64_t cut = 0; cut <= doc.size() + 1; ++cut) {
+            if (cut < doc.size() && doc[cut] == '<') tag_starts.push_back(cut);
+            ASSERT_EQ(outcome([&] { return detail::parse_text_in_parts(doc, {cut}); }), expected)
+                << doc << "\ncut at " << cut;
+        }
+        for (size_t i = 0; i < tag_starts.size(); ++i) {
+            for (size_t j = i + 1; j < tag_starts.size(); ++j) {
+                std::vector<uint64_t> cuts{tag_starts[i], tag_starts[j]};
+                ASSERT_EQ(outcome([&] { return detail::parse_text_in_parts(doc, cuts); }), expected)
+                    << doc << "\ncuts at " << cuts[0] << ", " << cuts[1];
+            }
+        }
+        if (tag_starts.size() >= 2) {
+            std::vector<uint64_t> all(tag_starts.begin() + 1, tag_starts.end());
+            ASSERT_EQ(outcome([&] { return detail::parse_text_in_parts(doc, all); }), expected) << doc;
+        }
+    }
+}
+
+TEST(XmlReader, LargeFileReadInPartsGivesTheSameTree) {
+    // Large enough to be read in parts on a machine with more than one core.
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NML><HEAD/><COLLECTION>";
     for (int i = 0; i < 120'000; ++i) {
         xml += "<ENTRY TITLE=\"t" + std::to_string(i) + "\" AUDIO_ID=\"" + std::string(200, 'A') +
                "\"><LOCATION DIR=\"/:m/:\" FILE=\"" + std::to_string(i) + ".mp3\"/>\n</ENTRY>\n";
     }
-    xml += "</COLLECTION></NML>";
+    xml += "</COLLECTION><PLAYLISTS/></NML>";
     testing::TempDir dir;
     testing::write_file(dir.file("big.nml"), xml);
-    std::string plain = write_xml_string(parse_file(dir.file("big.nml")));
-    std::string prepared = write_xml_string(parse_file(dir.file("big.nml"), {.prepare_memory_in_background = true}));
-    EXPECT_EQ(prepared, plain);
-    EXPECT_EQ(plain, rewrite(xml));
+    Document doc = parse_file(dir.file("big.nml"));
+    EXPECT_EQ(doc.element_count(), 2u * 120'000 + 4);
+    EXPECT_EQ(write_xml_string(doc), write_xml_string(parse_string(xml)));
+    EXPECT_EQ(collection_entries(doc.root()).size(), 120'000u);
 }
 
 TEST(XmlReader, RoundTripIsStable) {
