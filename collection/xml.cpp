@@ -35,24 +35,29 @@ class Arena {
 public:
     std::string_view store(std::string_view s) {
         if (s.empty()) return {};
-        if (s.size() > kChunk / 4 || s.size() > chunk_size_) {
+        char* dst = allocate(s.size());
+        std::memcpy(dst, s.data(), s.size());
+        return {dst, s.size()};
+    }
+
+    // Room for `size` bytes (more than 0) that stays where it is.
+    char* allocate(size_t size) {
+        if (size > kChunk / 4 || size > chunk_size_) {
             // Large values get a block of their own, so chunks are not wasted.
-            blocks_.push_back(std::make_unique_for_overwrite<char[]>(s.size()));
-            std::memcpy(blocks_.back().get(), s.data(), s.size());
-            return {blocks_.back().get(), s.size()};
+            blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+            return blocks_.back().get();
         }
-        if (current_ == nullptr || used_ + s.size() > chunk_size_) {
+        if (current_ == nullptr || used_ + size > chunk_size_) {
             // Blocks grow from small to large, so small documents stay small.
-            if (current_ != nullptr) chunk_size_ = std::clamp(chunk_size_ * 2, s.size(), kChunk);
+            if (current_ != nullptr) chunk_size_ = std::clamp(chunk_size_ * 2, size, kChunk);
             blocks_.push_back(std::make_unique_for_overwrite<char[]>(chunk_size_));
             current_ = blocks_.back().get();
             advise_huge_pages(current_, chunk_size_);
             used_ = 0;
         }
         char* dst = current_ + used_;
-        std::memcpy(dst, s.data(), s.size());
-        used_ += s.size();
-        return {dst, s.size()};
+        used_ += size;
+        return dst;
     }
 
     // Takes over the blocks of another arena; the strings in them stay where they are.
@@ -86,26 +91,87 @@ struct StringHash {
 
 }  // namespace
 
+// The attributes of an element lie together in the arena, one after the other, each as the
+// interned name (4 bytes), the value's length (LEB128) and the value's bytes: no record and no
+// allocation per attribute, and a part read elsewhere is taken over without copying.
+namespace attributes {
+
+constexpr size_t kNameBytes = sizeof(uint32_t);
+
+size_t length_bytes(size_t length) {
+    size_t n = 1;
+    while (length >= 0x80) {
+        length >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+size_t entry_bytes(size_t value_length) { return kNameBytes + length_bytes(value_length) + value_length; }
+
+char* put(char* out, uint32_t name, std::string_view value) {
+    std::memcpy(out, &name, kNameBytes);
+    out += kNameBytes;
+    size_t length = value.size();
+    while (length >= 0x80) {
+        *out++ = static_cast<char>((length & 0x7F) | 0x80);
+        length >>= 7;
+    }
+    *out++ = static_cast<char>(length);
+    if (!value.empty()) std::memcpy(out, value.data(), value.size());
+    return out + value.size();
+}
+
+struct Entry {
+    char* name_at;  // where the name is stored, for renumbering names in place
+    uint32_t name;
+    std::string_view value;
+    const char* end;
+};
+
+Entry read(const char* at) {
+    Entry e;
+    e.name_at = const_cast<char*>(at);
+    std::memcpy(&e.name, at, kNameBytes);
+    at += kNameBytes;
+    size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        unsigned char byte = static_cast<unsigned char>(*at++);
+        length |= static_cast<size_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) break;
+    }
+    e.value = {at, length};
+    e.end = at + length;
+    return e;
+}
+
+// Calls f(entry) for each attribute in `bytes` at `begin`; stops early when f returns true.
+template <typename F>
+const char* find_if(const char* begin, uint32_t bytes, F f) {
+    for (const char* at = begin, *end = begin + bytes; at < end;) {
+        Entry e = read(at);
+        if (f(e)) return at;
+        at = e.end;
+    }
+    return nullptr;
+}
+
+}  // namespace attributes
+
 struct Node {
     const char* text = nullptr;
     const char* tail = nullptr;
+    const char* attrs = nullptr;  // see namespace attributes
     uint32_t text_len = 0;
     uint32_t tail_len = 0;
+    uint32_t attrs_bytes = 0;
     uint32_t tag = 0;
     uint32_t parent = kNone;
     uint32_t first_child = kNone;
     uint32_t last_child = kNone;
     uint32_t next_sibling = kNone;
     uint32_t subtree_end = 0;  // one past the index of the last descendant
-    uint32_t attr_begin = 0;
-    uint32_t attr_count = 0;
     bool removed = false;
-};
-
-struct Attr {
-    const char* value;
-    uint32_t value_len;
-    uint32_t name;
 };
 
 struct Name {
@@ -116,7 +182,6 @@ struct Name {
 struct Document::Impl {
     Arena arena;
     std::vector<Node> nodes;
-    std::vector<Attr> attrs;
     std::vector<Name> names;
     // Keyed by expat's form of the name: "uri\1local\1prefix", "uri\1local" or "local".
     std::unordered_map<std::string, uint32_t, StringHash, std::equal_to<>> name_ids;
@@ -149,14 +214,32 @@ struct Document::Impl {
         return stored;
     }
 
-    Attr* find_attr(uint32_t node, std::string_view name) {
+    bool is_plain(uint32_t name_id, std::string_view name) const {
+        const Name& nm = names[name_id];
+        return !nm.in_namespace && nm.written == name;
+    }
+
+    // Where the plain attribute `name` of `node` is stored, or null.
+    const char* find_attr(uint32_t node, std::string_view name) const {
+        const Node& n = nodes[node];
+        return attributes::find_if(n.attrs, n.attrs_bytes,
+                                   [&](const attributes::Entry& e) { return is_plain(e.name, name); });
+    }
+
+    // Stores a new set of attributes for `node`: its present ones with `change` applied.
+    template <typename Change>
+    void rewrite_attrs(uint32_t node, size_t bytes, Change change) {
         Node& n = nodes[node];
-        for (uint32_t i = 0; i < n.attr_count; ++i) {
-            Attr& a = attrs[n.attr_begin + i];
-            const Name& nm = names[a.name];
-            if (!nm.in_namespace && nm.written == name) return &a;
-        }
-        return nullptr;
+        if (bytes > std::numeric_limits<uint32_t>::max()) throw XmlError("element has too many attributes");
+        char* blob = bytes == 0 ? nullptr : arena.allocate(bytes);
+        char* out = blob;
+        attributes::find_if(n.attrs, n.attrs_bytes, [&](const attributes::Entry& e) {
+            out = change(out, e);
+            return false;
+        });
+        out = change(out, attributes::Entry{nullptr, 0, {}, nullptr});  // the end: a chance to append
+        n.attrs = blob;
+        n.attrs_bytes = static_cast<uint32_t>(bytes);
     }
 };
 
@@ -179,9 +262,9 @@ bool Element::is(std::string_view name) const {
 }
 
 std::optional<std::string_view> Element::attr(std::string_view name) const {
-    const Attr* a = doc_->impl_->find_attr(id_, name);
-    if (a == nullptr) return std::nullopt;
-    return std::string_view(a->value, a->value_len);
+    const char* at = doc_->impl_->find_attr(id_, name);
+    if (at == nullptr) return std::nullopt;
+    return attributes::read(at).value;
 }
 
 std::optional<std::string_view> Element::attr_else(std::string_view a, std::string_view b) const {
@@ -237,33 +320,33 @@ Document& Document::operator=(Document&&) noexcept = default;
 size_t Document::element_count() const { return impl_->nodes.size(); }
 
 void Document::set_attr(Element e, std::string_view name, std::string_view value) {
+    // A changed attribute keeps its place; a new one goes last. Either way the element gets a
+    // new run of attributes; the old one stays unused in the arena.
     Impl& impl = *impl_;
-    uint32_t len = 0;
-    const char* stored = impl.store(value, len).data();
-    if (Attr* a = impl.find_attr(e.id(), name)) {
-        a->value = stored;
-        a->value_len = len;
-        return;
-    }
-    // A new attribute goes last; the element's attributes move to the end of the array.
-    Node& n = impl.nodes[e.id()];
-    std::vector<Attr> moved(impl.attrs.begin() + n.attr_begin,
-                            impl.attrs.begin() + n.attr_begin + n.attr_count);
-    n.attr_begin = static_cast<uint32_t>(impl.attrs.size());
-    impl.attrs.insert(impl.attrs.end(), moved.begin(), moved.end());
+    const Node& n = impl.nodes[e.id()];
+    const char* existing = impl.find_attr(e.id(), name);
+    size_t bytes = n.attrs_bytes + attributes::entry_bytes(value.size());
+    if (existing != nullptr) bytes -= attributes::entry_bytes(attributes::read(existing).value.size());
     // A name without a namespace separator is interned as a plain name.
-    impl.attrs.push_back(Attr{stored, len, impl.intern(name)});
-    ++n.attr_count;
+    const uint32_t id = existing != nullptr ? attributes::read(existing).name : impl.intern(name);
+    bool done = false;
+    impl.rewrite_attrs(e.id(), bytes, [&](char* out, const attributes::Entry& a) {
+        if (a.end == nullptr) return done ? out : attributes::put(out, id, value);
+        bool replace = a.name_at == existing;
+        done = done || replace;
+        return attributes::put(out, a.name, replace ? value : a.value);
+    });
 }
 
 void Document::remove_attr(Element e, std::string_view name) {
     Impl& impl = *impl_;
-    Attr* a = impl.find_attr(e.id(), name);
-    if (a == nullptr) return;
-    Node& n = impl.nodes[e.id()];
-    Attr* end = impl.attrs.data() + n.attr_begin + n.attr_count;
-    std::move(a + 1, end, a);
-    --n.attr_count;
+    const char* existing = impl.find_attr(e.id(), name);
+    if (existing == nullptr) return;
+    size_t bytes = impl.nodes[e.id()].attrs_bytes - attributes::entry_bytes(attributes::read(existing).value.size());
+    impl.rewrite_attrs(e.id(), bytes, [&](char* out, const attributes::Entry& a) {
+        if (a.end == nullptr || a.name_at == existing) return out;
+        return attributes::put(out, a.name, a.value);
+    });
 }
 
 void Document::remove_child(Element parent, Element child) {
@@ -294,16 +377,14 @@ class TreeBuilder {
 public:
     TreeBuilder(Document& doc, detail::ExpatReader& reader) : impl_(*doc.impl_), reader_(reader) {}
 
-    // Makes room for a Traktor-like file of `file_bytes`: an element per ~100 bytes, an attribute
-    // per ~25, half the bytes as text. Reserved memory that is never touched costs nothing;
-    // growing costs a copy.
+    // Makes room for a Traktor-like file of `file_bytes`: an element per ~100 bytes, and three
+    // quarters of the bytes as attributes and text. Reserved memory that is never touched costs
+    // nothing; growing costs a copy.
     void reserve(size_t file_bytes) {
         constexpr size_t kLimit = size_t{1} << 31;
         impl_.nodes.reserve(std::min(file_bytes / 100, kLimit / sizeof(Node)));
-        impl_.attrs.reserve(std::min(file_bytes / 25, kLimit / sizeof(Attr)));
         advise_huge_pages(impl_.nodes.data(), impl_.nodes.capacity() * sizeof(Node));
-        advise_huge_pages(impl_.attrs.data(), impl_.attrs.capacity() * sizeof(Attr));
-        if (file_bytes / 2 > (size_t{16} << 20)) impl_.arena.reserve_block(file_bytes / 2);
+        if (file_bytes / 2 > (size_t{16} << 20)) impl_.arena.reserve_block(file_bytes / 4 * 3);
     }
 
     // expat hands over the same name strings again and again, mostly at the same addresses; a
@@ -326,18 +407,7 @@ public:
         Node node;
         node.tag = intern(name);
         node.parent = current_;
-        node.attr_begin = static_cast<uint32_t>(impl_.attrs.size());
-        size_t count = pending_namespaces_.size();
-        for (const XML_Char** a = atts; *a != nullptr; a += 2) ++count;
-        if (impl_.attrs.size() + count >= kMaxCount) {
-            return reader_.abort("document has too many attributes");
-        }
-        for (const auto& [ns_name, uri] : pending_namespaces_) {
-            add_attr(impl_.intern(ns_name), uri);
-        }
-        pending_namespaces_.clear();
-        for (const XML_Char** a = atts; *a != nullptr; a += 2) add_attr(intern(a[0]), a[1]);
-        node.attr_count = static_cast<uint32_t>(count);
+        store_attributes(node, atts);
         impl_.nodes.push_back(node);
         if (current_ != kNone) {
             Node& parent = impl_.nodes[current_];
@@ -394,7 +464,6 @@ public:
     }
 
     size_t element_count() const { return impl_.nodes.size(); }
-    size_t attribute_count() const { return impl_.attrs.size(); }
 
     // Appends a later part whose first `k` elements stand for the `k` elements open here: their
     // children, tails and ends become those of the open elements, everything else is appended
@@ -408,12 +477,12 @@ public:
         std::vector<uint32_t> name_map(from.names.size());
         for (const auto& [key, id] : from.name_ids) name_map[id] = impl_.intern(key);
 
+        bool same_names = true;
+        for (uint32_t id = 0; id < name_map.size(); ++id) same_names = same_names && name_map[id] == id;
+
         const uint32_t base = static_cast<uint32_t>(impl_.nodes.size());
-        const uint32_t attr_base = static_cast<uint32_t>(impl_.attrs.size());
         auto map = [&](uint32_t id) { return id == kNone ? kNone : id < k ? open[id] : base + id - static_cast<uint32_t>(k); };
 
-        impl_.attrs.reserve(impl_.attrs.size() + from.attrs.size());
-        for (const Attr& a : from.attrs) impl_.attrs.push_back(Attr{a.value, a.value_len, name_map[a.name]});
         impl_.nodes.reserve(impl_.nodes.size() + from.nodes.size() - k);
         for (size_t i = k; i < from.nodes.size(); ++i) {
             Node n = from.nodes[i];
@@ -423,7 +492,13 @@ public:
             n.last_child = map(n.last_child);
             n.next_sibling = map(n.next_sibling);
             if (n.subtree_end != 0) n.subtree_end = map(n.subtree_end - 1) + 1;
-            n.attr_begin += attr_base;
+            if (!same_names) {
+                // The part's attributes stay where they are, renumbered to this tree's names.
+                attributes::find_if(n.attrs, n.attrs_bytes, [&](const attributes::Entry& e) {
+                    std::memcpy(e.name_at, &name_map[e.name], attributes::kNameBytes);
+                    return false;
+                });
+            }
             impl_.nodes.push_back(n);
         }
         for (size_t j = 0; j < k; ++j) {
@@ -457,10 +532,26 @@ private:
         return open;
     }
 
-    void add_attr(uint32_t name, std::string_view value) {
-        uint32_t len = 0;
-        const char* stored = impl_.store(value, len).data();
-        impl_.attrs.push_back(Attr{stored, len, name});
+    // Namespace declarations first, then the attributes in the order of the start tag.
+    void store_attributes(Node& node, const XML_Char** atts) {
+        size_t bytes = 0;
+        value_lengths_.clear();
+        for (const auto& [ns_name, uri] : pending_namespaces_) bytes += attributes::entry_bytes(uri.size());
+        for (const XML_Char** a = atts; *a != nullptr; a += 2) {
+            value_lengths_.push_back(std::strlen(a[1]));
+            bytes += attributes::entry_bytes(value_lengths_.back());
+        }
+        if (bytes == 0) return;
+        if (bytes > std::numeric_limits<uint32_t>::max()) return reader_.abort("element has too many attributes");
+        char* out = impl_.arena.allocate(bytes);
+        node.attrs = out;
+        node.attrs_bytes = static_cast<uint32_t>(bytes);
+        for (const auto& [ns_name, uri] : pending_namespaces_) out = attributes::put(out, impl_.intern(ns_name), uri);
+        pending_namespaces_.clear();
+        const size_t* length = value_lengths_.data();
+        for (const XML_Char** a = atts; *a != nullptr; a += 2) {
+            out = attributes::put(out, intern(a[0]), {a[1], *length++});
+        }
     }
 
     Document::Impl& impl_;
@@ -468,6 +559,7 @@ private:
     uint32_t current_ = kNone;
     std::string pending_;
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
+    std::vector<size_t> value_lengths_;
 
     struct Hint {
         const XML_Char* address = nullptr;
@@ -497,13 +589,9 @@ Document read_document(const detail::Source& source, const std::optional<detail:
         source, plan, [](bool utf8_only, uint64_t bytes) { return std::make_unique<TreePart>(utf8_only, bytes); },
         [k](TreePart& into, const std::vector<TreePart*>& parts) {
             size_t elements = into.builder.element_count();
-            size_t attributes = into.builder.attribute_count();
-            for (const TreePart* p : parts) {
-                elements += p->builder.element_count() - k;
-                attributes += p->builder.attribute_count();
-            }
+            for (const TreePart* p : parts) elements += p->builder.element_count() - k;
             // Too large for one tree: the first part reads on and reports it as usual.
-            if (elements >= kMaxCount || attributes >= kMaxCount) return false;
+            if (elements >= kMaxCount) return false;
             for (TreePart* p : parts) into.builder.append(p->builder, k);
             return true;
         });
@@ -614,14 +702,14 @@ void write_xml(const Document& doc, OutputSink& sink) {
     auto open = [&](const Node& n) {
         w.put('<');
         w.put(impl.names[n.tag].written);
-        for (uint32_t i = 0; i < n.attr_count; ++i) {
-            const Attr& a = impl.attrs[n.attr_begin + i];
+        attributes::find_if(n.attrs, n.attrs_bytes, [&](const attributes::Entry& a) {
             w.put(' ');
             w.put(impl.names[a.name].written);
             w.put("=\"");
-            w.put_escaped({a.value, a.value_len}, kEscape.attr);
+            w.put_escaped(a.value, kEscape.attr);
             w.put('"');
-        }
+            return false;
+        });
     };
     auto close = [&](const Node& n) {
         w.put("</");
