@@ -171,9 +171,7 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
     // Preview and removal run at the same moment here, so the collection is read only once:
     // the preview rows and the removal come from the same parsed document.
     CheckedPaths paths = check_inputs(main_typed, playlist_typed);
-    auto in = read_inputs(paths, playlist_name, [](const std::string& path) {
-        return parse_file(path);
-    });
+    auto in = read_inputs(paths, playlist_name, parse_file);
     Document& doc = in.collection;
     std::vector<EntryMatch> matches = match_collection(doc.root(), lookup_keys(in.targets.target_paths));
     PreviewResult rows = preview_matches(matches, in.targets.target_paths);

@@ -1,13 +1,11 @@
 #include "collection/xml.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <optional>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "collection/expat_reader.h"
