@@ -110,14 +110,4 @@ void ExpatReader::feed_start(std::string_view text) {
     }
 }
 
-void ExpatReader::parse_file(const std::string& path) {
-    FileSource source(path);
-    if (feed(source, 0) != Fed::done) throw_parse_error();
-}
-
-void ExpatReader::parse_text(std::string_view xml) {
-    TextSource source(xml);
-    if (feed(source, 0) != Fed::done) throw_parse_error();
-}
-
 }  // namespace quarnelle::detail

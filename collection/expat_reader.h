@@ -1,6 +1,6 @@
 #pragma once
-// Runs expat over a file or a text with namespace processing and the safe defaults that
-// every reader of this project uses; errors become XmlError with line and column.
+// Runs expat over a file or a text, whole or from an offset, with namespace processing and the
+// safe defaults that every reader of this project uses; errors become XmlError with line and column.
 
 #include <expat.h>
 
@@ -70,10 +70,6 @@ public:
     void abort(std::string message);
     // Stops parsing from inside a handler because the reader has read what it wanted.
     void finish_early();
-
-    // Feeds the whole file or text; throws XmlError on any failure.
-    void parse_file(const std::string& path);
-    void parse_text(std::string_view xml);
 
     enum class Fed { done, suspended, stopped };
     // Feeds `source` from `offset` to its end: done, suspended by a handler (see resume), or
