@@ -52,13 +52,23 @@ struct EntrySummary {
     bool needs_fix = false;
 };
 
-// Streams through a collection file and reports each collection entry when its end tag is
-// read, without building a tree. Entries met before the first COLLECTION count only while no
-// COLLECTION exists; `on_collection_found` tells the consumer to forget them.
-template <typename Consumer>
+// Keeps every collection entry, for a lookup once the targets are known.
+struct AllEntries {
+    std::vector<EntrySummary> entries;
+    bool collection_found = false;  // the entries before it were forgotten
+    void on_collection_found() {
+        entries.clear();
+        collection_found = true;
+    }
+    void on_entry(const EntrySummary& e) { entries.push_back(e); }
+};
+
+// Streams through a collection file and hands each collection entry to `AllEntries` when its
+// end tag is read, without building a tree. Entries met before the first COLLECTION count only
+// while no COLLECTION exists; `on_collection_found` tells the consumer to forget them.
 class EntryScanner {
 public:
-    explicit EntryScanner(Consumer& consumer) : consumer_(consumer) {}
+    explicit EntryScanner(AllEntries& consumer) : consumer_(consumer) {}
 
     // What decides how the rest of a file is read, for reading a file in parts.
     struct State {
@@ -134,7 +144,7 @@ private:
         }
     }
 
-    Consumer& consumer_;
+    AllEntries& consumer_;
     std::vector<Frame> frames_;
     size_t open_ = 0;
     int depth_ = 0;
@@ -153,10 +163,6 @@ class TargetIndex {
 public:
     explicit TargetIndex(const PathSet& targets) {
         for (const std::string& t : targets) wanted_.emplace(lexical_normalize(t), Slots{});
-    }
-
-    void on_collection_found() {
-        for (auto& [key, slots] : wanted_) slots = Slots{};
     }
 
     void on_entry(const EntrySummary& e) {
@@ -201,19 +207,6 @@ PreviewResult rows_for(const PathSet& target_paths, const TargetIndex& index) {
     return result;
 }
 
-
-
-// Keeps every collection entry, for a lookup once the targets are known.
-struct AllEntries {
-    std::vector<EntrySummary> entries;
-    bool collection_found = false;  // the entries before it were forgotten
-    void on_collection_found() {
-        entries.clear();
-        collection_found = true;
-    }
-    void on_entry(const EntrySummary& e) { entries.push_back(e); }
-};
-
 }  // namespace scan
 
 using namespace scan;
@@ -231,9 +224,9 @@ namespace {
 struct ScanPart {
     detail::ExpatReader reader;
     AllEntries entries;
-    EntryScanner<AllEntries> scanner{entries};
+    EntryScanner scanner{entries};
     explicit ScanPart(bool utf8_only) : reader(utf8_only) {}
-    EntryScanner<AllEntries>& consumer() { return scanner; }
+    EntryScanner& consumer() { return scanner; }
     // A COLLECTION among the stand-ins is no COLLECTION of the part's own.
     void region_starts() { entries.collection_found = false; }
 };

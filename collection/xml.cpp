@@ -204,7 +204,6 @@ struct Document::Impl {
         return id;
     }
 
-
     std::string_view store(std::string_view s, uint32_t& len) {
         if (s.size() > std::numeric_limits<uint32_t>::max()) throw XmlError("text too long");
         std::string_view stored = arena.store(s);
@@ -224,20 +223,21 @@ struct Document::Impl {
                                    [&](const attributes::Entry& e) { return is_plain(e.name, name); });
     }
 
-    // Stores a new set of attributes for `node`: its present ones with `change` applied.
-    template <typename Change>
-    void rewrite_attrs(uint32_t node, size_t bytes, Change change) {
+    // Gives `node` a new run of `bytes` of attributes: `copy(out, entry)` writes (or skips) each
+    // present one in order. Returns where the copied ones end, for anything to append.
+    template <typename Copy>
+    char* rewrite_attrs(uint32_t node, size_t bytes, Copy copy) {
         Node& n = nodes[node];
         if (bytes > std::numeric_limits<uint32_t>::max()) throw XmlError("element has too many attributes");
         char* blob = bytes == 0 ? nullptr : arena.allocate(bytes);
         char* out = blob;
         attributes::find_if(n.attrs, n.attrs_bytes, [&](const attributes::Entry& e) {
-            out = change(out, e);
+            out = copy(out, e);
             return false;
         });
-        out = change(out, attributes::Entry{nullptr, 0, {}, nullptr});  // the end: a chance to append
         n.attrs = blob;
         n.attrs_bytes = static_cast<uint32_t>(bytes);
+        return out;
     }
 };
 
@@ -255,8 +255,7 @@ bool Element::in_namespace() const {
 
 bool Element::is(std::string_view name) const {
     const auto& impl = *doc_->impl_;
-    const Name& nm = impl.names[impl.nodes[id_].tag];
-    return !nm.in_namespace && nm.written == name;
+    return impl.is_plain(impl.nodes[id_].tag, name);
 }
 
 std::optional<std::string_view> Element::attr(std::string_view name) const {
@@ -321,19 +320,14 @@ void Document::set_attr(Element e, std::string_view name, std::string_view value
     // A changed attribute keeps its place; a new one goes last. Either way the element gets a
     // new run of attributes; the old one stays unused in the arena.
     Impl& impl = *impl_;
-    const Node& n = impl.nodes[e.id()];
     const char* existing = impl.find_attr(e.id(), name);
-    size_t bytes = n.attrs_bytes + attributes::entry_bytes(value.size());
+    size_t bytes = impl.nodes[e.id()].attrs_bytes + attributes::entry_bytes(value.size());
     if (existing != nullptr) bytes -= attributes::entry_bytes(attributes::read(existing).value.size());
-    // A name without a namespace separator is interned as a plain name.
-    const uint32_t id = existing != nullptr ? attributes::read(existing).name : impl.intern(name);
-    bool done = false;
-    impl.rewrite_attrs(e.id(), bytes, [&](char* out, const attributes::Entry& a) {
-        if (a.end == nullptr) return done ? out : attributes::put(out, id, value);
-        bool replace = a.name_at == existing;
-        done = done || replace;
-        return attributes::put(out, a.name, replace ? value : a.value);
+    char* end = impl.rewrite_attrs(e.id(), bytes, [&](char* out, const attributes::Entry& a) {
+        return attributes::put(out, a.name, a.name_at == existing ? value : a.value);
     });
+    // A name without a namespace separator is interned as a plain name.
+    if (existing == nullptr) attributes::put(end, impl.intern(name), value);
 }
 
 void Document::remove_attr(Element e, std::string_view name) {
@@ -342,8 +336,7 @@ void Document::remove_attr(Element e, std::string_view name) {
     if (existing == nullptr) return;
     size_t bytes = impl.nodes[e.id()].attrs_bytes - attributes::entry_bytes(attributes::read(existing).value.size());
     impl.rewrite_attrs(e.id(), bytes, [&](char* out, const attributes::Entry& a) {
-        if (a.end == nullptr || a.name_at == existing) return out;
-        return attributes::put(out, a.name, a.value);
+        return a.name_at == existing ? out : attributes::put(out, a.name, a.value);
     });
 }
 

@@ -54,6 +54,12 @@ TEST(XmlWriter, AttributeChangesKeepTheirPlace) {
     doc.set_attr(doc.root(), "FLAGS", "12");
     doc.remove_attr(doc.root(), "RATING");
     EXPECT_EQ(write_xml_string(doc), std::string(kDecl) + "<I A=\"1\" FLAGS=\"12\" Z=\"2\" />");
+    // A new attribute goes last; a value longer than a length byte holds reads back whole.
+    const std::string long_value(300, 'v');
+    doc.set_attr(doc.root(), "NEW", long_value);
+    doc.remove_attr(doc.root(), "A");
+    EXPECT_EQ(doc.root().attr("NEW"), long_value);
+    EXPECT_EQ(write_xml_string(doc), std::string(kDecl) + "<I FLAGS=\"12\" Z=\"2\" NEW=\"" + long_value + "\" />");
 }
 
 TEST(XmlReader, Encodings) {
