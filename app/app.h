@@ -2,7 +2,6 @@
 // The main window: the three inputs, the two preview tables, the log pane and the commands
 // "preview" and "remove & save".
 
-#include <QPixmap>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -16,9 +15,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPainter;
 class QPlainTextEdit;
-class QPushButton;
 class QSplitter;
 class QTreeView;
 
@@ -30,8 +27,19 @@ class HeaderCanvas;
 class PillButton;
 }  // namespace ui
 
+class CommandFailure;
 class PreviewModel;
 
+// What the window keeps of the last preview; written only by the preview command.
+struct PreviewState {
+    PathSet targets_set;                    // the target set of the last preview that collected one
+    std::vector<std::string> targets_list;  // the same paths in order of first appearance
+    std::vector<PreviewRow> needfix_list;   // the need-fix rows of the last preview that was built
+};
+
+// The window's widgets carry object names, by which tests find them: "main_entry",
+// "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
+// "remove_and_save", "actions", "logo", "tree_left", "tree_right", "status".
 class App : public QWidget {
     Q_OBJECT
 public:
@@ -40,70 +48,58 @@ public:
     explicit App(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
     ~App() override;
 
-    // Paints the rounded rectangle of the pill buttons and the banner with `painter`.
-    static void _round_rect(QPainter& painter, double x1, double y1, double x2, double y2, double r,
-                            const QColor& fill);
-    // Draws the header banner anew for the header's current size.
-    void _redraw_header();
-
     // Appends a message to the log pane, on a new line unless the pane is empty.
     void log(const QString& msg);
 
-    void _restore_focus_mac();
+    // The commands of the window's buttons.
     void browse_main();
     void browse_subset();
     void scan_playlists();
     void on_preview();
     void on_fix();
 
-    // Preview state: written only by on_preview.
-    PathSet current_targets_set;
-    std::vector<std::string> current_targets_list;
-    std::vector<PreviewRow> current_needfix_list;
-
-    bool _dialog_open = false;
-
-    // Widgets, owned by the window.
-    ui::HeaderCanvas* header = nullptr;
-    QLineEdit* main_entry = nullptr;
-    QLineEdit* subset_entry = nullptr;
-    QComboBox* playlist_combo = nullptr;
-    ui::PillButton* select_main_button = nullptr;
-    ui::PillButton* select_subset_button = nullptr;
-    ui::PillButton* scan_button = nullptr;
-    ui::PillButton* preview_button = nullptr;
-    ui::PillButton* fix_button = nullptr;
-    QWidget* actions = nullptr;
-    QSplitter* outer = nullptr;
-    QSplitter* top_pane = nullptr;
-    QTreeView* tree_left = nullptr;
-    QTreeView* tree_right = nullptr;
-    PreviewModel* left_model = nullptr;
-    PreviewModel* right_model = nullptr;
-    QPlainTextEdit* status = nullptr;
-    QLabel* _logo_lbl = nullptr;
-    QPixmap logo_photo;
-    std::unique_ptr<ui::BaseLogo> base_logo;
-
-    // Scales the logo for the actions bar's current width and shows it.
-    void _place_logo();
-
-    // The texts of the inputs, as typed.
-    QString _main_path() const;
-    QString _subset_path() const;
-    QString _playlist_name() const;
+    const PreviewState& preview_state() const { return preview_; }
+    // True while a file dialog of a browse command is open.
+    bool dialog_open() const { return dialog_open_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Draws the header banner anew for the header's current size.
+    void redraw_header();
+    // Brings the window to the front with the keyboard focus after a file dialog.
+    void restore_focus();
+    // Scales the logo for the actions bar's current width and shows it.
+    void place_logo();
     void logo_step(QHBoxLayout* actions_layout);
-    QTreeView* make_table(QWidget* frame, PreviewModel* model);
-    QHBoxLayout* logo_slot_ = nullptr;
+    QTreeView* make_table(QWidget* frame, PreviewModel* model, const QString& name);
+    // Shows the box of a command that stopped.
+    void show_failure(const CommandFailure& failure);
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
     QString choose_file(const QString& title, QLineEdit* entry);
+
+    friend class DialogScope;
+
     std::unique_ptr<Dialogs> dialogs_;
+    PreviewState preview_;
+    bool dialog_open_ = false;
+
+    // Widgets, owned by the window.
+    ui::HeaderCanvas* header_ = nullptr;
+    QLineEdit* main_entry_ = nullptr;
+    QLineEdit* subset_entry_ = nullptr;
+    QComboBox* playlist_combo_ = nullptr;
+    QWidget* actions_ = nullptr;
+    QHBoxLayout* logo_slot_ = nullptr;
+    QLabel* logo_label_ = nullptr;
+    std::unique_ptr<ui::BaseLogo> base_logo_;
+    QSplitter* outer_ = nullptr;
+    QSplitter* top_pane_ = nullptr;
+    PreviewModel* left_model_ = nullptr;
+    PreviewModel* right_model_ = nullptr;
+    QPlainTextEdit* status_ = nullptr;
 };
 
 }  // namespace quarnelle

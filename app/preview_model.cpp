@@ -29,8 +29,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
             const std::string& text = index.column() == 0 ? r.title : index.column() == 1 ? r.artist : r.path;
             return QString::fromStdString(text);
         }
-        case Qt::BackgroundRole: return row_tag(index.row()) == "even" ? palette::YELLOW : palette::YELLOW_ALT;
-        case Qt::ForegroundRole: return palette::TXT_ON_YELLOW;
+        case Qt::BackgroundRole: return row_tag(index.row()) == "even" ? palette::kYellow : palette::kYellowAlt;
+        case Qt::ForegroundRole: return palette::kTxtOnYellow;
         case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return {};
     }

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "collection/preview.h"
-#include "collection/removal.h"
+#include "collection/commands.h"
+#include "collection/xml_reader.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ int main(int argc, char** argv) {
     std::printf("match     %.3f s\n", since(t));
     quarnelle::PreviewResult rows = quarnelle::preview_matches(matches, targets.target_paths);
     std::printf("preview   %.3f s (%zu need)\n", since(t), rows.need_rows.size());
-    quarnelle::PathSet need;
-    for (const auto& r : rows.need_rows) need.insert(r.path);
+    quarnelle::PathSet need = quarnelle::need_set(rows.need_rows);
     quarnelle::RemovalStats stats = quarnelle::remove_matched(doc, matches, need);
     std::printf("remove    %.3f s (%lld matched)\n", since(t), stats.matched_entries);
     quarnelle::write_fixed_collection(doc, argv[3]);

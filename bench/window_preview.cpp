@@ -2,12 +2,11 @@
 // click; exits once both tables are filled. The benchmark times it beside the companion's preview.
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 #include <cstdio>
 
 #include "app/app.h"
-#include "app/preview_model.h"
 #include "ui/pill_button.h"
 
 namespace {
@@ -34,10 +33,11 @@ int main(int argc, char** argv) {
     auto dialogs = std::make_unique<SilentDialogs>();
     SilentDialogs* seen = dialogs.get();
     quarnelle::App window(std::move(dialogs));
-    window.main_entry->setText(QString::fromLocal8Bit(argv[1]));
-    window.subset_entry->setText(QString::fromLocal8Bit(argv[2]));
-    QTest::mouseClick(window.preview_button, Qt::LeftButton);
+    window.findChild<QLineEdit*>("main_entry")->setText(QString::fromLocal8Bit(argv[1]));
+    window.findChild<QLineEdit*>("subset_entry")->setText(QString::fromLocal8Bit(argv[2]));
+    auto* preview = window.findChild<quarnelle::ui::PillButton*>("preview");
+    QTest::mouseClick(preview, Qt::LeftButton);
     // The button runs its command 1 ms after the press, from the event loop.
-    while (window.preview_button->pending_commands() > 0) QTest::qWait(1);
-    return seen->failed || window.left_model->rowCount() == 0 ? 1 : 0;
+    while (preview->pending_commands() > 0) QTest::qWait(1);
+    return seen->failed || window.findChild<QTreeView*>("tree_left")->model()->rowCount() == 0 ? 1 : 0;
 }

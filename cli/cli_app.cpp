@@ -4,27 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "collection/inputs.h"
+#include "collection/commands.h"
 #include "collection/messages.h"
 #include "collection/paths.h"
-#include "collection/preview.h"
-#include "collection/removal.h"
-#include "collection/text.h"
 
 namespace quarnelle {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-// A failure with the window's sentence and the error's own text; exit status 1.
-struct Failure {
-    std::string message;
-};
 
 std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
@@ -68,89 +59,12 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
     }
 }
 
-std::string checked_input(const std::string& typed, std::string_view missing_text) {
-    std::string path = trimmed_input(typed);
-    if (!is_existing_file(path)) {
-        throw Failure{std::string(messages::kMissingFileTitle) + ": " + std::string(missing_text)};
-    }
-    return path;
-}
-
-std::optional<std::string> chosen_playlist(const std::string& typed) {
-    std::string name(trim(typed));
-    if (name.empty()) return std::nullopt;
-    return name;
-}
-
-struct Preview {
-    TargetSet targets;
-    PreviewResult rows;
-};
-
-struct CheckedPaths {
-    std::string main_path;
-    std::string subset_path;
-};
-
-CheckedPaths check_inputs(const std::string& main_typed, const std::string& playlist_typed) {
-    std::string main_path = checked_input(main_typed, messages::kMissingMain);
-    return {main_path, checked_input(playlist_typed, messages::kMissingPlaylist)};
-}
-
-TargetSet collect(const std::string& subset_path, const std::string& playlist_name) {
-    try {
-        return collect_targets_from_subset(subset_path, chosen_playlist(playlist_name));
-    } catch (const std::exception& e) {
-        throw Failure{std::string(messages::kCollectFailed) + e.what()};
-    }
-}
-
-template <typename Collection>
-struct ReadInputs {
-    Collection collection;
-    TargetSet targets;
-};
-
-// Reads the collection with `read` on this thread while the playlist file is read on a second
-// one. A failure to collect the targets is reported first, as it comes first.
-template <typename ReadCollection>
-auto read_inputs(const CheckedPaths& paths, const std::string& playlist_name, ReadCollection read) {
-    using Collection = decltype(read(paths.main_path));
-    auto targets = std::async(std::launch::async, collect, paths.subset_path, playlist_name);
-    std::optional<Collection> collection;
-    std::string read_error;
-    try {
-        collection.emplace(read(paths.main_path));
-    } catch (const std::exception& e) {
-        read_error = e.what();
-    }
-    TargetSet collected = targets.get();
-    if (!collection) throw Failure{std::string(messages::kPreviewFailed) + read_error};
-    return ReadInputs<Collection>{std::move(*collection), std::move(collected)};
-}
-
-Preview run_preview(const std::string& main_typed, const std::string& playlist_typed,
-                    const std::string& playlist_name) {
-    auto in = read_inputs(check_inputs(main_typed, playlist_typed), playlist_name, ScannedCollection::read);
-    PreviewResult rows = in.collection.preview(in.targets.target_paths);
-    return {std::move(in.targets), std::move(rows)};
-}
-
 void cmd_playlists(std::ostream& out, const std::string& playlist_typed) {
-    std::string path = checked_input(playlist_typed, messages::kMissingPlaylistForScan);
-    std::vector<std::string> names;
-    try {
-        Document doc = parse_file(path);
-        names = list_playlist_names(doc.root());
-    } catch (const std::exception& e) {
-        throw Failure{std::string(messages::kReadPlaylistFailed) + e.what()};
-    }
-    for (const std::string& name : names) out << name << "\n";
+    for (const std::string& name : scan_playlist_names(checked_scan_path(playlist_typed))) out << name << "\n";
 }
 
-void cmd_preview(std::ostream& out, const std::string& main_typed, const std::string& playlist_typed,
-                 const std::string& playlist_name, bool as_json) {
-    Preview p = run_preview(main_typed, playlist_typed, playlist_name);
+void cmd_preview(std::ostream& out, const Inputs& inputs, bool as_json) {
+    Preview p = preview_inputs(inputs);
     if (as_json) {
         out << dump({{"targets", p.targets.display_list},
                      {"all_rows", rows_json(p.rows.all_rows)},
@@ -166,15 +80,10 @@ void cmd_preview(std::ostream& out, const std::string& main_typed, const std::st
     out << "\n" << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()) << "\n";
 }
 
-void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string& playlist_typed,
-             const std::string& playlist_name, const std::string& output, bool as_json) {
-    // Preview and removal run at the same moment here, so the collection is read only once:
-    // the preview rows and the removal come from the same parsed document.
-    CheckedPaths paths = check_inputs(main_typed, playlist_typed);
-    auto in = read_inputs(paths, playlist_name, parse_file);
-    Document& doc = in.collection;
-    std::vector<EntryMatch> matches = match_collection(doc.root(), lookup_keys(in.targets.target_paths));
-    PreviewResult rows = preview_matches(matches, in.targets.target_paths);
+void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output, bool as_json) {
+    // Preview and removal run at the same moment here, so the collection is read only once.
+    std::string out_path = output.empty() ? fixed_output_path(inputs.main_path) : output;
+    PreviewAndSave run = preview_and_save(inputs, out_path);
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
             out << dump({{"out_path", nullptr}, {"message", message}}) << "\n";
@@ -182,36 +91,30 @@ void cmd_fix(std::ostream& out, const std::string& main_typed, const std::string
             out << message << "\n";
         }
     };
-    if (in.targets.target_paths.empty()) return nothing_to_do("no targets in the playlist file");
-    PathSet need;
-    for (const PreviewRow& row : rows.need_rows) need.insert(row.path);
-    if (need.empty()) return nothing_to_do(messages::kNothingToRemoveLog);
+    if (run.outcome == PreviewAndSave::Outcome::no_targets) return nothing_to_do("no targets in the playlist file");
+    if (run.outcome == PreviewAndSave::Outcome::nothing_to_remove) return nothing_to_do(messages::kNothingToRemoveLog);
 
-    RemovalStats stats = remove_matched(doc, matches, need);
-    std::string out_path = output.empty() ? fixed_output_path(paths.main_path) : output;
-    try {
-        if (replaces_file(out_path, paths.main_path)) {
-            throw std::runtime_error("'" + out_path + "' is the main collection file");
-        }
-        write_fixed_collection(doc, out_path);
-    } catch (const std::exception& e) {
-        throw Failure{std::string(messages::kWriteFailed) + e.what()};
-    }
-
-    const RemovalStats& s = stats;
+    const RemovalStats& s = run.saved.stats;
+    const PreviewResult& rows = run.preview.rows;
     if (as_json) {
-        out << dump({{"out_path", out_path},
+        out << dump({{"out_path", run.saved.out_path},
                      {"total_entries_scanned", s.total_entries_scanned},
                      {"matched_entries", s.matched_entries},
-                     {"STEMS_nodes_removed", s.STEMS_nodes_removed},
+                     {"STEMS_nodes_removed", s.stems_nodes_removed},
                      {"entries_flags_cleared", s.entries_flags_cleared},
                      {"ratings_cleared", s.ratings_cleared}})
             << "\n";
         return;
     }
     out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()) << "\n";
-    out << messages::summary(out_path, in.targets.display_list.size(), rows.need_rows.size(), s)
+    out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s)
         << "\n";
+}
+
+// How the companion shows a failure: a missing input as "title: text", an error as its text.
+std::string failure_text(const CommandFailure& f) {
+    if (f.kind() == CommandFailure::Kind::warning) return f.title() + ": " + f.what();
+    return f.what();
 }
 
 }  // namespace
@@ -252,13 +155,22 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
 
     try {
         if (playlists->parsed()) cmd_playlists(out, playlist_path);
-        if (preview->parsed()) cmd_preview(out, main_path, playlist_path, playlist_name, as_json);
-        if (fix->parsed()) cmd_fix(out, main_path, playlist_path, playlist_name, output, as_json);
-    } catch (const Failure& f) {
-        err << f.message << "\n";
+        if (preview->parsed()) cmd_preview(out, checked_inputs(main_path, playlist_path, playlist_name), as_json);
+        if (fix->parsed()) cmd_fix(out, checked_inputs(main_path, playlist_path, playlist_name), output, as_json);
+        out.flush();
+        if (!out) {
+            err << "cannot write the output\n";
+            return 1;
+        }
+    } catch (const CommandFailure& f) {
+        err << failure_text(f) << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        // Whatever else stops a command (no memory, an output that refuses to be written) ends it
+        // with a message too, never with an abort.
+        err << e.what() << "\n";
         return 1;
     }
-    out.flush();
     return 0;
 }
 

@@ -9,13 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "collection/xml.h"
+#include "collection/expat_names.h"
+#include "collection/xml_error.h"
 
 namespace quarnelle::detail {
-
-// Separates namespace URI, local name and prefix in the names that expat reports.
-// U+0001 cannot occur in an XML 1.0 document, so it never collides with a real name or URI.
-inline constexpr char kNamespaceSeparator = '\x01';
 
 // Where a reader takes its bytes from, at any offset, so that a file can be read in parts.
 class Source {

@@ -14,7 +14,7 @@ std::string summary(std::string_view out_path, size_t in_playlist, size_t need_r
            "\nneed removal: " + std::to_string(need_removal) +                     //
            "\ntotal entries scanned: " + std::to_string(stats.total_entries_scanned) +  //
            "\nmodified entries: " + std::to_string(stats.matched_entries) +        //
-           "\nSTEMS nodes removed: " + std::to_string(stats.STEMS_nodes_removed) + //
+           "\nSTEMS nodes removed: " + std::to_string(stats.stems_nodes_removed) + //
            "\nflags cleared: " + std::to_string(stats.entries_flags_cleared) +     //
            "\nratings cleared: " + std::to_string(stats.ratings_cleared);
 }

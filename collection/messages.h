@@ -10,6 +10,9 @@
 namespace quarnelle::messages {
 
 inline constexpr std::string_view kMissingFileTitle = "Missing file";
+inline constexpr std::string_view kErrorTitle = "Error";
+inline constexpr std::string_view kParseErrorTitle = "Parse error";
+inline constexpr std::string_view kWriteErrorTitle = "Write error";
 inline constexpr std::string_view kMissingMain = "Please select a valid MAIN collection.nml";
 inline constexpr std::string_view kMissingPlaylist = "Please select a valid PLAYLIST NML";
 inline constexpr std::string_view kMissingPlaylistForScan = "Please choose a valid playlist NML first.";
@@ -23,6 +26,16 @@ inline constexpr std::string_view kReadPlaylistFailed = "Failed to read playlist
 inline constexpr std::string_view kReady = "ready • choose files, preview, then remove & save";
 inline constexpr std::string_view kNoTargetsLog = "no targets — click Preview first";
 inline constexpr std::string_view kNothingToRemoveLog = "nothing to remove (need-removal list is empty)";
+
+inline constexpr std::string_view kNoTargetsTitle = "No targets";
+inline constexpr std::string_view kNoTargets = "Click Preview first to load the playlist and detect targets.";
+inline constexpr std::string_view kNothingToDoTitle = "Nothing to do";
+inline constexpr std::string_view kNothingToDo = "No entries require changes based on the current playlist.";
+inline constexpr std::string_view kDoneTitle = "Done";
+
+inline constexpr std::string_view kScanFound = "playlists found: ";
+inline constexpr std::string_view kScanFoundNone = "no <PLAYLIST> names found; using all tracks in subset";
+inline constexpr std::string_view kScanError = "scan error: ";
 
 // "preview ✓  in playlist: {all} • need removal: {need}"
 std::string preview_line(size_t all_count, size_t need_count);

@@ -12,12 +12,60 @@ std::string location_key_path(const LocationTexts& location) {
     return normalize_primarykey(key);
 }
 
-Element main_location(Element entry) {
-    for (Element child : children(entry)) {
-        // The test is on the file text as read, so a FILE of spaces still selects it.
-        if (child.is("LOCATION") && !location_texts(child).file.empty()) return child;
+bool flags_have_stem_bit(std::string_view flags) {
+    auto number = read_lenient_decimal(flags);
+    return number && has_bit64(*number);
+}
+
+bool is_stem_rating(std::string_view rating) { return !rating.empty() && upper_equals(rating, "STEM"); }
+
+bool is_stems_element(std::string_view name, bool in_namespace) {
+    return !in_namespace && upper_equals(name, "STEMS");
+}
+
+CollectionScope::Verdict CollectionScope::start(int depth, std::string_view name, bool in_namespace) {
+    // The root's name is never examined, and no name in a namespace is a plain one.
+    if (depth == 0 || in_namespace || settled_) return Verdict::other;
+    const bool collection_open = collection_depth_ >= 0;
+    if (!collection_open && name == "COLLECTION") {
+        collection_depth_ = depth;
+        return Verdict::collection;
     }
-    return {};
+    if (name != "ENTRY") return Verdict::other;
+    if (!collection_open) return Verdict::entry;
+    return depth == collection_depth_ + 1 ? Verdict::entry : Verdict::other;
+}
+
+void CollectionScope::end(int depth) {
+    if (depth == collection_depth_) {
+        collection_depth_ = -1;
+        settled_ = true;
+    }
+}
+
+bool CollectionScope::entries_possible_below(int depth) const {
+    if (settled_) return false;
+    return collection_depth_ < 0 || depth <= collection_depth_;
+}
+
+namespace {
+
+// Runs the entry's direct children through EntryChildren; calls on_location with the main one.
+template <typename OnLocation>
+StemMarkers read_entry(Element entry, OnLocation on_location) {
+    EntryChildren reader;
+    for (Element child : children(entry)) {
+        if (reader.take(child.tag(), child.in_namespace(), child)) on_location(child);
+    }
+    return reader.markers();
+}
+
+}  // namespace
+
+Element main_location(Element entry) {
+    Element location;
+    read_entry(entry, [&](Element e) { location = e; });
+    return location;
 }
 
 std::optional<std::string> entry_main_path(Element entry) {
@@ -33,25 +81,42 @@ std::optional<std::string> entry_key_path(Element entry) {
     return location_key_path(location_texts(location));
 }
 
-bool flags_have_stem_bit(std::string_view flags) {
-    auto number = read_lenient_decimal(flags);
-    return number && has_bit64(*number);
+StemMarkers entry_markers(Element entry) {
+    return read_entry(entry, [](Element) {});
 }
 
-bool is_stem_rating(std::string_view rating) {
-    return !rating.empty() && upper_equals(rating, "STEM");
-}
+bool entry_needs_fix(Element entry) { return entry_markers(entry).any(); }
 
-bool is_stems_name(std::string_view name) { return upper_equals(name, "STEMS"); }
-
-bool entry_needs_fix(Element entry) {
-    for (Element child : children(entry)) {
-        if (!child.in_namespace() && is_stems_name(child.tag())) return true;
+std::vector<Element> collection_entries(Element root) {
+    std::vector<Element> entries;
+    CollectionScope scope;
+    // Walks the tree in document order without recursion, skipping what can hold no entry.
+    int depth = 1;
+    Element e = root.first_child();
+    while (e) {
+        switch (scope.start(depth, e.tag(), e.in_namespace())) {
+            case CollectionScope::Verdict::collection: entries.clear(); break;
+            case CollectionScope::Verdict::entry: entries.push_back(e); break;
+            case CollectionScope::Verdict::other: break;
+        }
+        if (Element child = e.first_child(); child && scope.entries_possible_below(depth)) {
+            e = child;
+            ++depth;
+            continue;
+        }
+        // `e` is done: close it and every ancestor that has no next sibling.
+        for (;;) {
+            scope.end(depth);
+            if (scope.settled()) return entries;
+            if (Element next = e.next_sibling()) {
+                e = next;
+                break;
+            }
+            e = e.parent();
+            if (--depth == 0) return entries;
+        }
     }
-    for (Element child : children(entry)) {
-        if (child.is("INFO") && info_marks_stem(child)) return true;
-    }
-    return false;
+    return entries;
 }
 
 std::vector<EntryMatch> match_collection(Element root, const std::unordered_set<std::string>& wanted) {
@@ -63,38 +128,17 @@ std::vector<EntryMatch> match_collection(Element root, const std::unordered_set<
         for (size_t i = begin; i < end; ++i) {
             EntryMatch& m = matches[i];
             m.entry = entries[i];
-            Element location = main_location(m.entry);
-            if (!location) continue;
-            LocationTexts t = location_texts(location);
-            // build_path gives a lexically normal path already.
-            std::string path = build_path(t.dir, t.file, t.volume);
-            if (wanted.contains(path)) m.path = std::move(path);
-            std::string key = lexical_normalize(location_key_path(t));
-            if (wanted.contains(key)) m.key_path = std::move(key);
+            m.markers = read_entry(m.entry, [&](Element location) {
+                LocationTexts t = location_texts(location);
+                // build_path gives a lexically normal path already.
+                std::string path = build_path(t.dir, t.file, t.volume);
+                if (wanted.contains(path)) m.path = std::move(path);
+                std::string key = lexical_normalize(location_key_path(t));
+                if (wanted.contains(key)) m.key_path = std::move(key);
+            });
         }
     });
     return matches;
-}
-
-Element first_below(Element scope, std::string_view name) {
-    for (Element e : descendants(scope)) {
-        if (e.is(name)) return e;
-    }
-    return {};
-}
-
-std::vector<Element> collection_entries(Element root) {
-    std::vector<Element> entries;
-    if (Element collection = first_below(root, "COLLECTION")) {
-        for (Element child : children(collection)) {
-            if (child.is("ENTRY")) entries.push_back(child);
-        }
-        return entries;
-    }
-    for (Element e : descendants(root)) {
-        if (e.is("ENTRY")) entries.push_back(e);
-    }
-    return entries;
 }
 
 }  // namespace quarnelle

@@ -111,14 +111,14 @@ std::string normalized(std::string path) {
 
 }  // namespace
 
-std::string _clean_tokens(std::string_view p) {
+std::string clean_tokens(std::string_view p) {
     std::string out;
     out.reserve(p.size());
     append_clean(out, p);
     return out;
 }
 
-std::string _normalize_traktor_dir(std::string_view dir_attr) {
+std::string normalize_traktor_dir(std::string_view dir_attr) {
     std::string out;
     append_clean(out, dir_attr);
     strip_slashes(out);
@@ -152,7 +152,7 @@ std::string build_path(std::optional<std::string_view> dir_attr,
 }
 
 std::string normalize_primarykey(std::optional<std::string_view> key) {
-    std::string cleaned = _clean_tokens(key.value_or(""));
+    std::string cleaned = clean_tokens(key.value_or(""));
     return anchor_without_volume(lstrip_char(cleaned, '/'));
 }
 

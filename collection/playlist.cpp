@@ -3,6 +3,7 @@
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/text.h"
+#include "collection/xml_reader.h"
 
 namespace quarnelle {
 

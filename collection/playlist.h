@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "collection/xml.h"
+#include "collection/document.h"
 
 namespace quarnelle {
 

@@ -5,9 +5,9 @@
 #include <unordered_map>
 
 #include "collection/expat_reader.h"
-#include "collection/split_read.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
+#include "collection/split_read.h"
 
 namespace quarnelle {
 // What the streaming pass and the lookups share; named, not anonymous, since the scanned
@@ -49,7 +49,7 @@ struct EntrySummary {
     std::string artist;
     std::optional<std::string> path;      // track path, lexically normal
     std::optional<std::string> key_path;  // key form, lexically normalised
-    bool needs_fix = false;
+    StemMarkers markers;
 };
 
 // Keeps every collection entry, for a lookup once the targets are known.
@@ -64,8 +64,8 @@ struct AllEntries {
 };
 
 // Streams through a collection file and hands each collection entry to `AllEntries` when its
-// end tag is read, without building a tree. Entries met before the first COLLECTION count only
-// while no COLLECTION exists; `on_collection_found` tells the consumer to forget them.
+// end tag is read, without building a tree. Which elements are entries, and what their children
+// tell, follow the rules of nml.h.
 class EntryScanner {
 public:
     explicit EntryScanner(AllEntries& consumer) : consumer_(consumer) {}
@@ -73,50 +73,51 @@ public:
     // What decides how the rest of a file is read, for reading a file in parts.
     struct State {
         int depth;
-        bool collection_seen;
-        int collection_depth;
+        CollectionScope::State scope;
         size_t open;
         bool operator==(const State&) const = default;
     };
-    State boundary_state() const { return {depth_, collection_seen_, collection_depth_, open_}; }
+    State boundary_state() const { return {depth_, scope_.state(), open_}; }
 
     void start(const XML_Char* name, const XML_Char** atts) {
         ++depth_;
-        if (depth_ == 1) return;  // the root's name is never examined
-        Frame* entry = open_ > 0 && frames_[open_ - 1].depth == depth_ - 1 ? &frames_[open_ - 1] : nullptr;
-        if (entry != nullptr && entry->live) read_entry_child(*entry, name, StartTagAttributes{atts});
-
-        if (in_namespace(name)) return;
-        if (!collection_seen_ && name_is(name, "COLLECTION")) {
-            collection_seen_ = true;
-            collection_depth_ = depth_;
-            for (size_t i = 0; i < open_; ++i) frames_[i].live = false;
-            consumer_.on_collection_found();
-            return;
+        const bool namespaced = in_namespace(name);
+        StartTagAttributes attributes{atts};
+        if (open_ > 0 && frames_[open_ - 1].depth == depth_ - 1) {
+            Frame& entry = frames_[open_ - 1];
+            if (entry.reader.take(name, namespaced, attributes)) {
+                LocationTexts t = location_texts(attributes);
+                entry.summary.path = build_path(t.dir, t.file, t.volume);
+                entry.summary.key_path = lexical_normalize(location_key_path(t));
+            }
         }
-        if (!name_is(name, "ENTRY")) return;
-        bool is_entry = collection_seen_ ? depth_ == collection_depth_ + 1 : true;
+        switch (scope_.start(depth_ - 1, name, namespaced)) {
+            case CollectionScope::Verdict::other: return;
+            case CollectionScope::Verdict::collection:
+                // An entry open around the first COLLECTION is no collection entry after all.
+                for (size_t i = 0; i < open_; ++i) frames_[i].live = false;
+                consumer_.on_collection_found();
+                return;
+            case CollectionScope::Verdict::entry: break;
+        }
         if (open_ == frames_.size()) frames_.emplace_back();
         Frame& f = frames_[open_++];
         f.depth = depth_;
-        f.live = is_entry;
-        f.has_location = false;
-        f.summary.needs_fix = false;
+        f.live = true;
+        f.reader = EntryChildren();
         f.summary.path.reset();
         f.summary.key_path.reset();
-        if (is_entry) {
-            StartTagAttributes a{atts};
-            f.summary.title.assign(a.attr("TITLE").value_or(""));
-            f.summary.artist.assign(a.attr("ARTIST").value_or(""));
-        }
+        f.summary.title.assign(attributes.attr("TITLE").value_or(""));
+        f.summary.artist.assign(attributes.attr("ARTIST").value_or(""));
     }
 
     void end() {
         if (open_ > 0 && frames_[open_ - 1].depth == depth_) {
             Frame& f = frames_[--open_];
+            f.summary.markers = f.reader.markers();
             if (f.live) consumer_.on_entry(f.summary);
         }
-        if (depth_ == collection_depth_) collection_depth_ = -2;  // the first COLLECTION is closed
+        scope_.end(depth_ - 1);
         --depth_;
     }
 
@@ -124,38 +125,21 @@ private:
     struct Frame {
         int depth = 0;
         bool live = true;
-        bool has_location = false;
+        EntryChildren reader;
         EntrySummary summary;
     };
 
-    void read_entry_child(Frame& entry, const XML_Char* name, StartTagAttributes atts) {
-        if (in_namespace(name)) return;
-        if (name_is(name, "LOCATION")) {
-            if (entry.has_location) return;
-            LocationTexts t = location_texts(atts);
-            if (t.file.empty()) return;
-            entry.has_location = true;
-            entry.summary.path = build_path(t.dir, t.file, t.volume);
-            entry.summary.key_path = lexical_normalize(location_key_path(t));
-        } else if (name_is(name, "INFO")) {
-            if (info_marks_stem(atts)) entry.summary.needs_fix = true;
-        } else if (is_stems_name(name)) {
-            entry.summary.needs_fix = true;
-        }
-    }
-
     AllEntries& consumer_;
+    CollectionScope scope_;
     std::vector<Frame> frames_;
     size_t open_ = 0;
     int depth_ = 0;
-    bool collection_seen_ = false;
-    int collection_depth_ = -1;
 };
 
 struct Found {
     std::string title;
     std::string artist;
-    bool needs_fix;
+    StemMarkers markers;
 };
 
 // Keeps only the entries that some target can find: the lookup keys are known beforehand.
@@ -169,12 +153,12 @@ public:
         // A later entry with the same path replaces an earlier one.
         if (e.path) {
             if (auto it = wanted_.find(*e.path); it != wanted_.end()) {
-                it->second.by_path = Found{e.title, e.artist, e.needs_fix};
+                it->second.by_path = Found{e.title, e.artist, e.markers};
             }
         }
         if (e.key_path) {
             if (auto it = wanted_.find(*e.key_path); it != wanted_.end()) {
-                it->second.by_key = Found{e.title, e.artist, e.needs_fix};
+                it->second.by_key = Found{e.title, e.artist, e.markers};
             }
         }
     }
@@ -201,7 +185,7 @@ PreviewResult rows_for(const PathSet& target_paths, const TargetIndex& index) {
     for (const std::string& target : target_paths) {
         const Found* found = index.lookup(target);
         PreviewRow row{found ? found->title : "", found ? found->artist : "", target};
-        if (found && found->needs_fix) result.need_rows.push_back(row);
+        if (found && found->markers.any()) result.need_rows.push_back(row);
         result.all_rows.push_back(std::move(row));
     }
     return result;
@@ -284,14 +268,10 @@ PreviewResult preview_matches(const std::vector<EntryMatch>& matches, const Path
         summary.key_path.reset();
         if (!m.path.empty()) summary.path = m.path;
         if (!m.key_path.empty()) summary.key_path = m.key_path;
-        summary.needs_fix = entry_needs_fix(m.entry);
+        summary.markers = m.markers;
         index.on_entry(summary);
     }
     return rows_for(target_paths, index);
-}
-
-PreviewResult preview_document(Element root, const PathSet& target_paths) {
-    return preview_matches(match_collection(root, lookup_keys(target_paths)), target_paths);
 }
 
 }  // namespace quarnelle

@@ -2,8 +2,8 @@
 // The preview: every target with the title and artist of its collection entry, and the
 // targets whose entry carries stem markers.
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,9 +53,6 @@ private:
     struct Entries;
     std::unique_ptr<Entries> entries_;
 };
-
-// The same lookup on a collection that is already parsed, for callers that go on to change it.
-PreviewResult preview_document(Element root, const PathSet& target_paths);
 
 // The same lookup on entries matched against the lookup keys of `target_paths` (or of a set
 // that holds them).

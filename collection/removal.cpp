@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <system_error>
 #include <unordered_set>
 #include <vector>
 
 #include "collection/nml.h"
 #include "collection/text.h"
+#include "collection/xml_reader.h"
 
 namespace quarnelle {
 
@@ -25,11 +27,11 @@ namespace {
 void strip_entry(Document& doc, Element entry, RemovalStats& stats) {
     std::vector<Element> stems;
     for (Element child : children(entry)) {
-        if (!child.in_namespace() && is_stems_name(child.tag())) stems.push_back(child);
+        if (is_stems_element(child.tag(), child.in_namespace())) stems.push_back(child);
     }
     for (Element child : stems) {
         doc.remove_child(entry, child);
-        ++stats.STEMS_nodes_removed;
+        ++stats.stems_nodes_removed;
     }
     for (Element info : children(entry)) {
         if (!info.is("INFO")) continue;
@@ -63,7 +65,7 @@ RemovalStats remove_matched(Document& doc, const std::vector<EntryMatch>& matche
         ++stats.total_entries_scanned;
         bool by_path = !m.path.empty() && need.contains(m.path);
         bool by_key = !m.key_path.empty() && need.contains(m.key_path) && !found_by_path.contains(m.key_path);
-        if (!(by_path || by_key) || !entry_needs_fix(m.entry)) continue;
+        if (!(by_path || by_key) || !m.markers.any()) continue;
         ++stats.matched_entries;
         strip_entry(doc, m.entry, stats);
     }
@@ -121,25 +123,31 @@ private:
     size_t synced_ = 0;
 };
 
-// The mode a newly created file gets: 0666 less the process's umask.
-mode_t new_file_mode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+// Creates a new temporary file beside `out_path` ("/music/.collection.fixed.nml.k3Jq9z") with
+// the mode 0666, which the system narrows by the process's umask as for any new file.
+int create_temporary(const std::string& out_path, std::string& temp) {
+    size_t slash = out_path.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : out_path.substr(0, slash);
+    std::string name = slash == std::string::npos ? out_path : out_path.substr(slash + 1);
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    for (int attempt = 0;; ++attempt) {
+        std::string suffix(6, ' ');
+        for (char& c : suffix) c = kLetters[rng() % (sizeof kLetters - 1)];
+        temp = (folder == "/" ? "" : folder) + "/." + name + "." + suffix;
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+    }
 }
 
 }  // namespace
 
 void write_fixed_collection(const Document& doc, const std::string& out_path) {
-    size_t slash = out_path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : out_path.substr(0, slash);
-    std::string name = slash == std::string::npos ? out_path : out_path.substr(slash + 1);
-    std::string temp = (folder == "/" ? "" : folder) + "/." + name + ".XXXXXX";
-
-    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    std::string temp;
+    int fd = create_temporary(out_path, temp);
     if (fd < 0) throw_write_error(errno, out_path);
     try {
-        if (::fchmod(fd, new_file_mode()) != 0) throw_write_error(errno, out_path);
         FileSink sink(fd, out_path);
         write_xml(doc, sink);
         if (::fsync(fd) != 0) throw_write_error(errno, out_path);

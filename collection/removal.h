@@ -8,14 +8,15 @@
 
 #include "collection/nml.h"
 #include "collection/playlist.h"
-#include "collection/xml.h"
+#include "collection/document.h"
+#include "collection/xml_writer.h"
 
 namespace quarnelle {
 
 struct RemovalStats {
     long long total_entries_scanned = 0;  // every collection entry visited
     long long matched_entries = 0;        // entries changed (matched and carrying markers)
-    long long STEMS_nodes_removed = 0;    // STEMS children removed, in any letter case
+    long long stems_nodes_removed = 0;    // STEMS children removed, in any letter case
     long long entries_flags_cleared = 0;  // INFO elements whose FLAGS lost the stem bit
     long long ratings_cleared = 0;        // INFO elements whose RATING "STEM" was removed
     bool operator==(const RemovalStats&) const = default;

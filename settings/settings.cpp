@@ -10,7 +10,36 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 namespace quarnelle {
+
+using Json = nlohmann::ordered_json;
+
+struct Settings::Impl {
+    Json value = Json::object();
+};
+
+Settings::Settings() : impl_(std::make_unique<Impl>()) {}
+Settings::~Settings() = default;
+Settings::Settings(const Settings& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+Settings& Settings::operator=(const Settings& other) {
+    *impl_ = *other.impl_;
+    return *this;
+}
+
+bool Settings::empty() const { return impl_->value.empty(); }
+
+std::optional<std::string> Settings::text(std::string_view key) const {
+    auto it = impl_->value.find(key);
+    if (it == impl_->value.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
+void Settings::set_text(std::string_view key, std::string_view value) { impl_->value[std::string(key)] = value; }
+
+bool Settings::operator==(const Settings& other) const { return impl_->value == other.impl_->value; }
+
 namespace {
 
 // A settings file larger than this is not ours; it reads as empty instead of filling memory.
@@ -66,7 +95,7 @@ void append_escaped_string(std::string& out, const std::string& s) {
     out.push_back('"');
 }
 
-void append_json(std::string& out, const SettingsMap& v) {
+void append_json(std::string& out, const Json& v) {
     if (v.is_object()) {
         out.push_back('{');
         bool first = true;
@@ -114,48 +143,49 @@ std::string home_dir() {
     return "/";
 }
 
-std::string CONFIG_DIR() { return home_dir() + "/.config/quarnelle"; }
-std::string CONFIG_FILE() { return CONFIG_DIR() + "/config.json"; }
+std::string config_dir() { return home_dir() + "/.config/quarnelle"; }
+std::string config_file() { return config_dir() + "/config.json"; }
 
-SettingsMap _load_config() {
+Settings load_config() {
+    Settings settings;
     try {
         std::error_code ec;
-        auto size = std::filesystem::file_size(CONFIG_FILE(), ec);
-        if (ec || size > kMaxSettingsBytes) return SettingsMap::object();
-        std::ifstream in(CONFIG_FILE(), std::ios::binary);
-        if (!in) return SettingsMap::object();
+        auto size = std::filesystem::file_size(config_file(), ec);
+        if (ec || size > kMaxSettingsBytes) return settings;
+        std::ifstream in(config_file(), std::ios::binary);
+        if (!in) return settings;
         std::ostringstream text;
         text << in.rdbuf();
         std::string content = text.str();
-        if (content.starts_with("\xEF\xBB\xBF")) return SettingsMap::object();
-        SettingsMap value = SettingsMap::parse(content, nullptr, false);
-        if (value.is_discarded() || !value.is_object()) return SettingsMap::object();
-        return value;
+        if (content.starts_with("\xEF\xBB\xBF")) return settings;
+        Json value = Json::parse(content, nullptr, false);
+        if (!value.is_discarded() && value.is_object()) settings.impl_->value = std::move(value);
     } catch (...) {
-        return SettingsMap::object();
+        // Unreadable in any way: no settings.
     }
+    return settings;
 }
 
-std::string settings_json_text(const SettingsMap& data) {
+std::string Settings::json_text() const {
     std::string out;
-    append_json(out, data);
+    append_json(out, impl_->value);
     return out;
 }
 
-void _save_config(const SettingsMap& data) {
+void save_config(const Settings& data) {
     try {
         std::error_code ec;
-        std::filesystem::create_directories(CONFIG_DIR(), ec);
+        std::filesystem::create_directories(config_dir(), ec);
         if (ec) return;
-        std::ofstream out(CONFIG_FILE(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(config_file(), std::ios::binary | std::ios::trunc);
         if (!out) return;
-        out << settings_json_text(data);
+        out << data.json_text();
     } catch (...) {
         // Best effort: a lost setting only means the next dialog starts elsewhere.
     }
 }
 
-std::string _default_traktor_dir() {
+std::string default_traktor_dir() {
     const std::string home = home_dir();
     try {
         const std::string base = home + "/Documents/Native Instruments";
@@ -184,14 +214,10 @@ std::string _default_traktor_dir() {
     }
 }
 
-std::string _initial_dir() {
-    SettingsMap settings = _load_config();
-    auto it = settings.find("last_folder");
-    if (it != settings.end() && it->is_string()) {
-        std::string folder = it->get<std::string>();
-        if (!folder.empty() && is_directory(folder)) return folder;
-    }
-    return _default_traktor_dir();
+std::string initial_dir() {
+    std::optional<std::string> folder = load_config().text("last_folder");
+    if (folder && !folder->empty() && is_directory(*folder)) return *folder;
+    return default_traktor_dir();
 }
 
 std::string folder_of(const std::string& path) {

@@ -2,36 +2,60 @@
 // The remembered folder of the file dialogs: a one-line JSON file in ~/.config/quarnelle, and
 // the folder in which the next dialog starts. Best effort throughout: nothing here ever fails.
 
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quarnelle {
 
-using SettingsMap = nlohmann::ordered_json;
+// The content of the settings file: one JSON object, a mapping from key to value in the order
+// of its members. The program reads and writes the text value "last_folder"; other members are
+// kept as they were read.
+class Settings {
+public:
+    Settings();
+    ~Settings();
+    Settings(const Settings& other);
+    Settings& operator=(const Settings& other);
+
+    bool empty() const;
+    // The text value of `key`; nothing when the key is absent or its value is no text.
+    std::optional<std::string> text(std::string_view key) const;
+    // Sets `key` to a text; a new key goes last.
+    void set_text(std::string_view key, std::string_view value);
+
+    // The one-line form of the file: ", " and ": " separators, pure ASCII with "\uXXXX" escapes
+    // for everything outside printable ASCII (surrogate pairs beyond U+FFFF), "/" not escaped.
+    std::string json_text() const;
+
+    bool operator==(const Settings& other) const;
+
+private:
+    friend Settings load_config();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The user's home folder (HOME on Unix, else the password database).
 std::string home_dir();
 
 // "~/.config/quarnelle" and "config.json" inside it, for the current home folder.
-std::string CONFIG_DIR();
-std::string CONFIG_FILE();
+std::string config_dir();
+std::string config_file();
 
-// The settings as a JSON object; an empty object when the file is missing, unreadable, too
-// large, not valid JSON (a byte-order mark counts as invalid) or not an object.
-SettingsMap _load_config();
+// The settings; empty when the file is missing, unreadable, too large, not valid JSON (a
+// byte-order mark counts as invalid) or not an object.
+Settings load_config();
 
 // Replaces the settings file with `data` in its one-line form; failures are ignored.
-void _save_config(const SettingsMap& data);
-
-// `data` as one line of pure ASCII: ", " and ": " separators, "\uXXXX" escapes for everything
-// outside printable ASCII (surrogate pairs beyond U+FFFF), "/" not escaped.
-std::string settings_json_text(const SettingsMap& data);
+void save_config(const Settings& data);
 
 // The most recently modified "Traktor…" folder in ~/Documents/Native Instruments, else home.
-std::string _default_traktor_dir();
+std::string default_traktor_dir();
 
 // The remembered folder if it still exists, else the default start folder.
-std::string _initial_dir();
+std::string initial_dir();
 
 // The folder of a chosen file: up to its last "/", which stays only for the root folder.
 std::string folder_of(const std::string& path);

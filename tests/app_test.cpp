@@ -131,9 +131,9 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     EXPECT_EQ(app->left_model->rowCount(), 4);
     EXPECT_EQ(app->right_model->rowCount(), 3);
     EXPECT_EQ(app->left_model->data(app->left_model->index(0, 1), Qt::DisplayRole).toString(), "Harbour Lights");
-    EXPECT_EQ(app->left_model->data(app->left_model->index(0, 0), Qt::BackgroundRole).value<QColor>(), palette::YELLOW);
+    EXPECT_EQ(app->left_model->data(app->left_model->index(0, 0), Qt::BackgroundRole).value<QColor>(), palette::kYellow);
     EXPECT_EQ(app->left_model->data(app->left_model->index(1, 0), Qt::BackgroundRole).value<QColor>(),
-              palette::YELLOW_ALT);
+              palette::kYellowAlt);
     EXPECT_EQ(PreviewModel::row_tag(0), "even");
     EXPECT_EQ(PreviewModel::row_tag(1), "odd");
     EXPECT_EQ(app->left_model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title (main if found)");

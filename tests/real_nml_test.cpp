@@ -72,7 +72,7 @@ TEST(RealNml, StemFilesOfATraktorCollectionAreCleaned) {
     for (const auto& row : preview.need_rows) need.insert(row.path);
     ProcessResult result = process_main(main, need);
     EXPECT_EQ(result.stats.matched_entries, 71);
-    EXPECT_EQ(result.stats.STEMS_nodes_removed, 71);
+    EXPECT_EQ(result.stats.stems_nodes_removed, 71);
     EXPECT_EQ(result.stats.total_entries_scanned, 1978);
     for (Element e : collection_entries(result.document.root())) EXPECT_FALSE(entry_needs_fix(e));
 }

@@ -47,7 +47,7 @@ TEST(RemovalPass, StripsMarkersOfMatchedEntries) {
                              "</COLLECTION></NML>");
     EXPECT_EQ(o.stats, (RemovalStats{.total_entries_scanned = 2,
                                      .matched_entries = 1,
-                                     .STEMS_nodes_removed = 3,
+                                     .stems_nodes_removed = 3,
                                      .entries_flags_cleared = 2,
                                      .ratings_cleared = 1}));
 }
@@ -71,12 +71,12 @@ TEST(RemovalPass, MatchingRules) {
          "<ENTRY><LOCATION FILE=\"Media Audio/:b.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
          "<ENTRY/></COLLECTION></NML>",
          {"/Volumes/Media Audio/a/../b.mp3"},
-         {.total_entries_scanned = 3, .matched_entries = 2, .STEMS_nodes_removed = 1, .ratings_cleared = 1}},
+         {.total_entries_scanned = 3, .matched_entries = 2, .stems_nodes_removed = 1, .ratings_cleared = 1}},
         // A key-style need path finds entries by their key form...
         {"<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/>"
          "<STEMS/></ENTRY></COLLECTION></NML>",
          {"/Macintosh HD/Users/dj/a.mp3"},
-         {.total_entries_scanned = 1, .matched_entries = 1, .STEMS_nodes_removed = 1}},
+         {.total_entries_scanned = 1, .matched_entries = 1, .stems_nodes_removed = 1}},
         // ...unless an entry has it as its track path: then only that entry is matched.
         {"<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/>"
          "<STEMS/></ENTRY><ENTRY><LOCATION DIR=\"/:Macintosh HD/:Users/:dj/:\" FILE=\"a.mp3\"/>"

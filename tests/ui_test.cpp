@@ -78,16 +78,16 @@ TEST(PillButton, HoverColoursAndPresses) {
     QWidget parent;
     parent.resize(300, 100);
     int runs = 0;
-    PillButton button(&parent, "preview", [&] { ++runs; }, palette::YELLOW);
-    EXPECT_EQ(button.bg_color, palette::YELLOW);  // the constructor's fill until the pointer enters
+    PillButton button(&parent, "preview", [&] { ++runs; }, palette::kYellow);
+    EXPECT_EQ(button.bg_color, palette::kYellow);  // the constructor's fill until the pointer enters
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&button, &enter);
-    EXPECT_EQ(button.bg_color, palette::RED);
+    EXPECT_EQ(button.bg_color, palette::kRed);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&button, &leave);
-    EXPECT_EQ(button.bg_color, palette::ORANGE);
+    EXPECT_EQ(button.bg_color, palette::kOrange);
 
     // A press runs the command once, after the press has been handled; the release does nothing.
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(1, 1));  // a corner outside the shape
@@ -106,7 +106,7 @@ TEST(PillButton, HoverColoursAndPresses) {
     QTest::mouseClick(&idle, Qt::LeftButton);
     EXPECT_EQ(idle.pending_commands(), 0);
     QApplication::sendEvent(&idle, &enter);
-    EXPECT_EQ(idle.bg_color, palette::RED);
+    EXPECT_EQ(idle.bg_color, palette::kRed);
 }
 
 TEST(Header, LayoutAndPaintingAtAnySize) {
@@ -127,8 +127,8 @@ TEST(Header, LayoutAndPaintingAtAnySize) {
         QPainter painter(&image);
         paint_header(painter, image.size());
     }
-    EXPECT_EQ(QColor(image.pixel(1, 24)), palette::APP_BG);  // the rim
-    EXPECT_EQ(QColor(image.pixel(300, 4)), palette::YELLOW);
+    EXPECT_EQ(QColor(image.pixel(1, 24)), palette::kAppBg);  // the rim
+    EXPECT_EQ(QColor(image.pixel(300, 4)), palette::kYellow);
 }
 
 TEST(Logo, SizeRule) {
@@ -150,7 +150,7 @@ protected:
     void TearDown() override { set_resource_folder(QUARNELLE_SOURCE_DIR "/resources"); }
     void image(const std::string& name, QSize size) {
         QImage img(size, QImage::Format_ARGB32);
-        img.fill(palette::ORANGE);
+        img.fill(palette::kOrange);
         ASSERT_TRUE(img.save(QString::fromStdString(dir.file(name)), "PNG"));
     }
     std::unique_ptr<App> window() {

@@ -47,17 +47,12 @@ bool load_bundled_font() {
 void apply_global_font() {
     load_bundled_font();
     for (const RolePlace& place : kPlaces) {
-        try {
-            QFont font = standard_font(place.role);  // keeps Qt's weight, slant and decorations
-            font.setFamily(kFamily);
-            font.setPointSize(place.points);
-            fonts()[static_cast<size_t>(place.role)] = font;
-            if (place.role == FontRole::Default) QApplication::setFont(font);
-            for (const char* cls : place.classes) QApplication::setFont(font, cls);
-        } catch (...) {
-            // A role Qt refuses is left as it was.
-        }
+        QFont font = standard_font(place.role);  // keeps Qt's weight, slant and decorations
+        font.setFamily(kFamily);
+        font.setPointSize(place.points);
+        fonts()[static_cast<size_t>(place.role)] = font;
     }
+    restore_global_fonts();
 }
 
 QFont standard_font(FontRole role) { return fonts()[static_cast<size_t>(role)]; }

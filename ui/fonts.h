@@ -18,8 +18,8 @@ bool load_bundled_font();
 // here for whatever shows fixed-width text; Icon → QListView (icon captions of item views).
 enum class FontRole { Default, Menu, Text, Heading, Fixed, Icon };
 
-// Sets every role to "Didact Gothic" at its size (Heading 18 points, the others 16); a role
-// that cannot be set is skipped without a message.
+// Sets every role to "Didact Gothic" at its size (Heading 18 points, the others 16). Without
+// the family Qt substitutes another, and nothing is reported.
 void apply_global_font();
 
 // The font a role was given (Qt's default application font before apply_global_font).

@@ -32,11 +32,11 @@ HeaderLayout header_layout(QSize size) {
 void paint_header(QPainter& painter, QSize size) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(QRect(QPoint(0, 0), size), palette::APP_BG);
+    painter.fillRect(QRect(QPoint(0, 0), size), palette::kAppBg);
     HeaderLayout layout = header_layout(size);
     const QRectF& b = layout.banner;
-    painter.fillPath(_round_rect(b.left(), b.top(), b.right(), b.bottom(), 12), palette::YELLOW);
-    painter.setPen(palette::TXT_ON_YELLOW);
+    painter.fillPath(round_rect(b.left(), b.top(), b.right(), b.bottom(), 12), palette::kYellow);
+    painter.setPen(palette::kTxtOnYellow);
     // Both texts are drawn whole, wherever they land.
     painter.setFont(title_font());
     painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, kTitle);
@@ -45,8 +45,8 @@ void paint_header(QPainter& painter, QSize size) {
     painter.restore();
 }
 
-HeaderCanvas::HeaderCanvas(QWidget* parent, std::function<void()> resized)
-    : QWidget(parent), on_resize(std::move(resized)) {
+HeaderCanvas::HeaderCanvas(QWidget* parent, std::function<void()> on_resize)
+    : QWidget(parent), on_resize_(std::move(on_resize)) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -56,7 +56,7 @@ void HeaderCanvas::paintEvent(QPaintEvent*) {
 }
 
 void HeaderCanvas::resizeEvent(QResizeEvent*) {
-    if (on_resize) on_resize();
+    if (on_resize_) on_resize_();
 }
 
 }  // namespace quarnelle::ui

@@ -32,12 +32,15 @@ void paint_header(QPainter& painter, QSize size);
 class HeaderCanvas : public QWidget {
     Q_OBJECT
 public:
+    // `on_resize` runs after every change of the canvas's size.
     explicit HeaderCanvas(QWidget* parent, std::function<void()> on_resize = {});
-    std::function<void()> on_resize;
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+
+private:
+    std::function<void()> on_resize_;
 };
 
 }  // namespace quarnelle::ui

@@ -41,7 +41,7 @@ void set_resource_folder(const QString& folder) { folder_override() = folder; }
 
 QString resource_path(const QString& rel_name) { return QDir(resource_folder()).filePath(rel_name); }
 
-std::optional<QString> _find_logo_path() {
+std::optional<QString> find_logo_path() {
     for (const char* name : {"QVR.png", "mossGlint.png", "mossglint.png"}) {
         QString path = resource_path(name);
         if (QFileInfo(path).isFile()) return path;  // follows links; a folder does not count

@@ -20,7 +20,7 @@ QString resource_path(const QString& rel_name);
 
 // The first of "QVR.png", "mossGlint.png", "mossglint.png" that is a regular file (or a link to
 // one) in the resource folder; only existence counts, not whether it decodes.
-std::optional<QString> _find_logo_path();
+std::optional<QString> find_logo_path();
 
 // Settles once whether the image library can be used; call before the window is built.
 bool init_image_library(const char* argv0);

@@ -14,7 +14,7 @@ std::array<QPointF, 12> round_rect_points(double x1, double y1, double x2, doubl
             QPointF(x1, y2),     QPointF(x1, y2 - r), QPointF(x1, y1 + r), QPointF(x1, y1)};
 }
 
-QPainterPath _round_rect(double x1, double y1, double x2, double y2, double r) {
+QPainterPath round_rect(double x1, double y1, double x2, double y2, double r) {
     const auto points = round_rect_points(x1, y1, x2, y2, r);
     const size_t n = points.size();
     auto mid = [](QPointF a, QPointF b) { return (a + b) / 2.0; };
@@ -33,62 +33,62 @@ QFont default_button_font() {
     return f;
 }
 
-PillButton::PillButton(QWidget* master, const QString& caption, std::function<void()> cmd, QColor bg,
-                       QColor fg, int r, int px, int py, QFont f)
-    : QWidget(master),
-      command(std::move(cmd)),
-      text(caption),
-      bg_color(bg),
-      fg_color(fg),
-      radius(r),
-      padx(px),
-      pady(py),
-      font(std::move(f)) {
+PillButton::PillButton(QWidget* parent, const QString& text, std::function<void()> command, QColor bg,
+                       QColor fg, int radius, int padx, int pady, QFont font)
+    : QWidget(parent),
+      command_(std::move(command)),
+      text_(text),
+      bg_color_(bg),
+      fg_color_(fg),
+      radius_(radius),
+      padx_(padx),
+      pady_(pady),
+      font_(std::move(font)) {
     setAttribute(Qt::WA_Hover, false);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, palette::APP_BG);
+    p.setColor(QPalette::Window, palette::kAppBg);
     setPalette(p);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::ArrowCursor);
 }
 
 QSize PillButton::caption_size() const {
-    QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    QFontMetrics metrics(font_);
+    return {metrics.horizontalAdvance(text_), metrics.height()};
 }
 
 QSize PillButton::sizeHint() const {
     QSize caption = caption_size();
-    return {caption.width() + 2 * padx, caption.height() + 2 * pady};
+    return {caption.width() + 2 * padx_, caption.height() + 2 * pady_};
 }
 
 void PillButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QSize size = sizeHint();
-    painter.fillPath(_round_rect(1, 1, size.width() - 1, size.height() - 1, radius), bg_color);
-    painter.setPen(fg_color);
-    painter.setFont(font);
-    QFontMetrics metrics(font);
-    painter.drawText(QPointF(padx, pady + metrics.ascent()), text);
+    painter.fillPath(round_rect(1, 1, size.width() - 1, size.height() - 1, radius_), bg_color_);
+    painter.setPen(fg_color_);
+    painter.setFont(font_);
+    QFontMetrics metrics(font_);
+    painter.drawText(QPointF(padx_, pady_ + metrics.ascent()), text_);
 }
 
-void PillButton::_hover(bool on) {
-    bg_color = on ? palette::RED : palette::ORANGE;
+void PillButton::set_hover(bool on) {
+    bg_color_ = on ? palette::kRed : palette::kOrange;
     update();
 }
 
-void PillButton::enterEvent(QEnterEvent*) { _hover(true); }
-void PillButton::leaveEvent(QEvent*) { _hover(false); }
+void PillButton::enterEvent(QEnterEvent*) { set_hover(true); }
+void PillButton::leaveEvent(QEvent*) { set_hover(false); }
 
 void PillButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     // The command runs from the event loop, after the press has been handled.
-    if (!command) return;
+    if (!command_) return;
     ++pending_;
-    QTimer::singleShot(1, this, [this, run = command] {
+    QTimer::singleShot(1, this, [this, run = command_] {
         --pending_;
         run();
     });

@@ -19,7 +19,7 @@ std::array<QPointF, 12> round_rect_points(double x1, double y1, double x2, doubl
 
 // The closed quadratic B-spline through those points: for each point, the arc from the midpoint
 // with its predecessor to the midpoint with its successor, with the point as control point.
-QPainterPath _round_rect(double x1, double y1, double x2, double y2, double r);
+QPainterPath round_rect(double x1, double y1, double x2, double y2, double r);
 
 // The default caption font: "Didact Gothic" 16 points bold.
 QFont default_button_font();
@@ -27,27 +27,24 @@ QFont default_button_font();
 class PillButton : public QWidget {
     Q_OBJECT
 public:
-    PillButton(QWidget* master, const QString& text, std::function<void()> command = {},
-               QColor bg = palette::ORANGE, QColor fg = palette::TXT_ON_DARK, int radius = 16,
+    // A button showing `text` on `bg` in `fg`, with the given corner parameter and padding; the
+    // fill until the pointer first enters it is `bg`, then red under the pointer, orange outside.
+    PillButton(QWidget* parent, const QString& text, std::function<void()> command = {},
+               QColor bg = palette::kOrange, QColor fg = palette::kTxtOnDark, int radius = 16,
                int padx = 16, int pady = 6, QFont font = default_button_font());
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    const QString& text() const { return text_; }
+    // The fill the button is painted with now.
+    const QColor& fill() const { return bg_color_; }
+
     // Sets the fill for the pointer being over the button or not, and redraws.
-    void _hover(bool on);
+    void set_hover(bool on);
 
     // Presses whose command has not run yet (it runs 1 ms after the press).
     int pending_commands() const { return pending_; }
-
-    std::function<void()> command;
-    QString text;
-    QColor bg_color;
-    QColor fg_color;
-    int radius;
-    int padx;
-    int pady;
-    QFont font;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -58,6 +55,15 @@ protected:
 private:
     // The caption's bounding box as Qt measures it.
     QSize caption_size() const;
+
+    std::function<void()> command_;
+    QString text_;
+    QColor bg_color_;
+    QColor fg_color_;
+    int radius_;
+    int padx_;
+    int pady_;
+    QFont font_;
     int pending_ = 0;
 };
 

@@ -19,27 +19,27 @@ QString hex(const QColor& c) { return c.name(); }
 QString style_sheet() {
     using namespace palette;
     QString css = QString(R"(
-QWidget#content, QFrame, QGroupBox, QLabel, QTabWidget, QTabBar::tab { background: %APP_BG%; }
-QGroupBox { font: bold 16pt "Didact Gothic"; margin-top: 22px; border: 1px solid %DARK2%; }
-QGroupBox::title { subcontrol-origin: margin; left: 4px; top: 2px; color: %ORANGE%; background: %APP_BG%; }
-QLabel { color: %ORANGE%; font: 16pt "Didact Gothic"; }
-QLineEdit { background: %DARK1%; color: %TXT_ON_DARK%; border: 1px solid %DARK2%; padding: 3px; }
-QComboBox, QComboBox:!editable, QComboBox:disabled { background: %DARK1%; color: %TXT_ON_DARK%;
-    border: 1px solid %DARK2%; padding: 3px; }
-QComboBox::drop-down { background: %DARK1%; border: 0; width: 20px; }
+QWidget#content, QFrame, QGroupBox, QLabel, QTabWidget, QTabBar::tab { background: %kAppBg%; }
+QGroupBox { font: bold 16pt "Didact Gothic"; margin-top: 22px; border: 1px solid %kDark2%; }
+QGroupBox::title { subcontrol-origin: margin; left: 4px; top: 2px; color: %kOrange%; background: %kAppBg%; }
+QLabel { color: %kOrange%; font: 16pt "Didact Gothic"; }
+QLineEdit { background: %kDark1%; color: %kTxtOnDark%; border: 1px solid %kDark2%; padding: 3px; }
+QComboBox, QComboBox:!editable, QComboBox:disabled { background: %kDark1%; color: %kTxtOnDark%;
+    border: 1px solid %kDark2%; padding: 3px; }
+QComboBox::drop-down { background: %kDark1%; border: 0; width: 20px; }
 QComboBox::down-arrow { image: url(:/ui/combo-arrow.png); }
-QComboBox QAbstractItemView { background: %DARK1%; color: %TXT_ON_DARK%; selection-background-color: %DARK2%; }
-QTreeView { background: %YELLOW%; color: %TXT_ON_YELLOW%; font: 16pt "Didact Gothic"; border: 0; }
-QHeaderView { background: %DARK2%; }
-QHeaderView::section, QHeaderView::section:hover { background: %DARK2%; color: %ORANGE%;
+QComboBox QAbstractItemView { background: %kDark1%; color: %kTxtOnDark%; selection-background-color: %kDark2%; }
+QTreeView { background: %kYellow%; color: %kTxtOnYellow%; font: 16pt "Didact Gothic"; border: 0; }
+QHeaderView { background: %kDark2%; }
+QHeaderView::section, QHeaderView::section:hover { background: %kDark2%; color: %kOrange%;
     font: bold 18pt "Didact Gothic"; border: 0; padding: 4px; }
-QScrollBar { background: %DARK1%; border: 1px solid %DARK1%; }
+QScrollBar { background: %kDark1%; border: 1px solid %kDark1%; }
 QScrollBar:vertical { width: 16px; margin: 16px 0 16px 0; }
 QScrollBar:horizontal { height: 16px; margin: 0 16px 0 16px; }
-QScrollBar::handle { background: %DARK2%; border: 0; }
+QScrollBar::handle { background: %kDark2%; border: 0; }
 QScrollBar::handle:vertical { min-height: 24px; }
 QScrollBar::handle:horizontal { min-width: 24px; }
-QScrollBar::add-line, QScrollBar::sub-line { background: %DARK2%; border: 0; subcontrol-origin: margin; }
+QScrollBar::add-line, QScrollBar::sub-line { background: %kDark2%; border: 0; subcontrol-origin: margin; }
 QScrollBar::add-line:vertical { height: 16px; subcontrol-position: bottom; }
 QScrollBar::sub-line:vertical { height: 16px; subcontrol-position: top; }
 QScrollBar::add-line:horizontal { width: 16px; subcontrol-position: right; }
@@ -49,12 +49,12 @@ QScrollBar::down-arrow { image: url(:/ui/arrow-down.png); }
 QScrollBar::left-arrow { image: url(:/ui/arrow-left.png); }
 QScrollBar::right-arrow { image: url(:/ui/arrow-right.png); }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
-QAbstractScrollArea::corner { background: %DARK1%; }
-QSplitter::handle { background: %APP_BG%; }
+QAbstractScrollArea::corner { background: %kDark1%; }
+QSplitter::handle { background: %kAppBg%; }
 )");
     const std::pair<const char*, QColor> colours[] = {
-        {"%APP_BG%", APP_BG}, {"%DARK1%", DARK1}, {"%DARK2%", DARK2}, {"%ORANGE%", ORANGE},
-        {"%YELLOW%", YELLOW}, {"%TXT_ON_DARK%", TXT_ON_DARK}, {"%TXT_ON_YELLOW%", TXT_ON_YELLOW},
+        {"%kAppBg%", kAppBg}, {"%kDark1%", kDark1}, {"%kDark2%", kDark2}, {"%kOrange%", kOrange},
+        {"%kYellow%", kYellow}, {"%kTxtOnDark%", kTxtOnDark}, {"%kTxtOnYellow%", kTxtOnYellow},
     };
     for (const auto& [name, colour] : colours) css.replace(name, hex(colour));
     return css;

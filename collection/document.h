@@ -1,44 +1,27 @@
 #pragma once
-// A compact XML element tree: every string lives once in an arena, elements and attributes
-// in contiguous arrays, and nothing recurses over the nesting depth. Read with expat,
-// written back in exactly one form (see write_xml).
+// A compact XML element tree: every string lives once in an arena, elements in one array in
+// document order, and nothing recurses over the nesting depth. Read by xml_reader.h, written by
+// xml_writer.h.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace quarnelle {
 
-// A file that cannot be opened, read or parsed. The message is the reader's own
-// ("not well-formed (invalid token): line 3, column 14") or names the file and the reason.
-class XmlError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace detail {
+struct Tree;
+}  // namespace detail
 
-class Document;
-
-// Where written XML goes: a string, or a file descriptor through a buffer.
-class OutputSink {
-public:
-    virtual ~OutputSink() = default;
-    virtual void write(std::string_view bytes) = 0;
-};
-
-
-// A light handle on one element of a Document; a null handle stands for "no element".
+// A light handle on one element of a Document. A null handle stands for "no element": every
+// lookup on it gives the empty answer ("" for texts, nothing for attributes, null elements).
+// A handle stays valid while its Document lives, also when the Document is moved.
 class Element {
 public:
     Element() = default;
-    Element(const Document* doc, uint32_t id) : doc_(doc), id_(id) {}
 
-    explicit operator bool() const { return doc_ != nullptr; }
-    uint32_t id() const { return id_; }
-    const Document& document() const { return *doc_; }
+    explicit operator bool() const { return tree_ != nullptr; }
 
     // The name as written, with its prefix if it has one ("ENTRY", "ns:ENTRY").
     std::string_view tag() const;
@@ -52,6 +35,7 @@ public:
     // `a` else `b`: the first of the two that is present and not empty, or nothing.
     std::optional<std::string_view> attr_else(std::string_view a, std::string_view b) const;
 
+    // The character data before the first child, and after the element's end tag.
     std::string_view text() const;
     std::string_view tail() const;
 
@@ -61,10 +45,12 @@ public:
     // The next element after this one in document order that is still inside `scope`.
     Element next_in(Element scope) const;
 
-    bool operator==(const Element& o) const { return doc_ == o.doc_ && id_ == o.id_; }
+    bool operator==(const Element& o) const { return tree_ == o.tree_ && id_ == o.id_; }
 
 private:
-    const Document* doc_ = nullptr;
+    friend class Document;
+    Element(const detail::Tree* tree, uint32_t id) : tree_(tree), id_(id) {}
+    const detail::Tree* tree_ = nullptr;
     uint32_t id_ = 0;
 };
 
@@ -103,6 +89,10 @@ struct Descendants {
 };
 inline Descendants descendants(Element e) { return {e}; }
 
+// The first element named `name` below `scope` in document order, or a null element.
+Element first_below(Element scope, std::string_view name);
+
+// Owns a tree of elements. A default Document is empty: its root is a null element.
 class Document {
 public:
     Document();
@@ -110,10 +100,12 @@ public:
     Document(Document&&) noexcept;
     Document& operator=(Document&&) noexcept;
 
-    Element root() const { return Element(this, 0); }
+    // The root element; a null element for an empty document.
+    Element root() const;
 
-    // Changes of the tree. A changed attribute keeps its place; a removed child goes with
-    // everything inside it and its tail.
+    // Changes of the tree. A changed attribute keeps its place, a new one goes last; a removed
+    // child goes with everything inside it and its tail. Every element given must belong to this
+    // document (std::invalid_argument otherwise).
     void set_attr(Element e, std::string_view name, std::string_view value);
     void remove_attr(Element e, std::string_view name);
     void remove_child(Element parent, Element child);
@@ -121,28 +113,9 @@ public:
     size_t element_count() const;
 
 private:
-    friend class Element;
-    friend class TreeBuilder;
-    friend void write_xml(const Document&, OutputSink&);
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    friend class DocumentAccess;
+    void check(Element e) const;
+    std::unique_ptr<detail::Tree> tree_;
 };
-
-// Parses an XML file or text into a Document. External entities are never loaded. A large
-// file is read in parts on the machine's cores; the result and any error are the same.
-Document parse_file(const std::string& path);
-Document parse_string(std::string_view xml);
-
-namespace detail {
-// Reads a text as parse_string does, in parts cut at the given offsets wherever a cut allows it;
-// for tests of the reading in parts.
-Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts);
-}  // namespace detail
-
-// Writes "<?xml version='1.0' encoding='utf-8'?>\n" and the root element: attributes in
-// order with double quotes, "<X />" for an element without text and children, texts and
-// tails as they are with &, <, > and CR escaped (and ", LF, tab in attribute values too).
-void write_xml(const Document& doc, OutputSink& sink);
-std::string write_xml_string(const Document& doc);
 
 }  // namespace quarnelle

@@ -1,0 +1,26 @@
+#pragma once
+// Reading an XML file or text into a Document, with expat: references resolved; comments,
+// processing instructions and the document type declaration dropped; external entities never
+// loaded. Errors are XmlError with the reader's text, line and column.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collection/document.h"
+#include "collection/xml_error.h"
+
+namespace quarnelle {
+
+// A large file is read in parts on the machine's cores; the result and any error are the same.
+Document parse_file(const std::string& path);
+Document parse_string(std::string_view xml);
+
+namespace detail {
+// Reads a text as parse_string does, in parts cut at the given offsets wherever a cut allows it;
+// the entry point of the tests of the reading in parts.
+Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts);
+}  // namespace detail
+
+}  // namespace quarnelle
