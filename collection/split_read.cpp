@@ -110,9 +110,12 @@ std::optional<SplitPlan> plan_split_at(const Source& source, std::vector<uint64_
 }
 
 std::optional<SplitPlan> plan_split(const Source& source) {
+    return plan_split(source, std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::optional<SplitPlan> plan_split(const Source& source, size_t wanted_parts) {
     const uint64_t size = source.size();
-    size_t parts = std::min<uint64_t>({std::max(1u, std::thread::hardware_concurrency()), kMaxParts,
-                                       size / kMinPartBytes});
+    size_t parts = std::min<uint64_t>({wanted_parts, kMaxParts, size / kMinPartBytes});
     if (parts < 2) return std::nullopt;
     std::vector<uint64_t> cuts;
     for (size_t i = 1; i < parts; ++i) {

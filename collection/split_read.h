@@ -32,6 +32,8 @@ struct SplitPlan {
 // Plans parts for the machine's cores when the source is large enough and its head allows it
 // (UTF-8, no document type declaration, no namespace before the first ENTRY).
 std::optional<SplitPlan> plan_split(const Source& source);
+// The same for `parts` parts (at most 8), whatever the machine.
+std::optional<SplitPlan> plan_split(const Source& source, size_t parts);
 // The same with the given cuts, for tests; a cut that is no start tag just fails its check.
 std::optional<SplitPlan> plan_split_at(const Source& source, std::vector<uint64_t> cuts);
 
@@ -179,14 +181,16 @@ private:
 // `reader` and a `consumer()`, and may offer region_starts(), called when the stand-in start
 // tags are read; `merge_all(first, later)` merges the later parts in order, or
 // returns false, before changing anything, when it cannot (then the first part reads on alone).
+// `parts_read`, when given, tells in how many parts the source was read in the end.
 template <typename MakePart, typename MergeAll>
 auto read_in_parts(const Source& source, const std::optional<SplitPlan>& plan, MakePart make_part,
-                   MergeAll merge_all) {
+                   MergeAll merge_all, size_t* parts_read = nullptr) {
     using PartPtr = decltype(make_part(false, uint64_t{0}));
     using Part = typename PartPtr::element_type;
     using Consumer = std::remove_reference_t<decltype(std::declval<Part&>().consumer())>;
     using Events = PartEvents<Consumer>;
     using Fed = ExpatReader::Fed;
+    if (parts_read != nullptr) *parts_read = 1;
 
     static const std::vector<std::string> kNoNames;
     PartPtr first = make_part(false, source.size());
@@ -270,7 +274,10 @@ auto read_in_parts(const Source& source, const std::optional<SplitPlan>& plan, M
         state = l.end;
         parts.push_back(l.part.get());
     }
-    if (whole && merge_all(*first, parts)) return first;
+    if (whole && merge_all(*first, parts)) {
+        if (parts_read != nullptr) *parts_read = parts.size() + 1;
+        return first;
+    }
 
     later.clear();
     events.replay();

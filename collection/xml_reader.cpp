@@ -21,7 +21,8 @@ struct TreePart {
     detail::TreeBuilder& consumer() { return builder; }
 };
 
-Document read_document(const detail::Source& source, const std::optional<detail::SplitPlan>& plan) {
+Document read_document(const detail::Source& source, const std::optional<detail::SplitPlan>& plan,
+                       size_t* parts_read = nullptr) {
     const size_t k = plan ? plan->open_names.size() : 0;
     auto first = detail::read_in_parts(
         source, plan, [](bool utf8_only, uint64_t bytes) { return std::make_unique<TreePart>(utf8_only, bytes); },
@@ -32,7 +33,8 @@ Document read_document(const detail::Source& source, const std::optional<detail:
             if (elements >= detail::kMaxElements) return false;
             for (TreePart* p : parts) into.builder.append(p->builder, k);
             return true;
-        });
+        },
+        parts_read);
     return std::move(first->doc);
 }
 
@@ -49,9 +51,9 @@ Document parse_string(std::string_view xml) {
 }
 
 namespace detail {
-Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts) {
+Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts, size_t* parts_read) {
     TextSource source(xml);
-    return read_document(source, plan_split_at(source, cuts));
+    return read_document(source, plan_split_at(source, cuts), parts_read);
 }
 }  // namespace detail
 

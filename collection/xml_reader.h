@@ -19,8 +19,10 @@ Document parse_string(std::string_view xml);
 
 namespace detail {
 // Reads a text as parse_string does, in parts cut at the given offsets wherever a cut allows it;
-// the entry point of the tests of the reading in parts.
-Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts);
+// the entry point of the tests of the reading in parts. `parts_read`, when given, tells in how
+// many parts the text was read in the end (1 when the first part read on alone).
+Document parse_text_in_parts(std::string_view xml, const std::vector<uint64_t>& cuts,
+                             size_t* parts_read = nullptr);
 }  // namespace detail
 
 }  // namespace quarnelle

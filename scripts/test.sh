@@ -20,7 +20,9 @@ ctest --preset asan -j "$jobs"
 echo "== fuzz targets, ${QUARNELLE_FUZZ_SECONDS:=30} s each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-for target in xml paths flags settings; do
+targets=(xml paths flags settings)
+passed=0
+for target in "${targets[@]}"; do
   work=$(mktemp -d)
   mkdir "$work/corpus"
   if ! build/fuzz/tests/fuzz/fuzz_$target -max_total_time="$QUARNELLE_FUZZ_SECONDS" -print_final_stats=1 \
@@ -31,5 +33,6 @@ for target in xml paths flags settings; do
   fi
   echo "fuzz_$target: $(grep -E '^stat::number_of_executed_units' "$work/log")"
   rm -rf "$work"
+  passed=$((passed + 1))
 done
-echo "fuzz: 4 passed, 0 failed"
+echo "fuzz: $passed of ${#targets[@]} targets ran clean"

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -76,22 +75,36 @@ protected:
         main_unchanged = std::make_unique<testing::Unchanged>(main);
     }
 
+    template <typename Widget>
+    Widget* find(const char* name) const {
+        auto* w = app->findChild<Widget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit* main_entry() const { return find<QLineEdit>("main_entry"); }
+    QLineEdit* subset_entry() const { return find<QLineEdit>("subset_entry"); }
+    QComboBox* combo() const { return find<QComboBox>("playlist_combo"); }
+    QPlainTextEdit* status() const { return find<QPlainTextEdit>("status"); }
+    ui::PillButton* button(const char* name) const { return find<ui::PillButton>(name); }
+    QTreeView* table(const char* name) const { return find<QTreeView>(name); }
+    PreviewModel* model(const char* name) const { return qobject_cast<PreviewModel*>(table(name)->model()); }
+
     // A real press; the button runs its command 1 ms later, from the event loop.
     void click(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(button->pending_commands(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
     }
-    QString log_text() const { return app->status->toPlainText(); }
+    QString log_text() const { return status()->toPlainText(); }
     std::vector<std::string> paths_in(PreviewModel* model) {
         std::vector<std::string> out;
         for (const auto& r : model->rows()) out.push_back(r.path);
         return out;
     }
     void preview(const std::string& main_path, const std::string& playlist_path) {
-        app->main_entry->setText(QString::fromStdString(main_path));
-        app->subset_entry->setText(QString::fromStdString(playlist_path));
-        click(app->preview_button);
+        main_entry()->setText(QString::fromStdString(main_path));
+        subset_entry()->setText(QString::fromStdString(playlist_path));
+        click(button("preview"));
     }
 
     testing::TempDir dir;
@@ -113,36 +126,36 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_EQ(app->windowTitle(), "quarnelle (v1.0)");
     EXPECT_EQ(app->minimumSize(), QSize(980, 640));
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
-    EXPECT_EQ(app->left_model->rowCount(), 0);
-    EXPECT_EQ(app->right_model->rowCount(), 0);
-    EXPECT_TRUE(app->current_targets_set.empty());
-    EXPECT_TRUE(app->current_needfix_list.empty());
-    EXPECT_FALSE(app->_dialog_open);
-    EXPECT_EQ(app->playlist_combo->count(), 0);
-    EXPECT_FALSE(app->tree_left->rootIsDecorated());
-    EXPECT_EQ(app->tree_left->columnWidth(2), 560);
-    EXPECT_EQ(app->fix_button->text, "remove & save");
-    EXPECT_EQ(app->preview_button->text, "preview");
+    EXPECT_EQ(model("tree_left")->rowCount(), 0);
+    EXPECT_EQ(model("tree_right")->rowCount(), 0);
+    EXPECT_TRUE(app->preview_state().targets_set.empty());
+    EXPECT_TRUE(app->preview_state().needfix_list.empty());
+    EXPECT_FALSE(app->dialog_open());
+    EXPECT_EQ(combo()->count(), 0);
+    EXPECT_FALSE(table("tree_left")->rootIsDecorated());
+    EXPECT_EQ(table("tree_left")->columnWidth(2), 560);
+    EXPECT_EQ(button("remove_and_save")->text(), "remove & save");
+    EXPECT_EQ(button("preview")->text(), "preview");
 }
 
 TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     preview("  " + main + " ", playlist + "\t");
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(app->left_model->rowCount(), 4);
-    EXPECT_EQ(app->right_model->rowCount(), 3);
-    EXPECT_EQ(app->left_model->data(app->left_model->index(0, 1), Qt::DisplayRole).toString(), "Harbour Lights");
-    EXPECT_EQ(app->left_model->data(app->left_model->index(0, 0), Qt::BackgroundRole).value<QColor>(), palette::kYellow);
-    EXPECT_EQ(app->left_model->data(app->left_model->index(1, 0), Qt::BackgroundRole).value<QColor>(),
+    EXPECT_EQ(model("tree_left")->rowCount(), 4);
+    EXPECT_EQ(model("tree_right")->rowCount(), 3);
+    EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(0, 1), Qt::DisplayRole).toString(), "Harbour Lights");
+    EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(0, 0), Qt::BackgroundRole).value<QColor>(), palette::kYellow);
+    EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(1, 0), Qt::BackgroundRole).value<QColor>(),
               palette::kYellowAlt);
     EXPECT_EQ(PreviewModel::row_tag(0), "even");
     EXPECT_EQ(PreviewModel::row_tag(1), "odd");
-    EXPECT_EQ(app->left_model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title (main if found)");
-    EXPECT_EQ(app->right_model->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
+    EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title (main if found)");
+    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
-    EXPECT_EQ(app->current_targets_list.size(), 4u);
-    EXPECT_EQ(app->current_needfix_list.size(), 3u);
+    EXPECT_EQ(app->preview_state().targets_list.size(), 4u);
+    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
     // Entries keep what was typed.
-    EXPECT_EQ(app->main_entry->text().toStdString(), "  " + main + " ");
+    EXPECT_EQ(main_entry()->text().toStdString(), "  " + main + " ");
 }
 
 TEST_F(Window, MissingInputsWarnAndChangeNothing) {
@@ -163,7 +176,7 @@ TEST_F(Window, MissingInputsWarnAndChangeNothing) {
         EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file", c.text}})) << c.main;
     }
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
-    EXPECT_TRUE(app->current_targets_set.empty());
+    EXPECT_TRUE(app->preview_state().targets_set.empty());
 }
 
 TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
@@ -176,20 +189,20 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
     preview(dir.file("broken.nml"), dir.file("other.nml"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Error",
                                           "Failed to build preview:\nmismatched tag: line 3, column 2"}}));
-    EXPECT_EQ(app->current_targets_list, std::vector<std::string>{"/a/b.mp3"});
-    EXPECT_EQ(app->current_needfix_list.size(), 3u);
-    EXPECT_EQ(app->left_model->rowCount(), 4);
+    EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
+    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(model("tree_left")->rowCount(), 4);
 
     // A playlist file that cannot be read changes nothing at all.
     shown.clear();
     preview(main, dir.file("broken.nml"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Error",
                                           "Failed to collect targets from subset:\nmismatched tag: line 3, column 2"}}));
-    EXPECT_EQ(app->current_targets_list, std::vector<std::string>{"/a/b.mp3"});
+    EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
 
     // Remove & save then works from the earlier need rows, counting the new targets.
     shown.clear();
-    click(app->fix_button);
+    click(button("remove_and_save"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
     EXPECT_TRUE(shown[0].text.contains("in playlist: 1\nneed removal: 3\n"));
@@ -204,19 +217,19 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
         "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1");
     for (int run = 0; run < 2; ++run) {
         shown.clear();
-        click(app->fix_button);
+        click(button("remove_and_save"));
         EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Done", summary}}));
         EXPECT_TRUE(log_text().endsWith("\n" + summary));
     }
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(std::filesystem::exists(dir.file("collection.fixed.nml")));
-    EXPECT_EQ(app->current_needfix_list.size(), 3u);
+    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
 }
 
 TEST_F(Window, RemoveAndSaveChecks) {
     // No preview yet.
-    app->main_entry->setText(QString::fromStdString(main));
-    click(app->fix_button);
+    main_entry()->setText(QString::fromStdString(main));
+    click(button("remove_and_save"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "No targets",
                                           "Click Preview first to load the playlist and detect targets."}}));
     EXPECT_TRUE(log_text().endsWith("\nno targets — click Preview first"));
@@ -227,15 +240,15 @@ TEST_F(Window, RemoveAndSaveChecks) {
                         "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
     preview(main, dir.file("clean.nml"));
     shown.clear();
-    click(app->fix_button);
+    click(button("remove_and_save"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Nothing to do",
                                           "No entries require changes based on the current playlist."}}));
     EXPECT_TRUE(log_text().endsWith("\nnothing to remove (need-removal list is empty)"));
 
     // Main path missing is tested first.
-    app->main_entry->setText(" ");
+    main_entry()->setText(" ");
     shown.clear();
-    click(app->fix_button);
+    click(button("remove_and_save"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
                                           "Please select a valid MAIN collection.nml"}}));
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
@@ -244,34 +257,34 @@ TEST_F(Window, RemoveAndSaveChecks) {
 TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     const std::string home = dir.file("home");
     // Without settings and Traktor folders the dialog starts at home; a cancel changes nothing.
-    click(app->select_main_button);
+    click(button("select_main"));
     EXPECT_EQ(files.start_dirs, std::vector<QString>{QString::fromStdString(home)});
     EXPECT_EQ(files.titles.back(), "Select collection.nml");
     EXPECT_EQ(files.filters.back(), "NML files (*.nml);;All files (*.*)");
-    EXPECT_TRUE(app->main_entry->text().isEmpty());
-    EXPECT_FALSE(app->_dialog_open);
+    EXPECT_TRUE(main_entry()->text().isEmpty());
+    EXPECT_FALSE(app->dialog_open());
     EXPECT_FALSE(std::filesystem::exists(home + "/.config/quarnelle/config.json"));
 
     // The newest Traktor folder is the default start.
     std::filesystem::create_directories(home + "/Documents/Native Instruments/Traktor 3.10");
     std::filesystem::create_directories(home + "/Documents/Native Instruments/traktor backup");
     testing::write_file(home + "/Documents/Native Instruments/Traktor.txt", "");
-    click(app->select_main_button);
+    click(button("select_main"));
     EXPECT_EQ(files.start_dirs.back().toStdString(), home + "/Documents/Native Instruments/Traktor 3.10");
 
     // A chosen playlist file sets the entry, saves its folder and fills the playlist choice.
     files.answers = {QString::fromStdString(playlist)};
-    click(app->select_subset_button);
+    click(button("select_subset"));
     EXPECT_EQ(files.titles.back(), "Select playlist NML");
-    EXPECT_EQ(app->subset_entry->text().toStdString(), playlist);
+    EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
     EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"),
               "{\"last_folder\": \"" + dir.path().string() + "\"}");
-    EXPECT_EQ(app->playlist_combo->count(), 1);
-    EXPECT_EQ(app->playlist_combo->currentText(), "stems to remove");
+    EXPECT_EQ(combo()->count(), 1);
+    EXPECT_EQ(combo()->currentText(), "stems to remove");
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove"));
 
     // The next dialog, of either kind, starts in that folder.
-    click(app->select_main_button);
+    click(button("select_main"));
     EXPECT_EQ(files.start_dirs.back().toStdString(), dir.path().string());
 }
 
@@ -282,66 +295,72 @@ TEST_F(Window, SecondBrowseWhileADialogIsOpenDoesNothing) {
         app->browse_subset();
         app->browse_main();
     };
-    click(app->select_main_button);
+    click(button("select_main"));
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(app->_dialog_open);
+    EXPECT_FALSE(app->dialog_open());
 }
 
 TEST_F(Window, FocusRestorationLeavesAnOrdinaryWindowInFront) {
-    app->_restore_focus_mac();
+    // While the dialog is open the window is not yet raised; when it closes the window stays on
+    // top for a moment, then becomes an ordinary window again, still shown.
+    bool on_top_while_open = true;
+    files.while_open = [&] { on_top_while_open = app->windowFlags().testFlag(Qt::WindowStaysOnTopHint); };
+    app->browse_main();
+    EXPECT_FALSE(on_top_while_open);
     EXPECT_TRUE(app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(app->isVisible());
     QTRY_VERIFY(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(app->isVisible());
-    // After a cancelled dialog too.
-    click(app->select_subset_button);
+    // After a cancelled dialog of the other kind too.
+    files.while_open = {};
+    click(button("select_subset"));
     QTRY_VERIFY(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(app->isVisible());
-    EXPECT_FALSE(app->_dialog_open);
+    EXPECT_FALSE(app->dialog_open());
 }
 
 TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     testing::write_file(dir.file("two.nml"),
                         "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"stems\"><PLAYLIST/></NODE>"
                         "<NODE TYPE=\"PLAYLIST\" NAME=\"to remove\"><PLAYLIST/></NODE></PLAYLISTS></NML>");
-    app->subset_entry->setText(QString::fromStdString(dir.file("two.nml")));
-    click(app->scan_button);
+    subset_entry()->setText(QString::fromStdString(dir.file("two.nml")));
+    click(button("scan_playlists"));
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems, to remove"));
-    app->playlist_combo->setCurrentIndex(1);
-    EXPECT_EQ(app->_playlist_name(), "to remove");
-    click(app->scan_button);
-    EXPECT_EQ(app->_playlist_name(), "stems");
+    combo()->setCurrentIndex(1);
+    EXPECT_EQ(combo()->currentText(), "to remove");
+    click(button("scan_playlists"));
+    EXPECT_EQ(combo()->currentText(), "stems");
 
     // A real Traktor folder export offers its playlists by the names of their nodes.
     const std::string real = testing::real_nml_dir();
     if (real.empty()) return;
-    app->subset_entry->setText(
+    subset_entry()->setText(
         QString::fromStdString(real + "/mac-traktor3-folder-export-two-playlists-reformatted-22.nml"));
-    click(app->scan_button);
-    ASSERT_EQ(app->playlist_combo->count(), 2);
-    EXPECT_EQ(app->playlist_combo->itemText(1), "2022 Rezidence 19.2");
-    EXPECT_EQ(app->_playlist_name(), "2022 Rezidence 19");
+    click(button("scan_playlists"));
+    ASSERT_EQ(combo()->count(), 2);
+    EXPECT_EQ(combo()->itemText(1), "2022 Rezidence 19.2");
+    EXPECT_EQ(combo()->currentText(), "2022 Rezidence 19");
 }
 
 TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
-    app->subset_entry->setText(QString::fromStdString(dir.path().string()));
-    click(app->scan_button);
+    subset_entry()->setText(QString::fromStdString(dir.path().string()));
+    click(button("scan_playlists"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
                                           "Please choose a valid playlist NML first."}}));
-    app->subset_entry->setText(QString::fromStdString(playlist));
-    click(app->scan_button);
+    subset_entry()->setText(QString::fromStdString(playlist));
+    click(button("scan_playlists"));
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
     shown.clear();
     files.answers = {QString::fromStdString(dir.file("broken.nml"))};
-    click(app->select_subset_button);
+    click(button("select_subset"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Parse error",
                                           "Failed to read playlist file:\nmismatched tag: line 3, column 2"}}));
-    EXPECT_EQ(app->playlist_combo->currentText(), "stems to remove");
+    EXPECT_EQ(combo()->currentText(), "stems to remove");
     testing::write_file(dir.file("unnamed.nml"), "<NML><PLAYLISTS><PLAYLIST/></PLAYLISTS></NML>");
-    app->subset_entry->setText(QString::fromStdString(dir.file("unnamed.nml")));
-    click(app->scan_button);
-    EXPECT_EQ(app->playlist_combo->count(), 0);
-    EXPECT_TRUE(app->playlist_combo->currentText().isEmpty());
+    subset_entry()->setText(QString::fromStdString(dir.file("unnamed.nml")));
+    click(button("scan_playlists"));
+    EXPECT_EQ(combo()->count(), 0);
+    EXPECT_TRUE(combo()->currentText().isEmpty());
     EXPECT_TRUE(log_text().endsWith("\nno <PLAYLIST> names found; using all tracks in subset"));
 }
 
@@ -360,7 +379,7 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
         {"emptied", [&] { testing::write_file(main, ""); },
          {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nno element found: line 1, column 0"}},
         {"truncated", [&] { testing::write_file(main, testing::read_file(main).substr(0, 100)); },
-         {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nunclosed token: line 2, column 0"}},
+         {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nunclosed token: line 2, column 18"}},
     };
     std::string original = testing::read_file(main);
     main_unchanged.reset();  // this test changes the collection on purpose
@@ -372,11 +391,9 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
         preview(main, playlist);
         c.change();
         shown.clear();
-        click(app->fix_button);
-        ASSERT_EQ(shown.size(), 1u) << c.what;
-        EXPECT_EQ(shown[0].kind, c.expected.kind) << c.what;
-        EXPECT_EQ(shown[0].title, c.expected.title) << c.what;
-        EXPECT_TRUE(shown[0].text.startsWith(c.expected.text.left(30))) << c.what << ": " << shown[0].text.toStdString();
+        click(button("remove_and_save"));
+        EXPECT_EQ(shown, std::vector<Shown>{c.expected}) << c.what << ": "
+                                                          << (shown.empty() ? "" : shown[0].text.toStdString());
         EXPECT_EQ(testing::read_file(earlier), "earlier") << c.what;
     }
 }
@@ -402,11 +419,11 @@ TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
         setup();
         size_t before = files.titles.size();
         files.answers = {QString::fromStdString(main)};
-        click(app->select_main_button);
+        click(button("select_main"));
         EXPECT_EQ(files.titles.size(), before + 1);
         EXPECT_EQ(files.start_dirs.back().toStdString(), dir.file("home"));
-        EXPECT_EQ(app->main_entry->text().toStdString(), main);
-        EXPECT_FALSE(app->_dialog_open);
+        EXPECT_EQ(main_entry()->text().toStdString(), main);
+        EXPECT_FALSE(app->dialog_open());
     }
 }
 
@@ -417,7 +434,7 @@ TEST_F(Window, Screenshot) {
     if (target == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT not set";
     app->show();
     preview(main, playlist);
-    app->playlist_combo->addItem("stems to remove");
+    combo()->addItem("stems to remove");
     QTest::qWait(200);
     EXPECT_TRUE(app->grab().save(target));
 }
@@ -442,11 +459,11 @@ TEST(RealDialogs, Screenshots) {
     app.browse_main();
     grab_and_close("message-box.png");
     app.scan_playlists();  // no playlist file: the "Missing file" warning
-    EXPECT_FALSE(app._dialog_open);
+    EXPECT_FALSE(app.dialog_open());
 }
 
 TEST_F(Window, LogStartsAfreshWhenCleared) {
-    app->status->clear();
+    status()->clear();
     app->log("one");
     app->log("two\nthree");
     EXPECT_EQ(log_text(), "one\ntwo\nthree");

@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
 
+#include "cli/cli_app.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -32,6 +35,15 @@ CliRun cli(const testing::TempDir& dir, const std::vector<std::string>& args) {
     int raw = std::system(cmd.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::read_file(dir.file(".out")),
             testing::read_file(dir.file(".err"))};
+}
+
+// Runs the companion in this process, as the program's main does.
+CliRun cli_in_process(const std::vector<std::string>& args, std::ostream* out_stream = nullptr) {
+    std::vector<const char*> argv{"quarnelle-cli"};
+    for (const auto& a : args) argv.push_back(a.c_str());
+    std::ostringstream out, err;
+    int status = run_cli(static_cast<int>(argv.size()), argv.data(), out_stream ? *out_stream : out, err);
+    return {status, out.str(), err.str()};
 }
 
 class CliOnExamples : public ::testing::Test {
@@ -133,6 +145,49 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
     CliRun nothing = cli(dir, {"fix", main, playlist, "--playlist", "no such list"});
     EXPECT_EQ(nothing.out, "no targets in the playlist file\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+
+TEST_F(CliOnExamples, InProcessRunsLikeTheProgram) {
+    testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
+    const std::vector<std::string> cases[] = {
+        {"playlists", playlist},
+        {"preview", main, playlist, "--json"},
+        {"preview", main, playlist, "--playlist", "STEMS to remove"},
+        {"fix", main, playlist, "--output", dir.file("a.nml"), "--json"},
+        {"fix", main, playlist, "--output", dir.file("b.nml")},
+        {"preview", main, dir.file("broken.nml")},
+        {"fix", main, playlist, "--output", main},
+        {"preview", main},
+    };
+    for (const auto& args : cases) {
+        CliRun program = cli(dir, args);
+        CliRun in_process = cli_in_process(args);
+        EXPECT_EQ(in_process.status, program.status) << args[0];
+        EXPECT_EQ(in_process.out, program.out) << args[0];
+        EXPECT_EQ(in_process.err, program.err) << args[0];
+    }
+}
+
+// A stream buffer that refuses every byte, like a full disk behind standard output.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliOnExamples, OutputThatCannotBeWrittenEndsWithAMessage) {
+    RefusingBuffer refusing;
+    std::ostream quiet(&refusing);
+    CliRun failed = cli_in_process({"preview", main, playlist}, &quiet);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "cannot write the output\n");
+
+    // A stream that throws ends the command with its message too, never with an abort.
+    std::ostream throwing(&refusing);
+    throwing.exceptions(std::ios::badbit);
+    CliRun thrown = cli_in_process({"preview", main, playlist, "--json"}, &throwing);
+    EXPECT_EQ(thrown.status, 1);
+    EXPECT_FALSE(thrown.err.empty());
 }
 
 // A collection of a gigabyte is processed within memory bounds (at most 2.5 times its size).

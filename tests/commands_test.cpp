@@ -1,0 +1,124 @@
+// The commands' flow as the window and the companion run it: each step's result, and the box of
+// each way it can stop.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "collection/commands.h"
+#include "collection/paths.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+using Kind = CommandFailure::Kind;
+
+struct Stop {
+    Kind kind;
+    std::string title;
+    std::string text;
+    bool operator==(const Stop&) const = default;
+};
+
+// How `step` stopped, or nothing when it did not.
+std::optional<Stop> stop_of(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const CommandFailure& f) {
+        return Stop{f.kind(), f.title(), f.what()};
+    }
+    return std::nullopt;
+}
+
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"collection.nml", "stems to remove.nml"}) {
+            std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, dir.file(name));
+        }
+        testing::write_file(broken, "<NML>\n<PLAYLISTS>\n</NML>");
+    }
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    std::string playlist = dir.file("stems to remove.nml");
+    std::string broken = dir.file("broken.nml");
+};
+
+TEST_F(Commands, EachStepStopsWithItsBox) {
+    const std::string folder = dir.path().string();
+    const std::string mismatched = "mismatched tag: line 3, column 2";
+    PathSet need;
+    need.insert("/Users/dj/Music/Nadia Kern/Blue Hour.wav");
+    const std::pair<std::function<void()>, std::optional<Stop>> cases[] = {
+        {[&] { checked_inputs("", "", ""); },
+         Stop{Kind::warning, "Missing file", "Please select a valid MAIN collection.nml"}},
+        {[&] { checked_inputs(" " + folder, playlist, ""); },
+         Stop{Kind::warning, "Missing file", "Please select a valid MAIN collection.nml"}},
+        {[&] { checked_inputs(main, "\t", ""); }, Stop{Kind::warning, "Missing file", "Please select a valid PLAYLIST NML"}},
+        {[&] { checked_inputs(" " + main + " ", playlist + "\n", " x "); }, std::nullopt},
+        {[&] { checked_scan_path(folder); },
+         Stop{Kind::warning, "Missing file", "Please choose a valid playlist NML first."}},
+        {[&] { scan_playlist_names(broken); },
+         Stop{Kind::error, "Parse error", "Failed to read playlist file:\n" + mismatched}},
+        {[&] { collect_targets_for({main, broken, std::nullopt}); },
+         Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
+        {[&] { build_preview(broken, need); }, Stop{Kind::error, "Error", "Failed to build preview:\n" + mismatched}},
+        // Side by side, the playlist file's failure is told first, as it comes first.
+        {[&] { preview_inputs({broken, broken, std::nullopt}); },
+         Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
+        {[&] { preview_inputs({broken, playlist, std::nullopt}); },
+         Stop{Kind::error, "Error", "Failed to build preview:\n" + mismatched}},
+        {[&] { remove_and_save(broken, need, dir.file("out.nml")); },
+         Stop{Kind::error, "Error", "Failed to process MAIN NML:\n" + mismatched}},
+        {[&] { remove_and_save(main, need, main); },
+         Stop{Kind::error, "Write error", "Failed to write output:\n'" + main + "' is the main collection file"}},
+        {[&] { remove_and_save(main, need, dir.file("no/such/out.nml")); },
+         Stop{Kind::error, "Write error",
+              "Failed to write output:\ncannot write '" + dir.file("no/such/out.nml") + "': No such file or directory"}},
+    };
+    testing::Unchanged unchanged(main);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(stop_of(cases[i].first), cases[i].second) << "case " << i;
+}
+
+TEST_F(Commands, InputsAreTrimmedAndAnEmptyNameMeansEveryPlaylist) {
+    Inputs in = checked_inputs(" " + main + " ", playlist + "\n", "  Stems To Remove ");
+    EXPECT_EQ(in.main_path, main);
+    EXPECT_EQ(in.playlist_path, playlist);
+    EXPECT_EQ(in.playlist_name, "Stems To Remove");
+    EXPECT_EQ(checked_inputs(main, playlist, " \u3000").playlist_name, std::nullopt);
+}
+
+TEST_F(Commands, SideBySideAndOneReadingGiveWhatTheStepsGive) {
+    testing::Unchanged unchanged(main);
+    Inputs in = checked_inputs(main, playlist, "");
+    TargetSet targets = collect_targets_for(in);
+    PreviewResult rows = build_preview(main, targets.target_paths);
+
+    Preview preview = preview_inputs(in);
+    EXPECT_EQ(preview.targets.display_list, targets.display_list);
+    EXPECT_EQ(preview.rows.all_rows, rows.all_rows);
+    EXPECT_EQ(preview.rows.need_rows, rows.need_rows);
+
+    Saved saved = remove_and_save(main, need_set(rows.need_rows), dir.file("steps.nml"));
+    PreviewAndSave run = preview_and_save(in, dir.file("one.nml"));
+    ASSERT_EQ(run.outcome, PreviewAndSave::Outcome::saved);
+    EXPECT_EQ(run.preview.rows.need_rows, rows.need_rows);
+    EXPECT_EQ(run.saved.stats, saved.stats);
+    EXPECT_EQ(run.saved.stats.matched_entries, 3);
+    EXPECT_EQ(testing::read_file(dir.file("one.nml")), testing::read_file(dir.file("steps.nml")));
+
+    // Nothing is written when there is nothing to do.
+    testing::write_file(dir.file("none.nml"), "<NML><PLAYLISTS/></NML>");
+    EXPECT_EQ(preview_and_save({main, dir.file("none.nml"), std::nullopt}, dir.file("x.nml")).outcome,
+              PreviewAndSave::Outcome::no_targets);
+    testing::write_file(dir.file("clean.nml"),
+                        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
+    EXPECT_EQ(preview_and_save({main, dir.file("clean.nml"), std::nullopt}, dir.file("x.nml")).outcome,
+              PreviewAndSave::Outcome::nothing_to_remove);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("x.nml")));
+}
+
+}  // namespace
+}  // namespace quarnelle

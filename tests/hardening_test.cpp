@@ -11,6 +11,8 @@
 
 #include "collection/preview.h"
 #include "collection/removal.h"
+#include "collection/xml_reader.h"
+#include "collection/xml_writer.h"
 #include "test_util.h"
 
 namespace quarnelle {

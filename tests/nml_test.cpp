@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "collection/nml.h"
+#include "collection/xml_reader.h"
 
 namespace quarnelle {
 namespace {

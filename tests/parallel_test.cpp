@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "collection/parallel.h"
+
+namespace quarnelle {
+namespace {
+
+// Records which items were done, and how often.
+struct Counts {
+    std::mutex lock;
+    std::vector<int> done;
+    explicit Counts(size_t n) : done(n) {}
+    void operator()(size_t begin, size_t end) {
+        std::lock_guard guard(lock);
+        for (size_t i = begin; i < end; ++i) ++done[i];
+    }
+    bool each_once() const {
+        for (int d : done) {
+            if (d != 1) return false;
+        }
+        return true;
+    }
+};
+
+TEST(RunInParts, EveryItemOnceWhateverThePartsAndCores) {
+    for (size_t parts : {1, 2, 3, 8}) {
+        for (size_t count : {0, 1, 7, 1000}) {
+            Counts counts(count);
+            detail::run_in_parts(count, parts, counts);
+            EXPECT_TRUE(counts.each_once()) << parts << " parts of " << count;
+        }
+    }
+    Counts counts(100'000);
+    for_each_part(100'000, 1000, [&](size_t b, size_t e) { counts(b, e); });
+    EXPECT_TRUE(counts.each_once());
+}
+
+TEST(RunInParts, ThreadsThatCannotStartLeaveTheirPartsToTheCaller) {
+    // Starting fails with anything, not only the system's error: the caller does the rest.
+    for (int fail_at : {0, 1, 2}) {
+        int started = 0;
+        auto start = [&](auto&& f) {
+            if (started++ == fail_at) throw std::runtime_error("no thread today");
+            return std::thread(std::forward<decltype(f)>(f));
+        };
+        Counts counts(1000);
+        detail::run_in_parts(1000, 4, counts, start);
+        EXPECT_TRUE(counts.each_once()) << "failing start " << fail_at;
+    }
+}
+
+TEST(RunInParts, TheFirstErrorOfAnyPartIsRethrownAfterAllAreDone) {
+    std::atomic<int> finished{0};
+    auto work = [&](size_t begin, size_t) {
+        if (begin != 0) throw std::runtime_error("part failed");
+        ++finished;
+    };
+    EXPECT_THROW(detail::run_in_parts(100, 4, work), std::runtime_error);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+}  // namespace quarnelle

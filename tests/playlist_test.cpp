@@ -5,6 +5,7 @@
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/preview.h"
+#include "collection/xml_reader.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -175,7 +176,8 @@ TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
         PreviewResult scanned = ScannedCollection::read(main).preview(targets);
         EXPECT_EQ(scanned.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(scanned.need_rows, reference.need_rows) << xml;
-        PreviewResult from_tree = preview_document(parse_file(main).root(), targets);
+        Document doc = parse_file(main);
+        PreviewResult from_tree = preview_matches(match_collection(doc.root(), lookup_keys(targets)), targets);
         EXPECT_EQ(from_tree.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(from_tree.need_rows, reference.need_rows) << xml;
         // Read in parts, cut anywhere: a cut that would change what counts is not taken.

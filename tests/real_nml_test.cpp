@@ -6,6 +6,8 @@
 #include "collection/nml.h"
 #include "collection/preview.h"
 #include "collection/removal.h"
+#include "collection/xml_reader.h"
+#include "collection/xml_writer.h"
 #include "test_util.h"
 
 namespace quarnelle {

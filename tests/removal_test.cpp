@@ -1,10 +1,27 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+
+#include <atomic>
+
+// Counts the calls of umask() in this process: the umask is the whole process's, so nothing may
+// change it, not even for a moment, while other threads may create files.
+static std::atomic<int> umask_calls{0};
+extern "C" mode_t umask(mode_t mask) noexcept {
+    ++umask_calls;
+    static auto* real = reinterpret_cast<mode_t (*)(mode_t)>(::dlsym(RTLD_NEXT, "umask"));
+    return real(mask);
+}
+#endif
+
 #include <filesystem>
 
 #include "collection/paths.h"
 #include "collection/removal.h"
+#include "collection/xml_reader.h"
+#include "collection/xml_writer.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -155,6 +172,12 @@ TEST(WriteFixedCollection, NewFileFollowsTheUmask) {
     struct stat st {};
     ASSERT_EQ(::stat(out.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+#if defined(__linux__)
+    // ...without the umask of the process ever being touched for it.
+    const int before = umask_calls;
+    write_fixed_collection(parse_string("<B/>"), out);
+    EXPECT_EQ(umask_calls, before);
+#endif
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace quarnelle {
 namespace {
 
-class Settings : public ::testing::Test {
+class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* old = std::getenv("HOME");
@@ -21,46 +21,63 @@ protected:
     std::string home_before;
 };
 
-TEST_F(Settings, SavedInTheOneLineAsciiForm) {
-    _save_config(SettingsMap{{"last_folder", "/Users/ann/Sets"}});
-    EXPECT_EQ(testing::read_file(CONFIG_FILE()), "{\"last_folder\": \"/Users/ann/Sets\"}");
-    _save_config(SettingsMap{{"last_folder", "/M\u00fcsic/\u97f3\u697d/\"q\"\\\t\U0001F3B5"}});
-    EXPECT_EQ(testing::read_file(CONFIG_FILE()),
-              "{\"last_folder\": \"/M\\u00fcsic/\\u97f3\\u697d/\\\"q\\\"\\\\\\t\\ud83c\\udfb5\"}");
-    EXPECT_EQ(_load_config()["last_folder"], "/M\u00fcsic/\u97f3\u697d/\"q\"\\\t\U0001F3B5");
+Settings last_folder(std::string_view folder) {
+    Settings s;
+    s.set_text("last_folder", folder);
+    return s;
 }
 
-TEST_F(Settings, UnusableFilesReadAsEmpty) {
-    std::filesystem::create_directories(CONFIG_DIR());
+TEST_F(SettingsFile, SavedInTheOneLineAsciiForm) {
+    save_config(last_folder("/Users/ann/Sets"));
+    EXPECT_EQ(testing::read_file(config_file()), "{\"last_folder\": \"/Users/ann/Sets\"}");
+    save_config(last_folder("/M\u00fcsic/\u97f3\u697d/\"q\"\\\t\U0001F3B5"));
+    EXPECT_EQ(testing::read_file(config_file()),
+              "{\"last_folder\": \"/M\\u00fcsic/\\u97f3\\u697d/\\\"q\\\"\\\\\\t\\ud83c\\udfb5\"}");
+    EXPECT_EQ(load_config().text("last_folder"), "/M\u00fcsic/\u97f3\u697d/\"q\"\\\t\U0001F3B5");
+    // Other members are kept as read, in their order, and a changed one keeps its place.
+    testing::write_file(config_file(), "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/x\", \"z\": 2.5}");
+    Settings read = load_config();
+    read.set_text("last_folder", "/y");
+    EXPECT_EQ(read.json_text(), "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/y\", \"z\": 2.5}");
+}
+
+TEST_F(SettingsFile, UnusableFilesReadAsEmpty) {
+    std::filesystem::create_directories(config_dir());
     for (const char* content : {"[1]", "\"x\"", "null", "not json", "\xEF\xBB\xBF{\"last_folder\": \"/\"}",
                                 "{\"last_folder\": \"/\"} trailing", ""}) {
-        testing::write_file(CONFIG_FILE(), content);
-        EXPECT_TRUE(_load_config().empty()) << content;
+        testing::write_file(config_file(), content);
+        EXPECT_TRUE(load_config().empty()) << content;
     }
-    testing::write_file(CONFIG_FILE(), "{\"last_folder\": \"/\"}\n\t ");
-    EXPECT_EQ(_load_config()["last_folder"], "/");
-    std::filesystem::remove(CONFIG_FILE());
-    std::filesystem::create_directory(CONFIG_FILE());
-    EXPECT_TRUE(_load_config().empty());
-    _save_config(SettingsMap{{"last_folder", "/"}});  // cannot write: ignored
+    testing::write_file(config_file(), "{\"last_folder\": \"/\"}\n\t ");
+    EXPECT_EQ(load_config().text("last_folder"), "/");
+    testing::write_file(config_file(), "{\"last_folder\": 3}");
+    EXPECT_FALSE(load_config().empty());
+    EXPECT_EQ(load_config().text("last_folder"), std::nullopt);
+    // A folder where the file should be: nothing reads, and a save is dropped without a trace.
+    std::filesystem::remove(config_file());
+    std::filesystem::create_directory(config_file());
+    EXPECT_TRUE(load_config().empty());
+    save_config(last_folder("/"));
+    EXPECT_TRUE(std::filesystem::is_directory(config_file()));
+    EXPECT_TRUE(std::filesystem::is_empty(config_file()));
 }
 
-TEST_F(Settings, StartFolder) {
+TEST_F(SettingsFile, StartFolder) {
     const std::string base = home.path().string() + "/Documents/Native Instruments";
-    EXPECT_EQ(_initial_dir(), home.path().string());
+    EXPECT_EQ(initial_dir(), home.path().string());
     std::filesystem::create_directories(base + "/Traktor 3.11");
     std::filesystem::create_directories(base + "/Traktor 3.10");
     // Make 3.10 the newest, whatever its name says.
     auto now = std::filesystem::file_time_type::clock::now();
     std::filesystem::last_write_time(base + "/Traktor 3.11", now - std::chrono::hours(2));
     std::filesystem::last_write_time(base + "/Traktor 3.10", now - std::chrono::hours(1));
-    EXPECT_EQ(_initial_dir(), base + "/Traktor 3.10");
-    _save_config(SettingsMap{{"last_folder", base}});
-    EXPECT_EQ(_initial_dir(), base);
-    _save_config(SettingsMap{{"last_folder", base + "/gone"}});
-    EXPECT_EQ(_initial_dir(), base + "/Traktor 3.10");
-    _save_config(SettingsMap{{"last_folder", ""}});
-    EXPECT_EQ(_initial_dir(), base + "/Traktor 3.10");
+    EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
+    save_config(last_folder(base));
+    EXPECT_EQ(initial_dir(), base);
+    save_config(last_folder(base + "/gone"));
+    EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
+    save_config(last_folder(""));
+    EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
 }
 
 TEST(FolderOf, ChosenFiles) {

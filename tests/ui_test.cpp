@@ -21,14 +21,23 @@
 namespace quarnelle::ui {
 namespace {
 
+// Records the titles of the boxes and dialogs the window would show; none is expected here.
 class RecordingDialogs : public Dialogs {
 public:
-    void message(QWidget*, Kind, const QString&, const QString&) override {}
-    QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    explicit RecordingDialogs(QStringList* shown) : shown_(shown) {}
+    void message(QWidget*, Kind, const QString& title, const QString&) override { shown_->append(title); }
+    QString open_file(QWidget*, const QString& title, const QString&, const QString&) override {
+        shown_->append(title);
+        return {};
+    }
+
+private:
+    QStringList* shown_;
 };
 
 TEST(Fonts, EveryRoleIsDidactGothicAfterStart) {
-    App app(std::make_unique<RecordingDialogs>());
+    QStringList shown;
+    App app(std::make_unique<RecordingDialogs>(&shown));
     for (FontRole role : {FontRole::Default, FontRole::Menu, FontRole::Text, FontRole::Fixed, FontRole::Icon}) {
         EXPECT_EQ(standard_font(role).family(), "Didact Gothic");
         EXPECT_EQ(standard_font(role).pointSize(), 16);
@@ -39,7 +48,8 @@ TEST(Fonts, EveryRoleIsDidactGothicAfterStart) {
     EXPECT_EQ(QApplication::font("QHeaderView").pointSize(), 18);
     EXPECT_EQ(QApplication::font("QLineEdit").pointSize(), 16);
     EXPECT_TRUE(load_bundled_font());
-    EXPECT_EQ(QFontInfo(app.main_entry->font()).family(), "Didact Gothic");
+    EXPECT_EQ(QFontInfo(app.findChild<QLineEdit*>("main_entry")->font()).family(), "Didact Gothic");
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST(RoundRect, TwelvePointsAndCorners) {
@@ -52,7 +62,7 @@ TEST(RoundRect, TwelvePointsAndCorners) {
     EXPECT_EQ(q[3], QPointF(498, 14));
 
     // Each corner is the arc between the points r/2 before and after it, the corner as control.
-    QPainterPath path = _round_rect(1, 1, 99, 41, 16);
+    QPainterPath path = round_rect(1, 1, 99, 41, 16);
     std::vector<QPointF> points;
     for (int i = 0; i < path.elementCount(); ++i) points.emplace_back(path.elementAt(i).x, path.elementAt(i).y);
     auto has = [&](QPointF pt) { return std::find(points.begin(), points.end(), pt) != points.end(); };
@@ -79,15 +89,15 @@ TEST(PillButton, HoverColoursAndPresses) {
     parent.resize(300, 100);
     int runs = 0;
     PillButton button(&parent, "preview", [&] { ++runs; }, palette::kYellow);
-    EXPECT_EQ(button.bg_color, palette::kYellow);  // the constructor's fill until the pointer enters
+    EXPECT_EQ(button.fill(), palette::kYellow);  // the constructor's fill until the pointer enters
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
     QApplication::sendEvent(&button, &enter);
-    EXPECT_EQ(button.bg_color, palette::kRed);
+    EXPECT_EQ(button.fill(), palette::kRed);
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&button, &leave);
-    EXPECT_EQ(button.bg_color, palette::kOrange);
+    EXPECT_EQ(button.fill(), palette::kOrange);
 
     // A press runs the command once, after the press has been handled; the release does nothing.
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(1, 1));  // a corner outside the shape
@@ -106,7 +116,7 @@ TEST(PillButton, HoverColoursAndPresses) {
     QTest::mouseClick(&idle, Qt::LeftButton);
     EXPECT_EQ(idle.pending_commands(), 0);
     QApplication::sendEvent(&idle, &enter);
-    EXPECT_EQ(idle.bg_color, palette::kRed);
+    EXPECT_EQ(idle.fill(), palette::kRed);
 }
 
 TEST(Header, LayoutAndPaintingAtAnySize) {
@@ -116,11 +126,26 @@ TEST(Header, LayoutAndPaintingAtAnySize) {
     EXPECT_DOUBLE_EQ(l.title.center().y(), 24);
     EXPECT_DOUBLE_EQ(l.subtitle.right(), 1476 - 16);
     EXPECT_DOUBLE_EQ(l.subtitle.center().y(), 24);
+    // Any size paints, tiny ones included, and covers the whole canvas; where there is room for
+    // the rim, the corner is the background and the banner's middle is yellow.
     for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(3, 3), QSize(4, 48), QSize(200, 48), QSize(3000, 48),
                        QSize(1500, 49)}) {
         QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_ARGB32);
-        QPainter painter(&image);
-        paint_header(painter, size);
+        image.fill(Qt::magenta);
+        {
+            QPainter painter(&image);
+            paint_header(painter, size);
+        }
+        if (size.isEmpty()) continue;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                ASSERT_NE(QColor(image.pixel(x, y)), QColor(Qt::magenta)) << x << "," << y;
+            }
+        }
+        if (size.width() >= 200) {
+            EXPECT_EQ(QColor(image.pixel(0, 0)), palette::kAppBg) << size.width();
+            EXPECT_EQ(QColor(image.pixel(size.width() / 2, 4)), palette::kYellow) << size.width();
+        }
     }
     QImage image(600, 48, QImage::Format_ARGB32);
     {
@@ -155,55 +180,62 @@ protected:
     }
     std::unique_ptr<App> window() {
         set_resource_folder(QString::fromStdString(dir.path().string()));
-        auto app = std::make_unique<App>(std::make_unique<RecordingDialogs>());
+        auto app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown));
         app->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app.get()));
         QTest::qWait(100);  // the first placement comes 50 ms after start
         return app;
     }
+    static QLabel* logo(const App& app) { return app.findChild<QLabel*>("logo"); }
+    static int bar_width(const App& app) { return app.findChild<QWidget*>("actions")->width(); }
     testing::TempDir dir;
+    QStringList shown;
 };
 
 TEST_F(LogoFolder, CandidatesInOrder) {
     set_resource_folder(QString::fromStdString(dir.path().string()));
-    EXPECT_FALSE(_find_logo_path());
+    EXPECT_FALSE(find_logo_path());
     image("mossglint.png", {10, 10});
-    EXPECT_EQ(_find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
+    EXPECT_EQ(find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
     std::filesystem::create_directory(dir.file("QVR.png"));  // a folder is passed over
-    EXPECT_EQ(_find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
+    EXPECT_EQ(find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
     image("mossGlint.png", {10, 10});
-    EXPECT_EQ(_find_logo_path(), QString::fromStdString(dir.file("mossGlint.png")));
+    EXPECT_EQ(find_logo_path(), QString::fromStdString(dir.file("mossGlint.png")));
     EXPECT_EQ(resource_path("x.png"), QString::fromStdString(dir.file("x.png")));
 }
 
 TEST_F(LogoFolder, PlacedForTheBarOrAtItsOwnSize) {
     image("QVR.png", {800, 200});
     auto app = window();
-    ASSERT_NE(app->_logo_lbl, nullptr);
-    QSize shown = app->_logo_lbl->pixmap().size();
+    ASSERT_NE(logo(*app), nullptr);
+    QSize size = logo(*app)->pixmap().size();
     if (image_library_available()) {
-        EXPECT_EQ(shown, logo_size(app->actions->width(), {800, 200}));
+        EXPECT_EQ(size, logo_size(bar_width(*app), {800, 200}));
         app->resize(980, 640);
         QTest::qWait(50);
-        EXPECT_EQ(app->_logo_lbl->pixmap().size(), logo_size(app->actions->width(), {800, 200}));
+        EXPECT_EQ(logo(*app)->pixmap().size(), logo_size(bar_width(*app), {800, 200}));
     } else {
-        EXPECT_EQ(shown, QSize(800, 200));
+        EXPECT_EQ(size, QSize(800, 200));
     }
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 TEST_F(LogoFolder, UndecodableFirstCandidateMeansNoLogo) {
     testing::write_file(dir.file("QVR.png"), "not a picture");
     image("mossGlint.png", {100, 43});  // never tried: the first candidate exists
     auto app = window();
-    EXPECT_EQ(app->_logo_lbl, nullptr);
-    EXPECT_TRUE(app->logo_photo.isNull());
-    EXPECT_EQ(app->status->toPlainText(), "ready • choose files, preview, then remove & save");
+    EXPECT_EQ(logo(*app), nullptr);
+    // Nothing is reported: no box, no log line.
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(app->findChild<QPlainTextEdit*>("status")->toPlainText(),
+              "ready • choose files, preview, then remove & save");
 }
 
 TEST_F(LogoFolder, NoLogoAtAll) {
     auto app = window();
-    EXPECT_EQ(app->_logo_lbl, nullptr);
+    EXPECT_EQ(logo(*app), nullptr);
     EXPECT_TRUE(app->isVisible());
+    EXPECT_TRUE(shown.isEmpty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "collection/nml.h"
-#include "collection/xml.h"
+#include "collection/split_read.h"
+#include "collection/xml_reader.h"
+#include "collection/xml_writer.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -223,19 +225,59 @@ TEST(XmlReader, PartsReadExactlyLikeOneParser) {
 }
 
 TEST(XmlReader, LargeFileReadInPartsGivesTheSameTree) {
-    // Large enough to be read in parts on a machine with more than one core.
+    // Large enough for four parts of at least 16 MB, whatever the machine's cores.
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NML><HEAD/><COLLECTION>";
-    for (int i = 0; i < 120'000; ++i) {
+    for (int i = 0; i < 240'000; ++i) {
         xml += "<ENTRY TITLE=\"t" + std::to_string(i) + "\" AUDIO_ID=\"" + std::string(200, 'A') +
                "\"><LOCATION DIR=\"/:m/:\" FILE=\"" + std::to_string(i) + ".mp3\"/>\n</ENTRY>\n";
     }
     xml += "</COLLECTION><PLAYLISTS/></NML>";
+    const std::string whole = write_xml_string(parse_string(xml));
+
+    detail::TextSource source(xml);
+    std::optional<detail::SplitPlan> plan = detail::plan_split(source, 4);
+    ASSERT_TRUE(plan);
+    ASSERT_EQ(plan->cuts.size(), 3u);
+    size_t parts_read = 0;
+    Document doc = detail::parse_text_in_parts(xml, plan->cuts, &parts_read);
+    EXPECT_EQ(parts_read, 4u);
+    EXPECT_EQ(doc.element_count(), 2u * 240'000 + 4);
+    EXPECT_EQ(write_xml_string(doc), whole);
+    EXPECT_EQ(collection_entries(doc.root()).size(), 240'000u);
+
+    // The file as the program reads it, in as many parts as the machine has cores.
     testing::TempDir dir;
     testing::write_file(dir.file("big.nml"), xml);
-    Document doc = parse_file(dir.file("big.nml"));
-    EXPECT_EQ(doc.element_count(), 2u * 120'000 + 4);
-    EXPECT_EQ(write_xml_string(doc), write_xml_string(parse_string(xml)));
-    EXPECT_EQ(collection_entries(doc.root()).size(), 120'000u);
+    EXPECT_EQ(write_xml_string(parse_file(dir.file("big.nml"))), whole);
+}
+
+TEST(Element, NullHandlesAnswerEmptyAndHandlesSurviveAMove) {
+    Element none;
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.tag(), "");
+    EXPECT_FALSE(none.in_namespace());
+    EXPECT_FALSE(none.is(""));
+    EXPECT_EQ(none.attr("A"), std::nullopt);
+    EXPECT_EQ(none.text(), "");
+    EXPECT_FALSE(none.parent() || none.first_child() || none.next_sibling() || none.next_in(none));
+    EXPECT_FALSE(Document().root());
+    EXPECT_EQ(write_xml_string(Document()), std::string(kDecl));
+
+    Document doc = parse_string("<A><B x=\"1\">t</B></A>");
+    Element b = doc.root().first_child();
+    Document moved = std::move(doc);
+    EXPECT_EQ(b.tag(), "B");
+    EXPECT_EQ(b.attr("x"), "1");
+    moved.set_attr(b, "x", "2");
+    EXPECT_EQ(write_xml_string(moved), std::string(kDecl) + "<A><B x=\"2\">t</B></A>");
+
+    // An element of another document, or none, is refused by every change.
+    Document other = parse_string("<A><B/></A>");
+    Element foreign = other.root().first_child();
+    EXPECT_THROW(moved.set_attr(foreign, "x", "3"), std::invalid_argument);
+    EXPECT_THROW(moved.remove_attr(Element(), "x"), std::invalid_argument);
+    EXPECT_THROW(moved.remove_child(moved.root(), foreign), std::invalid_argument);
+    EXPECT_EQ(write_xml_string(other), std::string(kDecl) + "<A><B /></A>");
 }
 
 TEST(XmlReader, RoundTripIsStable) {

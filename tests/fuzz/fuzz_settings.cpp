@@ -24,20 +24,19 @@ std::string make_home() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string home = make_home();
     {
-        std::ofstream out(quarnelle::CONFIG_FILE(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(quarnelle::config_file(), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    quarnelle::SettingsMap first = quarnelle::_load_config();
-    if (!first.is_object()) std::abort();
-    quarnelle::_save_config(first);
-    std::string text = quarnelle::settings_json_text(first);
+    quarnelle::Settings first = quarnelle::load_config();
+    quarnelle::save_config(first);
+    std::string text = first.json_text();
     for (char c : text) {
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
             std::fprintf(stderr, "not printable ASCII: %s\n", text.c_str());
             std::abort();
         }
     }
-    quarnelle::SettingsMap second = quarnelle::_load_config();
+    quarnelle::Settings second = quarnelle::load_config();
     if (first != second) {
         std::fprintf(stderr, "settings changed on a round trip: %s\n", text.c_str());
         std::abort();

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "collection/xml.h"
+#include "collection/xml_reader.h"
+#include "collection/xml_writer.h"
 
 namespace {
 
