@@ -12,7 +12,7 @@ struct BuildPathCase {
     std::string expected;
 };
 
-TEST(BuildPath, WorkedExamples) {
+TEST(BuildPath, LocationsBecomeTrackPaths) {
     const BuildPathCase cases[] = {
         {"/:Users/:dj/:Songs/:", "a.mp3", "Work Disk", "/Volumes/Work Disk/Users/dj/Songs/a.mp3"},
         {"/:Users/:dj/:Songs/:", "a.mp3", {}, "/Users/dj/Songs/a.mp3"},
@@ -42,7 +42,7 @@ TEST(BuildPath, WorkedExamples) {
     }
 }
 
-TEST(NormalizePrimaryKey, WorkedExamples) {
+TEST(NormalizePrimaryKey, KeysBecomeTrackPaths) {
     const std::pair<Opt, std::string> cases[] = {
         {"Media Audio/:- Audio -/:Artist/:Track.mp3", "/Volumes/Media Audio/- Audio -/Artist/Track.mp3"},
         {"- Audio -/:Artist/:Track.mp3", "/Volumes/Media Audio/- Audio -/Artist/Track.mp3"},

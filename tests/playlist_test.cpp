@@ -43,7 +43,7 @@ TEST(PlaylistNames, TraktorKeepsTheNameOnTheParentNode) {
     EXPECT_EQ(targets_of(xml, "own name").display_list, Strings{"/Macintosh HD/a/two.mp3"});
 }
 
-TEST(CollectTargets, WorkedExample) {
+TEST(CollectTargets, TrackAndStemKeysOfTheChosenPlaylist) {
     std::string_view xml =
         "<NML><PLAYLISTS><PLAYLIST NAME=\"Stems to remove\">"
         "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"Media Audio/:- Audio -/:A/:one.mp3\"/>"
@@ -119,7 +119,7 @@ PathSet paths(const std::vector<std::string>& list) {
     return s;
 }
 
-TEST(Preview, WorkedExample) {
+TEST(Preview, TitlesFromTheCollectionAndTheRowsThatNeedRemoval) {
     testing::TempDir dir;
     std::string main = dir.file("collection.nml");
     testing::write_file(main,

@@ -15,7 +15,7 @@ namespace {
 
 QString hex(const QColor& c) { return c.name(); }
 
-// One rule per row of the style table, in its order.
+// The window's style sheet, one rule per kind of widget.
 QString style_sheet() {
     using namespace palette;
     QString css = QString(R"(

@@ -1,5 +1,5 @@
 #pragma once
-// The theme and the style table of the window: dark frames with orange captions, dark entries
+// The theme and the style sheet of the window: dark frames with orange captions, dark entries
 // with light text, yellow tables with dark headings, flat dark scrollbars with orange arrows.
 
 class QWidget;
