@@ -3,7 +3,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QShortcut>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +27,7 @@
 
 #include "app/preview_model.h"
 #include "collection/commands.h"
+#include "collection/inputs.h"
 #include "collection/messages.h"
 #include "collection/paths.h"
 #include "settings/settings.h"
@@ -81,7 +88,6 @@ QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
 
 App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
-    ui::apply_global_font();
     setWindowTitle("quarnelle (v1.0)");
     setGeometry(100, 60, 1500, 760);
     setMinimumSize(980, 640);
@@ -98,6 +104,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     window_layout->setContentsMargins(0, 0, 0, 0);
     auto* content = new QWidget(this);
     window_layout->addWidget(content);
+    ui::apply_fonts(content);
     ui::apply_styles(content);
     auto* root = new QVBoxLayout(content);
     root->setContentsMargins(0, 0, 0, 0);
@@ -113,7 +120,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     controls_layout->setContentsMargins(12, 0, 12, 6);
     controls_layout->setSpacing(8);
     auto input_row = [&](const QString& caption, QWidget* input, const QString& button_text,
-                         const QString& button_name, void (App::*command)()) {
+                         const QString& button_name, void (App::*command)()) -> ui::PillButton* {
         auto* frame = new QGroupBox(caption, top_controls);
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(8, 8, 8, 8);
@@ -123,6 +130,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
         button->setObjectName(button_name);
         row->addWidget(button);
         controls_layout->addWidget(frame);
+        return button;
     };
     main_entry_ = new QLineEdit;
     main_entry_->setObjectName("main_entry");
@@ -131,10 +139,11 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     playlist_combo_ = new QComboBox;
     playlist_combo_->setObjectName("playlist_combo");
     playlist_combo_->setEditable(false);
-    input_row("main collection.nml", main_entry_, "select…", "select_main", &App::browse_main);
-    input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, "select…", "select_subset",
-              &App::browse_subset);
-    input_row("choose playlist (optional)", playlist_combo_, "scan playlists", "scan_playlists", &App::scan_playlists);
+    auto* select_main = input_row("main collection.nml", main_entry_, "select…", "select_main", &App::browse_main);
+    auto* select_subset = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, "select…",
+                                    "select_subset", &App::browse_subset);
+    auto* scan = input_row("choose playlist (optional)", playlist_combo_, "scan playlists", "scan_playlists",
+                           &App::scan_playlists);
     root->addWidget(top_controls);
 
     // Actions bar: "preview", the logo slot, "remove & save".
@@ -152,6 +161,17 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     actions_layout->addWidget(fix_button);
     root->addWidget(actions_);
 
+    add_shortcut(select_main, "choose the main collection file", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    add_shortcut(select_subset, "choose the playlist file and scan it",
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
+    add_shortcut(scan, "scan the playlist file for its playlists", {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    add_shortcut(preview_button, "preview the playlist's tracks",
+                 {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)});
+    add_shortcut(fix_button, "remove the stem markers and save the fixed collection",
+                 {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    // Return in the playlist field scans it, as choosing the file does.
+    connect(subset_entry_, &QLineEdit::returnPressed, scan, &ui::PillButton::activate);
+
     // Tables above the log pane.
     outer_ = make_splitter(Qt::Vertical, content);
     top_pane_ = make_splitter(Qt::Horizontal, outer_);
@@ -166,7 +186,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
         top_pane_->addWidget(container);
     };
     left_model_ = new PreviewModel({"title (main if found)", "artist (main if found)", "path"}, this);
-    right_model_ = new PreviewModel({"title", "artist", "path"}, this);
+    right_model_ = new PreviewModel({"title", "artist", "path", "markers"}, this);
     table_pane("tracks in selected playlist (input)", left_model_, "tree_left");
     table_pane("tracks that will be modified (need-removal only)", right_model_, "tree_right");
     top_pane_->setStretchFactor(0, 1);
@@ -183,6 +203,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status_ = new QPlainTextEdit(status_frame);
     status_->setObjectName("status");
     status_->setFrameShape(QFrame::NoFrame);
+    // The pane stays editable, but Tab moves on to the next widget instead of typing a tab.
+    status_->setTabChangesFocus(true);
     status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 0; font: 16pt \"Didact Gothic\"; }")
                                .arg(palette::kYellow.name(), palette::kTxtOnYellow.name()));
     QFont log_font("Didact Gothic", 16);
@@ -193,6 +215,17 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status_grid->addWidget(status_, 0, 0);
     outer_->addWidget(log_container);
     root->addWidget(with_margins(content, outer_, 12, 4, 12), 1);
+
+    // Tab goes through the window from top to bottom.
+    const std::vector<QWidget*> tab_order = {main_entry_, select_main, subset_entry_, select_subset,
+                                             playlist_combo_, scan, preview_button, fix_button,
+                                             findChild<QTreeView*>("tree_left"), findChild<QTreeView*>("tree_right"),
+                                             status_};
+    for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
+
+    // Files dropped on a field go there; dropped anywhere else, where they belong.
+    setAcceptDrops(true);
+    for (QLineEdit* entry : {main_entry_, subset_entry_}) entry->installEventFilter(this);
 
     preview_ = PreviewState{};
     log(qs(messages::kReady));
@@ -251,7 +284,72 @@ void App::place_logo() {
 
 bool App::eventFilter(QObject* watched, QEvent* event) {
     if (watched == actions_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) place_logo();
+    // Files dropped on an entry fill that entry; dragged text is left to the entry itself.
+    if (watched == main_entry_ || watched == subset_entry_) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (drag->mimeData()->hasUrls()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (drop->mimeData()->hasUrls()) {
+                drop->acceptProposedAction();
+                take_drop(drop->mimeData()->urls(), watched == main_entry_ ? DropTarget::main : DropTarget::playlist);
+                return true;
+            }
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void App::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void App::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls()) return;
+    event->acceptProposedAction();
+    take_drop(event->mimeData()->urls(), DropTarget::by_content);
+}
+
+void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
+    const QString title = "Drop one file";
+    if (urls.size() != 1) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, title,
+                                 QString("Drop one NML file at a time: %1 were dropped.").arg(urls.size()));
+    }
+    const QString path = urls.front().toLocalFile();
+    if (path.isEmpty()) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, title,
+                                 "Drop a file from this computer: " + urls.front().toString() + " is none.");
+    }
+    if (QFileInfo(path).isDir()) {
+        return dialogs_->message(this, Dialogs::Kind::Warning, title,
+                                 "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
+    }
+    if (target == DropTarget::by_content) {
+        BusyCursor busy;
+        target = input_kind_of(utf8(path)) == InputKind::playlist ? DropTarget::playlist : DropTarget::main;
+    }
+    if (target == DropTarget::main) {
+        main_entry_->setText(path);
+        return;
+    }
+    // A dropped playlist file is scanned, as a chosen one is.
+    subset_entry_->setText(path);
+    scan_playlists();
+}
+
+void App::add_shortcut(ui::PillButton* button, const QString& what, const QList<QKeySequence>& keys) {
+    QStringList names;
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, button, &ui::PillButton::activate);
+        names << key.toString(QKeySequence::NativeText);
+    }
+    button->setToolTip(what + " (" + names.join(", ") + ")");
 }
 
 QTreeView* App::make_table(QWidget* frame, PreviewModel* model, const QString& name) {
@@ -270,6 +368,7 @@ QTreeView* App::make_table(QWidget* frame, PreviewModel* model, const QString& n
     tree->setColumnWidth(0, 260);
     tree->setColumnWidth(1, 260);
     tree->setColumnWidth(2, 560);
+    if (model->columnCount() > 3) tree->setColumnWidth(3, 260);
     grid->addWidget(tree, 0, 0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
@@ -345,37 +444,65 @@ void App::browse_subset() {
 }
 
 void App::show_failure(const CommandFailure& failure) {
+    if (!failure.log_line().empty()) log(qs(failure.log_line()));
     auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::Warning : Dialogs::Kind::Error;
     dialogs_->message(this, kind, qs(failure.title()), qs(failure.what()));
 }
 
+namespace {
+
+// How the list shows a playlist: its folders and name ("Events ▸ 2024 ▸ Special"), or, for a name
+// that several playlists share, the name and that all of them are used.
+QString choice_text(const PlaylistChoice& choice) {
+    if (choice.playlists > 1) {
+        return qs(choice.name) + QString(" — %1 playlists, %2 are used")
+                                     .arg(choice.playlists)
+                                     .arg(choice.playlists == 2 ? "both" : "all");
+    }
+    QStringList parts;
+    for (const std::string& folder : choice.folders) parts << qs(folder);
+    parts << qs(choice.name);
+    return parts.join(" ▸ ");
+}
+
+const QString kAllPlaylists = "all playlists of the file";
+
+}  // namespace
+
 void App::scan_playlists() {
-    std::vector<std::string> names;
+    std::vector<PlaylistChoice> choices;
     try {
         std::string path = checked_scan_path(utf8(subset_entry_->text()));
         BusyCursor busy;
-        names = scan_playlist_names(path);
+        choices = scan_playlist_choices(path);
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }
-    QStringList values;
-    for (const std::string& name : names) values << qs(name);
+    // Each entry shows where the playlist is; its value stays the name. The last one chooses
+    // every playlist (the empty value).
     playlist_combo_->clear();
-    playlist_combo_->addItems(values);
-    if (!values.isEmpty()) {
+    QStringList names;
+    for (const PlaylistChoice& choice : choices) {
+        playlist_combo_->addItem(choice_text(choice), qs(choice.name));
+        names << qs(choice.name);
+    }
+    if (!choices.empty()) {
+        playlist_combo_->addItem(kAllPlaylists, QString());
         playlist_combo_->setCurrentIndex(0);
-        log(qs(messages::kScanFound) + values.join(", "));
+        log(qs(messages::kScanFound) + names.join(", "));
     } else {
         playlist_combo_->setCurrentIndex(-1);
         log(qs(messages::kScanFoundNone));
     }
 }
 
+QString App::playlist_name() const { return playlist_combo_->currentData().toString(); }
+
 void App::on_preview() {
     PreviewResult result;
+    Inputs inputs;
     try {
-        Inputs inputs = checked_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()),
-                                       utf8(playlist_combo_->currentText()));
+        inputs = checked_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()), utf8(playlist_name()));
         BusyCursor busy;
         TargetSet targets = collect_targets_for(inputs);
         preview_.targets_set = std::move(targets.target_paths);
@@ -385,17 +512,21 @@ void App::on_preview() {
         return show_failure(failure);
     }
     preview_.needfix_list = result.need_rows;
-    size_t all_count = result.all_rows.size();
-    size_t need_count = result.need_rows.size();
+    preview_.inputs = inputs;
+    const size_t all_count = result.all_rows.size();
+    const size_t need_count = result.need_rows.size();
+    const size_t missing_count = missing_paths(result).size();
     left_model_->set_rows(std::move(result.all_rows));
     right_model_->set_rows(std::move(result.need_rows));
     log(qs(messages::preview_line(all_count, need_count)));
+    if (missing_count > 0) log(qs(messages::missing_line(missing_count, all_count)));
 }
 
 void App::on_fix() {
     std::optional<Saved> saved;
+    std::string main_path;
     try {
-        std::string main_path = checked_main_path(utf8(main_entry_->text()));
+        main_path = checked_main_path(utf8(main_entry_->text()));
         if (preview_.targets_set.empty()) {
             log(qs(messages::kNoTargetsLog));
             return dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kNoTargetsTitle),
@@ -407,14 +538,22 @@ void App::on_fix() {
             return dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kNothingToDoTitle),
                                      qs(messages::kNothingToDo));
         }
+        // The need set is the last preview's: say so when the inputs have changed since.
+        const Inputs& previewed = preview_.inputs;
+        if (main_path != previewed.main_path || trimmed_input(utf8(subset_entry_->text())) != previewed.playlist_path ||
+            chosen_playlist(utf8(playlist_name())) != previewed.playlist_name) {
+            log(qs(messages::preview_made_for(previewed.main_path, previewed.playlist_path,
+                                              previewed.playlist_name.value_or(""))));
+        }
         BusyCursor busy;
         saved = remove_and_save(main_path, need, fixed_output_path(main_path));
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }
     QString summary = qs(messages::summary(saved->out_path, preview_.targets_list.size(),
-                                           preview_.needfix_list.size(), saved->stats));
+                                           preview_.needfix_list.size(), saved->stats, saved->verified_entries));
     log(summary);
+    log(qs(messages::how_to_use(main_path, saved->out_path)));
     dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
 }
 

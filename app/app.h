@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "collection/commands.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"
 
 class QComboBox;
+class QKeySequence;
+class QUrl;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -27,7 +30,6 @@ class HeaderCanvas;
 class PillButton;
 }  // namespace ui
 
-class CommandFailure;
 class PreviewModel;
 
 // What the window keeps of the last preview; written only by the preview command.
@@ -35,11 +37,14 @@ struct PreviewState {
     PathSet targets_set;                    // the target set of the last preview that collected one
     std::vector<std::string> targets_list;  // the same paths in order of first appearance
     std::vector<PreviewRow> needfix_list;   // the need-fix rows of the last preview that was built
+    Inputs inputs;                          // what that preview was made of
 };
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
 // "remove_and_save", "actions", "logo", "tree_left", "tree_right", "status".
+// Every command has a shortcut (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S; ⌘ on macOS),
+// and files can be dropped on the window.
 class App : public QWidget {
     Q_OBJECT
 public:
@@ -64,8 +69,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    enum class DropTarget { main, playlist, by_content };
+    // Puts a dropped file into its field; a playlist file is scanned. Anything but one file is
+    // refused with a warning.
+    void take_drop(const QList<QUrl>& urls, DropTarget target);
+    // Gives `button` the shortcuts `keys` and a tooltip that names them.
+    void add_shortcut(ui::PillButton* button, const QString& what, const QList<QKeySequence>& keys);
+    // The value of the playlist choice: a playlist name, or "" for every playlist.
+    QString playlist_name() const;
     // Draws the header banner anew for the header's current size.
     void redraw_header();
     // Brings the window to the front with the keyboard focus after a file dialog.

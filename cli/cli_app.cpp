@@ -19,12 +19,24 @@ using json = nlohmann::ordered_json;
 
 std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
-json rows_json(const std::vector<PreviewRow>& rows) {
+// The rows as JSON objects; need rows also name the markers their entry carries.
+json rows_json(const std::vector<PreviewRow>& rows, bool with_markers) {
     json list = json::array();
     for (const PreviewRow& r : rows) {
-        list.push_back({{"title", r.title}, {"artist", r.artist}, {"path", r.path}});
+        json row = {{"title", r.title}, {"artist", r.artist}, {"path", r.path}};
+        if (with_markers) row["markers"] = marker_words(r.markers);
+        list.push_back(std::move(row));
     }
     return list;
+}
+
+std::string joined_markers(const StemMarkers& markers) {
+    std::string text;
+    for (std::string_view word : marker_words(markers)) {
+        if (!text.empty()) text += " + ";
+        text += word;
+    }
+    return text;
 }
 
 size_t display_width(std::string_view s) {
@@ -33,15 +45,19 @@ size_t display_width(std::string_view s) {
     return n;
 }
 
+// Prints the rows under a caption in aligned columns: title, artist and path, and the markers
+// when `with_markers`.
 void print_table(std::ostream& out, std::string_view caption, std::string_view title_heading,
-                 std::string_view artist_heading, const std::vector<PreviewRow>& rows) {
+                 std::string_view artist_heading, const std::vector<PreviewRow>& rows, bool with_markers) {
     out << caption << " (" << rows.size() << ")\n";
     constexpr size_t kMaxColumn = 40;
     size_t title_w = display_width(title_heading);
     size_t artist_w = display_width(artist_heading);
+    size_t markers_w = display_width("markers");
     for (const PreviewRow& r : rows) {
         title_w = std::max(title_w, std::min(kMaxColumn, display_width(r.title)));
         artist_w = std::max(artist_w, std::min(kMaxColumn, display_width(r.artist)));
+        markers_w = std::max(markers_w, display_width(joined_markers(r.markers)));
     }
     auto cell = [&](std::string_view text, size_t width) {
         out << text << std::string(width > display_width(text) ? width - display_width(text) : 0, ' ')
@@ -50,11 +66,13 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
     out << "  ";
     cell(title_heading, title_w);
     cell(artist_heading, artist_w);
+    if (with_markers) cell("markers", markers_w);
     out << "path\n";
     for (const PreviewRow& r : rows) {
         out << "  ";
         cell(r.title, title_w);
         cell(r.artist, artist_w);
+        if (with_markers) cell(joined_markers(r.markers), markers_w);
         out << r.path << "\n";
     }
 }
@@ -63,21 +81,31 @@ void cmd_playlists(std::ostream& out, const std::string& playlist_typed) {
     for (const std::string& name : scan_playlist_names(checked_scan_path(playlist_typed))) out << name << "\n";
 }
 
+// The line of the targets that match no entry, and their paths; nothing when every one matched.
+void print_missing(std::ostream& out, const std::vector<std::string>& missing, size_t all_count) {
+    if (missing.empty()) return;
+    out << messages::missing_line(missing.size(), all_count) << "\n";
+    for (const std::string& path : missing) out << "  " << path << "\n";
+}
+
 void cmd_preview(std::ostream& out, const Inputs& inputs, bool as_json) {
     Preview p = preview_inputs(inputs);
+    const std::vector<std::string> missing = missing_paths(p.rows);
     if (as_json) {
         out << dump({{"targets", p.targets.display_list},
-                     {"all_rows", rows_json(p.rows.all_rows)},
-                     {"need_rows", rows_json(p.rows.need_rows)}})
+                     {"all_rows", rows_json(p.rows.all_rows, false)},
+                     {"need_rows", rows_json(p.rows.need_rows, true)},
+                     {"missing", missing}})
             << "\n";
         return;
     }
     print_table(out, "tracks in selected playlist (input)", "title (main if found)",
-                "artist (main if found)", p.rows.all_rows);
+                "artist (main if found)", p.rows.all_rows, false);
     out << "\n";
     print_table(out, "tracks that will be modified (need-removal only)", "title", "artist",
-                p.rows.need_rows);
+                p.rows.need_rows, true);
     out << "\n" << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()) << "\n";
+    print_missing(out, missing, p.rows.all_rows.size());
 }
 
 void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output, bool as_json) {
@@ -102,12 +130,15 @@ void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output,
                      {"matched_entries", s.matched_entries},
                      {"STEMS_nodes_removed", s.stems_nodes_removed},
                      {"entries_flags_cleared", s.entries_flags_cleared},
-                     {"ratings_cleared", s.ratings_cleared}})
+                     {"ratings_cleared", s.ratings_cleared},
+                     {"verified_entries", run.saved.verified_entries}})
             << "\n";
         return;
     }
     out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()) << "\n";
-    out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s)
+    print_missing(out, missing_paths(rows), rows.all_rows.size());
+    out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s,
+                             run.saved.verified_entries)
         << "\n";
 }
 

@@ -86,6 +86,24 @@ std::vector<std::string> scan_playlist_names(const std::string& playlist_path) {
     });
 }
 
+std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path) {
+    return failing_as(messages::kParseErrorTitle, messages::kReadPlaylistFailed, [&] {
+        Document doc = parse_file(playlist_path);
+        return list_playlist_choices(doc.root());
+    });
+}
+
+InputKind input_kind_of(const std::string& path) {
+    std::string_view name = path;
+    if (size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (to_lower(name) == "collection.nml") return InputKind::collection;
+    try {
+        return is_playlist_export(parse_file(path).root()) ? InputKind::playlist : InputKind::collection;
+    } catch (const XmlError&) {
+        return InputKind::collection;
+    }
+}
+
 TargetSet collect_targets_for(const Inputs& inputs) {
     return failing_as(messages::kErrorTitle, messages::kCollectFailed, [&] {
         return collect_targets_from_subset(inputs.playlist_path, inputs.playlist_name);
@@ -111,12 +129,12 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows) {
 
 namespace {
 
-void write_output(const Document& doc, const std::string& main_path, const std::string& out_path) {
-    failing_as(messages::kWriteErrorTitle, messages::kWriteFailed, [&] {
+size_t write_output(const Document& doc, const std::string& main_path, const std::string& out_path) {
+    return failing_as(messages::kWriteErrorTitle, messages::kWriteFailed, [&] {
         if (replaces_file(out_path, main_path)) {
             throw std::runtime_error("'" + out_path + "' is the main collection file");
         }
-        write_fixed_collection(doc, out_path);
+        return write_fixed_collection(doc, out_path);
     });
 }
 
@@ -125,8 +143,13 @@ void write_output(const Document& doc, const std::string& main_path, const std::
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path) {
     ProcessResult result = failing_as(messages::kErrorTitle, messages::kProcessFailed,
                                       [&] { return process_main(main_path, need); });
-    write_output(result.document, main_path, out_path);
-    return {out_path, result.stats};
+    // A copy that changes nothing is no fix: the preview no longer fits this collection.
+    if (result.stats.matched_entries == 0) {
+        throw CommandFailure(Kind::warning, messages::kNothingRemovedTitle, messages::nothing_removed(main_path),
+                             messages::nothing_removed_log(main_path));
+    }
+    size_t verified = write_output(result.document, main_path, out_path);
+    return {out_path, result.stats, verified};
 }
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path) {
@@ -144,7 +167,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         return run;
     }
     run.saved.stats = remove_matched(doc, matches, need);
-    write_output(doc, inputs.main_path, out_path);
+    run.saved.verified_entries = write_output(doc, inputs.main_path, out_path);
     return run;
 }
 

@@ -15,19 +15,23 @@
 
 namespace quarnelle {
 
-// A command that stops: a missing input (a warning) or a file that cannot be read or written
-// (an error). what() is the text, with the error's own text after the fixed sentence.
+// A command that stops: a missing input or a save that would change nothing (a warning), or a
+// file that cannot be read or written (an error). what() is the text, with the error's own text
+// after the fixed sentence; some stops also leave a line in the log.
 class CommandFailure : public std::runtime_error {
 public:
     enum class Kind { warning, error };
-    CommandFailure(Kind kind, std::string_view title, const std::string& text)
-        : std::runtime_error(text), kind_(kind), title_(title) {}
+    CommandFailure(Kind kind, std::string_view title, const std::string& text, std::string log_line = {})
+        : std::runtime_error(text), kind_(kind), title_(title), log_line_(std::move(log_line)) {}
     Kind kind() const { return kind_; }
     const std::string& title() const { return title_; }
+    // The line to log before the box is shown; empty for none.
+    const std::string& log_line() const { return log_line_; }
 
 private:
     Kind kind_;
     std::string title_;
+    std::string log_line_;
 };
 
 // The inputs of a preview as the user gave them, checked: two paths of existing regular files,
@@ -53,6 +57,13 @@ std::optional<std::string> chosen_playlist(std::string_view typed);
 
 // The playlist names of the playlist file, for the choice of a playlist.
 std::vector<std::string> scan_playlist_names(const std::string& playlist_path);
+std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path);
+
+// Which input a file dropped on the window belongs to, by its content (see is_playlist_export).
+// A file named collection.nml is the collection without being read; a file that cannot be read
+// as XML is left to the collection, whose preview then tells what is wrong with it.
+enum class InputKind { collection, playlist };
+InputKind input_kind_of(const std::string& path);
 
 // The target set of the playlist file.
 TargetSet collect_targets_for(const Inputs& inputs);
@@ -74,10 +85,12 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows);
 struct Saved {
     std::string out_path;
     RemovalStats stats;
+    size_t verified_entries = 0;  // collection entries read back from the written file
 };
 
 // Reads the main collection afresh, strips the markers of the entries that `need` names and
-// writes the result to `out_path` (the collection's own file is refused).
+// writes the result to `out_path` (the collection's own file is refused). When no entry that
+// `need` names carries markers any more, nothing is written: the warning "Nothing removed".
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path);
 
 // The preview and the fix from one reading of the collection, for a fix run as one command.

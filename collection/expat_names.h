@@ -7,4 +7,12 @@ namespace quarnelle::detail {
 // U+0001 cannot occur in an XML 1.0 document, so it never collides with a real name or URI.
 inline constexpr char kNamespaceSeparator = '\x01';
 
+// True for a name as the reader reports it that lies in a namespace.
+inline bool in_namespace(const char* name) {
+    for (; *name != '\0'; ++name) {
+        if (*name == kNamespaceSeparator) return true;
+    }
+    return false;
+}
+
 }  // namespace quarnelle::detail

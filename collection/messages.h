@@ -37,11 +37,29 @@ inline constexpr std::string_view kScanFound = "playlists found: ";
 inline constexpr std::string_view kScanFoundNone = "no <PLAYLIST> names found; using all tracks in subset";
 inline constexpr std::string_view kScanError = "scan error: ";
 
+inline constexpr std::string_view kNothingRemovedTitle = "Nothing removed";
+
 // "preview ✓  in playlist: {all} • need removal: {need}"
 std::string preview_line(size_t all_count, size_t need_count);
 
-// The eight-line report of a saved fixed collection, without a line break at the end.
+// "not in collection: {missing} of {all} (check that the playlist was exported from this
+// collection)": the targets that match no entry.
+std::string missing_line(size_t missing_count, size_t all_count);
+
+// The report of a saved fixed collection: the eight lines of the counts and the line that says
+// how many entries were read back from the written file; no line break at the end.
 std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
-                    const RemovalStats& stats);
+                    const RemovalStats& stats, size_t verified_entries);
+
+// How to put the fixed file in place of the collection, with the real file names (two lines).
+std::string how_to_use(std::string_view main_path, std::string_view out_path);
+
+// The box and the log line of a save that would change nothing.
+std::string nothing_removed(std::string_view main_path);
+std::string nothing_removed_log(std::string_view main_path);
+
+// The log line of a save whose inputs are not those of the last preview.
+std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,
+                             std::string_view playlist_name);
 
 }  // namespace quarnelle::messages

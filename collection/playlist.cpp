@@ -1,5 +1,7 @@
 #include "collection/playlist.h"
 
+#include <unordered_map>
+
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/text.h"
@@ -36,6 +38,51 @@ std::vector<std::string> list_playlist_names(Element root) {
         if (!name.empty() && seen.insert(name).second) names.emplace_back(name);
     }
     return names;
+}
+
+namespace {
+
+// The names of the folders above a playlist, outermost first: every NODE or PLAYLIST between
+// PLAYLISTS and the playlist that has a name, but Traktor's "$ROOT" and the playlist's own NODE.
+std::vector<std::string> folders_of(Element playlist, Element playlists) {
+    std::vector<std::string> folders;
+    Element own_node = playlist.attr("NAME").value_or("").empty() ? playlist.parent() : Element();
+    for (Element e = playlist.parent(); e && !(e == playlists); e = e.parent()) {
+        if (e == own_node || !(e.is("NODE") || e.is("PLAYLIST"))) continue;
+        std::string_view name = e.attr("NAME").value_or("");
+        if (!name.empty() && name != "$ROOT") folders.emplace(folders.begin(), name);
+    }
+    return folders;
+}
+
+}  // namespace
+
+std::vector<PlaylistChoice> list_playlist_choices(Element root) {
+    std::vector<PlaylistChoice> choices;
+    Element playlists = first_below(root, "PLAYLISTS");
+    if (!playlists) return choices;
+    std::unordered_map<std::string_view, size_t> by_name;
+    std::unordered_map<std::string, size_t> by_lower_name;
+    for (Element e : descendants(playlists)) {
+        if (!e.is("PLAYLIST")) continue;
+        std::string_view name = playlist_name_of(e);
+        if (name.empty()) continue;
+        ++by_lower_name[to_lower(name)];
+        if (by_name.emplace(name, choices.size()).second) {
+            choices.push_back({std::string(name), folders_of(e, playlists), 0});
+        }
+    }
+    for (PlaylistChoice& choice : choices) choice.playlists = by_lower_name[to_lower(choice.name)];
+    return choices;
+}
+
+bool is_playlist_export(Element root) {
+    std::vector<std::string> names = list_playlist_names(root);
+    if (names.empty()) return false;
+    for (const std::string& name : names) {
+        if (name == "_LOOPS" || name == "_RECORDINGS") return false;
+    }
+    return true;
 }
 
 namespace {

@@ -45,6 +45,24 @@ struct TargetSet {
 // Traktor's exports keep it. No PLAYLISTS element gives an empty list.
 std::vector<std::string> list_playlist_names(Element root);
 
+// A playlist name as the choice of a playlist offers it.
+struct PlaylistChoice {
+    std::string name;
+    // The folders above the first playlist of that name, outermost first ("Events", "2024"),
+    // without Traktor's root folder "$ROOT".
+    std::vector<std::string> folders;
+    // How many playlists the name chooses: those whose name is the same ignoring letter case.
+    size_t playlists = 1;
+    bool operator==(const PlaylistChoice&) const = default;
+};
+
+// The choices of list_playlist_names, in the same order.
+std::vector<PlaylistChoice> list_playlist_choices(Element root);
+
+// True for a document that looks like a playlist export: it has named playlists, and not the
+// playlists "_LOOPS" and "_RECORDINGS" that Traktor keeps in every collection file.
+bool is_playlist_export(Element root);
+
 // The name a PLAYLIST element goes by: its NAME, else the NAME of a parent NODE; "" for none.
 std::string_view playlist_name_of(Element playlist);
 

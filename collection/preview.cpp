@@ -38,10 +38,7 @@ struct StartTagAttributes {
     }
 };
 
-
-bool in_namespace(const XML_Char* name) {
-    return std::strchr(name, detail::kNamespaceSeparator) != nullptr;
-}
+using detail::in_namespace;
 
 // What the preview needs of one collection entry.
 struct EntrySummary {
@@ -184,7 +181,8 @@ PreviewResult rows_for(const PathSet& target_paths, const TargetIndex& index) {
     result.all_rows.reserve(target_paths.size());
     for (const std::string& target : target_paths) {
         const Found* found = index.lookup(target);
-        PreviewRow row{found ? found->title : "", found ? found->artist : "", target};
+        PreviewRow row{found ? found->title : "", found ? found->artist : "", target, found != nullptr,
+                       found ? found->markers : StemMarkers{}};
         if (found && found->markers.any()) result.need_rows.push_back(row);
         result.all_rows.push_back(std::move(row));
     }
@@ -251,6 +249,22 @@ PreviewResult ScannedCollection::preview(const PathSet& target_paths) const {
     TargetIndex index(target_paths);
     for (const EntrySummary& e : entries_->entries) index.on_entry(e);
     return rows_for(target_paths, index);
+}
+
+std::vector<std::string> missing_paths(const PreviewResult& preview) {
+    std::vector<std::string> missing;
+    for (const PreviewRow& row : preview.all_rows) {
+        if (!row.found) missing.push_back(row.path);
+    }
+    return missing;
+}
+
+std::vector<std::string_view> marker_words(const StemMarkers& markers) {
+    std::vector<std::string_view> words;
+    if (markers.stems) words.emplace_back("STEMS");
+    if (markers.flags) words.emplace_back("FLAGS");
+    if (markers.rating) words.emplace_back("RATING");
+    return words;
 }
 
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths) {

@@ -14,9 +14,11 @@
 namespace quarnelle {
 
 struct PreviewRow {
-    std::string title;   // TITLE of the matched entry, "" when absent or unmatched
-    std::string artist;  // ARTIST of the matched entry, same rule
-    std::string path;    // the target path exactly as collected
+    std::string title;    // TITLE of the matched entry, "" when absent or unmatched
+    std::string artist;   // ARTIST of the matched entry, same rule
+    std::string path;     // the target path exactly as collected
+    bool found = false;   // the target matched a collection entry
+    StemMarkers markers;  // the stem markers of that entry
     bool operator==(const PreviewRow&) const = default;
 };
 
@@ -24,6 +26,12 @@ struct PreviewResult {
     std::vector<PreviewRow> all_rows;   // one row per target, in the order of the target set
     std::vector<PreviewRow> need_rows;  // the rows whose entry carries stem markers
 };
+
+// The paths of the targets that match no collection entry, in the order of the rows.
+std::vector<std::string> missing_paths(const PreviewResult& preview);
+
+// The words for the markers an entry carries, in this order: "STEMS", "FLAGS", "RATING".
+std::vector<std::string_view> marker_words(const StemMarkers& markers);
 
 // Reads the main collection and looks up each target's entry: by the lexically normalised
 // track path, else by the entry's key form (Traktor's playlist keys name a volume without

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "collection/entry_count.h"
 #include "collection/nml.h"
 #include "collection/text.h"
 #include "collection/xml_reader.h"
@@ -143,19 +144,41 @@ int create_temporary(const std::string& out_path, std::string& temp) {
 
 }  // namespace
 
-void write_fixed_collection(const Document& doc, const std::string& out_path) {
+namespace {
+
+// Reads the written file back: well-formed, with as many collection entries as `expected`.
+size_t verify_written(const std::string& temp, size_t expected) {
+    size_t found = 0;
+    try {
+        found = count_collection_entries(temp);
+    } catch (const XmlError& e) {
+        throw std::runtime_error(std::string("the written file does not read back: ") + e.what());
+    }
+    if (found != expected) {
+        throw std::runtime_error("the written file holds " + std::to_string(found) + " collection entries instead of " +
+                                 std::to_string(expected));
+    }
+    return found;
+}
+
+}  // namespace
+
+size_t write_fixed_collection(const Document& doc, const std::string& out_path, const Serializer& serialize) {
+    const size_t expected = collection_entries(doc.root()).size();
     std::string temp;
     int fd = create_temporary(out_path, temp);
     if (fd < 0) throw_write_error(errno, out_path);
     try {
         FileSink sink(fd, out_path);
-        write_xml(doc, sink);
+        serialize(doc, sink);
         if (::fsync(fd) != 0) throw_write_error(errno, out_path);
         int fd_to_close = fd;
         fd = -1;
         if (::close(fd_to_close) != 0) throw_write_error(errno, out_path);
+        size_t verified = verify_written(temp, expected);
         // rename() replaces whatever stands at out_path, a symbolic link included.
         if (::rename(temp.c_str(), out_path.c_str()) != 0) throw_write_error(errno, out_path);
+        return verified;
     } catch (...) {
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());

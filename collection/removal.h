@@ -2,6 +2,7 @@
 // The removal pass: strips the stem markers from the chosen entries of the main collection,
 // and writes the result as the fixed collection file beside it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,10 +46,16 @@ RemovalStats remove_stem_markers(Document& doc, const PathSet& need_fix_paths);
 RemovalStats remove_matched(Document& doc, const std::vector<EntryMatch>& matches,
                             const PathSet& need_fix_paths);
 
+// How a document becomes the bytes of the fixed collection; tests put in faulty ones.
+using Serializer = std::function<void(const Document&, OutputSink&)>;
+
 // Writes `doc` to `out_path` through a temporary file in the same folder that replaces the
-// output only once it is complete: a failed write leaves no partial file and an earlier
-// output intact, and a symbolic link at `out_path` is replaced, never followed.
-// Throws std::system_error naming the file and the reason.
-void write_fixed_collection(const Document& doc, const std::string& out_path);
+// output only once it is complete and checked: read back, it must be well-formed and hold as
+// many collection entries as `doc`. A failed write or check leaves no partial file and an
+// earlier output intact, and a symbolic link at `out_path` is replaced, never followed.
+// Returns the number of collection entries read back. Throws std::system_error naming the file
+// and the reason, or std::runtime_error when the check fails.
+size_t write_fixed_collection(const Document& doc, const std::string& out_path,
+                              const Serializer& serialize = write_xml);
 
 }  // namespace quarnelle

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QWidget>
 #include <array>
 
 // Outside any namespace: Q_INIT_RESOURCE declares the resource's initialiser.
@@ -10,19 +11,14 @@ static void init_font_resources() { Q_INIT_RESOURCE(fonts); }
 namespace quarnelle::ui {
 namespace {
 
-struct RolePlace {
+struct RolePoints {
     FontRole role;
     int points;
-    std::initializer_list<const char*> classes;  // empty: the application's default font
 };
 
-const RolePlace kPlaces[] = {
-    {FontRole::Default, 16, {}},
-    {FontRole::Menu, 16, {"QMenu", "QMenuBar"}},
-    {FontRole::Text, 16, {"QLineEdit", "QTextEdit", "QPlainTextEdit"}},
-    {FontRole::Heading, 18, {"QHeaderView"}},
-    {FontRole::Fixed, 16, {}},
-    {FontRole::Icon, 16, {"QListView"}},
+constexpr RolePoints kRoles[] = {
+    {FontRole::Default, 16}, {FontRole::Menu, 16},  {FontRole::Text, 16},
+    {FontRole::Heading, 18}, {FontRole::Fixed, 16}, {FontRole::Icon, 16},
 };
 
 std::array<QFont, 6>& fonts() {
@@ -44,25 +40,17 @@ bool load_bundled_font() {
     return loaded;
 }
 
-void apply_global_font() {
+void apply_fonts(QWidget* window) {
     load_bundled_font();
-    for (const RolePlace& place : kPlaces) {
-        QFont font = standard_font(place.role);  // keeps Qt's weight, slant and decorations
+    for (const RolePoints& role : kRoles) {
+        QFont font = standard_font(role.role);  // keeps Qt's weight, slant and decorations
         font.setFamily(kFamily);
-        font.setPointSize(place.points);
-        fonts()[static_cast<size_t>(place.role)] = font;
+        font.setPointSize(role.points);
+        fonts()[static_cast<size_t>(role.role)] = font;
     }
-    restore_global_fonts();
+    window->setFont(standard_font(FontRole::Default));
 }
 
 QFont standard_font(FontRole role) { return fonts()[static_cast<size_t>(role)]; }
-
-void restore_global_fonts() {
-    for (const RolePlace& place : kPlaces) {
-        const QFont& font = fonts()[static_cast<size_t>(place.role)];
-        if (place.role == FontRole::Default) QApplication::setFont(font);
-        for (const char* cls : place.classes) QApplication::setFont(font, cls);
-    }
-}
 
 }  // namespace quarnelle::ui

@@ -1,8 +1,11 @@
 #pragma once
-// The window's typeface: "Didact Gothic", shipped with the program, set on Qt's font places.
+// The window's typeface: "Didact Gothic", shipped with the program, set on the window's own
+// widgets only, so that message boxes and file dialogs keep the platform's font.
 
 #include <QFont>
 #include <QString>
+
+class QWidget;
 
 namespace quarnelle::ui {
 
@@ -12,21 +15,18 @@ inline const QString kFamily = "Didact Gothic";
 // loaded; Qt then substitutes another family and nothing is reported.
 bool load_bundled_font();
 
-// The six standard font roles of the window and the Qt place each one is set on:
-// Default → the application font; Menu → QMenu and QMenuBar; Text → QLineEdit, QTextEdit and
-// QPlainTextEdit; Heading → QHeaderView; Fixed → Qt has no settable fixed font, so it is kept
-// here for whatever shows fixed-width text; Icon → QListView (icon captions of item views).
+// The six standard font roles of the window and the widgets that show each one:
+// Default → every widget of the window; Menu → QMenu and QMenuBar; Text → QLineEdit, QTextEdit
+// and QPlainTextEdit; Heading → QHeaderView; Fixed → Qt has no fixed-font role of its own, so it
+// is kept here for whatever shows fixed-width text; Icon → QListView (icon captions).
 enum class FontRole { Default, Menu, Text, Heading, Fixed, Icon };
 
-// Sets every role to "Didact Gothic" at its size (Heading 18 points, the others 16). Without
-// the family Qt substitutes another, and nothing is reported.
-void apply_global_font();
+// Sets every role to "Didact Gothic" at its size (Heading 18 points, the others 16) and gives
+// `window` the Default font, which its child widgets take over (the style sheet of styles.h sets
+// the class roles). Without the family Qt substitutes another, and nothing is reported.
+void apply_fonts(QWidget* window);
 
-// The font a role was given (Qt's default application font before apply_global_font).
+// The font a role was given (Qt's default application font before apply_fonts).
 QFont standard_font(FontRole role);
-
-// Sets the fonts of the roles on their Qt places again: a change of style makes Qt reset the
-// fonts it keeps per widget class.
-void restore_global_fonts();
 
 }  // namespace quarnelle::ui

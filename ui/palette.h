@@ -15,5 +15,7 @@ inline const QColor kDark2{"#444444"};
 inline const QColor kTxtOnYellow{"#272828"};
 inline const QColor kTxtOnDark{"#f5f5f5"};
 inline const QColor kAppBg = kDark0;
+// Text that stands back on the yellow tables, such as the mark of a track not in the collection.
+inline const QColor kTxtMutedOnYellow{"#7a6a2e"};
 
 }  // namespace quarnelle::palette

@@ -1,5 +1,6 @@
 #include "ui/pill_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -45,7 +46,7 @@ PillButton::PillButton(QWidget* parent, const QString& text, std::function<void(
       pady_(pady),
       font_(std::move(font)) {
     setAttribute(Qt::WA_Hover, false);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, palette::kAppBg);
@@ -69,6 +70,11 @@ void PillButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     QSize size = sizeHint();
     painter.fillPath(round_rect(1, 1, size.width() - 1, size.height() - 1, radius_), bg_color_);
+    if (hasFocus()) {
+        // The focus ring, inside the pill so that the button keeps its size.
+        painter.setPen(QPen(palette::kYellow, 2));
+        painter.drawPath(round_rect(2, 2, size.width() - 2, size.height() - 2, radius_ - 1));
+    }
     painter.setPen(fg_color_);
     painter.setFont(font_);
     QFontMetrics metrics(font_);
@@ -83,8 +89,7 @@ void PillButton::set_hover(bool on) {
 void PillButton::enterEvent(QEnterEvent*) { set_hover(true); }
 void PillButton::leaveEvent(QEvent*) { set_hover(false); }
 
-void PillButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
+void PillButton::activate() {
     // The command runs from the event loop, after the press has been handled.
     if (!command_) return;
     ++pending_;
@@ -92,6 +97,31 @@ void PillButton::mousePressEvent(QMouseEvent* event) {
         --pending_;
         run();
     });
+}
+
+void PillButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) activate();
+}
+
+void PillButton::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!event->isAutoRepeat()) activate();
+            return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
+void PillButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PillButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace quarnelle::ui

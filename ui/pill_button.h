@@ -1,6 +1,7 @@
 #pragma once
 // The window's command buttons: a filled rounded rectangle with a caption, drawn by the program,
-// that turns red under the pointer and runs its command 1 ms after the press.
+// that turns red under the pointer and runs its command 1 ms after the press. It takes the
+// keyboard focus with Tab, shows it with a yellow ring, and Space or Return press it too.
 
 #include <QColor>
 #include <QFont>
@@ -43,6 +44,9 @@ public:
     // Sets the fill for the pointer being over the button or not, and redraws.
     void set_hover(bool on);
 
+    // Runs the command as a press does: 1 ms later, from the event loop.
+    void activate();
+
     // Presses whose command has not run yet (it runs 1 ms after the press).
     int pending_commands() const { return pending_; }
 
@@ -51,6 +55,9 @@ protected:
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The caption's bounding box as Qt measures it.
