@@ -7,11 +7,13 @@
 namespace quarnelle {
 
 void keep_dialog_history_in(const QString& folder) {
-    // The dialog opens QSettings in the default format, which is then a file below `folder`
-    // on every system (instead of the registry or a property list).
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder);
+    // The dialog opens QSettings(UserScope, "QtProject") in the native format. Where that is a
+    // file (Linux and the other Unix systems) it goes below `folder`; Qt cannot move the
+    // registry (Windows) or the preferences (macOS) that serve as the native format elsewhere.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder);
+        QSettings::setPath(format, QSettings::SystemScope, folder);
+    }
 }
 
 void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const QString& text) {

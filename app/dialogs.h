@@ -20,9 +20,9 @@ public:
 };
 
 // Qt's file dialog keeps a history of its own in a settings file of Qt's ("QtProject.conf" in
-// the user's configuration folder). quarnelle keeps no file but its own settings file, so Qt's
-// goes to `folder`, a scratch folder that the program removes when it ends. Call before any
-// dialog opens.
+// the user's configuration folder on Linux). quarnelle keeps no file but its own settings file,
+// so Qt's goes to `folder`, a scratch folder that the program removes when it ends. Call before
+// any dialog opens.
 void keep_dialog_history_in(const QString& folder);
 
 // The real dialogs: QMessageBox and the native QFileDialog.

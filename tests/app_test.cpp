@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +27,13 @@
 #include "test_util.h"
 
 namespace quarnelle {
+
+// The folder where Qt's own settings go during the tests, as in the program.
+QString& scratch_folder() {
+    static QString folder;
+    return folder;
+}
+
 namespace {
 
 struct Shown {
@@ -84,6 +98,8 @@ protected:
     QLineEdit* main_entry() const { return find<QLineEdit>("main_entry"); }
     QLineEdit* subset_entry() const { return find<QLineEdit>("subset_entry"); }
     QComboBox* combo() const { return find<QComboBox>("playlist_combo"); }
+    // The value of the playlist choice: a name, or "" for every playlist.
+    QString chosen() const { return combo()->currentData().toString(); }
     QPlainTextEdit* status() const { return find<QPlainTextEdit>("status"); }
     ui::PillButton* button(const char* name) const { return find<ui::PillButton>(name); }
     QTreeView* table(const char* name) const { return find<QTreeView>(name); }
@@ -214,12 +230,15 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
     const QString summary = QString::fromStdString(
         "saved ✓  " + dir.file("collection.fixed.nml") +
         "\nin playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
-        "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1");
+        "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
+        "verified ✓  6 collection entries read back from the saved file");
+    const QString how_to = "to use it: quit Traktor first, keep collection.nml as a backup (copy it elsewhere),\n"
+                           "then rename collection.fixed.nml to collection.nml and start Traktor again";
     for (int run = 0; run < 2; ++run) {
         shown.clear();
         click(button("remove_and_save"));
         EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Done", summary}}));
-        EXPECT_TRUE(log_text().endsWith("\n" + summary));
+        EXPECT_TRUE(log_text().endsWith("\n" + summary + "\n" + how_to));
     }
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(std::filesystem::exists(dir.file("collection.fixed.nml")));
@@ -279,8 +298,9 @@ TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
     EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"),
               "{\"last_folder\": \"" + dir.path().string() + "\"}");
-    EXPECT_EQ(combo()->count(), 1);
+    EXPECT_EQ(combo()->count(), 2);  // the playlist, and every playlist
     EXPECT_EQ(combo()->currentText(), "stems to remove");
+    EXPECT_EQ(chosen(), "stems to remove");
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove"));
 
     // The next dialog, of either kind, starts in that folder.
@@ -327,9 +347,9 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     click(button("scan_playlists"));
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems, to remove"));
     combo()->setCurrentIndex(1);
-    EXPECT_EQ(combo()->currentText(), "to remove");
+    EXPECT_EQ(chosen(), "to remove");
     click(button("scan_playlists"));
-    EXPECT_EQ(combo()->currentText(), "stems");
+    EXPECT_EQ(chosen(), "stems");
 
     // A real Traktor folder export offers its playlists by the names of their nodes.
     const std::string real = testing::real_nml_dir();
@@ -337,9 +357,10 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     subset_entry()->setText(
         QString::fromStdString(real + "/mac-traktor3-folder-export-two-playlists-reformatted-22.nml"));
     click(button("scan_playlists"));
-    ASSERT_EQ(combo()->count(), 2);
-    EXPECT_EQ(combo()->itemText(1), "2022 Rezidence 19.2");
-    EXPECT_EQ(combo()->currentText(), "2022 Rezidence 19");
+    ASSERT_EQ(combo()->count(), 3);
+    EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2");
+    EXPECT_EQ(combo()->itemData(1).toString(), "2022 Rezidence 19.2");
+    EXPECT_EQ(chosen(), "2022 Rezidence 19");
 }
 
 TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
@@ -355,12 +376,12 @@ TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     click(button("select_subset"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Parse error",
                                           "Failed to read playlist file:\nmismatched tag: line 3, column 2"}}));
-    EXPECT_EQ(combo()->currentText(), "stems to remove");
+    EXPECT_EQ(chosen(), "stems to remove");
     testing::write_file(dir.file("unnamed.nml"), "<NML><PLAYLISTS><PLAYLIST/></PLAYLISTS></NML>");
     subset_entry()->setText(QString::fromStdString(dir.file("unnamed.nml")));
     click(button("scan_playlists"));
     EXPECT_EQ(combo()->count(), 0);
-    EXPECT_TRUE(combo()->currentText().isEmpty());
+    EXPECT_TRUE(chosen().isEmpty());
     EXPECT_TRUE(log_text().endsWith("\nno <PLAYLIST> names found; using all tracks in subset"));
 }
 
@@ -427,6 +448,223 @@ TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
     }
 }
 
+TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
+    testing::write_file(dir.file("mixed.nml"),
+                        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"mixed\"><PLAYLIST>"
+                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:a.mp3\"/></ENTRY>"
+                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Harbour Lights/:Night Ferry.stem.mp4\"/></ENTRY>"
+                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:b.mp3\"/></ENTRY>"
+                        "</PLAYLIST></NODE></PLAYLISTS></NML>");
+    preview(main, dir.file("mixed.nml"));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 3 • need removal: 1\n"
+                                    "not in collection: 2 of 3 (check that the playlist was exported from this "
+                                    "collection)"));
+    PreviewModel* left = model("tree_left");
+    struct Cell {
+        QString title;
+        QColor colour;
+        bool tooltip;
+    };
+    auto cell = [&](int row) {
+        QModelIndex i = left->index(row, 0);
+        return Cell{left->data(i, Qt::DisplayRole).toString(), left->data(i, Qt::ForegroundRole).value<QColor>(),
+                    !left->data(i, Qt::ToolTipRole).toString().isEmpty()};
+    };
+    EXPECT_EQ(cell(0).title, "not in collection");
+    EXPECT_EQ(cell(0).colour, palette::kTxtMutedOnYellow);
+    EXPECT_TRUE(cell(0).tooltip);
+    EXPECT_EQ(cell(1).title, "Night Ferry");
+    EXPECT_EQ(cell(1).colour, palette::kTxtOnYellow);
+    EXPECT_FALSE(cell(1).tooltip);
+    EXPECT_EQ(cell(2).title, "not in collection");
+    // The artist cell of a missing track stays empty.
+    EXPECT_EQ(left->data(left->index(0, 1), Qt::DisplayRole).toString(), "");
+
+    // The examples: every track found, no extra line; the right table names the markers.
+    preview(main, playlist);
+    EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3"));
+    PreviewModel* right = model("tree_right");
+    ASSERT_EQ(right->columnCount(), 4);
+    EXPECT_EQ(right->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "markers");
+    QStringList markers;
+    for (int r = 0; r < right->rowCount(); ++r) markers << right->data(right->index(r, 3), Qt::DisplayRole).toString();
+    EXPECT_EQ(markers, (QStringList{"STEMS", "stem flag", "STEM rating"}));
+    EXPECT_EQ(PreviewModel::markers_text({true, true, true}), "STEMS + stem flag + STEM rating");
+    EXPECT_EQ(left->columnCount(), 3);
+}
+
+TEST_F(Window, ASaveThatWouldChangeNothingWritesNothing) {
+    preview(main, playlist);
+    click(button("remove_and_save"));
+    // The main field now names the cleaned copy: nothing the preview named carries markers there.
+    const std::string cleaned = dir.file("collection.fixed.nml");
+    main_entry()->setText(QString::fromStdString(cleaned));
+    shown.clear();
+    click(button("remove_and_save"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(shown[0].title, "Nothing removed");
+    EXPECT_TRUE(shown[0].text.startsWith("No entry that the last preview named still carries stem markers in\n" +
+                                         QString::fromStdString(cleaned)));
+    EXPECT_TRUE(log_text().endsWith(QString::fromStdString(
+        "\nnote: the last preview was made for " + main + " with " + playlist +
+        "\nnothing written: no entry named by the last preview carries stem markers in " + cleaned +
+        " — preview again")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.fixed.nml")));
+}
+
+TEST_F(Window, KeyboardReachesEveryCommand) {
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    main_entry()->setFocus();
+    QStringList order{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"main_entry", "select_main", "subset_entry", "select_subset", "playlist_combo",
+                                  "scan_playlists", "preview", "remove_and_save", "tree_left", "tree_right",
+                                  "status"}));
+    // Tab leaves the log pane without typing into it.
+    const QString log_before = log_text();
+    QTest::keyClick(status(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), status());
+    EXPECT_EQ(log_text(), log_before);
+
+    // A focused button shows a ring, and Space or Return presses it.
+    ui::PillButton* preview_button = button("preview");
+    const QImage unfocused = preview_button->grab().toImage();
+    preview_button->setFocus();
+    EXPECT_NE(preview_button->grab().toImage(), unfocused);
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(playlist));
+    QTest::keyClick(preview_button, Qt::Key_Space);
+    QTRY_COMPARE(preview_button->pending_commands(), 0);
+    EXPECT_EQ(model("tree_left")->rowCount(), 4);
+    ui::PillButton* fix_button = button("remove_and_save");
+    fix_button->setFocus();
+    QTest::keyClick(fix_button, Qt::Key_Return);
+    QTRY_COMPARE(fix_button->pending_commands(), 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Done");
+
+    // Return in the playlist field scans it.
+    QTest::keyClick(subset_entry(), Qt::Key_Return);
+    QTRY_COMPARE(combo()->count(), 2);
+    EXPECT_EQ(chosen(), "stems to remove");
+}
+
+TEST_F(Window, ShortcutsRunTheCommands) {
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const char* button_name) {
+        QTest::keyClick(app.get(), key, modifiers);
+        QTRY_COMPARE(button(button_name)->pending_commands(), 0);
+    };
+    press(Qt::Key_O, Qt::ControlModifier, "select_main");
+    EXPECT_EQ(files.titles, std::vector<QString>{"Select collection.nml"});
+    press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "select_subset");
+    EXPECT_EQ(files.titles.back(), "Select playlist NML");
+    subset_entry()->setText(QString::fromStdString(playlist));
+    press(Qt::Key_R, Qt::ControlModifier, "scan_playlists");
+    EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove"));
+    main_entry()->setText(QString::fromStdString(main));
+    press(Qt::Key_P, Qt::ControlModifier, "preview");
+    EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3"));
+    status()->clear();
+    press(Qt::Key_F5, Qt::NoModifier, "preview");
+    EXPECT_EQ(log_text(), "preview ✓  in playlist: 4 • need removal: 3");
+    press(Qt::Key_S, Qt::ControlModifier, "remove_and_save");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Done");
+    // The tooltips name them.
+    EXPECT_TRUE(button("preview")->toolTip().endsWith("(Ctrl+P, F5)")) << button("preview")->toolTip().toStdString();
+    EXPECT_TRUE(button("select_subset")->toolTip().endsWith("(Ctrl+Shift+O)"));
+    EXPECT_TRUE(button("remove_and_save")->toolTip().endsWith("(Ctrl+S)"));
+}
+
+// Drops `urls` on `target` as a file manager would.
+void drop_on(QWidget* target, const QList<QUrl>& urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPointF at = QRectF(target->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+QUrl file_url(const std::string& path) { return QUrl::fromLocalFile(QString::fromStdString(path)); }
+
+TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
+    drop_on(main_entry(), {file_url(main)});
+    EXPECT_EQ(main_entry()->text().toStdString(), main);
+    // A playlist file dropped on its field is scanned.
+    drop_on(subset_entry(), {file_url(playlist)});
+    EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
+    EXPECT_EQ(chosen(), "stems to remove");
+    EXPECT_TRUE(shown.empty());
+
+    // Dropped elsewhere, a file goes where its content belongs, whatever its name.
+    main_entry()->clear();
+    subset_entry()->clear();
+    std::filesystem::copy_file(main, dir.file("my library.nml"));
+    std::filesystem::copy_file(playlist, dir.file("export.nml"));
+    drop_on(app.get(), {file_url(dir.file("export.nml"))});
+    EXPECT_EQ(subset_entry()->text().toStdString(), dir.file("export.nml"));
+    EXPECT_TRUE(main_entry()->text().isEmpty());
+    drop_on(app.get(), {file_url(dir.file("my library.nml"))});
+    EXPECT_EQ(main_entry()->text().toStdString(), dir.file("my library.nml"));
+    EXPECT_TRUE(shown.empty());
+
+    // A folder or several files are refused with a message, and nothing changes.
+    drop_on(app.get(), {file_url(dir.path().string())});
+    drop_on(main_entry(), {file_url(main), file_url(playlist)});
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], (Shown{Dialogs::Kind::Warning, "Drop one file",
+                               "Drop an NML file, not a folder: " + QString::fromStdString(dir.path().string())}));
+    EXPECT_EQ(shown[1], (Shown{Dialogs::Kind::Warning, "Drop one file", "Drop one NML file at a time: 2 were dropped."}));
+    EXPECT_EQ(main_entry()->text().toStdString(), dir.file("my library.nml"));
+}
+
+TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
+    testing::write_file(
+        dir.file("folders.nml"),
+        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"FOLDER\" NAME=\"2024\"><SUBNODES>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:1.mp3\"/>"
+        "</ENTRY></PLAYLIST></NODE></SUBNODES></NODE></SUBNODES></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:2.mp3\"/>"
+        "</ENTRY></PLAYLIST></NODE>"
+        "<NODE TYPE=\"FOLDER\" NAME=\"Gigs\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"Warm up\"><PLAYLIST><ENTRY>"
+        "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:3.mp3\"/></ENTRY></PLAYLIST></NODE></SUBNODES></NODE>"
+        "</SUBNODES></NODE></PLAYLISTS></NML>");
+    subset_entry()->setText(QString::fromStdString(dir.file("folders.nml")));
+    click(button("scan_playlists"));
+    QStringList texts, values;
+    for (int i = 0; i < combo()->count(); ++i) {
+        texts << combo()->itemText(i);
+        values << combo()->itemData(i).toString();
+    }
+    EXPECT_EQ(texts, (QStringList{"Special — 2 playlists, both are used", "Gigs ▸ Warm up", "all playlists of the file"}));
+    EXPECT_EQ(values, (QStringList{"Special", "Warm up", ""}));
+    EXPECT_EQ(chosen(), "Special");
+    EXPECT_TRUE(log_text().endsWith("\nplaylists found: Special, Warm up"));
+
+    // The value is the name: the preview of "Special" takes both, the last entry every playlist.
+    main_entry()->setText(QString::fromStdString(main));
+    click(button("preview"));
+    EXPECT_EQ(app->preview_state().targets_list, (std::vector<std::string>{"/m/1.mp3", "/m/2.mp3"}));
+    combo()->setCurrentIndex(2);
+    click(button("preview"));
+    EXPECT_EQ(app->preview_state().targets_list, (std::vector<std::string>{"/m/1.mp3", "/m/2.mp3", "/m/3.mp3"}));
+    // Scanning again selects the first name again.
+    click(button("scan_playlists"));
+    EXPECT_EQ(combo()->currentIndex(), 0);
+}
+
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT
 // names a file; the README's screenshot comes from here.
 TEST_F(Window, Screenshot) {
@@ -437,6 +675,27 @@ TEST_F(Window, Screenshot) {
     combo()->addItem("stems to remove");
     QTest::qWait(200);
     EXPECT_TRUE(app->grab().save(target));
+}
+
+// The real file dialog keeps its own history in a scratch folder, never beside the settings.
+TEST(RealDialogs, LeaveNoFileBehind) {
+    testing::TempDir home;
+    const QByteArray home_before = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    App app;
+    app.show();
+    QTimer::singleShot(300, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    QString chosen = QtDialogs().open_file(&app, "Select collection.nml", QString::fromStdString(home.path().string()),
+                                           "NML files (*.nml);;All files (*.*)");
+    EXPECT_TRUE(chosen.isEmpty());
+    qputenv("HOME", home_before);
+    EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+    // Qt's history went to the scratch folder.
+    EXPECT_TRUE(QSettings(QSettings::UserScope, "QtProject").fileName().startsWith(scratch_folder()))
+        << QSettings(QSettings::UserScope, "QtProject").fileName().toStdString() << " " << scratch_folder().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QSettings(QSettings::UserScope, "QtProject").fileName()));
 }
 
 // Saves pictures of the real file dialog and message box over the window when
@@ -476,6 +735,9 @@ int main(int argc, char** argv) {
     // CTest sets the platform for the runs; test discovery runs the binary without it.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    QTemporaryDir scratch;
+    quarnelle::scratch_folder() = scratch.path();
+    quarnelle::keep_dialog_history_in(scratch.path());
     quarnelle::ui::init_image_library(argv[0]);
     // The window finds its data files where the program keeps them.
     quarnelle::ui::set_resource_folder(QUARNELLE_SOURCE_DIR "/resources");

@@ -77,7 +77,8 @@ TEST_F(CliOnExamples, PlaylistsPreviewAndFix) {
     EXPECT_EQ(fix.out, "preview ✓  in playlist: 4 • need removal: 3\n"
                        "saved ✓  " + dir.file("collection.fixed.nml") + "\n"
                        "in playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
-                       "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n");
+                       "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
+                       "verified ✓  6 collection entries read back from the saved file\n");
     EXPECT_EQ(testing::read_file(main), before);
     std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
     EXPECT_TRUE(fixed.starts_with("<?xml version='1.0' encoding='utf-8'?>\n<NML VERSION=\"19\">"));
@@ -103,7 +104,67 @@ TEST_F(CliOnExamples, Json) {
     ASSERT_EQ(fix.status, 0) << fix.err;
     EXPECT_EQ(fix.out, "{\"out_path\":" + nlohmann::json(dir.file("out.nml")).dump() +
                            ",\"total_entries_scanned\":6,\"matched_entries\":3,\"STEMS_nodes_removed\":1,"
-                           "\"entries_flags_cleared\":1,\"ratings_cleared\":1}\n");
+                           "\"entries_flags_cleared\":1,\"ratings_cleared\":1,\"verified_entries\":6}\n");
+}
+
+// The preview names the tracks that are not in the collection and the markers of each entry.
+TEST(CliPreview, MissingTracksAndMarkers) {
+    testing::TempDir dir;
+    const std::string main = dir.file("collection.nml");
+    testing::write_file(main,
+                        "<NML><COLLECTION>"
+                        "<ENTRY TITLE=\"A\"><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"/><STEMS/></ENTRY>"
+                        "<ENTRY TITLE=\"B\"><LOCATION DIR=\"/:m/:\" FILE=\"b.mp3\"/><INFO FLAGS=\"76\" RATING=\"Stem\"/>"
+                        "<Stems/></ENTRY>"
+                        "<ENTRY TITLE=\"C\"><LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
+                        "<ENTRY TITLE=\"D\"><LOCATION DIR=\"/:m/:\" FILE=\"d.mp3\"/></ENTRY>"
+                        "</COLLECTION></NML>");
+    auto playlist_of = [&](std::vector<std::string> files) {
+        std::string xml = "<NML><PLAYLISTS><PLAYLIST NAME=\"p\">";
+        for (const auto& f : files) xml += "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:" + f + "\"/>";
+        testing::write_file(dir.file("list.nml"), xml + "</PLAYLIST></PLAYLISTS></NML>");
+        return dir.file("list.nml");
+    };
+    using Strings = std::vector<std::string>;
+    struct Case {
+        Strings files;
+        Strings missing;
+        std::vector<Strings> markers;  // of the need rows, in order
+        std::string missing_text;      // what the text form adds after the preview line
+    };
+    const Case cases[] = {
+        {{"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, {}, {{"STEMS"}, {"STEMS", "FLAGS", "RATING"}, {"RATING"}}, ""},
+        {{"x.mp3", "b.mp3", "y.mp3"}, {"/m/x.mp3", "/m/y.mp3"}, {{"STEMS", "FLAGS", "RATING"}},
+         "not in collection: 2 of 3 (check that the playlist was exported from this collection)\n"
+         "  /m/x.mp3\n  /m/y.mp3\n"},
+        {{"x.mp3"}, {"/m/x.mp3"}, {},
+         "not in collection: 1 of 1 (check that the playlist was exported from this collection)\n  /m/x.mp3\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string list = playlist_of(c.files);
+        CliRun json_run = cli(dir, {"preview", main, list, "--json"});
+        ASSERT_EQ(json_run.status, 0) << json_run.err;
+        auto j = nlohmann::ordered_json::parse(json_run.out);
+        // The keys of before come first and unchanged; "missing" is new.
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : j.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (Strings{"targets", "all_rows", "need_rows", "missing"}));
+        EXPECT_EQ(j["missing"].get<Strings>(), c.missing) << c.files[0];
+        ASSERT_EQ(j["need_rows"].size(), c.markers.size());
+        for (size_t i = 0; i < c.markers.size(); ++i) {
+            EXPECT_EQ(j["need_rows"][i]["markers"].get<Strings>(), c.markers[i]);
+            EXPECT_EQ(j["need_rows"][i].size(), 4u);
+        }
+        for (const auto& row : j["all_rows"]) EXPECT_EQ(row.size(), 3u);
+
+        CliRun text = cli(dir, {"preview", main, list});
+        const std::string line = "preview ✓  in playlist: " + std::to_string(c.files.size()) +
+                                 " • need removal: " + std::to_string(c.markers.size()) + "\n";
+        EXPECT_TRUE(text.out.ends_with(line + c.missing_text)) << text.out;
+    }
+    CliRun text = cli(dir, {"preview", main, playlist_of({"b.mp3"})});
+    EXPECT_NE(text.out.find("  title  artist  markers                 path\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  STEMS + FLAGS + RATING  /m/b.mp3\n"), std::string::npos) << text.out;
 }
 
 TEST_F(CliOnExamples, FailuresAndNothingToDo) {

@@ -49,7 +49,9 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
     const std::string folder = dir.path().string();
     const std::string mismatched = "mismatched tag: line 3, column 2";
     PathSet need;
-    need.insert("/Users/dj/Music/Nadia Kern/Blue Hour.wav");
+    need.insert("/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3");
+    PathSet clean;
+    clean.insert("/Macintosh HD/Users/dj/Music/Nadia Kern/Blue Hour.wav");
     const std::pair<std::function<void()>, std::optional<Stop>> cases[] = {
         {[&] { checked_inputs("", "", ""); },
          Stop{Kind::warning, "Missing file", "Please select a valid MAIN collection.nml"}},
@@ -73,12 +75,26 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
          Stop{Kind::error, "Error", "Failed to process MAIN NML:\n" + mismatched}},
         {[&] { remove_and_save(main, need, main); },
          Stop{Kind::error, "Write error", "Failed to write output:\n'" + main + "' is the main collection file"}},
+        // A save that would change nothing writes nothing.
+        {[&] { remove_and_save(main, clean, dir.file("out.nml")); },
+         Stop{Kind::warning, "Nothing removed",
+              "No entry that the last preview named still carries stem markers in\n" + main +
+                  "\nso no file was written.\n\nThe collection may have changed since the preview, or it is another "
+                  "file than the one previewed. Click Preview to look again."}},
         {[&] { remove_and_save(main, need, dir.file("no/such/out.nml")); },
          Stop{Kind::error, "Write error",
               "Failed to write output:\ncannot write '" + dir.file("no/such/out.nml") + "': No such file or directory"}},
     };
     testing::Unchanged unchanged(main);
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(stop_of(cases[i].first), cases[i].second) << "case " << i;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
+    // The stop that writes nothing also says so in the log.
+    try {
+        remove_and_save(main, clean, dir.file("out.nml"));
+    } catch (const CommandFailure& f) {
+        EXPECT_EQ(f.log_line(), "nothing written: no entry named by the last preview carries stem markers in " + main +
+                                    " — preview again");
+    }
 }
 
 TEST_F(Commands, InputsAreTrimmedAndAnEmptyNameMeansEveryPlaylist) {
@@ -106,6 +122,8 @@ TEST_F(Commands, SideBySideAndOneReadingGiveWhatTheStepsGive) {
     EXPECT_EQ(run.preview.rows.need_rows, rows.need_rows);
     EXPECT_EQ(run.saved.stats, saved.stats);
     EXPECT_EQ(run.saved.stats.matched_entries, 3);
+    EXPECT_EQ(run.saved.verified_entries, 6u);
+    EXPECT_EQ(saved.verified_entries, 6u);
     EXPECT_EQ(testing::read_file(dir.file("one.nml")), testing::read_file(dir.file("steps.nml")));
 
     // Nothing is written when there is nothing to do.

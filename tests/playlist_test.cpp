@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "collection/entry_count.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/preview.h"
@@ -41,6 +42,35 @@ TEST(PlaylistNames, TraktorKeepsTheNameOnTheParentNode) {
     EXPECT_EQ(targets_of(xml, "Stems To Remove").display_list, Strings{"/Macintosh HD/a/one.mp3"});
     EXPECT_EQ(targets_of(xml, "keep").display_list, Strings{});
     EXPECT_EQ(targets_of(xml, "own name").display_list, Strings{"/Macintosh HD/a/two.mp3"});
+}
+
+TEST(PlaylistNames, ChoicesShowTheirFoldersAndHowManyPlaylistsTheyChoose) {
+    std::string_view xml =
+        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"FOLDER\" NAME=\"2024\"><SUBNODES>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST/></NODE></SUBNODES></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"special\"><PLAYLIST/></NODE></SUBNODES></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\"><PLAYLIST/></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\"><PLAYLIST/></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Solo\"><PLAYLIST NAME=\"Inner\"/></NODE>"
+        "</SUBNODES></NODE></PLAYLISTS></NML>";
+    Document doc = parse_string(xml);
+    EXPECT_EQ(list_playlist_choices(doc.root()),
+              (std::vector<PlaylistChoice>{{"Special", {"Events", "2024"}, 2},
+                                           {"special", {"Events"}, 2},
+                                           {"Warmup", {}, 2},
+                                           {"Inner", {"Solo"}, 1}}));
+    std::vector<std::string> names;
+    for (const PlaylistChoice& c : list_playlist_choices(doc.root())) names.push_back(c.name);
+    EXPECT_EQ(names, list_playlist_names(doc.root()));
+
+    // An export has playlists; a collection has Traktor's own two besides the user's.
+    EXPECT_TRUE(is_playlist_export(doc.root()));
+    EXPECT_FALSE(is_playlist_export(
+        parse_string("<NML><PLAYLISTS><NODE NAME=\"x\"><PLAYLIST/></NODE><NODE NAME=\"_LOOPS\"><PLAYLIST/></NODE>"
+                     "<NODE NAME=\"_RECORDINGS\"><PLAYLIST/></NODE></PLAYLISTS></NML>")
+            .root()));
+    EXPECT_FALSE(is_playlist_export(parse_string("<NML><COLLECTION/></NML>").root()));
 }
 
 TEST(CollectTargets, TrackAndStemKeysOfTheChosenPlaylist) {
@@ -106,7 +136,8 @@ PreviewResult reference_preview(const std::string& main_nml, const PathSet& targ
         std::string key = lexical_normalize(t);
         Element found = by_path.contains(key) ? by_path[key] : by_key.contains(key) ? by_key[key] : Element();
         PreviewRow row{std::string(found ? found.attr("TITLE").value_or("") : ""),
-                       std::string(found ? found.attr("ARTIST").value_or("") : ""), t};
+                       std::string(found ? found.attr("ARTIST").value_or("") : ""), t, bool(found),
+                       found ? entry_markers(found) : StemMarkers{}};
         if (found && entry_needs_fix(found)) r.need_rows.push_back(row);
         r.all_rows.push_back(row);
     }
@@ -132,8 +163,10 @@ TEST(Preview, TitlesFromTheCollectionAndTheRowsThatNeedRemoval) {
     const std::string one = "/Volumes/Media Audio/- Audio -/A/one.mp3";
     const std::string two = "/Volumes/Media Audio/- Audio -/A/two.mp3";
     PreviewResult r = preview_lists(main, paths({one, two, "/missing.mp3"}));
-    EXPECT_EQ(r.all_rows, (std::vector<PreviewRow>{{"One", "A", one}, {"Two", "", two}, {"", "", "/missing.mp3"}}));
-    EXPECT_EQ(r.need_rows, (std::vector<PreviewRow>{{"One", "A", one}}));
+    const PreviewRow one_row{"One", "A", one, true, {.flags = true}};
+    EXPECT_EQ(r.all_rows, (std::vector<PreviewRow>{one_row, {"Two", "", two, true, {}}, {"", "", "/missing.mp3"}}));
+    EXPECT_EQ(r.need_rows, std::vector<PreviewRow>{one_row});
+    EXPECT_EQ(missing_paths(r), std::vector<std::string>{"/missing.mp3"});
 }
 
 TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
@@ -145,6 +178,11 @@ TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
          "<ENTRY TITLE=\"plain\"><LOCATION DIR=\"/:Macintosh HD/:Users/:dj/:\" FILE=\"a.mp3\"/></ENTRY>"
          "</COLLECTION></NML>",
          {"/Macintosh HD/Users/dj/a.mp3", "/D/Music/b.mp3", "/Volumes/Macintosh HD/Users/dj/a.mp3"}},
+        // Every marker at once, from two INFO children; a namespaced STEMS is none.
+        {"<NML xmlns:t=\"urn:t\"><COLLECTION><ENTRY TITLE=\"all\"><LOCATION FILE=\"m.mp3\"/><INFO FLAGS=\"12\"/>"
+         "<t:STEMS/><stems/><INFO RATING=\"stem\" FLAGS=\"-1\"/></ENTRY>"
+         "<ENTRY TITLE=\"ns\"><LOCATION FILE=\"n.mp3\"/><t:STEMS/><t:INFO RATING=\"STEM\"/></ENTRY></COLLECTION></NML>",
+         {"/m.mp3", "/n.mp3"}},
         // Dots in a target, the later of two entries with one path, an entry without location.
         {"<NML><COLLECTION><ENTRY TITLE=\"first\"><LOCATION FILE=\"Media Audio/:b.mp3\"/><STEMS/></ENTRY>"
          "<ENTRY TITLE=\"second\"><LOCATION FILE=\"Media Audio/:b.mp3\"/></ENTRY><ENTRY TITLE=\"none\"/>"
@@ -180,16 +218,21 @@ TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
         PreviewResult from_tree = preview_matches(match_collection(doc.root(), lookup_keys(targets)), targets);
         EXPECT_EQ(from_tree.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(from_tree.need_rows, reference.need_rows) << xml;
+        // The count that checks a written file follows the same rule.
+        const size_t entries = collection_entries(parse_string(xml).root()).size();
+        EXPECT_EQ(detail::count_collection_entries_in_text(xml), entries) << xml;
         // Read in parts, cut anywhere: a cut that would change what counts is not taken.
         for (uint64_t cut = 0; cut <= xml.size(); ++cut) {
             PreviewResult parts = ScannedCollection::read_text(xml, {cut}).preview(targets);
             ASSERT_EQ(parts.all_rows, reference.all_rows) << xml << "\ncut at " << cut;
             ASSERT_EQ(parts.need_rows, reference.need_rows) << xml << "\ncut at " << cut;
+            ASSERT_EQ(detail::count_collection_entries_in_text(xml, {cut}), entries) << xml << "\ncut at " << cut;
         }
         std::vector<uint64_t> entry_starts;
         for (size_t at = xml.find("<ENTRY", 1); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) {
             entry_starts.push_back(at);
         }
+        EXPECT_EQ(detail::count_collection_entries_in_text(xml, entry_starts), entries) << xml;
         PreviewResult all_cuts = ScannedCollection::read_text(xml, entry_starts).preview(targets);
         EXPECT_EQ(all_cuts.all_rows, reference.all_rows) << xml;
         EXPECT_EQ(all_cuts.need_rows, reference.need_rows) << xml;

@@ -45,6 +45,15 @@ TEST(RealNml, ExportsOfferTheirPlaylistNames) {
               (V{"2022 Rezidence 19", "2022 Rezidence 19.2"}));
 }
 
+TEST(RealNml, ExportsAndCollectionsAreToldApart) {
+    REQUIRE_REAL_NML();
+    for (const auto& e : std::filesystem::directory_iterator(testing::real_nml_dir())) {
+        if (e.path().extension() != ".nml") continue;
+        const bool export_file = e.path().filename().string().find("export") != std::string::npos;
+        EXPECT_EQ(is_playlist_export(parse_file(e.path()).root()), export_file) << e.path();
+    }
+}
+
 TEST(RealNml, ExportKeysFindTheirEntries) {
     REQUIRE_REAL_NML();
     // An export carries its own tracks as a collection, so every key must find an entry with a title.

@@ -163,6 +163,45 @@ TEST(WriteFixedCollection, FailureLeavesNoPartialFileAndKeepsEarlierOutput) {
     }
 }
 
+TEST(WriteFixedCollection, WhatIsWrittenIsReadBackBeforeItReplacesAnything) {
+    testing::TempDir dir;
+    const std::string out = dir.file("c.fixed.nml");
+    testing::write_file(out, "earlier");
+    Document doc = parse_string(
+        "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a\"/></ENTRY><ENTRY/><ENTRY/></COLLECTION></NML>");
+    const std::string whole = write_xml_string(doc);
+    Document fewer = parse_string("<NML><COLLECTION><ENTRY/><ENTRY/></COLLECTION></NML>");
+    // Writers that go wrong in the ways a writer can: cut short, an entry lost, something else.
+    const std::pair<Serializer, std::string> faults[] = {
+        {[&](const Document&, OutputSink& sink) { sink.write(whole.substr(0, whole.size() / 2)); },
+         "the written file does not read back: unclosed token: line 2, column 24"},
+        {[&](const Document&, OutputSink& sink) { write_xml(fewer, sink); },
+         "the written file holds 2 collection entries instead of 3"},
+        {[&](const Document&, OutputSink& sink) { sink.write("not XML at all"); },
+         "the written file does not read back: syntax error: line 1, column 0"},
+    };
+    for (const auto& [serialize, message] : faults) {
+        try {
+            write_fixed_collection(doc, out, serialize);
+            ADD_FAILURE() << "no error for: " << message;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), message);
+        }
+        EXPECT_EQ(testing::read_file(out), "earlier");
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename());
+        EXPECT_EQ(left, std::vector<std::string>{"c.fixed.nml"}) << message;
+    }
+    EXPECT_EQ(write_fixed_collection(doc, out), 3u);
+    EXPECT_EQ(testing::read_file(out), whole);
+
+    // The count is that of the changed document: a STEMS element that held an ENTRY takes it along.
+    Document nested = parse_string("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>");
+    EXPECT_EQ(collection_entries(nested.root()).size(), 2u);
+    EXPECT_EQ(remove_stem_markers(nested, paths({"/a.mp3"})).stems_nodes_removed, 1);
+    EXPECT_EQ(write_fixed_collection(nested, out), 1u);
+}
+
 TEST(WriteFixedCollection, NewFileFollowsTheUmask) {
     testing::TempDir dir;
     std::string out = dir.file("c.fixed.nml");

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPainter>
@@ -35,7 +38,7 @@ private:
     QStringList* shown_;
 };
 
-TEST(Fonts, EveryRoleIsDidactGothicAfterStart) {
+TEST(Fonts, EveryRoleIsDidactGothicInTheWindowOnly) {
     QStringList shown;
     App app(std::make_unique<RecordingDialogs>(&shown));
     for (FontRole role : {FontRole::Default, FontRole::Menu, FontRole::Text, FontRole::Fixed, FontRole::Icon}) {
@@ -44,12 +47,25 @@ TEST(Fonts, EveryRoleIsDidactGothicAfterStart) {
     }
     EXPECT_EQ(standard_font(FontRole::Heading).family(), "Didact Gothic");
     EXPECT_EQ(standard_font(FontRole::Heading).pointSize(), 18);
-    EXPECT_EQ(QApplication::font().family(), "Didact Gothic");
-    EXPECT_EQ(QApplication::font("QHeaderView").pointSize(), 18);
-    EXPECT_EQ(QApplication::font("QLineEdit").pointSize(), 16);
     EXPECT_TRUE(load_bundled_font());
-    EXPECT_EQ(QFontInfo(app.findChild<QLineEdit*>("main_entry")->font()).family(), "Didact Gothic");
+    app.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
+    auto* entry = app.findChild<QLineEdit*>("main_entry");
+    EXPECT_EQ(QFontInfo(entry->font()).family(), "Didact Gothic");
+    EXPECT_EQ(entry->font().pointSize(), 16);
+    auto* table = app.findChild<QTreeView*>("tree_left");
+    EXPECT_EQ(QFontInfo(table->font()).family(), "Didact Gothic");
+    EXPECT_EQ(QFontInfo(table->header()->font()).family(), "Didact Gothic");
     EXPECT_TRUE(shown.isEmpty());
+
+    // A message box over the window keeps the platform's font.
+    EXPECT_NE(QApplication::font().family(), "Didact Gothic");
+    QMessageBox box(QMessageBox::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+                    QMessageBox::Ok, &app);
+    box.show();
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        EXPECT_NE(QFontInfo(label->font()).family(), "Didact Gothic") << label->text().toStdString();
+    }
 }
 
 TEST(RoundRect, TwelvePointsAndCorners) {
