@@ -5,6 +5,8 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -667,13 +669,30 @@ TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
 
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT
 // names a file; the README's screenshot comes from here.
+// The preview is of the examples' playlist with two more tracks first that the collection lacks,
+// made with the keyboard: the focus ring stays on "preview". The right table is scrolled to its
+// markers.
 TEST_F(Window, Screenshot) {
     const char* target = std::getenv("QUARNELLE_SCREENSHOT");
     if (target == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT not set";
-    app->show();
-    preview(main, playlist);
-    combo()->addItem("stems to remove");
+    std::string list = testing::read_file(playlist);
+    const std::string extra =
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Nightshift.mp3\">"
+        "</PRIMARYKEY>\n</ENTRY>\n<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Oru &amp; Sable/:Low Tide.m4a\"></PRIMARYKEY>\n</ENTRY>\n";
+    list.insert(list.find("<ENTRY>"), extra);
+    testing::write_file(playlist, list);
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(playlist));
+    click(button("scan_playlists"));
+    button("preview")->setFocus();
+    QTest::keyClick(button("preview"), Qt::Key_Space);
+    QTRY_COMPARE(button("preview")->pending_commands(), 0);
+    table("tree_right")->horizontalScrollBar()->setValue(table("tree_right")->horizontalScrollBar()->maximum());
     QTest::qWait(200);
+    EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(app->grab().save(target));
 }
 
@@ -719,6 +738,19 @@ TEST(RealDialogs, Screenshots) {
     grab_and_close("message-box.png");
     app.scan_playlists();  // no playlist file: the "Missing file" warning
     EXPECT_FALSE(app.dialog_open());
+
+    // The list of a real export with folders, opened.
+    const std::string real = testing::real_nml_dir();
+    if (real.empty()) return;
+    app.findChild<QLineEdit*>("subset_entry")->setText(
+        QString::fromStdString(real + "/mac-traktor3-folder-export-two-playlists-reformatted-22.nml"));
+    app.scan_playlists();
+    auto* combo = app.findChild<QComboBox*>("playlist_combo");
+    combo->showPopup();
+    QTest::qWait(300);
+    // The list is a window of its own: the picture is of the screen.
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(QString(folder) + "/playlist-list.png"));
+    combo->hidePopup();
 }
 
 TEST_F(Window, LogStartsAfreshWhenCleared) {

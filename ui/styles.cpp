@@ -23,7 +23,7 @@ QWidget#content, QFrame, QGroupBox, QLabel, QTabWidget, QTabBar::tab { backgroun
 QGroupBox { font: bold 16pt "Didact Gothic"; margin-top: 22px; border: 1px solid %kDark2%; }
 QGroupBox::title { subcontrol-origin: margin; left: 4px; top: 2px; color: %kOrange%; background: %kAppBg%; }
 QLabel { color: %kOrange%; font: 16pt "Didact Gothic"; }
-QLineEdit, QTextEdit, QPlainTextEdit, QMenu, QMenuBar, QListView { font: 16pt "Didact Gothic"; }
+QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QMenu, QMenuBar, QListView { font: 16pt "Didact Gothic"; }
 QLineEdit { background: %kDark1%; color: %kTxtOnDark%; border: 1px solid %kDark2%; padding: 3px; }
 QLineEdit:focus, QComboBox:focus { border: 1px solid %kOrange%; }
 QComboBox, QComboBox:!editable, QComboBox:disabled { background: %kDark1%; color: %kTxtOnDark%;
@@ -31,7 +31,7 @@ QComboBox, QComboBox:!editable, QComboBox:disabled { background: %kDark1%; color
 QComboBox::drop-down { background: %kDark1%; border: 0; width: 20px; }
 QComboBox::down-arrow { image: url(:/ui/combo-arrow.png); }
 QComboBox QAbstractItemView { background: %kDark1%; color: %kTxtOnDark%; selection-background-color: %kDark2%; }
-QTreeView { background: %kYellow%; color: %kTxtOnYellow%; font: 16pt "Didact Gothic"; border: 2px solid %kYellow%; }
+QTreeView { background: %kYellow%; color: %kTxtOnYellow%; font: 16pt "Didact Gothic"; border: 2px solid %kAppBg%; }
 QTreeView:focus { border: 2px solid %kOrange%; }
 QHeaderView { background: %kDark2%; font: 18pt "Didact Gothic"; }
 QHeaderView::section, QHeaderView::section:hover { background: %kDark2%; color: %kOrange%;
