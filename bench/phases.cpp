@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "collection/commands.h"
+#include "collection/entry_count.h"
 #include "collection/xml_reader.h"
 
 namespace {
@@ -36,8 +37,10 @@ int main(int argc, char** argv) {
     quarnelle::PathSet need = quarnelle::need_set(rows.need_rows);
     quarnelle::RemovalStats stats = quarnelle::remove_matched(doc, matches, need);
     std::printf("remove    %.3f s (%lld matched)\n", since(t), stats.matched_entries);
-    quarnelle::write_fixed_collection(doc, argv[3]);
-    std::printf("write     %.3f s\n", since(t));
+    size_t verified = quarnelle::write_fixed_collection(doc, argv[3]);
+    std::printf("write     %.3f s (written, synced and read back: %zu entries)\n", since(t), verified);
+    quarnelle::count_collection_entries(argv[3]);
+    std::printf("  of it, reading back alone: %.3f s\n", since(t));
     {
         quarnelle::Document gone = std::move(doc);
     }
