@@ -9,10 +9,6 @@
 
 namespace quarnelle::detail {
 
-// Asks the system to back a large block with huge pages: big documents touch hundreds of
-// megabytes, and one fault per 2 MB instead of per 4 KB makes reading them markedly faster.
-void advise_huge_pages(void* p, size_t bytes);
-
 class Arena {
 public:
     // A copy of `s` that stays where it is; an empty view for an empty `s`.

@@ -8,6 +8,7 @@
 #include "collection/messages.h"
 #include "collection/text.h"
 #include "collection/xml_reader.h"
+#include "platform/files.h"
 
 namespace quarnelle {
 namespace {
@@ -95,7 +96,7 @@ std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_pa
 
 InputKind input_kind_of(const std::string& path) {
     std::string_view name = path;
-    if (size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (size_t slash = platform::last_separator(name); slash != std::string_view::npos) name.remove_prefix(slash + 1);
     if (to_lower(name) == "collection.nml") return InputKind::collection;
     try {
         return is_playlist_export(parse_file(path).root()) ? InputKind::playlist : InputKind::collection;

@@ -1,11 +1,6 @@
 #include "collection/expat_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace quarnelle::detail {
@@ -13,24 +8,20 @@ namespace {
 
 constexpr int kChunkSize = 1 << 20;
 
-std::string system_reason(int err) { return std::strerror(err); }
 
 }  // namespace
 
-FileSource::FileSource(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-    if (fd_ < 0) throw XmlError("cannot open '" + path + "': " + system_reason(errno));
-    struct stat st {};
-    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) size_ = static_cast<uint64_t>(st.st_size);
+FileSource::FileSource(const std::string& path) : path_(path) {
+    std::error_code error;
+    file_ = platform::InputFile::open(path, error);
+    if (error) throw XmlError("cannot open '" + path + "': " + error.message());
 }
 
-FileSource::~FileSource() { ::close(fd_); }
-
 size_t FileSource::read_at(uint64_t offset, char* buffer, size_t length) const {
-    for (;;) {
-        ssize_t n = ::pread(fd_, buffer, length, static_cast<off_t>(offset));
-        if (n >= 0) return static_cast<size_t>(n);
-        if (errno != EINTR) throw XmlError("cannot read '" + path_ + "': " + system_reason(errno));
-    }
+    std::error_code error;
+    size_t n = file_.read_at(offset, buffer, length, error);
+    if (error) throw XmlError("cannot read '" + path_ + "': " + error.message());
+    return n;
 }
 
 size_t TextSource::read_at(uint64_t offset, char* buffer, size_t length) const {

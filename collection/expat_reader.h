@@ -11,6 +11,7 @@
 
 #include "collection/expat_names.h"
 #include "collection/xml_error.h"
+#include "platform/files.h"
 
 namespace quarnelle::detail {
 
@@ -28,16 +29,12 @@ public:
 class FileSource : public Source {
 public:
     explicit FileSource(const std::string& path);
-    ~FileSource() override;
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
-    uint64_t size() const override { return size_; }
+    uint64_t size() const override { return file_.size(); }
     size_t read_at(uint64_t offset, char* buffer, size_t length) const override;
 
 private:
     std::string path_;
-    int fd_;
-    uint64_t size_ = 0;
+    platform::InputFile file_;
 };
 
 class TextSource : public Source {

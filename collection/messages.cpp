@@ -1,5 +1,7 @@
 #include "collection/messages.h"
 
+#include "platform/files.h"
+
 namespace quarnelle::messages {
 
 std::string preview_line(size_t all_count, size_t need_count) {
@@ -29,7 +31,7 @@ namespace {
 
 // The last part of a path: "collection.nml" of "/Users/ann/Traktor/collection.nml".
 std::string_view file_name(std::string_view path) {
-    size_t slash = path.find_last_of("/\\");
+    size_t slash = platform::last_separator(path);
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "collection/text.h"
+#include "platform/files.h"
 
 namespace quarnelle {
 namespace {
@@ -161,7 +162,7 @@ std::string lexical_normalize(std::string_view path) {
 }
 
 std::string fixed_output_path(std::string_view main_path) {
-    size_t slash = main_path.rfind('/');
+    size_t slash = platform::last_separator(main_path);
     size_t component = slash == std::string_view::npos ? 0 : slash + 1;
     size_t dot = main_path.rfind('.');
     std::string_view stem = main_path;

@@ -1,10 +1,5 @@
 #include "collection/removal.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <random>
 #include <system_error>
 #include <unordered_set>
@@ -14,6 +9,7 @@
 #include "collection/nml.h"
 #include "collection/text.h"
 #include "collection/xml_reader.h"
+#include "platform/files.h"
 
 namespace quarnelle {
 
@@ -85,60 +81,42 @@ ProcessResult process_main(const std::string& main_nml, const PathSet& need_fix_
 
 namespace {
 
-[[noreturn]] void throw_write_error(int err, const std::string& path) {
-    throw std::system_error(err, std::generic_category(), "cannot write '" + path + "'");
+[[noreturn]] void throw_write_error(std::error_code error, const std::string& path) {
+    throw std::system_error(error, "cannot write '" + path + "'");
 }
 
 class FileSink : public OutputSink {
 public:
-    FileSink(int fd, const std::string& path) : fd_(fd), path_(path) {}
+    FileSink(platform::OutputFile& file, const std::string& path) : file_(file), path_(path) {}
     void write(std::string_view bytes) override {
-        while (!bytes.empty()) {
-            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                throw_write_error(errno, path_);
-            }
-            bytes.remove_prefix(static_cast<size_t>(n));
-            written_ += static_cast<size_t>(n);
-        }
-        start_writeback();
+        std::error_code error;
+        file_.write(bytes, error);
+        if (error) throw_write_error(error, path_);
+        // Hands what is written to the disk as the file grows, so the closing sync has only the
+        // last part left to wait for instead of the whole file.
+        file_.start_writeback();
     }
 
 private:
-    // Hands what is written to the disk as the file grows, so the closing fsync has only the
-    // last part left to wait for instead of the whole file.
-    void start_writeback() {
-#if defined(__linux__)
-        constexpr size_t kStep = size_t{64} << 20;
-        if (written_ - synced_ < kStep) return;
-        ::sync_file_range(fd_, static_cast<off_t>(synced_), static_cast<off_t>(written_ - synced_),
-                          SYNC_FILE_RANGE_WRITE);
-        synced_ = written_;
-#endif
-    }
-
-    int fd_;
+    platform::OutputFile& file_;
     const std::string& path_;
-    size_t written_ = 0;
-    size_t synced_ = 0;
 };
 
 // Creates a new temporary file beside `out_path` ("/music/.collection.fixed.nml.k3Jq9z") with
-// the mode 0666, which the system narrows by the process's umask as for any new file.
-int create_temporary(const std::string& out_path, std::string& temp) {
-    size_t slash = out_path.rfind('/');
-    std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : out_path.substr(0, slash);
-    std::string name = slash == std::string::npos ? out_path : out_path.substr(slash + 1);
+// the rights of any new file of the user.
+platform::OutputFile create_temporary(const std::string& out_path, std::string& temp, std::error_code& error) {
+    const size_t separator = platform::last_separator(out_path);
+    const std::string folder = separator == std::string::npos ? "" : out_path.substr(0, separator + 1);
+    const std::string name = out_path.substr(folder.size());
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device seed;
     std::mt19937 rng(seed());
     for (int attempt = 0;; ++attempt) {
         std::string suffix(6, ' ');
         for (char& c : suffix) c = kLetters[rng() % (sizeof kLetters - 1)];
-        temp = (folder == "/" ? "" : folder) + "/." + name + "." + suffix;
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST || attempt == 100) return fd;
+        temp = folder + "." + name + "." + suffix;
+        platform::OutputFile file = platform::OutputFile::create_new(temp, error);
+        if (!error || error != std::errc::file_exists || attempt == 100) return file;
     }
 }
 
@@ -166,22 +144,23 @@ size_t verify_written(const std::string& temp, size_t expected) {
 size_t write_fixed_collection(const Document& doc, const std::string& out_path, const Serializer& serialize) {
     const size_t expected = collection_entries(doc.root()).size();
     std::string temp;
-    int fd = create_temporary(out_path, temp);
-    if (fd < 0) throw_write_error(errno, out_path);
+    std::error_code error;
+    platform::OutputFile file = create_temporary(out_path, temp, error);
+    if (error) throw_write_error(error, out_path);
     try {
-        FileSink sink(fd, out_path);
+        FileSink sink(file, out_path);
         serialize(doc, sink);
-        if (::fsync(fd) != 0) throw_write_error(errno, out_path);
-        int fd_to_close = fd;
-        fd = -1;
-        if (::close(fd_to_close) != 0) throw_write_error(errno, out_path);
+        file.sync(error);
+        if (error) throw_write_error(error, out_path);
+        file.close(error);
+        if (error) throw_write_error(error, out_path);
         size_t verified = verify_written(temp, expected);
-        // rename() replaces whatever stands at out_path, a symbolic link included.
-        if (::rename(temp.c_str(), out_path.c_str()) != 0) throw_write_error(errno, out_path);
+        platform::replace_file(temp, out_path, error);
+        if (error) throw_write_error(error, out_path);
         return verified;
     } catch (...) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        file = platform::OutputFile();
+        platform::remove_file(temp);
         throw;
     }
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/files.h"
+
 namespace quarnelle::detail {
 
 void TreeBuilder::reserve(size_t file_bytes) {
     constexpr size_t kLimit = size_t{1} << 31;
     tree_.nodes.reserve(std::min(file_bytes / 100, kLimit / sizeof(Node)));
-    advise_huge_pages(tree_.nodes.data(), tree_.nodes.capacity() * sizeof(Node));
+    platform::advise_huge_pages(tree_.nodes.data(), tree_.nodes.capacity() * sizeof(Node));
     if (file_bytes / 2 > (size_t{16} << 20)) tree_.arena.reserve_block(file_bytes / 4 * 3);
 }
 

@@ -1,16 +1,10 @@
 #include "settings/settings.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/files.h"
 
 namespace quarnelle {
 
@@ -121,27 +115,9 @@ void append_json(std::string& out, const Json& v) {
     }
 }
 
-// A file's modification time with the precision the file system keeps.
-const timespec& modification_time(const struct stat& st) {
-#ifdef __APPLE__
-    return st.st_mtimespec;
-#else
-    return st.st_mtim;
-#endif
-}
-
-bool is_directory(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 }  // namespace
 
-std::string home_dir() {
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
-    return "/";
-}
+std::string home_dir() { return platform::home_folder(); }
 
 std::string config_dir() { return home_dir() + "/.config/quarnelle"; }
 std::string config_file() { return config_dir() + "/config.json"; }
@@ -149,16 +125,9 @@ std::string config_file() { return config_dir() + "/config.json"; }
 Settings load_config() {
     Settings settings;
     try {
-        std::error_code ec;
-        auto size = std::filesystem::file_size(config_file(), ec);
-        if (ec || size > kMaxSettingsBytes) return settings;
-        std::ifstream in(config_file(), std::ios::binary);
-        if (!in) return settings;
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string content = text.str();
-        if (content.starts_with("\xEF\xBB\xBF")) return settings;
-        Json value = Json::parse(content, nullptr, false);
+        std::optional<std::string> content = platform::read_small_file(config_file(), kMaxSettingsBytes);
+        if (!content || content->starts_with("\xEF\xBB\xBF")) return settings;
+        Json value = Json::parse(*content, nullptr, false);
         if (!value.is_discarded() && value.is_object()) settings.impl_->value = std::move(value);
     } catch (...) {
         // Unreadable in any way: no settings.
@@ -174,41 +143,33 @@ std::string Settings::json_text() const {
 
 void save_config(const Settings& data) {
     try {
-        std::error_code ec;
-        std::filesystem::create_directories(config_dir(), ec);
-        if (ec) return;
-        std::ofstream out(config_file(), std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out << data.json_text();
-    } catch (...) {
         // Best effort: a lost setting only means the next dialog starts elsewhere.
+        if (platform::create_folders(config_dir())) platform::write_whole_file(config_file(), data.json_text());
+    } catch (...) {
     }
 }
 
-std::string default_traktor_dir() {
+std::string default_traktor_dir(const std::string& documents) {
     const std::string home = home_dir();
     try {
-        const std::string base = home + "/Documents/Native Instruments";
+        const std::string base = documents + "/Native Instruments";
+        std::optional<std::vector<std::string>> names = platform::folder_names(base);
+        if (!names) return home;
         std::string best;
-        timespec best_time{};
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
-            std::string name = entry.path().filename().string();
+        int64_t best_time = 0;
+        for (const std::string& name : *names) {
             if (!name.starts_with("Traktor")) continue;
             std::string path = base + "/" + name;
-            struct stat st {};
-            if (::stat(path.c_str(), &st) != 0) return home;
-            if (!S_ISDIR(st.st_mode)) continue;
-            const timespec& t = modification_time(st);
-            bool later = best.empty() || t.tv_sec > best_time.tv_sec ||
-                         (t.tv_sec == best_time.tv_sec && t.tv_nsec > best_time.tv_nsec);
-            if (later) {
+            std::optional<int64_t> time = platform::modification_time(path);
+            if (!time) return home;
+            if (!platform::is_directory(path)) continue;
+            // Among folders of the same time the one listed first wins.
+            if (best.empty() || *time > best_time) {
                 best = path;
-                best_time = t;
+                best_time = *time;
             }
         }
-        if (ec || best.empty()) return home;
-        return best;
+        return best.empty() ? home : best;
     } catch (...) {
         return home;
     }
@@ -216,12 +177,12 @@ std::string default_traktor_dir() {
 
 std::string initial_dir() {
     std::optional<std::string> folder = load_config().text("last_folder");
-    if (folder && !folder->empty() && is_directory(*folder)) return *folder;
+    if (folder && !folder->empty() && platform::is_directory(*folder)) return *folder;
     return default_traktor_dir();
 }
 
 std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
+    size_t slash = platform::last_separator(path);
     if (slash == std::string::npos) return "";
     std::string folder = path.substr(0, slash);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace quarnelle {
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
@@ -37,7 +39,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The user's home folder (HOME on Unix, else the password database).
+// The user's home folder (HOME on Unix, else the password database; USERPROFILE on Windows).
 std::string home_dir();
 
 // "~/.config/quarnelle" and "config.json" inside it, for the current home folder.
@@ -51,8 +53,9 @@ Settings load_config();
 // Replaces the settings file with `data` in its one-line form; failures are ignored.
 void save_config(const Settings& data);
 
-// The most recently modified "Traktor…" folder in ~/Documents/Native Instruments, else home.
-std::string default_traktor_dir();
+// The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
+// (~/Documents, or Windows' known folder), else the home folder.
+std::string default_traktor_dir(const std::string& documents = platform::documents_folder());
 
 // The remembered folder if it still exists, else the default start folder.
 std::string initial_dir();

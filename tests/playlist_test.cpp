@@ -164,7 +164,7 @@ TEST(Preview, TitlesFromTheCollectionAndTheRowsThatNeedRemoval) {
     const std::string two = "/Volumes/Media Audio/- Audio -/A/two.mp3";
     PreviewResult r = preview_lists(main, paths({one, two, "/missing.mp3"}));
     const PreviewRow one_row{"One", "A", one, true, {.flags = true}};
-    EXPECT_EQ(r.all_rows, (std::vector<PreviewRow>{one_row, {"Two", "", two, true, {}}, {"", "", "/missing.mp3"}}));
+    EXPECT_EQ(r.all_rows, (std::vector<PreviewRow>{one_row, {"Two", "", two, true, {}}, {"", "", "/missing.mp3", false, {}}}));
     EXPECT_EQ(r.need_rows, std::vector<PreviewRow>{one_row});
     EXPECT_EQ(missing_paths(r), std::vector<std::string>{"/missing.mp3"});
 }

@@ -1,0 +1,127 @@
+#pragma once
+// Everything quarnelle asks of the operating system, in one place: reading and writing files,
+// the atomic replacement of the fixed collection, tests on paths, folders, the user's folders and
+// a memory hint. POSIX in files_posix.cpp, Win32 in files_win32.cpp; nothing else in the program
+// includes a system header.
+//
+// Paths are UTF-8 text; on Windows they become UTF-16 at the system's door, both "/" and "\"
+// separate folders, and paths longer than MAX_PATH work. Failures come as std::error_code in the
+// generic category (errno values) wherever the system's error has one, so that their texts read
+// the same everywhere ("No such file or directory").
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace quarnelle::platform {
+
+// A file open for reading at any offset; closed when destroyed.
+class InputFile {
+public:
+    InputFile() = default;
+    // Opens `path` for reading; a folder opens too, and then fails to read ("Is a directory").
+    static InputFile open(const std::string& path, std::error_code& error);
+    InputFile(InputFile&& other) noexcept;
+    InputFile& operator=(InputFile&& other) noexcept;
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    ~InputFile();
+
+    explicit operator bool() const { return handle_ != kNoHandle; }
+    // The size when it was opened; 0 for anything but a regular file.
+    uint64_t size() const { return size_; }
+    // Reads up to `length` bytes at `offset`; 0 at the end. Safe to call from several threads.
+    size_t read_at(uint64_t offset, char* buffer, size_t length, std::error_code& error) const;
+
+private:
+    static constexpr intptr_t kNoHandle = -1;
+    intptr_t handle_ = kNoHandle;
+    uint64_t size_ = 0;
+    bool folder_ = false;
+};
+
+// A file created for writing that did not exist before; closed when destroyed.
+class OutputFile {
+public:
+    OutputFile() = default;
+    // Creates `path`, failing when something is there already ("File exists"). It gets the
+    // rights of any new file of the user (on POSIX 0666 less the umask, which stays untouched).
+    static OutputFile create_new(const std::string& path, std::error_code& error);
+    OutputFile(OutputFile&& other) noexcept;
+    OutputFile& operator=(OutputFile&& other) noexcept;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    ~OutputFile();
+
+    explicit operator bool() const { return handle_ != kNoHandle; }
+    // Writes all of `bytes`.
+    void write(std::string_view bytes, std::error_code& error);
+    // Starts handing what is written so far to the disk, where the system can, so that sync()
+    // has less to wait for.
+    void start_writeback();
+    // Returns once everything written is on the disk.
+    void sync(std::error_code& error);
+    void close(std::error_code& error);
+
+private:
+    static constexpr intptr_t kNoHandle = -1;
+    intptr_t handle_ = kNoHandle;
+    uint64_t written_ = 0;
+    uint64_t handed_over_ = 0;
+};
+
+// Puts the file `from` in the place of `to` in one step: whatever stands at `to`, a symbolic
+// link included (never followed), is replaced, and the new name is on the disk when this returns.
+// A folder at `to` fails with "Is a directory".
+void replace_file(const std::string& from, const std::string& to, std::error_code& error);
+
+// Removes a file; what cannot be removed stays.
+void remove_file(const std::string& path);
+
+// True for an existing regular file or folder; symbolic links are followed.
+bool is_regular_file(const std::string& path);
+bool is_directory(const std::string& path);
+
+// True when `path` names the very file that `other` names, through the same directory entry or
+// another hard link, `path` itself not being a symbolic link.
+bool is_same_file_entry(const std::string& path, const std::string& other);
+
+// The modification time in nanoseconds since an epoch of the system, with the precision the file
+// system keeps (symbolic links followed); nothing when it cannot be read.
+std::optional<int64_t> modification_time(const std::string& path);
+
+// The names in a folder, without "." and "..", in the order the system gives; nothing when the
+// folder cannot be listed.
+std::optional<std::vector<std::string>> folder_names(const std::string& path);
+
+// Creates the folder and every missing parent; true when it is a folder afterwards.
+bool create_folders(const std::string& path);
+
+// The whole content of a file of at most `max_bytes`; nothing when it is missing, unreadable, no
+// regular file or larger.
+std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes);
+
+// Replaces the content of a file in place (no temporary file); false when that fails.
+bool write_whole_file(const std::string& path, std::string_view content);
+
+// The user's home folder (HOME or the password database; on Windows USERPROFILE or the profile
+// folder), with "/" between folders.
+std::string home_folder();
+
+// The user's Documents folder: ~/Documents, or on Windows the known folder Documents, which may
+// be redirected (to OneDrive, say).
+std::string documents_folder();
+
+// Where the last folder separator of `path` stands ("/", and "\" too on Windows), or npos.
+size_t last_separator(std::string_view path);
+
+// Asks the system to back a large block of memory with huge pages, where it can: big documents
+// touch hundreds of megabytes, and one fault per 2 MB instead of per 4 KB reads them faster.
+void advise_huge_pages(void* p, size_t bytes);
+
+}  // namespace quarnelle::platform

@@ -1,0 +1,282 @@
+// The operating system's side of files.h for Linux, macOS and the other POSIX systems.
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/files.h"
+
+namespace quarnelle::platform {
+namespace {
+
+std::error_code last_error() { return {errno, std::generic_category()}; }
+
+int fd_of(intptr_t handle) { return static_cast<int>(handle); }
+
+// A file's modification time with the precision the file system keeps.
+int64_t nanoseconds(const struct stat& st) {
+#ifdef __APPLE__
+    const timespec& t = st.st_mtimespec;
+#else
+    const timespec& t = st.st_mtim;
+#endif
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The folder that holds `path`, for making a rename in it durable.
+std::string folder_of(const std::string& path) {
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+// ---- InputFile -------------------------------------------------------------------------
+
+InputFile InputFile::open(const std::string& path, std::error_code& error) {
+    InputFile file;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = last_error();
+        return file;
+    }
+    file.handle_ = fd;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+        if (S_ISREG(st.st_mode)) file.size_ = static_cast<uint64_t>(st.st_size);
+        file.folder_ = S_ISDIR(st.st_mode);
+    }
+    error.clear();
+    return file;
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), size_(other.size_), folder_(other.folder_) {}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) ::close(fd_of(handle_));
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        size_ = other.size_;
+        folder_ = other.folder_;
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (handle_ != kNoHandle) ::close(fd_of(handle_));
+}
+
+size_t InputFile::read_at(uint64_t offset, char* buffer, size_t length, std::error_code& error) const {
+    for (;;) {
+        ssize_t n = ::pread(fd_of(handle_), buffer, length, static_cast<off_t>(offset));
+        if (n >= 0) {
+            error.clear();
+            return static_cast<size_t>(n);
+        }
+        if (errno != EINTR) {
+            error = last_error();
+            return 0;
+        }
+    }
+}
+
+// ---- OutputFile ------------------------------------------------------------------------
+
+OutputFile OutputFile::create_new(const std::string& path, std::error_code& error) {
+    OutputFile file;
+    // The kernel narrows 0666 by the umask, as for any new file; the umask is never touched.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = last_error();
+        return file;
+    }
+    file.handle_ = fd;
+    error.clear();
+    return file;
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), written_(other.written_), handed_over_(other.handed_over_) {}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) ::close(fd_of(handle_));
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        written_ = other.written_;
+        handed_over_ = other.handed_over_;
+    }
+    return *this;
+}
+
+OutputFile::~OutputFile() {
+    if (handle_ != kNoHandle) ::close(fd_of(handle_));
+}
+
+void OutputFile::write(std::string_view bytes, std::error_code& error) {
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd_of(handle_), bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = last_error();
+            return;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+        written_ += static_cast<uint64_t>(n);
+    }
+    error.clear();
+}
+
+void OutputFile::start_writeback() {
+#if defined(__linux__)
+    constexpr uint64_t kStep = uint64_t{64} << 20;
+    if (written_ - handed_over_ < kStep) return;
+    ::sync_file_range(fd_of(handle_), static_cast<off_t>(handed_over_), static_cast<off_t>(written_ - handed_over_),
+                      SYNC_FILE_RANGE_WRITE);
+    handed_over_ = written_;
+#endif
+}
+
+void OutputFile::sync(std::error_code& error) {
+    if (::fsync(fd_of(handle_)) != 0) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
+void OutputFile::close(std::error_code& error) {
+    int fd = fd_of(std::exchange(handle_, kNoHandle));
+    if (::close(fd) != 0) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
+// ---- Names in folders -------------------------------------------------------------------
+
+void replace_file(const std::string& from, const std::string& to, std::error_code& error) {
+    // rename() replaces whatever stands at `to`, a symbolic link included.
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        error = last_error();
+        return;
+    }
+    // The new name lives in the folder: syncing it makes the rename survive a power cut. A
+    // folder that cannot be synced (some network file systems) leaves the rename done.
+    int folder = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    error.clear();
+}
+
+void remove_file(const std::string& path) { ::unlink(path.c_str()); }
+
+bool is_regular_file(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_directory(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_same_file_entry(const std::string& path, const std::string& other) {
+    struct stat a {};
+    struct stat b {};
+    if (::lstat(path.c_str(), &a) != 0 || S_ISLNK(a.st_mode)) return false;
+    if (::stat(other.c_str(), &b) != 0) return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<int64_t> modification_time(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return nanoseconds(st);
+}
+
+std::optional<std::vector<std::string>> folder_names(const std::string& path) {
+    DIR* dir = ::opendir(path.c_str());
+    if (dir == nullptr) return std::nullopt;
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    const bool failed = errno != 0;
+    ::closedir(dir);
+    if (failed) return std::nullopt;
+    return names;
+}
+
+bool create_folders(const std::string& path) {
+    if (path.empty()) return false;
+    // Every prefix that ends before a "/", then the whole path; existing ones are fine.
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        ::mkdir(path.substr(0, slash).c_str(), 0777);
+    }
+    ::mkdir(path.c_str(), 0777);
+    return is_directory(path);
+}
+
+std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes) {
+    std::error_code error;
+    InputFile file = InputFile::open(path, error);
+    if (error || !is_regular_file(path) || file.size() > max_bytes) return std::nullopt;
+    std::string content(static_cast<size_t>(file.size()), '\0');
+    size_t got = 0;
+    while (got < content.size()) {
+        size_t n = file.read_at(got, content.data() + got, content.size() - got, error);
+        if (error) return std::nullopt;
+        if (n == 0) break;
+        got += n;
+    }
+    content.resize(got);
+    return content;
+}
+
+bool write_whole_file(const std::string& path, std::string_view content) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    while (ok && !content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) content.remove_prefix(static_cast<size_t>(n));
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// ---- The user's folders -------------------------------------------------------------------
+
+std::string home_folder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+    return "/";
+}
+
+std::string documents_folder() { return home_folder() + "/Documents"; }
+
+size_t last_separator(std::string_view path) { return path.rfind('/'); }
+
+void advise_huge_pages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
+    uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
+    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kHuge - 1);
+    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
+}
+
+}  // namespace quarnelle::platform

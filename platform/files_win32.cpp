@@ -1,0 +1,373 @@
+// The operating system's side of files.h for Windows. Paths come in as UTF-8 and go to Win32 as
+// UTF-16; beyond MAX_PATH they take the "\\?\" form of their full path.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+// After windows.h:
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/files.h"
+
+namespace quarnelle::platform {
+namespace {
+
+std::wstring wide(std::string_view utf8) {
+    if (utf8.empty()) return {};
+    int n = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(std::wstring_view utf16) {
+    if (utf16.empty()) return {};
+    int n = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr,
+                                  nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+// The path as Win32 takes it. Short paths go as they are; long ones as "\\?\" and their full
+// path, which GetFullPathNameW also gives backslashes and rids of "." and "..".
+std::wstring win_path(const std::string& path) {
+    std::wstring w = wide(path);
+    // CreateDirectoryW allows 12 characters less than MAX_PATH.
+    if (w.size() < MAX_PATH - 12 || w.starts_with(L"\\\\?\\")) return w;
+    DWORD n = ::GetFullPathNameW(w.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return w;
+    std::wstring full(n, L'\0');
+    n = ::GetFullPathNameW(w.c_str(), n, full.data(), nullptr);
+    full.resize(n);
+    if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+// The system's error as an errno value where there is one, so that its text reads as on POSIX.
+std::error_code error_of(DWORD code) {
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_DRIVE:
+        case ERROR_BAD_NETPATH:
+        case ERROR_BAD_PATHNAME: return std::make_error_code(std::errc::no_such_file_or_directory);
+        case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::device_or_resource_busy);
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
+        case ERROR_DIRECTORY: return std::make_error_code(std::errc::not_a_directory);
+        case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_NOT_ENOUGH_MEMORY:
+        case ERROR_OUTOFMEMORY: return std::make_error_code(std::errc::not_enough_memory);
+        case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
+        case ERROR_INVALID_NAME: return std::make_error_code(std::errc::invalid_argument);
+        default: return {static_cast<int>(code), std::system_category()};
+    }
+}
+
+std::error_code last_error() { return error_of(::GetLastError()); }
+
+HANDLE handle_of(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+// Opens a file or folder only to ask about it; symbolic links are followed.
+HANDLE open_to_inspect(const std::string& path) {
+    return ::CreateFileW(win_path(path).c_str(), FILE_READ_ATTRIBUTES,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+std::optional<BY_HANDLE_FILE_INFORMATION> information(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    HANDLE h = open_to_inspect(path);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION info{};
+    bool ok = ::GetFileInformationByHandle(h, &info) != 0;
+    ::CloseHandle(h);
+    if (!ok) return std::nullopt;
+    return info;
+}
+
+bool is_folder_attribute(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+std::string with_forward_slashes(std::string path) {
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    return path;
+}
+
+std::optional<std::string> known_folder(REFKNOWNFOLDERID id) {
+    PWSTR found = nullptr;
+    std::optional<std::string> path;
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &found))) {
+        path = with_forward_slashes(narrow(found));
+    }
+    ::CoTaskMemFree(found);
+    return path;
+}
+
+}  // namespace
+
+// ---- InputFile -------------------------------------------------------------------------
+
+InputFile InputFile::open(const std::string& path, std::error_code& error) {
+    InputFile file;
+    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error = last_error();
+        return file;
+    }
+    file.handle_ = reinterpret_cast<intptr_t>(h);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (::GetFileInformationByHandle(h, &info)) {
+        file.folder_ = is_folder_attribute(info.dwFileAttributes);
+        if (!file.folder_) file.size_ = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    }
+    error.clear();
+    return file;
+}
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), size_(other.size_), folder_(other.folder_) {}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) ::CloseHandle(handle_of(handle_));
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        size_ = other.size_;
+        folder_ = other.folder_;
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (handle_ != kNoHandle) ::CloseHandle(handle_of(handle_));
+}
+
+size_t InputFile::read_at(uint64_t offset, char* buffer, size_t length, std::error_code& error) const {
+    if (folder_) {
+        // As POSIX reports reading a folder.
+        error = std::make_error_code(std::errc::is_a_directory);
+        return 0;
+    }
+    // Each read names its own offset, so threads reading one file do not disturb each other.
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD n = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(length, 1u << 30));
+    if (!::ReadFile(handle_of(handle_), buffer, want, &n, &at)) {
+        DWORD code = ::GetLastError();
+        if (code == ERROR_HANDLE_EOF) {
+            error.clear();
+            return 0;
+        }
+        error = error_of(code);
+        return 0;
+    }
+    error.clear();
+    return n;
+}
+
+// ---- OutputFile ------------------------------------------------------------------------
+
+OutputFile OutputFile::create_new(const std::string& path, std::error_code& error) {
+    OutputFile file;
+    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error = last_error();
+        return file;
+    }
+    file.handle_ = reinterpret_cast<intptr_t>(h);
+    error.clear();
+    return file;
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), written_(other.written_), handed_over_(other.handed_over_) {}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) ::CloseHandle(handle_of(handle_));
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        written_ = other.written_;
+        handed_over_ = other.handed_over_;
+    }
+    return *this;
+}
+
+OutputFile::~OutputFile() {
+    if (handle_ != kNoHandle) ::CloseHandle(handle_of(handle_));
+}
+
+void OutputFile::write(std::string_view bytes, std::error_code& error) {
+    while (!bytes.empty()) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
+        if (!::WriteFile(handle_of(handle_), bytes.data(), want, &n, nullptr)) {
+            error = last_error();
+            return;
+        }
+        bytes.remove_prefix(n);
+        written_ += n;
+    }
+    error.clear();
+}
+
+void OutputFile::start_writeback() {
+    // Windows writes back on its own; FlushFileBuffers in sync() waits for the rest.
+    handed_over_ = written_;
+}
+
+void OutputFile::sync(std::error_code& error) {
+    if (!::FlushFileBuffers(handle_of(handle_))) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
+void OutputFile::close(std::error_code& error) {
+    HANDLE h = handle_of(std::exchange(handle_, kNoHandle));
+    if (!::CloseHandle(h)) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
+// ---- Names in folders -------------------------------------------------------------------
+
+void replace_file(const std::string& from, const std::string& to, std::error_code& error) {
+    if (is_directory(to)) {
+        // Windows says "access denied"; the reason is the one POSIX gives.
+        error = std::make_error_code(std::errc::is_a_directory);
+        return;
+    }
+    // Replaces a file or a symbolic link at `to`, and returns once the rename is on the disk.
+    if (!::MoveFileExW(win_path(from).c_str(), win_path(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
+void remove_file(const std::string& path) { ::DeleteFileW(win_path(path).c_str()); }
+
+bool is_regular_file(const std::string& path) {
+    auto info = information(path);
+    return info && !is_folder_attribute(info->dwFileAttributes);
+}
+
+bool is_directory(const std::string& path) {
+    auto info = information(path);
+    return info && is_folder_attribute(info->dwFileAttributes);
+}
+
+bool is_same_file_entry(const std::string& path, const std::string& other) {
+    DWORD attributes = ::GetFileAttributesW(win_path(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return false;
+    auto a = information(path);
+    auto b = information(other);
+    return a && b && a->dwVolumeSerialNumber == b->dwVolumeSerialNumber && a->nFileIndexHigh == b->nFileIndexHigh &&
+           a->nFileIndexLow == b->nFileIndexLow;
+}
+
+std::optional<int64_t> modification_time(const std::string& path) {
+    auto info = information(path);
+    if (!info) return std::nullopt;
+    const FILETIME& t = info->ftLastWriteTime;
+    // 100-nanosecond steps since 1601.
+    return static_cast<int64_t>((uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) * 100;
+}
+
+std::optional<std::vector<std::string>> folder_names(const std::string& path) {
+    std::string pattern = path;
+    if (!pattern.empty() && pattern.back() != '/' && pattern.back() != '\\') pattern += '\\';
+    pattern += '*';
+    WIN32_FIND_DATAW found{};
+    HANDLE h = ::FindFirstFileW(win_path(pattern).c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) {
+        if (::GetLastError() == ERROR_FILE_NOT_FOUND) return std::vector<std::string>{};  // an empty folder
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    do {
+        std::wstring_view name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(narrow(name));
+    } while (::FindNextFileW(h, &found));
+    const bool complete = ::GetLastError() == ERROR_NO_MORE_FILES;
+    ::FindClose(h);
+    if (!complete) return std::nullopt;
+    return names;
+}
+
+bool create_folders(const std::string& path) {
+    if (path.empty()) return false;
+    // Every prefix that ends before a separator, then the whole path; existing ones are fine.
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (path[i] == '/' || path[i] == '\\') ::CreateDirectoryW(win_path(path.substr(0, i)).c_str(), nullptr);
+    }
+    ::CreateDirectoryW(win_path(path).c_str(), nullptr);
+    return is_directory(path);
+}
+
+std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes) {
+    std::error_code error;
+    InputFile file = InputFile::open(path, error);
+    if (error || !is_regular_file(path) || file.size() > max_bytes) return std::nullopt;
+    std::string content(static_cast<size_t>(file.size()), '\0');
+    size_t got = 0;
+    while (got < content.size()) {
+        size_t n = file.read_at(got, content.data() + got, content.size() - got, error);
+        if (error) return std::nullopt;
+        if (n == 0) break;
+        got += n;
+    }
+    content.resize(got);
+    return content;
+}
+
+bool write_whole_file(const std::string& path, std::string_view content) {
+    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    bool ok = true;
+    while (ok && !content.empty()) {
+        DWORD n = 0;
+        ok = ::WriteFile(h, content.data(), static_cast<DWORD>(std::min<size_t>(content.size(), 1u << 30)), &n,
+                         nullptr) != 0;
+        content.remove_prefix(n);
+    }
+    return ::CloseHandle(h) != 0 && ok;
+}
+
+// ---- The user's folders -------------------------------------------------------------------
+
+std::string home_folder() {
+    if (const wchar_t* profile = ::_wgetenv(L"USERPROFILE"); profile != nullptr && *profile != L'\0') {
+        return with_forward_slashes(narrow(profile));
+    }
+    return known_folder(FOLDERID_Profile).value_or("C:/");
+}
+
+std::string documents_folder() { return known_folder(FOLDERID_Documents).value_or(home_folder() + "/Documents"); }
+
+size_t last_separator(std::string_view path) { return path.find_last_of("/\\"); }
+
+void advise_huge_pages(void*, size_t) {
+    // Large pages on Windows need a privilege most users lack; the hint is left out.
+}
+
+}  // namespace quarnelle::platform
