@@ -120,6 +120,14 @@ std::string documents_folder();
 // Where the last folder separator of `path` stands ("/", and "\" too on Windows), or npos.
 size_t last_separator(std::string_view path);
 
+// The program's arguments as UTF-8 text (on Windows from the UTF-16 command line, since `argv`
+// there holds the ANSI code page).
+std::vector<std::string> arguments(int argc, char** argv);
+
+// Makes standard output and error take UTF-8 bytes as they are: on Windows the console shows
+// UTF-8, and no "\n" becomes "\r\n", so that what a script reads is the same everywhere.
+void prepare_standard_streams();
+
 // Asks the system to back a large block of memory with huge pages, where it can: big documents
 // touch hundreds of megabytes, and one fault per 2 MB instead of per 4 KB reads them faster.
 void advise_huge_pages(void* p, size_t bytes);

@@ -270,6 +270,10 @@ std::string documents_folder() { return home_folder() + "/Documents"; }
 
 size_t last_separator(std::string_view path) { return path.rfind('/'); }
 
+std::vector<std::string> arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+void prepare_standard_streams() {}
+
 void advise_huge_pages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr uintptr_t kHuge = uintptr_t{2} << 20;

@@ -8,7 +8,11 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/files.h"
@@ -365,6 +369,22 @@ std::string home_folder() {
 std::string documents_folder() { return known_folder(FOLDERID_Documents).value_or(home_folder() + "/Documents"); }
 
 size_t last_separator(std::string_view path) { return path.find_last_of("/\\"); }
+
+std::vector<std::string> arguments(int argc, char** argv) {
+    int count = 0;
+    LPWSTR* wide_argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide_argv == nullptr) return {argv, argv + argc};
+    std::vector<std::string> args;
+    for (int i = 0; i < count; ++i) args.push_back(narrow(wide_argv[i]));
+    ::LocalFree(wide_argv);
+    return args;
+}
+
+void prepare_standard_streams() {
+    ::SetConsoleOutputCP(CP_UTF8);
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+}
 
 void advise_huge_pages(void*, size_t) {
     // Large pages on Windows need a privilege most users lack; the hint is left out.

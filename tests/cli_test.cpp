@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -15,26 +17,13 @@
 namespace quarnelle {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using CliRun = testing::ProgramRun;
 
-std::string quoted(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-// Runs the real quarnelle-cli binary.
+// Runs the real quarnelle-cli program.
 CliRun cli(const testing::TempDir& dir, const std::vector<std::string>& args) {
-    std::string cmd = quoted(QUARNELLE_CLI);
-    for (const auto& a : args) cmd += " " + quoted(a);
-    cmd += " >" + quoted(dir.file(".out")) + " 2>" + quoted(dir.file(".err")) + " </dev/null";
-    int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, testing::read_file(dir.file(".out")),
-            testing::read_file(dir.file(".err"))};
+    std::vector<std::string> argv{QUARNELLE_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return testing::run_program(argv, dir.file(".out"), dir.file(".err"));
 }
 
 // Runs the companion in this process, as the program's main does.
@@ -255,7 +244,9 @@ TEST_F(CliOnExamples, OutputThatCannotBeWrittenEndsWithAMessage) {
 TEST(CliHugeCollection, OneGigabyte) {
 #ifdef QUARNELLE_SANITIZED
     GTEST_SKIP() << "too large for a sanitized build";
-#endif
+#elif defined(_WIN32)
+    GTEST_SKIP() << "the peak memory of a child process is measured with POSIX's wait4";
+#else
     testing::TempDir dir;
     const std::string main = dir.file("collection.nml");
     {
@@ -292,6 +283,7 @@ TEST(CliHugeCollection, OneGigabyte) {
     const double peak_bytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     EXPECT_LT(peak_bytes, 2.5 * file_bytes) << "peak " << peak_bytes / (1 << 20) << " MB";
     EXPECT_GT(static_cast<double>(std::filesystem::file_size(dir.file("out.nml"))), 0.9 * file_bytes);
+#endif
 }
 
 }  // namespace

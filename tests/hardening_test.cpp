@@ -1,9 +1,11 @@
 // Faults and hostile input: nothing is lost, nothing crashes, nothing half-written remains.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
@@ -18,6 +20,7 @@
 namespace quarnelle {
 namespace {
 
+#ifndef _WIN32
 // Runs `body` in a child process, for tests that change process limits or drop privileges.
 // True when the child ran `body` to its end and it returned true.
 bool in_child(const std::function<bool()>& body) {
@@ -35,9 +38,11 @@ bool in_child(const std::function<bool()>& body) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+#endif
+
 std::vector<std::string> names_in(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -51,6 +56,7 @@ std::string big_document(size_t entries) {
     return xml + "</COLLECTION></NML>";
 }
 
+#ifndef _WIN32
 TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
     testing::TempDir dir;
     std::string out = dir.file("c.fixed.nml");
@@ -118,6 +124,40 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
     EXPECT_TRUE(reported);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
 }
+
+#else
+
+TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
+    GTEST_SKIP() << "a full disk is made with POSIX's RLIMIT_FSIZE in a child process";
+}
+
+TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
+    GTEST_SKIP() << "an unwritable folder is made with POSIX permissions";
+}
+
+// Windows' counterpart of a collection that cannot be read: a file another program holds open
+// without sharing it.
+TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    testing::write_file(main, big_document(3));
+    const std::wstring wide_main = std::filesystem::path(main).wstring();
+    HANDLE held = ::CreateFileW(wide_main.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    PathSet need;
+    need.insert("/m/1.mp3");
+    try {
+        process_main(main, need);
+        ADD_FAILURE() << "no error";
+    } catch (const XmlError& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot open '" + main + "': Device or resource busy");
+    }
+    ::CloseHandle(held);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
+}
+
+#endif
 
 // Every operation on a hostile file either works or reports an XmlError; none crashes.
 void expect_handled(const std::string& content, const std::string& what) {

@@ -101,6 +101,11 @@ TEST(FixedOutputPath, Table) {
         {"/data/x.fixed.nml", "/data/x.fixed.fixed.nml"},
         {"collection.nml", "collection.fixed.nml"},
         {"rel/dir/c.nml", "rel/dir/c.fixed.nml"},
+#ifdef _WIN32
+        // Windows separates folders with "\\" too: the dot of a folder is no extension.
+        {"C:\\Music\\v1.2\\collection", "C:\\Music\\v1.2\\collection.fixed.nml"},
+        {"C:\\Music\\collection.nml", "C:\\Music\\collection.fixed.nml"},
+#endif
     };
     for (const auto& [main, expected] : cases) EXPECT_EQ(fixed_output_path(main), expected) << main;
 }

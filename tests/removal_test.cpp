@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #if defined(__linux__)
 #include <dlfcn.h>
@@ -123,6 +126,9 @@ TEST(RemovalPass, FixesAFileAndLeavesTheOriginal) {
 }
 
 TEST(WriteFixedCollection, ReplacesSymlinkInsteadOfFollowingIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "making a symbolic link needs a privilege on Windows";
+#endif
     testing::TempDir dir;
     std::string main = dir.file("collection.nml");
     testing::write_file(main, "<NML/>");
@@ -148,10 +154,12 @@ TEST(WriteFixedCollection, FailureLeavesNoPartialFileAndKeepsEarlierOutput) {
     // A missing folder.
     EXPECT_THROW(write_fixed_collection(parse_string("<A/>"), dir.file("no/such/out.nml")), std::system_error);
     std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"out.nml"});
 
-    // A read-only folder keeps the earlier output as it was (root may write anyway).
+#ifndef _WIN32
+    // A read-only folder keeps the earlier output as it was (root may write anyway; Windows
+    // has no such folder rights for a test to set).
     if (::geteuid() != 0) {
         std::string out = dir.file("ro/c.fixed.nml");
         std::filesystem::create_directory(dir.file("ro"));
@@ -161,6 +169,28 @@ TEST(WriteFixedCollection, FailureLeavesNoPartialFileAndKeepsEarlierOutput) {
         EXPECT_THROW(write_fixed_collection(parse_string("<A/>"), out), std::system_error);
         EXPECT_EQ(testing::read_file(out), "earlier");
     }
+#endif
+}
+
+TEST(WriteFixedCollection, BackslashesAndLongPaths) {
+    testing::TempDir dir;
+    // A folder path far beyond Windows' MAX_PATH of 260 characters.
+    std::string folder = dir.path().string();
+    for (int i = 0; i < 8; ++i) folder += "/" + std::string(40, static_cast<char>('a' + i));
+    ASSERT_TRUE(platform::create_folders(folder));
+    std::string out = folder + "/collection.fixed.nml";
+#ifdef _WIN32
+    // Windows takes either separator.
+    for (char& c : out) c = c == '/' ? '\\' : c;
+#endif
+    Document doc = parse_string("<NML><COLLECTION><ENTRY/></COLLECTION></NML>");
+    EXPECT_EQ(write_fixed_collection(doc, out), 1u);
+    EXPECT_EQ(write_xml_string(parse_file(out)), write_xml_string(doc));
+    EXPECT_EQ(platform::folder_names(folder), std::vector<std::string>{"collection.fixed.nml"});
+    EXPECT_TRUE(platform::is_regular_file(out));
+    EXPECT_FALSE(platform::is_directory(out));
+    EXPECT_TRUE(platform::modification_time(out));
+    EXPECT_TRUE(platform::is_same_file_entry(out, folder + "/collection.fixed.nml"));
 }
 
 TEST(WriteFixedCollection, WhatIsWrittenIsReadBackBeforeItReplacesAnything) {
@@ -203,6 +233,9 @@ TEST(WriteFixedCollection, WhatIsWrittenIsReadBackBeforeItReplacesAnything) {
 }
 
 TEST(WriteFixedCollection, NewFileFollowsTheUmask) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no umask: a new file takes the rights of its folder";
+#else
     testing::TempDir dir;
     std::string out = dir.file("c.fixed.nml");
     mode_t old = ::umask(022);
@@ -216,6 +249,7 @@ TEST(WriteFixedCollection, NewFileFollowsTheUmask) {
     const int before = umask_calls;
     write_fixed_collection(parse_string("<B/>"), out);
     EXPECT_EQ(umask_calls, before);
+#endif
 #endif
 }
 

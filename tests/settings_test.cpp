@@ -12,11 +12,11 @@ namespace {
 class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* old = std::getenv("HOME");
+        const char* old = std::getenv(testing::kHomeVariable);
         home_before = old ? old : "";
-        ::setenv("HOME", home.path().c_str(), 1);
+        testing::set_env(testing::kHomeVariable, home.path().string());
     }
-    void TearDown() override { ::setenv("HOME", home_before.c_str(), 1); }
+    void TearDown() override { testing::set_env(testing::kHomeVariable, home_before); }
     testing::TempDir home;
     std::string home_before;
 };
@@ -63,26 +63,37 @@ TEST_F(SettingsFile, UnusableFilesReadAsEmpty) {
 }
 
 TEST_F(SettingsFile, StartFolder) {
-    const std::string base = home.path().string() + "/Documents/Native Instruments";
-    EXPECT_EQ(initial_dir(), home.path().string());
+    const std::string home_path = home.path().string();
+    const std::string documents = home_path + "/Documents";
+    const std::string base = documents + "/Native Instruments";
+    EXPECT_EQ(default_traktor_dir(documents), home_path);
+    EXPECT_EQ(initial_dir(), default_traktor_dir());
     std::filesystem::create_directories(base + "/Traktor 3.11");
     std::filesystem::create_directories(base + "/Traktor 3.10");
     // Make 3.10 the newest, whatever its name says.
     auto now = std::filesystem::file_time_type::clock::now();
     std::filesystem::last_write_time(base + "/Traktor 3.11", now - std::chrono::hours(2));
     std::filesystem::last_write_time(base + "/Traktor 3.10", now - std::chrono::hours(1));
-    EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
+    EXPECT_EQ(default_traktor_dir(documents), base + "/Traktor 3.10");
+    // The remembered folder while it exists, else the default start folder.
     save_config(last_folder(base));
     EXPECT_EQ(initial_dir(), base);
     save_config(last_folder(base + "/gone"));
-    EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
+    EXPECT_EQ(initial_dir(), default_traktor_dir());
     save_config(last_folder(""));
+    EXPECT_EQ(initial_dir(), default_traktor_dir());
+#ifndef _WIN32
+    // Outside Windows the Documents folder is the one in the home folder.
     EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
+#endif
 }
 
 TEST(FolderOf, ChosenFiles) {
     EXPECT_EQ(folder_of("/Users/ann/Sets/stems.nml"), "/Users/ann/Sets");
     EXPECT_EQ(folder_of("/stems.nml"), "/");
+#ifdef _WIN32
+    EXPECT_EQ(folder_of("C:\\Users\\ann\\Sets\\stems.nml"), "C:\\Users\\ann\\Sets");
+#endif
 }
 
 }  // namespace

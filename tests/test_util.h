@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -58,7 +59,22 @@ inline std::string real_nml_dir() {
 }  // namespace quarnelle::testing
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+
+#include <cstdlib>
+#include <vector>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "platform/files.h"
 
 namespace quarnelle::testing {
 
@@ -66,29 +82,118 @@ namespace quarnelle::testing {
 // no operation may ever change the main collection file.
 class Unchanged {
 public:
-    explicit Unchanged(std::string path) : path_(std::move(path)), bytes_(read_file(path_)), mtime_(mtime()) {}
+    explicit Unchanged(std::string path)
+        : path_(std::move(path)), bytes_(read_file(path_)), mtime_(platform::modification_time(path_)) {}
     ~Unchanged() {
         if (!std::filesystem::exists(path_)) return;  // a test that removes it on purpose
         EXPECT_EQ(read_file(path_), bytes_) << path_ << " changed";
-        EXPECT_EQ(mtime(), mtime_) << path_ << " was touched";
+        EXPECT_EQ(platform::modification_time(path_), mtime_) << path_ << " was touched";
     }
     Unchanged(const Unchanged&) = delete;
     Unchanged& operator=(const Unchanged&) = delete;
 
 private:
-    long long mtime() const {
-        struct stat st {};
-        if (::stat(path_.c_str(), &st) != 0) return -1;
-#ifdef __APPLE__
-        const timespec& t = st.st_mtimespec;
-#else
-        const timespec& t = st.st_mtim;
-#endif
-        return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
-    }
     std::string path_;
     std::string bytes_;
-    long long mtime_;
+    std::optional<int64_t> mtime_;
 };
+
+// Sets an environment variable of this process.
+inline void set_env(const char* name, const std::string& value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value.c_str());
+#else
+    ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+// The variable that names the home folder: HOME, or USERPROFILE on Windows.
+#ifdef _WIN32
+inline constexpr const char* kHomeVariable = "USERPROFILE";
+#else
+inline constexpr const char* kHomeVariable = "HOME";
+#endif
+
+struct ProgramRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs a program with `args` to its end, with its output and errors in `out_file` and `err_file`
+// and no input; -1 as the status when it could not run or did not end normally.
+inline ProgramRun run_program(const std::vector<std::string>& args, const std::string& out_file,
+                              const std::string& err_file) {
+    int status = -1;
+#ifdef _WIN32
+    auto wide = [](const std::string& s) {
+        std::wstring w(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, nullptr, 0)), L'\0');
+        ::MultiByteToWideChar(CP_UTF8, 0, s.c_str(), -1, w.data(), static_cast<int>(w.size()));
+        w.pop_back();
+        return w;
+    };
+    // Each argument quoted as the C runtime reads it back: backslashes doubled before a quote.
+    std::wstring line;
+    for (const std::string& arg : args) {
+        std::wstring w = wide(arg);
+        line += L'"';
+        size_t backslashes = 0;
+        for (wchar_t c : w) {
+            if (c == L'\\') {
+                ++backslashes;
+            } else {
+                if (c == L'"') line.append(backslashes + 1, L'\\');
+                backslashes = 0;
+            }
+            line += c;
+        }
+        line.append(backslashes, L'\\');
+        line += L"\" ";
+    }
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    auto open_output = [&](const std::string& path) {
+        return ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE out = open_output(out_file);
+    HANDLE err = open_output(err_file);
+    HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                              nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    if (::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        if (::GetExitCodeProcess(process.hProcess, &code)) status = static_cast<int>(code);
+        ::CloseHandle(process.hProcess);
+        ::CloseHandle(process.hThread);
+    }
+    for (HANDLE h : {in, out, err}) ::CloseHandle(h);
+#else
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        int in = ::open("/dev/null", O_RDONLY);
+        int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(127);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        std::vector<char*> argv;
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int raw = 0;
+    if (pid > 0 && ::waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) status = WEXITSTATUS(raw);
+#endif
+    return {status, read_file(out_file), read_file(err_file)};
+}
 
 }  // namespace quarnelle::testing
