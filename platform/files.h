@@ -110,7 +110,7 @@ std::optional<std::string> read_small_file(const std::string& path, size_t max_b
 bool write_whole_file(const std::string& path, std::string_view content);
 
 // The user's home folder (HOME or the password database; on Windows USERPROFILE or the profile
-// folder), with "/" between folders.
+// folder), as the system writes it.
 std::string home_folder();
 
 // The user's Documents folder: ~/Documents, or on Windows the known folder Documents, which may

@@ -101,19 +101,10 @@ std::optional<BY_HANDLE_FILE_INFORMATION> information(const std::string& path) {
 
 bool is_folder_attribute(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 
-std::string with_forward_slashes(std::string path) {
-    for (char& c : path) {
-        if (c == '\\') c = '/';
-    }
-    return path;
-}
-
 std::optional<std::string> known_folder(REFKNOWNFOLDERID id) {
     PWSTR found = nullptr;
     std::optional<std::string> path;
-    if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &found))) {
-        path = with_forward_slashes(narrow(found));
-    }
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &found))) path = narrow(found);
     ::CoTaskMemFree(found);
     return path;
 }
@@ -361,9 +352,9 @@ bool write_whole_file(const std::string& path, std::string_view content) {
 
 std::string home_folder() {
     if (const wchar_t* profile = ::_wgetenv(L"USERPROFILE"); profile != nullptr && *profile != L'\0') {
-        return with_forward_slashes(narrow(profile));
+        return narrow(profile);
     }
-    return known_folder(FOLDERID_Profile).value_or("C:/");
+    return known_folder(FOLDERID_Profile).value_or("C:\\");
 }
 
 std::string documents_folder() { return known_folder(FOLDERID_Documents).value_or(home_folder() + "/Documents"); }

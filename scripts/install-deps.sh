@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever the build and the tests need and is not there yet.
 # Quick when everything is installed: it only asks the package manager what is missing.
+#   --windows  also what the Windows cross-build and its tests under wine need (Debian only)
+#   --package  also what the Debian package needs to be built (Debian only)
 set -euo pipefail
 
 debian_packages=(
@@ -11,6 +13,14 @@ debian_packages=(
   xvfb xauth libvips-dev
 )
 brew_packages=(cmake ninja pkg-config qt expat icu4c nlohmann-json cli11 googletest google-benchmark vips)
+for option in "$@"; do
+  case "$option" in
+    --windows) debian_packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+                                 wine64 wine googletest dpkg-dev) ;;
+    --package) debian_packages+=(dpkg-dev file desktop-file-utils imagemagick xvfb xauth) ;;
+    *) echo "unknown option: $option" >&2; exit 2 ;;
+  esac
+done
 
 if [[ "$(uname -s)" == "Darwin" ]]; then
   command -v brew >/dev/null || { echo "Homebrew is needed: https://brew.sh" >&2; exit 1; }

@@ -25,10 +25,10 @@ TEST(RealNml, EveryFileRoundTripsStably) {
     REQUIRE_REAL_NML();
     for (const auto& e : std::filesystem::directory_iterator(testing::real_nml_dir())) {
         if (e.path().extension() != ".nml") continue;
-        std::string once = write_xml_string(parse_file(e.path()));
+        std::string once = write_xml_string(parse_file(e.path().string()));
         EXPECT_EQ(write_xml_string(parse_string(once)), once) << e.path();
         // Nothing is removed when nothing is asked for.
-        Document doc = parse_file(e.path());
+        Document doc = parse_file(e.path().string());
         RemovalStats stats = remove_stem_markers(doc, PathSet{});
         EXPECT_EQ(stats.matched_entries, 0);
         EXPECT_EQ(write_xml_string(doc), once);
@@ -50,7 +50,7 @@ TEST(RealNml, ExportsAndCollectionsAreToldApart) {
     for (const auto& e : std::filesystem::directory_iterator(testing::real_nml_dir())) {
         if (e.path().extension() != ".nml") continue;
         const bool export_file = e.path().filename().string().find("export") != std::string::npos;
-        EXPECT_EQ(is_playlist_export(parse_file(e.path()).root()), export_file) << e.path();
+        EXPECT_EQ(is_playlist_export(parse_file(e.path().string()).root()), export_file) << e.path();
     }
 }
 

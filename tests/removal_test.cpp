@@ -219,7 +219,7 @@ TEST(WriteFixedCollection, WhatIsWrittenIsReadBackBeforeItReplacesAnything) {
         }
         EXPECT_EQ(testing::read_file(out), "earlier");
         std::vector<std::string> left;
-        for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename());
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
         EXPECT_EQ(left, std::vector<std::string>{"c.fixed.nml"}) << message;
     }
     EXPECT_EQ(write_fixed_collection(doc, out), 3u);

@@ -71,9 +71,8 @@ TEST_F(SettingsFile, StartFolder) {
     std::filesystem::create_directories(base + "/Traktor 3.11");
     std::filesystem::create_directories(base + "/Traktor 3.10");
     // Make 3.10 the newest, whatever its name says.
-    auto now = std::filesystem::file_time_type::clock::now();
-    std::filesystem::last_write_time(base + "/Traktor 3.11", now - std::chrono::hours(2));
-    std::filesystem::last_write_time(base + "/Traktor 3.10", now - std::chrono::hours(1));
+    testing::set_modification_time(base + "/Traktor 3.11", 7200);
+    testing::set_modification_time(base + "/Traktor 3.10", 3600);
     EXPECT_EQ(default_traktor_dir(documents), base + "/Traktor 3.10");
     // The remembered folder while it exists, else the default start folder.
     save_config(last_folder(base));

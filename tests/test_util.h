@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for tests that work with files.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -104,6 +105,28 @@ inline void set_env(const char* name, const std::string& value) {
     ::_putenv_s(name, value.c_str());
 #else
     ::setenv(name, value.c_str(), 1);
+#endif
+}
+
+// Sets the modification time of a file or folder to `seconds` before now. (A folder's time
+// cannot be set through std::filesystem on Windows.)
+inline void set_modification_time(const std::string& path, int seconds) {
+#ifdef _WIN32
+    const std::wstring wide_path = std::filesystem::path(path).wstring();
+    HANDLE h = ::CreateFileW(wide_path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
+    FILETIME now{};
+    ::GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER t{};
+    t.LowPart = now.dwLowDateTime;
+    t.HighPart = now.dwHighDateTime;
+    t.QuadPart -= static_cast<ULONGLONG>(seconds) * 10'000'000;
+    FILETIME then{t.LowPart, t.HighPart};
+    EXPECT_TRUE(::SetFileTime(h, nullptr, nullptr, &then));
+    ::CloseHandle(h);
+#else
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
 #endif
 }
 

@@ -30,9 +30,14 @@ bool& library_available() {
 QString resource_folder() {
     if (!folder_override().isEmpty()) return folder_override();
     QString dir = QCoreApplication::applicationDirPath();
-#ifdef Q_OS_MACOS
+#if defined(Q_OS_MACOS)
+    // An app bundle keeps its data in Contents/Resources.
     QDir resources(dir + "/../Resources");
     if (resources.exists()) return resources.absolutePath();
+#elif defined(Q_OS_UNIX)
+    // Installed, <prefix>/bin/quarnelle finds its data in <prefix>/share/quarnelle.
+    QDir installed(dir + "/../share/quarnelle");
+    if (installed.exists()) return installed.absolutePath();
 #endif
     return QDir(dir).absolutePath();
 }

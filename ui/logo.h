@@ -10,8 +10,9 @@
 
 namespace quarnelle::ui {
 
-// The folder of the program's data files: the folder of its executable, or a macOS bundle's
-// Resources folder. Tests may point it elsewhere.
+// The folder of the program's data files: a macOS bundle's Resources folder, an installed
+// program's <prefix>/share/quarnelle, else the folder of its executable. Tests may point it
+// elsewhere.
 QString resource_folder();
 void set_resource_folder(const QString& folder);
 

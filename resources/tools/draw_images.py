@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws quarnelle's own images: the logo QVR.png and the arrows of the dark scrollbars.
+"""Draws quarnelle's own images: the logo QVR.png, the arrows of the dark scrollbars and the
+program's icon (PNG for Linux, ICO for Windows, ICNS for macOS).
 
 Pure standard library (zlib for PNG); run from the project folder:
     python3 resources/tools/draw_images.py
@@ -12,6 +13,7 @@ RED = (0xB2, 0x22, 0x22)
 YELLOW = (0xFD, 0xC4, 0x00)
 YELLOW_ALT = (0xFF, 0xD3, 0x4D)
 TXT_ON_DARK = (0xF5, 0xF5, 0xF5)
+DARK0 = (0x27, 0x28, 0x28)
 
 
 def write_png(path, width, height, pixel):
@@ -75,6 +77,36 @@ def logo():
     write_png("resources/QVR.png", width, height, supersampled(colour, width, height))
 
 
+def icon():
+    # The logo's crossed-out stems on a dark rounded square.
+    size = 256
+    bars = [(40, 70, YELLOW), (86, 40, YELLOW_ALT), (132, 90, ORANGE), (178, 55, YELLOW)]
+
+    def colour(px, py):
+        ax, ay, bx, by = 28, 212, 228, 44
+        t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+        dx, dy = px - (ax + t * (bx - ax)), py - (ay + t * (by - ay))
+        if dx * dx + dy * dy <= 9 ** 2:
+            return RED
+        for x, top, c in bars:
+            if in_rounded_bar(px, py, x, top, 38, 200 - top, 12):
+                return c
+        if in_rounded_bar(px, py, 8, 8, 240, 240, 44):
+            return DARK0
+        return None
+
+    png_path = "resources/icons/quarnelle.png"
+    write_png(png_path, size, size, supersampled(colour, size, size))
+    with open(png_path, "rb") as f:
+        png = f.read()
+    # An ICO holding the PNG as its one image (width and height 0 mean 256).
+    with open("resources/icons/quarnelle.ico", "wb") as f:
+        f.write(struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", 0, 0, 0, 0, 1, 32, len(png), 22) + png)
+    # An ICNS holding the PNG as its 256-pixel image ("ic08").
+    with open("resources/icons/quarnelle.icns", "wb") as f:
+        f.write(b"icns" + struct.pack(">I", 8 + 8 + len(png)) + b"ic08" + struct.pack(">I", 8 + len(png)) + png)
+
+
 def arrow(path, direction, colour):
     size = 10
 
@@ -95,6 +127,7 @@ def arrow(path, direction, colour):
 
 if __name__ == "__main__":
     logo()
+    icon()
     for d in ("up", "down", "left", "right"):
         arrow(f"resources/ui/arrow-{d}.png", d, ORANGE)
     arrow("resources/ui/combo-arrow.png", "down", TXT_ON_DARK)

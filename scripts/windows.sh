@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# Checks quarnelle on Windows from this Linux machine: cross-compiles the collection library, the
+# settings, the companion and their tests for 64-bit Windows with Debian's mingw-w64 (the
+# posix-thread compilers) and runs the tests under wine, headless. The window needs Qt for
+# Windows, which Debian does not have, so it is not built here.
+#
+# expat and ICU come from Debian's source packages, GoogleTest from the sources that Debian's
+# googletest package installs; all three are built once with the same compilers into a cache
+# folder that later runs reuse: $QUARNELLE_WINDOWS_CACHE, else ~/.cache/quarnelle-windows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+cache=${QUARNELLE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/quarnelle-windows}
+prefix=$cache/prefix
+jobs=$(nproc 2>/dev/null || echo 2)
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+# The versions of the source packages; when the pool no longer serves one, its newest is taken.
+expat_version=2.5.0-1+deb12u2
+icu_version=72.1-3+deb12u1
+
+scripts/install-deps.sh --windows
+mkdir -p "$prefix" "$cache/src"
+
+# ---- Debian's source packages, through a private apt configuration -------------------------
+# The deb-src lines are made from the system's own apt sources; the system's configuration and
+# state are left as they are.
+apt_dir=$cache/apt
+apt_opts=(-o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+          -o "Dir::State=$apt_dir/state" -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1
+          -o APT::Sandbox::User=root)
+
+write_source_list() {
+  mkdir -p "$apt_dir/state/lists/partial" "$apt_dir/cache/archives/partial"
+  {
+    # One-line sources: "deb [options] uri suite components".
+    if [[ -f /etc/apt/sources.list ]]; then
+      sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list
+    fi
+    # deb822 sources: one entry per URI and suite of every stanza whose types hold "deb".
+    local files=(/etc/apt/sources.list.d/*.sources)
+    if [[ -e "${files[0]}" ]]; then
+      awk '
+        function flush(   n, m, i, j, u, s) {
+          if (types ~ /(^| )deb( |$)/) {
+            n = split(uris, u, " "); m = split(suites, s, " ")
+            for (i = 1; i <= n; i++) for (j = 1; j <= m; j++)
+              printf "deb-src %s%s %s %s\n", (signed != "" ? "[signed-by=" signed "] " : ""), u[i], s[j], comps
+          }
+          types = uris = suites = comps = signed = ""
+        }
+        /^[ \t]*#/ { next }
+        /^[ \t]*$/ { flush(); next }
+        {
+          key = $1; sub(/:$/, "", key); val = $0; sub(/^[^:]*:[ \t]*/, "", val)
+          if (key == "Types") types = val; else if (key == "URIs") uris = val
+          else if (key == "Suites") suites = val; else if (key == "Components") comps = val
+          else if (key == "Signed-By") signed = val
+        }
+        END { flush() }' "${files[@]}"
+    fi
+  } >"$apt_dir/sources.list"
+}
+
+# Unpacks the source package `name` at `version` (or the newest the pool serves) into
+# $cache/src and prints its folder.
+source_package() {
+  local name=$1 version=$2
+  local found
+  found=$(find "$cache/src" -maxdepth 1 -type d -name "$name-*" | head -n 1)
+  if [[ -n "$found" ]]; then echo "$found"; return; fi
+  if [[ ! -f "$apt_dir/sources.list" ]]; then
+    write_source_list
+    apt-get "${apt_opts[@]}" update -qq >&2
+  fi
+  if ! apt-cache "${apt_opts[@]}" showsrc "$name" | grep -qx "Version: $version"; then
+    version=$(apt-cache "${apt_opts[@]}" showsrc "$name" | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+    echo "note: taking $name $version, the version the source pool serves" >&2
+  fi
+  (cd "$cache/src" && apt-get "${apt_opts[@]}" source -qq "$name=$version" >&2)
+  find "$cache/src" -maxdepth 1 -type d -name "$name-*" | head -n 1
+}
+
+# ---- expat -----------------------------------------------------------------------------------
+if [[ ! -f "$prefix/lib/libexpat.a" ]]; then
+  echo "== expat for Windows"
+  src=$(source_package expat "$expat_version")/expat
+  # The CMake build of expat 2.5.0 writes these two as empty defines; the sources test their value.
+  sed -i 's/^#cmakedefine XML_DTD$/#cmakedefine XML_DTD 1/; s/^#cmakedefine XML_NS$/#cmakedefine XML_NS 1/' \
+    "$src/expat_config.h.cmake"
+  cmake -S "$src" -B "$cache/build-expat" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF \
+    -DEXPAT_BUILD_TESTS=OFF -DEXPAT_BUILD_DOCS=OFF -DEXPAT_BUILD_PKGCONFIG=OFF >/dev/null
+  cmake --build "$cache/build-expat" >/dev/null
+  cmake --install "$cache/build-expat" >/dev/null
+fi
+
+# ---- ICU: a native build for its tools, then the static libraries for Windows ---------------
+if [[ ! -f "$prefix/lib/libsicuuc.a" ]]; then
+  src=$(source_package icu "$icu_version")/source
+  if [[ ! -f "$cache/build-icu-native/.built" ]]; then
+    echo "== ICU for this machine (its tools build the Windows data)"
+    rm -rf "$cache/build-icu-native" && mkdir -p "$cache/build-icu-native"
+    (cd "$cache/build-icu-native" &&
+      CC=gcc CXX=g++ "$src/configure" --disable-tests --disable-samples --disable-extras --disable-icuio \
+        --disable-layoutex >/dev/null &&
+      make -j"$jobs" >/dev/null 2>&1 && touch .built)
+  fi
+  echo "== ICU for Windows"
+  rm -rf "$cache/build-icu-windows" && mkdir -p "$cache/build-icu-windows" "$prefix/bin"
+  (cd "$cache/build-icu-windows" &&
+    "$src/configure" --host=x86_64-w64-mingw32 --with-cross-build="$cache/build-icu-native" --prefix="$prefix" \
+      --enable-static --disable-shared --disable-tests --disable-samples --disable-extras --disable-icuio \
+      --disable-layoutex --disable-tools CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix \
+      CPPFLAGS=-DU_STATIC_IMPLEMENTATION >/dev/null &&
+    make -j"$jobs" >/dev/null 2>&1 && make install >/dev/null 2>&1)
+  # The static libraries are "libsicu…"; CMake's FindICU looks for the plain names.
+  for lib in uc in dt; do ln -sf "libsicu$lib.a" "$prefix/lib/libicu$lib.a"; done
+fi
+
+# ---- GoogleTest, and the header-only libraries as Debian installs them -----------------------
+if [[ ! -f "$prefix/lib/libgtest.a" ]]; then
+  echo "== GoogleTest for Windows"
+  cmake -S /usr/src/googletest -B "$cache/build-gtest" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON >/dev/null
+  cmake --build "$cache/build-gtest" >/dev/null
+  cmake --install "$cache/build-gtest" >/dev/null
+fi
+mkdir -p "$prefix/include" "$prefix/share/cmake"
+cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
+
+# ---- wine, headless ----------------------------------------------------------------------------
+# wine's server would inherit ctest's output pipe and keep every test waiting: it is started first,
+# on its own, and stopped at the end.
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+unset DISPLAY
+mkdir -p "$WINEPREFIX"
+wineserver -p
+wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
+
+# ---- the project ------------------------------------------------------------------------------
+echo "== quarnelle for Windows"
+export QUARNELLE_WINDOWS_PREFIX=$prefix
+cmake --preset windows >/dev/null
+cmake --build --preset windows
+ctest --preset windows -j "$jobs"
