@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the whole suite in the normal build
 # (g++, warnings as errors) and again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang), then each fuzz target for a short run over its seed corpus.
+# (clang), then each fuzz target for a short run over its seed corpus. On Linux it then checks
+# Windows (scripts/windows.sh: cross-compiled, the tests under wine) and the Debian package
+# (scripts/package.sh: built, installed, started and removed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
+linux=false
+[[ "$(uname -s)" == "Linux" ]] && linux=true
 
 echo "== normal build"
 cmake --preset ci >/dev/null
@@ -16,6 +20,11 @@ echo "== sanitized build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j "$jobs"
+
+if ! $linux; then
+  echo "== fuzz targets, the Windows check and the package check run on Linux only"
+  exit 0
+fi
 
 echo "== fuzz targets, ${QUARNELLE_FUZZ_SECONDS:=30} s each"
 cmake --preset fuzz >/dev/null
@@ -36,3 +45,9 @@ for target in "${targets[@]}"; do
   passed=$((passed + 1))
 done
 echo "fuzz: $passed of ${#targets[@]} targets ran clean"
+
+echo "== Windows: cross-compiled with mingw-w64, the tests under wine"
+scripts/windows.sh
+
+echo "== the Debian package"
+scripts/package.sh

@@ -61,8 +61,9 @@ write_source_list() {
   } >"$apt_dir/sources.list"
 }
 
-# Unpacks the source package `name` at `version` (or the newest the pool serves) into
-# $cache/src and prints its folder.
+# Unpacks the source package `name` at `version` into $cache/src and prints its folder. When the
+# pool does not serve that version (an index may name versions its pool has dropped), the other
+# versions the index names are tried, newest first.
 source_package() {
   local name=$1 version=$2
   local found
@@ -72,18 +73,25 @@ source_package() {
     write_source_list
     apt-get "${apt_opts[@]}" update -qq >&2
   fi
-  if ! apt-cache "${apt_opts[@]}" showsrc "$name" | grep -qx "Version: $version"; then
-    version=$(apt-cache "${apt_opts[@]}" showsrc "$name" | sed -n 's/^Version: //p' | sort -V | tail -n 1)
-    echo "note: taking $name $version, the version the source pool serves" >&2
-  fi
-  (cd "$cache/src" && apt-get "${apt_opts[@]}" source -qq "$name=$version" >&2)
-  find "$cache/src" -maxdepth 1 -type d -name "$name-*" | head -n 1
+  local listed candidates
+  listed=$(apt-cache "${apt_opts[@]}" showsrc "$name" | sed -n 's/^Version: //p' | sort -Vru)
+  candidates=$(printf '%s\n%s\n' "$version" "$listed" | awk 'NF && !seen[$0]++')
+  for candidate in $candidates; do
+    if (cd "$cache/src" && apt-get "${apt_opts[@]}" source -qq "$name=$candidate" >/dev/null 2>&1); then
+      [[ "$candidate" == "$version" ]] || echo "note: took $name $candidate, as the pool does not serve $version" >&2
+      find "$cache/src" -maxdepth 1 -type d -name "$name-*" | head -n 1
+      return
+    fi
+  done
+  echo "no version of the source package $name could be fetched" >&2
+  return 1
 }
 
 # ---- expat -----------------------------------------------------------------------------------
 if [[ ! -f "$prefix/lib/libexpat.a" ]]; then
   echo "== expat for Windows"
-  src=$(source_package expat "$expat_version")/expat
+  src=$(source_package expat "$expat_version")
+  src=$src/expat
   # The CMake build of expat 2.5.0 writes these two as empty defines; the sources test their value.
   sed -i 's/^#cmakedefine XML_DTD$/#cmakedefine XML_DTD 1/; s/^#cmakedefine XML_NS$/#cmakedefine XML_NS 1/' \
     "$src/expat_config.h.cmake"
@@ -96,7 +104,8 @@ fi
 
 # ---- ICU: a native build for its tools, then the static libraries for Windows ---------------
 if [[ ! -f "$prefix/lib/libsicuuc.a" ]]; then
-  src=$(source_package icu "$icu_version")/source
+  src=$(source_package icu "$icu_version")
+  src=$src/source
   if [[ ! -f "$cache/build-icu-native/.built" ]]; then
     echo "== ICU for this machine (its tools build the Windows data)"
     rm -rf "$cache/build-icu-native" && mkdir -p "$cache/build-icu-native"
@@ -142,6 +151,6 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 # ---- the project ------------------------------------------------------------------------------
 echo "== quarnelle for Windows"
 export QUARNELLE_WINDOWS_PREFIX=$prefix
-cmake --preset windows >/dev/null
+cmake --preset windows --fresh >/dev/null
 cmake --build --preset windows
 ctest --preset windows -j "$jobs"
