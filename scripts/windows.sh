@@ -7,6 +7,8 @@
 # expat and ICU come from Debian's source packages, GoogleTest from the sources that Debian's
 # googletest package installs; all three are built once with the same compilers into a cache
 # folder that later runs reuse: $QUARNELLE_WINDOWS_CACHE, else ~/.cache/quarnelle-windows.
+# The cache's prefix holds what the preset "windows" links: lib/ (expat, ICU, GoogleTest),
+# include/, and the CMake files of nlohmann/json and CLI11 copied from Debian's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -102,28 +104,40 @@ if [[ ! -f "$prefix/lib/libexpat.a" ]]; then
   cmake --install "$cache/build-expat" >/dev/null
 fi
 
-# ---- ICU: a native build for its tools, then the static libraries for Windows ---------------
+# ---- ICU: the common library and its data ---------------------------------------------------
+# quarnelle uses ICU's case mapping and character properties, all in the common library. ICU's
+# cross-build packs the Windows data with the tools of the building machine: Debian's
+# icu-devtools, of the same version as the sources, stand in for a native build of ICU.
 if [[ ! -f "$prefix/lib/libsicuuc.a" ]]; then
   src=$(source_package icu "$icu_version")
   src=$src/source
-  if [[ ! -f "$cache/build-icu-native/.built" ]]; then
-    echo "== ICU for this machine (its tools build the Windows data)"
-    rm -rf "$cache/build-icu-native" && mkdir -p "$cache/build-icu-native"
-    (cd "$cache/build-icu-native" &&
-      CC=gcc CXX=g++ "$src/configure" --disable-tests --disable-samples --disable-extras --disable-icuio \
-        --disable-layoutex >/dev/null &&
-      make -j"$jobs" >/dev/null 2>&1 && touch .built)
+  tools=$cache/build-icu-tools
+  if [[ ! -f "$tools/config/icucross.mk" ]]; then
+    echo "== ICU's tools of this machine"
+    devtools=$(dpkg-query -W -f='${Version}' icu-devtools)
+    if [[ "${devtools%%-*}" != "${icu_version%%-*}" ]]; then
+      echo "icu-devtools $devtools does not match the ICU sources $icu_version" >&2
+      exit 1
+    fi
+    rm -rf "$tools" && mkdir -p "$tools/bin"
+    (cd "$tools" && CC=gcc CXX=g++ "$src/configure" --disable-tests --disable-samples --disable-extras \
+       --disable-icuio --disable-layoutex >/dev/null && make config/icucross.mk config/icucross.inc >/dev/null)
+    for tool in icupkg pkgdata; do ln -sf "$(dpkg -L icu-devtools | grep -m 1 "/$tool\$")" "$tools/bin/$tool"; done
   fi
   echo "== ICU for Windows"
-  rm -rf "$cache/build-icu-windows" && mkdir -p "$cache/build-icu-windows" "$prefix/bin"
-  (cd "$cache/build-icu-windows" &&
-    "$src/configure" --host=x86_64-w64-mingw32 --with-cross-build="$cache/build-icu-native" --prefix="$prefix" \
+  build=$cache/build-icu-windows
+  rm -rf "$build" && mkdir -p "$build/lib" "$build/bin" "$prefix/bin" "$prefix/lib"
+  (cd "$build" &&
+    "$src/configure" --host=x86_64-w64-mingw32 --with-cross-build="$tools" --prefix="$prefix" \
       --enable-static --disable-shared --disable-tests --disable-samples --disable-extras --disable-icuio \
       --disable-layoutex --disable-tools CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix \
       CPPFLAGS=-DU_STATIC_IMPLEMENTATION >/dev/null &&
-    make -j"$jobs" >/dev/null 2>&1 && make install >/dev/null 2>&1)
-  # The static libraries are "libsicu…"; CMake's FindICU looks for the plain names.
-  for lib in uc in dt; do ln -sf "libsicu$lib.a" "$prefix/lib/libicu$lib.a"; done
+    for dir in stubdata common data; do make -j"$jobs" -C "$dir" >/dev/null 2>&1 || exit 1; done &&
+    for dir in common data; do make -C "$dir" install >/dev/null 2>&1 || exit 1; done)
+  # The static libraries are "libsicuuc.a" and, under bin/, "sicudt.a"; CMake's FindICU looks
+  # for the plain names in lib/.
+  ln -sf libsicuuc.a "$prefix/lib/libicuuc.a"
+  ln -sf ../bin/sicudt.a "$prefix/lib/libicudt.a"
 fi
 
 # ---- GoogleTest, and the header-only libraries as Debian installs them -----------------------
