@@ -8,6 +8,7 @@ namespace quarnelle::detail {
 namespace {
 
 constexpr std::string_view kSplitTag = "ENTRY";
+constexpr std::string_view kSplitTagStart = "<ENTRY";
 constexpr uint64_t kMinPartBytes = uint64_t{16} << 20;
 constexpr size_t kMaxParts = 8;
 constexpr size_t kHeadBytes = size_t{64} << 10;
@@ -85,9 +86,8 @@ std::optional<Head> read_head(const Source& source) {
 std::optional<uint64_t> find_split_tag(const Source& source, uint64_t from) {
     std::string window(kSearchBytes, '\0');
     window.resize(source.read_at(from, window.data(), window.size()));
-    const std::string needle = "<" + std::string(kSplitTag);
-    for (size_t at = window.find(needle); at != std::string::npos; at = window.find(needle, at + 1)) {
-        size_t after = at + needle.size();
+    for (size_t at = window.find(kSplitTagStart); at != std::string::npos; at = window.find(kSplitTagStart, at + 1)) {
+        size_t after = at + kSplitTagStart.size();
         if (after >= window.size()) break;
         if (std::strchr(" \t\r\n/>", window[after]) != nullptr && window[after] != '\0') return from + at;
     }

@@ -43,13 +43,14 @@ grep -q '"matched_entries":3' "$work/fix.json" && grep -q '"verified_entries":6'
 test -s "$work/collection.fixed.nml"
 
 # The installed window, started as a user would, with the logo from /usr/share/quarnelle: the
-# logo's red stroke is the only red in an idle window.
+# logo's red stroke is the only red in an idle window (the orange of the buttons lies farther
+# from it than the 10 % counted as red).
 HOME=$work xvfb-run -a -s "-screen 0 1600x900x24" sh -c '
   quarnelle & pid=$!
   sleep 4
   import -window root "$0/window.png"
   kill $pid' "$work"
-red=$(convert "$work/window.png" -fill black +opaque "#b22222" -fill white -opaque "#b22222" \
+red=$(convert "$work/window.png" -fuzz 10% -fill black +opaque "#b22222" -fill white -opaque "#b22222" \
         -format "%[fx:round(mean*w*h)]" info:)
 cp "$work/window.png" build/package/installed-window.png
 echo "installed window: build/package/installed-window.png, $red pixels of the logo's red"
