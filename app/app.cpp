@@ -323,7 +323,7 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     const QString path = urls.front().toLocalFile();
     if (path.isEmpty()) {
         return dialogs_->message(this, Dialogs::Kind::Warning, title,
-                                 "Drop a file from this computer: " + urls.front().toString() + " is none.");
+                                 "Drop a file of this computer; " + urls.front().toString() + " is not one.");
     }
     if (QFileInfo(path).isDir()) {
         return dialogs_->message(this, Dialogs::Kind::Warning, title,

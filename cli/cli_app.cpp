@@ -78,7 +78,9 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
 }
 
 void cmd_playlists(std::ostream& out, const std::string& playlist_typed) {
-    for (const std::string& name : scan_playlist_names(checked_scan_path(playlist_typed))) out << name << "\n";
+    for (const PlaylistChoice& choice : scan_playlist_choices(checked_scan_path(playlist_typed))) {
+        out << choice.name << "\n";
+    }
 }
 
 // The line of the targets that match no entry, and their paths; nothing when every one matched.

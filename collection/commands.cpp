@@ -80,13 +80,6 @@ std::optional<std::string> chosen_playlist(std::string_view typed) {
     return name;
 }
 
-std::vector<std::string> scan_playlist_names(const std::string& playlist_path) {
-    return failing_as(messages::kParseErrorTitle, messages::kReadPlaylistFailed, [&] {
-        Document doc = parse_file(playlist_path);
-        return list_playlist_names(doc.root());
-    });
-}
-
 std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path) {
     return failing_as(messages::kParseErrorTitle, messages::kReadPlaylistFailed, [&] {
         Document doc = parse_file(playlist_path);

@@ -55,8 +55,7 @@ Inputs checked_inputs(std::string_view main_typed, std::string_view playlist_typ
 // The playlist name, trimmed; nothing when that leaves it empty.
 std::optional<std::string> chosen_playlist(std::string_view typed);
 
-// The playlist names of the playlist file, for the choice of a playlist.
-std::vector<std::string> scan_playlist_names(const std::string& playlist_path);
+// The playlists of the playlist file, for the choice of a playlist.
 std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path);
 
 // Which input a file dropped on the window belongs to, by its content (see is_playlist_export).

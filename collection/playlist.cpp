@@ -27,19 +27,6 @@ std::string_view playlist_name_of(Element playlist) {
     return {};
 }
 
-std::vector<std::string> list_playlist_names(Element root) {
-    std::vector<std::string> names;
-    Element playlists = first_below(root, "PLAYLISTS");
-    if (!playlists) return names;
-    std::unordered_set<std::string_view> seen;
-    for (Element e : descendants(playlists)) {
-        if (!e.is("PLAYLIST")) continue;
-        std::string_view name = playlist_name_of(e);
-        if (!name.empty() && seen.insert(name).second) names.emplace_back(name);
-    }
-    return names;
-}
-
 namespace {
 
 // The names of the folders above a playlist, outermost first: every NODE or PLAYLIST between
@@ -74,6 +61,12 @@ std::vector<PlaylistChoice> list_playlist_choices(Element root) {
     }
     for (PlaylistChoice& choice : choices) choice.playlists = by_lower_name[to_lower(choice.name)];
     return choices;
+}
+
+std::vector<std::string> list_playlist_names(Element root) {
+    std::vector<std::string> names;
+    for (PlaylistChoice& choice : list_playlist_choices(root)) names.push_back(std::move(choice.name));
+    return names;
 }
 
 bool is_playlist_export(Element root) {

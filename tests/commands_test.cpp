@@ -61,7 +61,7 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
         {[&] { checked_inputs(" " + main + " ", playlist + "\n", " x "); }, std::nullopt},
         {[&] { checked_scan_path(folder); },
          Stop{Kind::warning, "Missing file", "Please choose a valid playlist NML first."}},
-        {[&] { scan_playlist_names(broken); },
+        {[&] { scan_playlist_choices(broken); },
          Stop{Kind::error, "Parse error", "Failed to read playlist file:\n" + mismatched}},
         {[&] { collect_targets_for({main, broken, std::nullopt}); },
          Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
