@@ -1,5 +1,6 @@
 #include "collection/removal.h"
 
+#include <future>
 #include <random>
 #include <system_error>
 #include <unordered_set>
@@ -150,11 +151,18 @@ size_t write_fixed_collection(const Document& doc, const std::string& out_path, 
     try {
         FileSink sink(file, out_path);
         serialize(doc, sink);
+        // The bytes are read back from the system's cache while the disk catches up with them.
+        std::future<size_t> reading_back;
+        try {
+            reading_back = std::async(std::launch::async, verify_written, temp, expected);
+        } catch (const std::system_error&) {
+            // No thread to spare: read back after the sync.
+        }
         file.sync(error);
         if (error) throw_write_error(error, out_path);
         file.close(error);
         if (error) throw_write_error(error, out_path);
-        size_t verified = verify_written(temp, expected);
+        size_t verified = reading_back.valid() ? reading_back.get() : verify_written(temp, expected);
         platform::replace_file(temp, out_path, error);
         if (error) throw_write_error(error, out_path);
         return verified;
