@@ -2,7 +2,7 @@
 // Everything quarnelle asks of the operating system, in one place: reading and writing files,
 // the atomic replacement of the fixed collection, tests on paths, folders, the user's folders and
 // a memory hint. POSIX in files_posix.cpp, Win32 in files_win32.cpp; nothing else in the program
-// includes a system header.
+// includes a system header. files.cpp holds what is the same on every system.
 //
 // Paths are UTF-8 text; on Windows they become UTF-16 at the system's door, both "/" and "\"
 // separate folders, and paths longer than MAX_PATH work. Failures come as std::error_code in the
@@ -19,6 +19,9 @@
 #include <vector>
 
 namespace quarnelle::platform {
+
+// Closes a file descriptor (POSIX) or handle (Windows) of the classes below.
+void close_handle(intptr_t handle);
 
 // A file open for reading at any offset; closed when destroyed.
 class InputFile {

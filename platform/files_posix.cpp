@@ -37,6 +37,8 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
+void close_handle(intptr_t handle) { ::close(fd_of(handle)); }
+
 // ---- InputFile -------------------------------------------------------------------------
 
 InputFile InputFile::open(const std::string& path, std::error_code& error) {
@@ -54,23 +56,6 @@ InputFile InputFile::open(const std::string& path, std::error_code& error) {
     }
     error.clear();
     return file;
-}
-
-InputFile::InputFile(InputFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), size_(other.size_), folder_(other.folder_) {}
-
-InputFile& InputFile::operator=(InputFile&& other) noexcept {
-    if (this != &other) {
-        if (handle_ != kNoHandle) ::close(fd_of(handle_));
-        handle_ = std::exchange(other.handle_, kNoHandle);
-        size_ = other.size_;
-        folder_ = other.folder_;
-    }
-    return *this;
-}
-
-InputFile::~InputFile() {
-    if (handle_ != kNoHandle) ::close(fd_of(handle_));
 }
 
 size_t InputFile::read_at(uint64_t offset, char* buffer, size_t length, std::error_code& error) const {
@@ -100,23 +85,6 @@ OutputFile OutputFile::create_new(const std::string& path, std::error_code& erro
     file.handle_ = fd;
     error.clear();
     return file;
-}
-
-OutputFile::OutputFile(OutputFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), written_(other.written_), handed_over_(other.handed_over_) {}
-
-OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
-    if (this != &other) {
-        if (handle_ != kNoHandle) ::close(fd_of(handle_));
-        handle_ = std::exchange(other.handle_, kNoHandle);
-        written_ = other.written_;
-        handed_over_ = other.handed_over_;
-    }
-    return *this;
-}
-
-OutputFile::~OutputFile() {
-    if (handle_ != kNoHandle) ::close(fd_of(handle_));
 }
 
 void OutputFile::write(std::string_view bytes, std::error_code& error) {
@@ -227,22 +195,6 @@ bool create_folders(const std::string& path) {
     }
     ::mkdir(path.c_str(), 0777);
     return is_directory(path);
-}
-
-std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes) {
-    std::error_code error;
-    InputFile file = InputFile::open(path, error);
-    if (error || !is_regular_file(path) || file.size() > max_bytes) return std::nullopt;
-    std::string content(static_cast<size_t>(file.size()), '\0');
-    size_t got = 0;
-    while (got < content.size()) {
-        size_t n = file.read_at(got, content.data() + got, content.size() - got, error);
-        if (error) return std::nullopt;
-        if (n == 0) break;
-        got += n;
-    }
-    content.resize(got);
-    return content;
 }
 
 bool write_whole_file(const std::string& path, std::string_view content) {

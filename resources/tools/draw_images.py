@@ -57,6 +57,13 @@ def in_rounded_bar(px, py, x, y, w, h, r):
     return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
 
 
+def in_stroke(px, py, ax, ay, bx, by, half_width):
+    """True within half_width of the segment from (ax, ay) to (bx, by)."""
+    t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
+    dx, dy = px - (ax + t * (bx - ax)), py - (ay + t * (by - ay))
+    return dx * dx + dy * dy <= half_width ** 2
+
+
 def logo():
     # Four stems as rounded bars of a level meter, crossed out by one stroke: stems removed.
     width, height = 400, 100
@@ -64,10 +71,7 @@ def logo():
 
     def colour(px, py):
         # The stroke from bottom left to top right, 9 pixels thick.
-        ax, ay, bx, by = 20, 92, 380, 8
-        t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
-        dx, dy = px - (ax + t * (bx - ax)), py - (ay + t * (by - ay))
-        if dx * dx + dy * dy <= 4.5 ** 2:
+        if in_stroke(px, py, 20, 92, 380, 8, 4.5):
             return RED
         for x, top, c in bars:
             if in_rounded_bar(px, py, x, top, 40, 90 - top, 12):
@@ -83,10 +87,7 @@ def icon():
     bars = [(40, 70, YELLOW), (86, 40, YELLOW_ALT), (132, 90, ORANGE), (178, 55, YELLOW)]
 
     def colour(px, py):
-        ax, ay, bx, by = 28, 212, 228, 44
-        t = max(0.0, min(1.0, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / ((bx - ax) ** 2 + (by - ay) ** 2)))
-        dx, dy = px - (ax + t * (bx - ax)), py - (ay + t * (by - ay))
-        if dx * dx + dy * dy <= 9 ** 2:
+        if in_stroke(px, py, 28, 212, 228, 44, 9):
             return RED
         for x, top, c in bars:
             if in_rounded_bar(px, py, x, top, 38, 200 - top, 12):

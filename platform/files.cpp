@@ -1,0 +1,56 @@
+// What files.h offers the same way on every system, over the system's own parts.
+#include "platform/files.h"
+
+namespace quarnelle::platform {
+
+InputFile::InputFile(InputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), size_(other.size_), folder_(other.folder_) {}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) close_handle(handle_);
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        size_ = other.size_;
+        folder_ = other.folder_;
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (handle_ != kNoHandle) close_handle(handle_);
+}
+
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoHandle)), written_(other.written_), handed_over_(other.handed_over_) {}
+
+OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) close_handle(handle_);
+        handle_ = std::exchange(other.handle_, kNoHandle);
+        written_ = other.written_;
+        handed_over_ = other.handed_over_;
+    }
+    return *this;
+}
+
+OutputFile::~OutputFile() {
+    if (handle_ != kNoHandle) close_handle(handle_);
+}
+
+std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes) {
+    std::error_code error;
+    InputFile file = InputFile::open(path, error);
+    if (error || !is_regular_file(path) || file.size() > max_bytes) return std::nullopt;
+    std::string content(static_cast<size_t>(file.size()), '\0');
+    size_t got = 0;
+    while (got < content.size()) {
+        size_t n = file.read_at(got, content.data() + got, content.size() - got, error);
+        if (error) return std::nullopt;
+        if (n == 0) break;
+        got += n;
+    }
+    content.resize(got);
+    return content;
+}
+
+}  // namespace quarnelle::platform
