@@ -26,9 +26,9 @@
 #include <optional>
 
 #include "app/preview_model.h"
-#include "collection/commands.h"
-#include "collection/inputs.h"
-#include "collection/messages.h"
+#include "commands/commands.h"
+#include "commands/inputs.h"
+#include "commands/messages.h"
 #include "collection/paths.h"
 #include "settings/settings.h"
 #include "ui/fonts.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "collection/commands.h"
-#include "collection/messages.h"
+#include "commands/commands.h"
+#include "commands/messages.h"
 #include "collection/paths.h"
 
 namespace quarnelle {

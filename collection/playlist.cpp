@@ -1,11 +1,11 @@
 #include "collection/playlist.h"
 
+#include <memory>
 #include <unordered_map>
 
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/text.h"
-#include "collection/xml_reader.h"
 
 namespace quarnelle {
 
@@ -18,59 +18,265 @@ bool PathSet::insert(std::string path) {
 
 bool PathSet::contains(std::string_view path) const { return members_.find(path) != members_.end(); }
 
-std::string_view playlist_name_of(Element playlist) {
-    auto name = playlist.attr("NAME");
-    if (name && !name->empty()) return *name;
-    // Traktor writes <NODE TYPE="PLAYLIST" NAME="stems"><PLAYLIST ENTRIES="2" …>.
-    Element parent = playlist.parent();
-    if (parent && parent.is("NODE")) return parent.attr("NAME").value_or("");
-    return {};
-}
-
 namespace {
 
-// The names of the folders above a playlist, outermost first: every NODE or PLAYLIST between
-// PLAYLISTS and the playlist that has a name, but Traktor's "$ROOT" and the playlist's own NODE.
-std::vector<std::string> folders_of(Element playlist, Element playlists) {
-    std::vector<std::string> folders;
-    Element own_node = playlist.attr("NAME").value_or("").empty() ? playlist.parent() : Element();
-    for (Element e = playlist.parent(); e && !(e == playlists); e = e.parent()) {
-        if (e == own_node || !(e.is("NODE") || e.is("PLAYLIST"))) continue;
-        std::string_view name = e.attr("NAME").value_or("");
-        if (!name.empty() && name != "$ROOT") folders.emplace(folders.begin(), name);
+// The tracks a scope names, as they are recorded: its keys, then its locations, each in
+// document order.
+struct Tracks {
+    std::vector<std::string> keys;
+    std::vector<std::string> locations;
+    void append(Tracks&& more) {
+        keys.insert(keys.end(), std::make_move_iterator(more.keys.begin()), std::make_move_iterator(more.keys.end()));
+        locations.insert(locations.end(), std::make_move_iterator(more.locations.begin()),
+                         std::make_move_iterator(more.locations.end()));
+        more = {};
     }
-    return folders;
+};
+
+// The key of a track or stem PRIMARYKEY, or nothing for another kind of key.
+std::optional<std::string_view> track_key(const xml::Attributes& attributes) {
+    std::string_view type = attributes.attr("TYPE").value_or("");
+    if (!upper_equals(type, "TRACK") && !upper_equals(type, "STEM")) return std::nullopt;
+    return attributes.attr("KEY").value_or("");
+}
+
+// The track path of a LOCATION with a file text; nothing without one.
+std::optional<std::string> location_path(const xml::Attributes& attributes) {
+    LocationTexts t = location_texts(attributes);
+    if (t.file.empty()) return std::nullopt;
+    return build_path(t.dir, t.file, t.volume);
+}
+
+// Reads the events of a playlist file and keeps what playlists need: the playlists below the
+// first PLAYLISTS, the tracks of the chosen ones, and the tracks of the whole document for a
+// file without PLAYLISTS.
+class PlaylistReader : public xml::Handler {
+public:
+    // `chosen`: the lower-cased name of the playlists whose tracks are wanted, "" for all of
+    // them; nothing when no tracks are wanted.
+    explicit PlaylistReader(std::optional<std::string> chosen) : chosen_(std::move(chosen)) {}
+
+    std::string root_name;
+    bool has_playlists = false;  // the first PLAYLISTS started among this reader's own events
+    std::vector<PlaylistInfo> playlists;
+    Tracks whole;                     // the tracks of the document, until the first PLAYLISTS
+    std::vector<std::string> chosen;  // the tracks of the chosen playlists, in the order recorded
+
+    void start(const xml::Name& name, const xml::Attributes& attributes) override {
+        ++depth_;
+        if (depth_ == 1) root_name.assign(name.written);
+        const bool below_root = depth_ >= 2;
+        const bool location_of_entry = name.is("LOCATION") && !entry_depths_.empty() && entry_depths_.back() + 1 == depth_;
+        if (below_root && !seen_playlists_) {
+            if (name.is("PRIMARYKEY")) {
+                if (auto key = track_key(attributes)) whole.keys.emplace_back(*key);
+            } else if (location_of_entry) {
+                if (auto path = location_path(attributes)) whole.locations.push_back(std::move(*path));
+            }
+        }
+        if (playlists_depth_ > 0) {
+            inside_playlists(name, attributes, location_of_entry);
+        } else if (below_root && !seen_playlists_ && name.is("PLAYLISTS")) {
+            seen_playlists_ = true;
+            has_playlists = true;
+            playlists_depth_ = depth_;
+        }
+        if (below_root && name.is("ENTRY")) entry_depths_.push_back(depth_);
+    }
+
+    void end(const xml::Name&) override {
+        if (!entry_depths_.empty() && entry_depths_.back() == depth_) entry_depths_.pop_back();
+        if (playlists_depth_ > 0 && depth_ > playlists_depth_) {
+            if (chosen_depth_ == depth_) {
+                // The outermost chosen playlist ends: its keys first, then its locations. A chosen
+                // playlist inside it names no track it has not named already.
+                chosen.insert(chosen.end(), pending_.keys.begin(), pending_.keys.end());
+                chosen.insert(chosen.end(), pending_.locations.begin(), pending_.locations.end());
+                pending_ = {};
+                chosen_depth_ = 0;
+            }
+            frames_.pop_back();
+        } else if (depth_ == playlists_depth_) {
+            playlists_depth_ = 0;
+        }
+        --depth_;
+    }
+
+    void region_starts() {
+        whole = {};
+        has_playlists = false;
+    }
+
+    std::string boundary_state() const {
+        // A part never starts inside PLAYLISTS: what is open there cannot be stood in for.
+        if (playlists_depth_ > 0) return "PLAYLISTS " + std::to_string(reinterpret_cast<uintptr_t>(this));
+        return std::to_string(depth_) + "|" + (seen_playlists_ ? "seen" : "-") + "|" + std::to_string(entry_depths_.size());
+    }
+
+private:
+    struct Frame {
+        bool node = false;
+        bool playlist_element = false;
+        std::string name;     // its NAME, "" when absent
+        size_t playlist = 0;  // its index in `playlists`, for a PLAYLIST
+    };
+
+    void inside_playlists(const xml::Name& name, const xml::Attributes& attributes, bool location_of_entry) {
+        Frame& f = frames_.emplace_back();
+        f.node = name.is("NODE");
+        f.playlist_element = name.is("PLAYLIST");
+        if (f.node || f.playlist_element) f.name.assign(attributes.attr("NAME").value_or(""));
+        if (f.playlist_element) open_playlist(f);
+        if (name.is("ENTRY")) {
+            for (const Frame& open : frames_) {
+                if (open.playlist_element) ++playlists[open.playlist].entries;
+            }
+        }
+        if (chosen_depth_ > 0) {
+            if (name.is("PRIMARYKEY")) {
+                if (auto key = track_key(attributes)) pending_.keys.emplace_back(*key);
+            } else if (location_of_entry) {
+                if (auto path = location_path(attributes)) pending_.locations.push_back(std::move(*path));
+            }
+        }
+    }
+
+    void open_playlist(Frame& f) {
+        const Frame* parent = frames_.size() >= 2 ? &frames_[frames_.size() - 2] : nullptr;
+        // Traktor writes <NODE TYPE="PLAYLIST" NAME="stems"><PLAYLIST ENTRIES="2" …>.
+        const bool named_by_node = f.name.empty() && parent != nullptr && parent->node;
+        PlaylistInfo info;
+        info.name = named_by_node ? parent->name : f.name;
+        for (size_t i = 0; i + 1 < frames_.size(); ++i) {
+            const Frame& above = frames_[i];
+            if (named_by_node && &above == parent) continue;
+            if ((above.node || above.playlist_element) && !above.name.empty() && above.name != "$ROOT") {
+                info.folders.push_back(above.name);
+            }
+        }
+        f.playlist = playlists.size();
+        const bool is_chosen = chosen_ && (chosen_->empty() || (!info.name.empty() && to_lower(info.name) == *chosen_));
+        playlists.push_back(std::move(info));
+        if (is_chosen && chosen_depth_ == 0) chosen_depth_ = depth_;
+    }
+
+    std::optional<std::string> chosen_;
+    size_t depth_ = 0;
+    bool seen_playlists_ = false;
+    size_t playlists_depth_ = 0;  // depth of the open first PLAYLISTS, 0 when none is open
+    std::vector<size_t> entry_depths_;
+    std::vector<Frame> frames_;  // the elements open inside PLAYLISTS
+    size_t chosen_depth_ = 0;    // depth of the outermost open chosen playlist, 0 for none
+    Tracks pending_;             // what that playlist named so far
+};
+
+class PlaylistPart : public xml::Part {
+public:
+    explicit PlaylistPart(std::optional<std::string> chosen) : reader(std::move(chosen)) {}
+    xml::Handler& handler() override { return reader; }
+    void region_starts() override { reader.region_starts(); }
+    std::string boundary_state() const override { return reader.boundary_state(); }
+    PlaylistReader reader;
+};
+
+// Gathers the parts of a playlist file in order.
+class PlaylistSink : public xml::PartSink {
+public:
+    explicit PlaylistSink(std::optional<std::string> chosen) : chosen_(std::move(chosen)) {}
+
+    std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
+        return std::make_unique<PlaylistPart>(chosen_);
+    }
+    void take(std::unique_ptr<xml::Part> part) override {
+        PlaylistReader& r = static_cast<PlaylistPart&>(*part).reader;
+        if (first_) scan.root_name = std::move(r.root_name);
+        first_ = false;
+        scan.has_playlists = scan.has_playlists || r.has_playlists;
+        scan.playlists.insert(scan.playlists.end(), std::make_move_iterator(r.playlists.begin()),
+                              std::make_move_iterator(r.playlists.end()));
+        whole.append(std::move(r.whole));
+        chosen.insert(chosen.end(), std::make_move_iterator(r.chosen.begin()), std::make_move_iterator(r.chosen.end()));
+    }
+    void restart() override {
+        scan = {};
+        whole = {};
+        chosen.clear();
+        first_ = true;
+    }
+
+    // The target set: the chosen playlists' tracks, or the whole document's without PLAYLISTS.
+    TargetSet targets() const {
+        TargetSet set;
+        auto add_path = [&](std::string_view text) {
+            if (text.empty()) return;
+            std::string path = normalize_primarykey(text);
+            if (set.target_paths.insert(path)) set.display_list.push_back(std::move(path));
+        };
+        if (scan.has_playlists) {
+            for (const std::string& track : chosen) add_path(track);
+            return set;
+        }
+        for (const std::string& key : whole.keys) add_path(key);
+        for (const std::string& location : whole.locations) add_path(location);
+        return set;
+    }
+
+    PlaylistScan scan;
+    Tracks whole;
+    std::vector<std::string> chosen;
+
+private:
+    std::optional<std::string> chosen_;
+    bool first_ = true;
+};
+
+void read_playlists(const xml::Source& source, const std::optional<xml::SplitPlan>& plan, PlaylistSink& sink,
+                    const xml::ReadControl& control) {
+    xml::read_parts(source, plan, sink, control);
+}
+
+std::optional<std::string> chosen_name(std::optional<std::string_view> playlist_name) {
+    if (!playlist_name || playlist_name->empty()) return std::string();
+    return to_lower(*playlist_name);
 }
 
 }  // namespace
 
-std::vector<PlaylistChoice> list_playlist_choices(Element root) {
+PlaylistScan scan_playlists(const std::string& path, const xml::ReadControl& control) {
+    xml::FileSource source(path);
+    PlaylistSink sink(std::nullopt);
+    read_playlists(source, xml::plan_split(source), sink, control);
+    return std::move(sink.scan);
+}
+
+PlaylistScan scan_playlists_in_text(std::string_view xml, const std::vector<uint64_t>& cuts) {
+    xml::TextSource source(xml);
+    PlaylistSink sink(std::nullopt);
+    read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink, {});
+    return std::move(sink.scan);
+}
+
+std::vector<PlaylistChoice> list_playlist_choices(const PlaylistScan& scan) {
     std::vector<PlaylistChoice> choices;
-    Element playlists = first_below(root, "PLAYLISTS");
-    if (!playlists) return choices;
     std::unordered_map<std::string_view, size_t> by_name;
     std::unordered_map<std::string, size_t> by_lower_name;
-    for (Element e : descendants(playlists)) {
-        if (!e.is("PLAYLIST")) continue;
-        std::string_view name = playlist_name_of(e);
-        if (name.empty()) continue;
-        ++by_lower_name[to_lower(name)];
-        if (by_name.emplace(name, choices.size()).second) {
-            choices.push_back({std::string(name), folders_of(e, playlists), 0});
-        }
+    for (const PlaylistInfo& p : scan.playlists) {
+        if (p.name.empty()) continue;
+        ++by_lower_name[to_lower(p.name)];
+        if (by_name.emplace(p.name, choices.size()).second) choices.push_back({p.name, p.folders, 0});
     }
     for (PlaylistChoice& choice : choices) choice.playlists = by_lower_name[to_lower(choice.name)];
     return choices;
 }
 
-std::vector<std::string> list_playlist_names(Element root) {
+std::vector<std::string> list_playlist_names(const PlaylistScan& scan) {
     std::vector<std::string> names;
-    for (PlaylistChoice& choice : list_playlist_choices(root)) names.push_back(std::move(choice.name));
+    for (PlaylistChoice& choice : list_playlist_choices(scan)) names.push_back(std::move(choice.name));
     return names;
 }
 
-bool is_playlist_export(Element root) {
-    std::vector<std::string> names = list_playlist_names(root);
+bool is_playlist_export(const PlaylistScan& scan) {
+    std::vector<std::string> names = list_playlist_names(scan);
     if (names.empty()) return false;
     for (const std::string& name : names) {
         if (name == "_LOOPS" || name == "_RECORDINGS") return false;
@@ -78,68 +284,20 @@ bool is_playlist_export(Element root) {
     return true;
 }
 
-namespace {
-
-class TargetCollector {
-public:
-    // Records the tracks below `scope`: every track or stem key first, then every location of
-    // every ENTRY (all of its LOCATION children with a file text, not only the first).
-    void collect_from_playlist(Element scope) {
-        for (Element e : descendants(scope)) {
-            if (!e.is("PRIMARYKEY")) continue;
-            std::string_view type = e.attr("TYPE").value_or("");
-            if (upper_equals(type, "TRACK") || upper_equals(type, "STEM")) {
-                add_path(e.attr("KEY").value_or(""));
-            }
-        }
-        for (Element e : descendants(scope)) {
-            if (!e.is("ENTRY")) continue;
-            for (Element location : children(e)) {
-                if (!location.is("LOCATION")) continue;
-                LocationTexts t = location_texts(location);
-                if (!t.file.empty()) add_path(build_path(t.dir, t.file, t.volume));
-            }
-        }
-    }
-
-    void add_path(std::string_view text) {
-        if (text.empty()) return;
-        std::string path = normalize_primarykey(text);
-        if (targets_.target_paths.insert(path)) targets_.display_list.push_back(std::move(path));
-    }
-
-    TargetSet take() { return std::move(targets_); }
-
-private:
-    TargetSet targets_;
-};
-
-}  // namespace
-
-TargetSet collect_targets(Element root, std::optional<std::string_view> playlist_name) {
-    TargetCollector collector;
-    Element playlists = first_below(root, "PLAYLISTS");
-    if (!playlists) {
-        collector.collect_from_playlist(root);
-        return collector.take();
-    }
-    bool by_name = playlist_name && !playlist_name->empty();
-    std::string wanted = by_name ? to_lower(*playlist_name) : std::string();
-    for (Element e : descendants(playlists)) {
-        if (!e.is("PLAYLIST")) continue;
-        if (by_name) {
-            std::string_view name = playlist_name_of(e);
-            if (name.empty() || to_lower(name) != wanted) continue;
-        }
-        collector.collect_from_playlist(e);
-    }
-    return collector.take();
+TargetSet collect_targets_from_subset(const std::string& subset_path, std::optional<std::string_view> playlist_name,
+                                      const xml::ReadControl& control) {
+    xml::FileSource source(subset_path);
+    PlaylistSink sink(chosen_name(playlist_name));
+    read_playlists(source, xml::plan_split(source), sink, control);
+    return sink.targets();
 }
 
-TargetSet collect_targets_from_subset(const std::string& subset_path,
-                                      std::optional<std::string_view> playlist_name) {
-    Document doc = parse_file(subset_path);
-    return collect_targets(doc.root(), playlist_name);
+TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,
+                                  const std::vector<uint64_t>& cuts) {
+    xml::TextSource source(xml);
+    PlaylistSink sink(chosen_name(playlist_name));
+    read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink, {});
+    return sink.targets();
 }
 
 }  // namespace quarnelle

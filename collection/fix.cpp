@@ -1,0 +1,976 @@
+#include "collection/fix.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <system_error>
+#include <unordered_set>
+
+#include "collection/nml.h"
+#include "collection/text.h"
+#include "collection/walk.h"
+#include "platform/files.h"
+#include "xml/content_digest.h"
+#include "xml/error.h"
+#include "xml/form_reader.h"
+#include "xml/form_writer.h"
+#include "xml/parallel.h"
+#include "xml/parts.h"
+#include "xml/raw_tag.h"
+
+namespace quarnelle {
+
+std::pair<std::string, bool> clear_stem_flag(std::string_view flags_str) {
+    auto number = read_lenient_decimal(flags_str);
+    if (!number || !has_bit64(*number)) return {std::string(flags_str), false};
+    return {to_decimal_text(minus_64(*number)), true};
+}
+
+namespace {
+
+using KeySet = std::unordered_set<std::string>;
+
+// A part read alone hands its bytes on in pieces of about this size.
+constexpr size_t kSpillBytes = size_t{8} << 20;
+// The written form is compared with the collection in pieces of about this size.
+constexpr uint64_t kCompareBytes = uint64_t{8} << 20;
+
+// What decides which entries change. A first reading may not know yet which wanted keys are
+// needed (the preview of the same reading decides that) or which of them some entry has as its
+// track path; it then decides as if every one were needed and none were so named, and keeps its
+// decisions, to be checked once the whole collection is known.
+struct Plan {
+    const KeySet* wanted = nullptr;   // the lookup keys of the paths given
+    const KeySet* need = nullptr;     // the needed keys; null: every wanted key
+    const KeySet* by_path = nullptr;  // needed keys that some entry has as track path; null: none
+    bool collection_ahead = false;    // see CollectionScope
+    bool titles = false;              // keep titles and artists, for a preview
+    OutputForm form = OutputForm::specified;
+
+    bool assumes() const { return need == nullptr || by_path == nullptr; }
+    bool needed(const std::string& key) const { return need != nullptr ? need->contains(key) : wanted->contains(key); }
+    // An entry changes when it carries markers and a needed key names its track path, or its
+    // key form where no entry has that key as its track path.
+    bool changes(const EntrySummary& e) const {
+        if (!e.markers.any()) return false;
+        if (e.path && needed(*e.path)) return true;
+        return e.key_path && needed(*e.key_path) && !(by_path != nullptr && by_path->contains(*e.key_path));
+    }
+};
+
+// An entry decided on the assumptions of a first reading.
+struct Decision {
+    EntrySummary entry;
+    bool changed = false;
+};
+
+struct Span {
+    uint64_t begin = 0;
+    uint64_t end = 0;
+};
+
+// One marker of an entry as it goes if the entry changes: its place in the written form, in the
+// content and in the source's own bytes, and what takes its place (a FLAGS value) or nothing.
+struct MarkerEdit {
+    enum class Kind { stems, flags, rating };
+    Kind kind = Kind::stems;
+    Span out;
+    Span content;
+    Span raw;
+    std::string replacement;      // in UTF-8
+    std::string raw_replacement;  // in the source's encoding
+};
+
+// A change of the source's own bytes.
+struct RawEdit {
+    Span raw;
+    std::string replacement;
+};
+
+// An entry changed in the output that keeps the source's bytes: its new bytes, and the digest
+// of the content they must read as.
+struct ChangedEntry {
+    std::string bytes;
+    uint64_t content_digest = 0;
+};
+
+// Replaces the spans of `edits` in `buffer`, whose first byte stands at `base`.
+template <typename Edit, typename SpanOf, typename ReplacementOf>
+void apply_edits(std::string& buffer, uint64_t base, std::vector<Edit> edits, SpanOf span_of,
+                 ReplacementOf replacement_of) {
+    std::sort(edits.begin(), edits.end(),
+              [&](const Edit& a, const Edit& b) { return span_of(a).begin > span_of(b).begin; });
+    for (const Edit& e : edits) {
+        const Span s = span_of(e);
+        buffer.replace(static_cast<size_t>(s.begin - base), static_cast<size_t>(s.end - s.begin), replacement_of(e));
+    }
+}
+
+class FixSink;
+
+// One part of the collection, written straight into its part of the output as it is read. An
+// entry is held back only until its own end tag says whether it changes; then its markers go.
+class FixPart : public xml::Part, public xml::Handler {
+public:
+    FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to)
+        : lookup(*plan.wanted),
+          plan_(plan),
+          info_(info),
+          encoding_(encoding),
+          spill_to_(spill_to),
+          walk_({.titles = plan.titles, .paths = true, .collection_ahead = plan.collection_ahead}),
+          writer_(output),
+          own_(info.index == 0),
+          raw_base_(info.begin),
+          emitted_(info.begin) {
+        if (own_ && !keep()) writer_.declaration();
+    }
+
+    // What the part comes to, taken over by the sink.
+    std::string output;          // its bytes of the fixed file
+    xml::ContentDigest content;  // its content, in pending()
+    RemovalStats stats;
+    EntryLookup lookup;
+    std::vector<Decision> decisions;
+    std::vector<RawEdit> raw_edits;
+    std::vector<ChangedEntry> changed_entries;
+    bool changed_before_collection = false;  // an entry changed before this part found the COLLECTION
+    bool namespace_seen = false;
+    bool doctype_seen = false;
+    bool other_encoding = false;  // the declaration names another encoding than UTF-8
+    uint64_t source_end = 0;      // where the part's own bytes end in the source
+
+    bool whole() const { return info_.whole; }
+    bool collection_found() const { return walk_.collection_found(); }
+
+    xml::Handler& handler() override { return *this; }
+    void region_starts() override {
+        own_ = true;
+        walk_.forget_collection();
+    }
+    std::string boundary_state() const override {
+        return walk_.boundary_state() + (writer_.start_open() ? "|open" : "|-");
+    }
+    bool wants_raw() const override { return keep(); }
+    void raw(uint64_t, std::string_view bytes) override { raw_.append(bytes); }
+    void finish(uint64_t part_end) override {
+        source_end = part_end;
+        if (keep()) emit_raw_to(part_end);
+    }
+
+    void declaration(std::string_view encoding) override {
+        other_encoding = !encoding.empty() && !upper_equals(encoding, "UTF-8");
+    }
+    void doctype() override { doctype_seen = true; }
+    void namespace_decl(std::optional<std::string_view> prefix, std::string_view uri) override {
+        namespace_seen = true;
+        pending_namespaces_.emplace_back(prefix ? "xmlns:" + std::string(*prefix) : std::string("xmlns"), uri);
+    }
+    void start(const xml::Name& name, const xml::Attributes& attributes) override;
+    void text(std::string_view data) override;
+    void end(const xml::Name& name) override;
+
+private:
+    // A collection entry that is open.
+    struct Record {
+        size_t depth = 0;
+        size_t tag_end = 0;  // where its start tag ends in the written form, before ">"
+        size_t content_begin = 0;
+        uint64_t raw_begin = 0;
+        bool has_text = false;  // character data before its first child
+        bool seen_child = false;
+        size_t children = 0;
+        size_t stems = 0;
+        bool stems_open = false;  // the last child is a STEMS element whose tail still runs
+        MarkerEdit open_stems;
+        std::vector<MarkerEdit> edits;
+    };
+
+    bool keep() const { return plan_.form == OutputForm::keep_format; }
+    uint64_t event_offset() const { return keep() ? info_.position->event_offset() : 0; }
+    std::string_view raw_at(uint64_t offset, uint64_t length) const {
+        return std::string_view(raw_).substr(static_cast<size_t>(offset - raw_base_), static_cast<size_t>(length));
+    }
+
+    // The tail of a STEMS child ends here: at the next sibling or the entry's end tag.
+    void close_stems(Record& r) {
+        if (!r.stems_open) return;
+        r.open_stems.out.end = output.size();
+        r.open_stems.content.end = content.pending().size();
+        r.open_stems.raw.end = event_offset();
+        r.edits.push_back(r.open_stems);
+        r.stems_open = false;
+    }
+
+    void find_raw_attributes(Record& parent, size_t first_edit, uint64_t tag_offset);
+    bool finish_entry(Record& r, const CollectionWalk::End& ended);
+    void capture_changed_entry(const Record& r);
+    void emit_raw_to(uint64_t to);
+    void spill_if_large();
+
+    const Plan& plan_;
+    xml::PartInfo info_;
+    xml::RawEncoding encoding_;
+    FixSink* spill_to_;
+    CollectionWalk walk_;
+    xml::FormWriter writer_;
+    bool own_;
+    size_t depth_ = 0;
+    std::vector<Record> records_;  // the collection entries open now, outermost first
+    std::vector<std::pair<std::string, std::string>> pending_namespaces_;
+    long long changes_ = 0;
+    std::string scratch_;
+    std::string raw_;  // the source's bytes from raw_base_ on
+    uint64_t raw_base_;
+    uint64_t emitted_;  // the source's bytes before this are in `output`
+};
+
+// Where the fixed collection goes: a temporary file beside the output, or a string in tests.
+class Destination {
+public:
+    virtual ~Destination() = default;
+    virtual void write(std::string_view bytes) = 0;
+    // Throws away everything written; what follows starts afresh.
+    virtual void discard() = 0;
+    virtual uint64_t size() const = 0;
+    // The bytes written so far, to be read back.
+    virtual const xml::Source& written() = 0;
+    // Returns once everything written is on the disk.
+    virtual void complete() = 0;
+};
+
+// Takes the parts of the collection in order and writes them out.
+class FixSink : public xml::PartSink {
+public:
+    FixSink(const Plan& plan, xml::RawEncoding encoding, Destination& destination, const FixOptions& options,
+            const std::optional<xml::SplitPlan>& split)
+        : lookup(*plan.wanted), plan_(plan), encoding_(encoding), destination_(destination), options_(options), split_(split) {}
+
+    std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
+        return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr);
+    }
+
+    void take(std::unique_ptr<xml::Part> taken) override {
+        auto& part = static_cast<FixPart&>(*taken);
+        if (!part.whole() || ranges.empty()) start_range();
+        write_piece(part.output, part.content.pending());
+        Range& range = ranges.back();
+        range.entries = static_cast<size_t>(part.stats.total_entries_scanned);
+        range.collection_found = part.collection_found();
+
+        // A later part that found the first COLLECTION makes the entries before it none.
+        if (part.collection_found()) {
+            if (stats.matched_entries > 0) changed_before_collection = true;
+            stats = {};
+            lookup.clear();
+            decisions.clear();
+            changed_entries.clear();
+        }
+        changed_before_collection = changed_before_collection || part.changed_before_collection;
+        collection_found = collection_found || part.collection_found();
+        stats.total_entries_scanned += part.stats.total_entries_scanned;
+        stats.matched_entries += part.stats.matched_entries;
+        stats.stems_nodes_removed += part.stats.stems_nodes_removed;
+        stats.entries_flags_cleared += part.stats.entries_flags_cleared;
+        stats.ratings_cleared += part.stats.ratings_cleared;
+        lookup.append(std::move(part.lookup));
+        std::move(part.decisions.begin(), part.decisions.end(), std::back_inserter(decisions));
+        std::move(part.raw_edits.begin(), part.raw_edits.end(), std::back_inserter(raw_edits));
+        std::move(part.changed_entries.begin(), part.changed_entries.end(), std::back_inserter(changed_entries));
+        namespace_seen = namespace_seen || part.namespace_seen;
+        doctype_seen = doctype_seen || part.doctype_seen;
+        other_encoding = other_encoding || part.other_encoding;
+        source_end = part.source_end;
+    }
+
+    void restart() override {
+        destination_.discard();
+        ranges.clear();
+        whole_digest = {};
+        stats = {};
+        lookup.clear();
+        decisions.clear();
+        raw_edits.clear();
+        changed_entries.clear();
+        changed_before_collection = collection_found = namespace_seen = doctype_seen = other_encoding = false;
+        source_end = 0;
+    }
+
+    // Writes a piece of a part that reads the whole source alone.
+    void spill(std::string& output, std::string& content) {
+        if (ranges.empty()) start_range();
+        write_piece(output, content);
+    }
+
+    // Marks the last range as the end of the file, once every part is taken.
+    void finish() {
+        if (!ranges.empty()) ranges.back().form.last = true;
+    }
+
+    // A range of the written file as one part wrote it, and what it must read back as.
+    struct Range {
+        xml::FormRange form;
+        xml::ContentDigest digest;
+        size_t entries = 0;
+        bool collection_found = false;
+    };
+
+    std::vector<Range> ranges;
+    xml::ContentDigest whole_digest;  // the content of the whole output
+    RemovalStats stats;
+    EntryLookup lookup;
+    std::vector<Decision> decisions;
+    std::vector<RawEdit> raw_edits;
+    std::vector<ChangedEntry> changed_entries;
+    bool changed_before_collection = false;
+    bool collection_found = false;
+    bool namespace_seen = false;
+    bool doctype_seen = false;
+    bool other_encoding = false;
+    uint64_t source_end = 0;
+    xml::RawEncoding encoding() const { return encoding_; }
+
+private:
+    void start_range() {
+        Range& range = ranges.emplace_back();
+        range.form.first = ranges.size() == 1;
+        range.form.begin = destination_.size();
+        range.form.end = range.form.begin;
+        if (split_) range.form.open_names = split_->open_names;
+    }
+
+    void write_piece(std::string& output, std::string& content) {
+        Range& range = ranges.back();
+        range.digest.absorb(content);
+        whole_digest.absorb(content);
+        content.clear();
+        if (options_.fault) options_.fault(output);
+        destination_.write(output);
+        output.clear();
+        range.form.end = destination_.size();
+    }
+
+    const Plan& plan_;
+    xml::RawEncoding encoding_;
+    Destination& destination_;
+    const FixOptions& options_;
+    const std::optional<xml::SplitPlan>& split_;
+};
+
+void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
+    const CollectionWalk::Step step = walk_.start(name, attributes);
+    ++depth_;
+    if (!own_) {
+        pending_namespaces_.clear();
+        return;
+    }
+    if (step.kind == CollectionWalk::Step::Kind::collection) {
+        // The entries met before the first COLLECTION are none; a change made to one is void.
+        if (changes_ > 0) changed_before_collection = true;
+        changes_ = 0;
+        stats = {};
+        lookup.clear();
+        decisions.clear();
+        changed_entries.clear();
+    }
+    Record* parent = step.entry_child && !records_.empty() ? &records_.back() : nullptr;
+    if (parent != nullptr) {
+        close_stems(*parent);
+        parent->seen_child = true;
+        ++parent->children;
+    }
+    if (!keep()) writer_.close_start();
+    const size_t out_at = output.size();
+    const size_t content_at = content.pending().size();
+    const uint64_t raw_begin = event_offset();
+
+    if (!keep()) writer_.start(name.written);
+    content.start(name.written);
+    for (const auto& [ns_name, uri] : pending_namespaces_) {
+        if (!keep()) writer_.attribute(ns_name, uri);
+        content.attribute(ns_name, uri);
+    }
+    pending_namespaces_.clear();
+    const bool info = parent != nullptr && step.role == ChildRole::info;
+    const size_t first_edit = info ? parent->edits.size() : 0;
+    const size_t count = attributes.size();
+    for (size_t i = 0; i < count; ++i) {
+        const xml::Name attr = attributes.name(i, scratch_);
+        const std::string_view value = attributes.value(i);
+        const size_t attr_out = output.size();
+        const size_t attr_content = content.pending().size();
+        if (!keep()) writer_.attribute(attr.written, value);
+        content.attribute(attr.written, value);
+        if (!info || attr.in_namespace) continue;
+        if (attr.written == "FLAGS") {
+            auto [digits, changed] = clear_stem_flag(value);
+            if (!changed) continue;
+            MarkerEdit e;
+            e.kind = MarkerEdit::Kind::flags;
+            // ' FLAGS="…"' and "\x02FLAGS\x03…": the value alone goes.
+            if (!keep()) e.out = {attr_out + attr.written.size() + 3, output.size() - 1};
+            e.content = {attr_content + attr.written.size() + 2, content.pending().size()};
+            e.raw_replacement = xml::encode_ascii(digits, encoding_);
+            e.replacement = std::move(digits);
+            parent->edits.push_back(std::move(e));
+        } else if (attr.written == "RATING" && is_stem_rating(value)) {
+            MarkerEdit e;
+            e.kind = MarkerEdit::Kind::rating;
+            if (!keep()) e.out = {attr_out, output.size()};
+            e.content = {attr_content, content.pending().size()};
+            parent->edits.push_back(std::move(e));
+        }
+    }
+    if (info && keep() && parent->edits.size() > first_edit) find_raw_attributes(*parent, first_edit, raw_begin);
+
+    if (parent != nullptr && step.role == ChildRole::stems) {
+        ++parent->stems;
+        parent->stems_open = true;
+        parent->open_stems = {};
+        parent->open_stems.out.begin = out_at;
+        parent->open_stems.content.begin = content_at;
+        parent->open_stems.raw.begin = raw_begin;
+    }
+    if (step.kind == CollectionWalk::Step::Kind::entry) {
+        Record& r = records_.emplace_back();
+        r.depth = depth_;
+        r.tag_end = output.size();
+        r.content_begin = content_at;
+        r.raw_begin = raw_begin;
+    }
+}
+
+// Finds the bytes of the FLAGS and RATING edits of an INFO start tag in the source.
+void FixPart::find_raw_attributes(Record& parent, size_t first_edit, uint64_t tag_offset) {
+    const std::string_view tag = raw_at(tag_offset, info_.position->event_length());
+    const std::vector<xml::RawAttribute> raw_attributes = xml::raw_attributes(tag, encoding_);
+    for (size_t i = first_edit; i < parent.edits.size(); ++i) {
+        MarkerEdit& e = parent.edits[i];
+        const std::string_view wanted = e.kind == MarkerEdit::Kind::flags ? "FLAGS" : "RATING";
+        auto found = std::find_if(raw_attributes.begin(), raw_attributes.end(),
+                                  [&](const xml::RawAttribute& a) { return a.name == wanted; });
+        if (found == raw_attributes.end()) {
+            throw std::runtime_error("cannot find " + std::string(wanted) + " in the start tag at byte " +
+                                     std::to_string(tag_offset));
+        }
+        e.raw = e.kind == MarkerEdit::Kind::flags ? Span{tag_offset + found->value_begin, tag_offset + found->value_end}
+                                                  : Span{tag_offset + found->space_begin, tag_offset + found->end};
+    }
+}
+
+void FixPart::text(std::string_view data) {
+    if (!own_) return;
+    if (!keep()) writer_.text(data);
+    content.text(data);
+    if (!records_.empty()) {
+        Record& r = records_.back();
+        if (r.depth == depth_ && !r.seen_child) r.has_text = true;
+    }
+}
+
+void FixPart::end(const xml::Name& name) {
+    const bool closes_entry = !records_.empty() && records_.back().depth == depth_;
+    const CollectionWalk::End ended = walk_.end();
+    bool changed = false;
+    if (closes_entry) {
+        Record& r = records_.back();
+        close_stems(r);
+        changed = finish_entry(r, ended);
+    }
+    if (!keep()) writer_.end(name.written);
+    content.end();
+    if (closes_entry) {
+        if (changed && keep()) capture_changed_entry(records_.back());
+        records_.pop_back();
+    }
+    --depth_;
+    if (records_.empty() && spill_to_ != nullptr) spill_if_large();
+}
+
+// Decides an entry at its end tag; when it changes, its markers go. True when it changed.
+bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
+    if (ended.entry == nullptr || !ended.live) return false;
+    const EntrySummary& e = *ended.entry;
+    ++stats.total_entries_scanned;
+    const bool named = lookup.take(e);
+    const bool changed = plan_.changes(e);
+    if (plan_.assumes() && named && e.markers.any()) decisions.push_back({e, changed});
+    if (!changed) return false;
+    ++changes_;
+    ++stats.matched_entries;
+    for (const MarkerEdit& m : r.edits) {
+        switch (m.kind) {
+            case MarkerEdit::Kind::stems: ++stats.stems_nodes_removed; break;
+            case MarkerEdit::Kind::flags: ++stats.entries_flags_cleared; break;
+            case MarkerEdit::Kind::rating: ++stats.ratings_cleared; break;
+        }
+    }
+    auto replacement = [](const MarkerEdit& m) -> const std::string& { return m.replacement; };
+    if (keep()) {
+        for (const MarkerEdit& m : r.edits) raw_edits.push_back({m.raw, m.raw_replacement});
+    } else {
+        apply_edits(output, 0, r.edits, [](const MarkerEdit& m) { return m.out; }, replacement);
+        // An entry left with nothing in it is written as "<ENTRY … />".
+        if (!r.has_text && r.children == r.stems) {
+            output.resize(r.tag_end);
+            writer_.set_start_open(true);
+        }
+    }
+    apply_edits(content.pending(), 0, r.edits, [](const MarkerEdit& m) { return m.content; }, replacement);
+    return true;
+}
+
+void FixPart::capture_changed_entry(const Record& r) {
+    const uint64_t raw_end = info_.position->event_offset() + info_.position->event_length();
+    ChangedEntry changed;
+    changed.bytes.assign(raw_at(r.raw_begin, raw_end - r.raw_begin));
+    std::vector<RawEdit> inside;
+    for (const RawEdit& e : raw_edits) {
+        if (e.raw.begin >= r.raw_begin && e.raw.end <= raw_end) inside.push_back(e);
+    }
+    apply_edits(changed.bytes, r.raw_begin, std::move(inside), [](const RawEdit& e) { return e.raw; },
+                [](const RawEdit& e) -> const std::string& { return e.replacement; });
+    changed.content_digest = xml::ContentDigest::of(std::string_view(content.pending()).substr(r.content_begin));
+    changed_entries.push_back(std::move(changed));
+}
+
+// Puts the source's bytes up to `to` into the output, with the changes of the entries in them.
+void FixPart::emit_raw_to(uint64_t to) {
+    std::sort(raw_edits.begin(), raw_edits.end(), [](const RawEdit& a, const RawEdit& b) { return a.raw.begin < b.raw.begin; });
+    uint64_t at = emitted_;
+    for (const RawEdit& e : raw_edits) {
+        if (e.raw.begin < emitted_ || e.raw.begin >= to) continue;
+        output.append(raw_at(at, e.raw.begin - at));
+        output.append(e.replacement);
+        at = e.raw.end;
+    }
+    output.append(raw_at(at, to - at));
+    emitted_ = to;
+}
+
+void FixPart::spill_if_large() {
+    if (keep()) {
+        if (raw_.size() < kSpillBytes) return;
+        const uint64_t safe = info_.position->event_offset() + info_.position->event_length();
+        emit_raw_to(safe);
+        raw_.erase(0, static_cast<size_t>(safe - raw_base_));
+        raw_base_ = safe;
+    } else if (output.size() < kSpillBytes) {
+        return;
+    }
+    spill_to_->spill(output, content.pending());
+}
+
+// ---- Destinations --------------------------------------------------------------------------
+
+[[noreturn]] void throw_write_error(std::error_code error, const std::string& path) {
+    throw std::system_error(error, "cannot write '" + path + "'");
+}
+
+// A new temporary file beside `out_path` ("/music/.collection.fixed.nml.k3Jq9z"), with the
+// rights of any new file of the user.
+platform::OutputFile create_temporary(const std::string& out_path, std::string& temp, std::error_code& error) {
+    const size_t separator = platform::last_separator(out_path);
+    const std::string folder = separator == std::string::npos ? "" : out_path.substr(0, separator + 1);
+    const std::string name = out_path.substr(folder.size());
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    for (int attempt = 0;; ++attempt) {
+        std::string suffix(6, ' ');
+        for (char& c : suffix) c = kLetters[rng() % (sizeof kLetters - 1)];
+        temp = folder + "." + name + "." + suffix;
+        platform::OutputFile file = platform::OutputFile::create_new(temp, error);
+        if (!error || error != std::errc::file_exists || attempt == 100) return file;
+    }
+}
+
+// A temporary file that replaces the output once committed, and is removed otherwise.
+class FileDestination : public Destination {
+public:
+    explicit FileDestination(std::string out_path) : out_path_(std::move(out_path)) { open(); }
+    ~FileDestination() override { remove(); }
+
+    void write(std::string_view bytes) override {
+        std::error_code error;
+        file_.write(bytes, error);
+        if (error) throw_write_error(error, out_path_);
+        // Hands what is written to the disk as the file grows, so that the closing sync has only
+        // the last part left to wait for.
+        file_.start_writeback();
+        size_ += bytes.size();
+    }
+    void discard() override {
+        remove();
+        open();
+    }
+    uint64_t size() const override { return size_; }
+    const xml::Source& written() override {
+        if (!reading_) reading_.emplace(temp_);
+        return *reading_;
+    }
+    void complete() override {
+        std::error_code error;
+        file_.sync(error);
+        if (error) throw_write_error(error, out_path_);
+        file_.close(error);
+        if (error) throw_write_error(error, out_path_);
+    }
+    void commit() {
+        reading_.reset();
+        std::error_code error;
+        platform::replace_file(temp_, out_path_, error);
+        if (error) throw_write_error(error, out_path_);
+        committed_ = true;
+    }
+
+private:
+    void open() {
+        std::error_code error;
+        file_ = create_temporary(out_path_, temp_, error);
+        if (error) throw_write_error(error, out_path_);
+        size_ = 0;
+        committed_ = false;
+    }
+    void remove() {
+        if (committed_ || temp_.empty()) return;
+        reading_.reset();
+        file_ = platform::OutputFile();
+        platform::remove_file(temp_);
+        temp_.clear();
+    }
+
+    std::string out_path_;
+    std::string temp_;
+    platform::OutputFile file_;
+    std::optional<xml::FileSource> reading_;
+    uint64_t size_ = 0;
+    bool committed_ = false;
+};
+
+class StringDestination : public Destination {
+public:
+    void write(std::string_view bytes) override { out.append(bytes); }
+    void discard() override { out.clear(); }
+    uint64_t size() const override { return out.size(); }
+    const xml::Source& written() override {
+        reading_.emplace(out);
+        return *reading_;
+    }
+    void complete() override {}
+    std::string out;
+
+private:
+    std::optional<xml::TextSource> reading_;
+};
+
+// ---- Reading back --------------------------------------------------------------------------
+
+// The content and the collection entries of what a reader hands on.
+class ContentCheck : public xml::Handler {
+public:
+    // `stand_ins`: the elements a range of a file begins inside; `skip`: the outermost elements
+    // that wrap the content to check.
+    explicit ContentCheck(const std::vector<std::string>* stand_ins = nullptr, size_t skip = 0)
+        : walk_({.titles = false, .paths = false}), skip_(skip) {
+        if (stand_ins == nullptr) return;
+        static const char* const kNone[] = {nullptr};
+        for (const std::string& name : *stand_ins) walk_.start({name, false}, xml::Attributes(kNone, xml::Attributes::Form::written));
+        walk_.forget_collection();
+    }
+
+    void namespace_decl(std::optional<std::string_view> prefix, std::string_view uri) override {
+        pending_namespaces_.emplace_back(prefix ? "xmlns:" + std::string(*prefix) : std::string("xmlns"), uri);
+    }
+    void start(const xml::Name& name, const xml::Attributes& attributes) override {
+        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) entries = 0;
+        if (++depth_ <= skip_) return;
+        digest_.start(name.written);
+        for (const auto& [ns_name, uri] : pending_namespaces_) digest_.attribute(ns_name, uri);
+        pending_namespaces_.clear();
+        for (size_t i = 0, n = attributes.size(); i < n; ++i) {
+            digest_.attribute(attributes.name(i, scratch_).written, attributes.value(i));
+        }
+    }
+    void text(std::string_view data) override {
+        if (depth_ > skip_) digest_.text(data);
+    }
+    void end(const xml::Name&) override {
+        if (depth_-- > skip_) digest_.end();
+        CollectionWalk::End ended = walk_.end();
+        if (ended.entry != nullptr && ended.live) ++entries;
+        if (digest_.pending().size() > (size_t{1} << 20)) digest_.absorb();
+    }
+
+    uint64_t digest() { return digest_.value(); }
+    bool collection_found() const { return walk_.collection_found(); }
+    size_t entries = 0;
+
+private:
+    CollectionWalk walk_;
+    xml::ContentDigest digest_;
+    size_t skip_;
+    size_t depth_ = 0;
+    std::string scratch_;
+    std::vector<std::pair<std::string, std::string>> pending_namespaces_;
+};
+
+[[noreturn]] void throw_mismatch(const std::string& what) {
+    throw std::runtime_error("the written file does not read back as meant: " + what);
+}
+
+std::string bytes_of(const FixSink::Range& r) {
+    return "bytes " + std::to_string(r.form.begin) + "–" + std::to_string(r.form.end);
+}
+
+// Reads the written form back, range by range on all cores: each must be in the writer's form
+// exactly and hold the content and the collection entries its part meant to write. Returns the
+// collection entries read back.
+size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& control) {
+    std::vector<uint64_t> expected(sink.ranges.size());
+    for (size_t i = 0; i < sink.ranges.size(); ++i) expected[i] = sink.ranges[i].digest.value();
+    std::vector<std::string> problems(sink.ranges.size());
+    std::vector<std::pair<size_t, bool>> counts(sink.ranges.size());
+    std::atomic<uint64_t> checked{0};
+    const uint64_t total = written.size();
+    xml::for_each_part(sink.ranges.size(), 1, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            if (control.cancel != nullptr && control.cancel->load()) return;
+            const FixSink::Range& r = sink.ranges[i];
+            try {
+                ContentCheck check(r.form.first ? nullptr : &r.form.open_names);
+                xml::read_form(written, r.form, check);
+                counts[i] = {check.entries, check.collection_found()};
+                if (check.digest() != expected[i]) {
+                    problems[i] = bytes_of(r) + " hold other content than was meant";
+                } else if (check.entries != r.entries || check.collection_found() != r.collection_found) {
+                    problems[i] = bytes_of(r) + " hold " + std::to_string(check.entries) +
+                                  " collection entries instead of " + std::to_string(r.entries);
+                }
+            } catch (const XmlError& e) {
+                problems[i] = e.what();
+            }
+            checked += r.form.end - r.form.begin;
+            if (begin == 0 && control.progress) control.progress("checking", checked.load(), total);
+        }
+    });
+    if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
+    for (const std::string& problem : problems) {
+        if (!problem.empty()) throw_mismatch(problem);
+    }
+    size_t entries = 0;
+    for (const auto& [count, found] : counts) entries = (found ? 0 : entries) + count;
+    return entries;
+}
+
+// Checks the output that keeps the collection's bytes: it must be the collection's bytes as read,
+// with the changes and nothing else, and each changed entry must read, as XML, as the content
+// meant. Outside the changed entries the bytes are the collection's, which read as the content
+// meant already; a file in another encoding than UTF-8, or with a document type declaration or
+// namespaces, whose entries cannot be read on their own, is read back whole instead.
+size_t check_keep_format(const xml::Source& collection, const xml::Source& written, FixSink& sink,
+                         const WorkControl& control) {
+    // The written file as pieces: runs of the collection's bytes, and the changes between them.
+    struct Piece {
+        uint64_t from = 0;  // in the collection, for a run
+        uint64_t at = 0;    // in the written file
+        uint64_t length = 0;
+        const std::string* replacement = nullptr;  // for a change
+    };
+    std::vector<RawEdit>& edits = sink.raw_edits;
+    std::sort(edits.begin(), edits.end(), [](const RawEdit& a, const RawEdit& b) { return a.raw.begin < b.raw.begin; });
+    std::vector<Piece> pieces;
+    uint64_t from = 0;
+    uint64_t at = 0;
+    auto add_run = [&](uint64_t to) {
+        while (from < to) {
+            const uint64_t length = std::min(kCompareBytes, to - from);
+            pieces.push_back({from, at, length, nullptr});
+            from += length;
+            at += length;
+        }
+    };
+    for (const RawEdit& e : edits) {
+        add_run(e.raw.begin);
+        pieces.push_back({0, at, e.replacement.size(), &e.replacement});
+        at += e.replacement.size();
+        from = e.raw.end;
+    }
+    add_run(sink.source_end);
+    if (written.size() != at) {
+        throw_mismatch("it holds " + std::to_string(written.size()) + " bytes instead of " + std::to_string(at));
+    }
+    std::vector<std::string> problems(pieces.size());
+    std::atomic<uint64_t> checked{0};
+    xml::for_each_part(pieces.size(), 1, [&](size_t begin, size_t end) {
+        std::string mine;
+        std::string theirs;
+        for (size_t i = begin; i < end; ++i) {
+            if (control.cancel != nullptr && control.cancel->load()) return;
+            const Piece& p = pieces[i];
+            theirs.resize(static_cast<size_t>(p.length));
+            if (written.read_at(p.at, theirs.data(), theirs.size()) != theirs.size()) {
+                problems[i] = "it ends early";
+                continue;
+            }
+            if (p.replacement != nullptr) {
+                mine = *p.replacement;
+            } else {
+                mine.resize(static_cast<size_t>(p.length));
+                if (collection.read_at(p.from, mine.data(), mine.size()) != mine.size()) {
+                    problems[i] = "the collection changed while it was read";
+                    continue;
+                }
+            }
+            if (mine != theirs) problems[i] = "bytes " + std::to_string(p.at) + "–" + std::to_string(p.at + p.length) + " differ";
+            checked += p.length;
+            if (begin == 0 && control.progress) control.progress("checking", checked.load(), at);
+        }
+    });
+    if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
+    for (const std::string& problem : problems) {
+        if (!problem.empty()) throw_mismatch(problem);
+    }
+
+    const bool entries_alone = !sink.namespace_seen && !sink.doctype_seen && !sink.other_encoding &&
+                               sink.encoding() == xml::RawEncoding::bytes;
+    if (!entries_alone) {
+        ContentCheck check;
+        try {
+            xml::read_all(written, check);
+        } catch (const XmlError& e) {
+            throw_mismatch(e.what());
+        }
+        if (check.digest() != sink.whole_digest.value()) throw_mismatch("its content differs from what was meant");
+        if (check.entries != static_cast<size_t>(sink.stats.total_entries_scanned)) {
+            throw_mismatch("it holds " + std::to_string(check.entries) + " collection entries instead of " +
+                           std::to_string(sink.stats.total_entries_scanned));
+        }
+        return check.entries;
+    }
+    for (const ChangedEntry& changed : sink.changed_entries) {
+        const std::string wrapped = "<x>" + changed.bytes + "</x>";
+        ContentCheck check(nullptr, 1);
+        try {
+            xml::read_all(xml::TextSource(wrapped), check);
+        } catch (const XmlError& e) {
+            throw_mismatch(std::string("a changed entry does not read as XML: ") + e.what());
+        }
+        if (check.digest() != changed.content_digest) throw_mismatch("a changed entry reads as other content than meant");
+    }
+    return static_cast<size_t>(sink.stats.total_entries_scanned);
+}
+
+struct Fixed {
+    FixResult result;
+    PreviewResult preview;
+    size_t parts_read = 1;
+};
+
+// Reads the collection and writes it fixed to `destination`, once more when a later entry
+// overturned a decision; reads it back. `need`: the need keys, or null when `wanted` are the
+// targets and their preview decides. With `check_always`, the output is read back (and left
+// in `destination`) even when no entry changed.
+Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet& wanted, const KeySet* need,
+              const PathSet* targets, const FixOptions& options, const std::optional<xml::SplitPlan>& split,
+              bool check_always = false) {
+    std::string head(4, '\0');
+    head.resize(source.read_at(0, head.data(), head.size()));
+    Plan plan{&wanted, need, nullptr, false, targets != nullptr, options.form};
+    KeySet exact_need;
+    KeySet exact_by_path;
+    Fixed fixed;
+    for (size_t pass = 1;; ++pass) {
+        FixSink sink(plan, xml::raw_encoding_of(head), destination, options, split);
+        xml::ReadControl reading{options.control.cancel, nullptr};
+        if (options.control.progress) {
+            reading.progress = [&](uint64_t done, uint64_t total) { options.control.progress("writing", done, total); };
+        }
+        fixed.parts_read = xml::read_parts(source, split, sink, reading);
+        sink.finish();
+        if (pass == 1 && targets != nullptr) fixed.preview = sink.lookup.rows(*targets);
+
+        if (plan.assumes() || sink.changed_before_collection) {
+            // The whole collection is known now: were the decisions right?
+            exact_need.clear();
+            if (need != nullptr) {
+                exact_need = *need;
+            } else {
+                for (const std::string& key : wanted) {
+                    const EntryLookup::Found* found = sink.lookup.find(key);
+                    if (found != nullptr && found->markers.any()) exact_need.insert(key);
+                }
+            }
+            exact_by_path.clear();
+            for (const std::string& key : exact_need) {
+                if (sink.lookup.found_by_path(key)) exact_by_path.insert(key);
+            }
+            Plan exact{&wanted, &exact_need, &exact_by_path, sink.collection_found, plan.titles, plan.form};
+            bool overturned = sink.changed_before_collection;
+            for (const Decision& d : sink.decisions) overturned = overturned || exact.changes(d.entry) != d.changed;
+            if (overturned) {
+                if (pass > 1) throw std::runtime_error("the collection changed while it was read");
+                destination.discard();
+                plan = exact;
+                continue;
+            }
+        }
+        fixed.result.stats = sink.stats;
+        fixed.result.passes = pass;
+        if (sink.stats.matched_entries == 0 && !check_always) return fixed;
+
+        // The disk catches up with the written bytes while they are read back from its cache.
+        std::future<void> completing;
+        try {
+            completing = std::async(std::launch::async, [&destination] { destination.complete(); });
+        } catch (const std::system_error&) {
+            destination.complete();
+        }
+        const xml::Source& written = destination.written();
+        size_t verified = options.form == OutputForm::specified
+                              ? check_form(written, sink, options.control)
+                              : check_keep_format(source, written, sink, options.control);
+        if (completing.valid()) completing.get();
+        fixed.result.verified_entries = verified;
+        fixed.result.written = sink.stats.matched_entries > 0;
+        return fixed;
+    }
+}
+
+}  // namespace
+
+FixResult process_main(const std::string& main_nml, const PathSet& need_fix_paths, const std::string& out_path,
+                       const FixOptions& options) {
+    xml::FileSource source(main_nml);
+    const KeySet need = lookup_keys(need_fix_paths);
+    FileDestination destination(out_path);
+    Fixed fixed = run_fix(source, destination, need, &need, nullptr, options, xml::plan_split(source));
+    if (fixed.result.written) destination.commit();
+    return fixed.result;
+}
+
+PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
+                           const FixOptions& options) {
+    xml::FileSource source(main_nml);
+    const KeySet wanted = lookup_keys(targets);
+    FileDestination destination(out_path);
+    Fixed fixed = run_fix(source, destination, wanted, nullptr, &targets, options, xml::plan_split(source));
+    if (fixed.result.written) destination.commit();
+    return {std::move(fixed.preview), fixed.result};
+}
+
+TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options,
+                 const std::vector<uint64_t>& cuts) {
+    xml::TextSource source(xml);
+    const KeySet keys = lookup_keys(paths);
+    StringDestination destination;
+    const std::optional<xml::SplitPlan> split = cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts);
+    Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
+                          options, split, true);
+    return {std::move(destination.out), std::move(fixed.preview), fixed.result, fixed.parts_read};
+}
+
+}  // namespace quarnelle

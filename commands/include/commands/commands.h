@@ -1,0 +1,106 @@
+#pragma once
+// The commands of quarnelle as the window and the companion both run them: check the inputs,
+// collect the targets, preview, remove & save. Each step either gives its result or stops with
+// a CommandFailure that holds the box the window shows; a front end only shows what comes back.
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "collection/fix.h"
+#include "collection/playlist.h"
+#include "collection/preview.h"
+
+namespace quarnelle {
+
+// A command that stops: a missing input or a save that would change nothing (a warning), or a
+// file that cannot be read or written (an error). what() is the text, with the error's own text
+// after the fixed sentence; some stops also leave a line in the log.
+class CommandFailure : public std::runtime_error {
+public:
+    enum class Kind { warning, error };
+    CommandFailure(Kind kind, std::string_view title, const std::string& text, std::string log_line = {})
+        : std::runtime_error(text), kind_(kind), title_(title), log_line_(std::move(log_line)) {}
+    Kind kind() const { return kind_; }
+    const std::string& title() const { return title_; }
+    // The line to log before the box is shown; empty for none.
+    const std::string& log_line() const { return log_line_; }
+
+private:
+    Kind kind_;
+    std::string title_;
+    std::string log_line_;
+};
+
+// The inputs of a preview as the user gave them, checked: two paths of existing regular files,
+// trimmed, and the playlist name (nothing means every playlist of the file).
+struct Inputs {
+    std::string main_path;
+    std::string playlist_path;
+    std::optional<std::string> playlist_name;
+    bool operator==(const Inputs&) const = default;
+};
+
+// The main collection path, trimmed; "Missing file" when it names no regular file.
+std::string checked_main_path(std::string_view typed);
+
+// The playlist path for a scan, trimmed; "Missing file" when it names no regular file.
+std::string checked_scan_path(std::string_view typed);
+
+// Both paths and the playlist name; the main path is checked first.
+Inputs checked_inputs(std::string_view main_typed, std::string_view playlist_typed,
+                      std::string_view playlist_name_typed);
+
+// The playlist name, trimmed; nothing when that leaves it empty.
+std::optional<std::string> chosen_playlist(std::string_view typed);
+
+// The playlists of the playlist file, for the choice of a playlist.
+std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path, const WorkControl& control = {});
+
+// Which input a file dropped on the window belongs to, by its content (see is_playlist_export).
+// A file named collection.nml is the collection without being read; a file that cannot be read
+// as XML is left to the collection, whose preview then tells what is wrong with it.
+enum class InputKind { collection, playlist };
+InputKind input_kind_of(const std::string& path);
+
+// The target set of the playlist file.
+TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control = {});
+
+// The preview rows of the targets in the main collection.
+PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control = {});
+
+// The targets, then their preview.
+struct Preview {
+    TargetSet targets;
+    PreviewResult rows;
+};
+Preview preview_inputs(const Inputs& inputs, const WorkControl& control = {});
+
+// The need set: the paths of the need-fix rows, as they are.
+PathSet need_set(const std::vector<PreviewRow>& need_rows);
+
+struct Saved {
+    std::string out_path;
+    RemovalStats stats;
+    size_t verified_entries = 0;  // collection entries read back from the written file
+};
+
+// Reads the main collection afresh, strips the markers of the entries that `need` names and
+// writes the result to `out_path` (the collection's own file is refused). When no entry that
+// `need` names carries markers any more, nothing is written: the warning "Nothing removed".
+Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
+                      const FixOptions& options = {});
+
+// The preview and the fix from one reading of the collection, for a fix run as one command.
+// Nothing is written when the playlist names no track or no target needs removal.
+struct PreviewAndSave {
+    enum class Outcome { saved, no_targets, nothing_to_remove };
+    Outcome outcome;
+    Preview preview;
+    Saved saved;  // when saved
+};
+PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options = {});
+
+}  // namespace quarnelle

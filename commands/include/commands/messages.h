@@ -1,0 +1,65 @@
+#pragma once
+// The texts that the window and the command line show alike.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "collection/fix.h"
+
+namespace quarnelle::messages {
+
+inline constexpr std::string_view kMissingFileTitle = "Missing file";
+inline constexpr std::string_view kErrorTitle = "Error";
+inline constexpr std::string_view kParseErrorTitle = "Parse error";
+inline constexpr std::string_view kWriteErrorTitle = "Write error";
+inline constexpr std::string_view kMissingMain = "Please select a valid MAIN collection.nml";
+inline constexpr std::string_view kMissingPlaylist = "Please select a valid PLAYLIST NML";
+inline constexpr std::string_view kMissingPlaylistForScan = "Please choose a valid playlist NML first.";
+
+inline constexpr std::string_view kCollectFailed = "Failed to collect targets from subset:\n";
+inline constexpr std::string_view kPreviewFailed = "Failed to build preview:\n";
+inline constexpr std::string_view kProcessFailed = "Failed to process MAIN NML:\n";
+inline constexpr std::string_view kWriteFailed = "Failed to write output:\n";
+inline constexpr std::string_view kReadPlaylistFailed = "Failed to read playlist file:\n";
+
+inline constexpr std::string_view kReady = "ready • choose files, preview, then remove & save";
+inline constexpr std::string_view kNoTargetsLog = "no targets — click Preview first";
+inline constexpr std::string_view kNothingToRemoveLog = "nothing to remove (need-removal list is empty)";
+
+inline constexpr std::string_view kNoTargetsTitle = "No targets";
+inline constexpr std::string_view kNoTargets = "Click Preview first to load the playlist and detect targets.";
+inline constexpr std::string_view kNothingToDoTitle = "Nothing to do";
+inline constexpr std::string_view kNothingToDo = "No entries require changes based on the current playlist.";
+inline constexpr std::string_view kDoneTitle = "Done";
+
+inline constexpr std::string_view kScanFound = "playlists found: ";
+inline constexpr std::string_view kScanFoundNone = "no <PLAYLIST> names found; using all tracks in subset";
+inline constexpr std::string_view kScanError = "scan error: ";
+
+inline constexpr std::string_view kNothingRemovedTitle = "Nothing removed";
+
+// "preview ✓  in playlist: {all} • need removal: {need}"
+std::string preview_line(size_t all_count, size_t need_count);
+
+// "not in collection: {missing} of {all} (check that the playlist was exported from this
+// collection)": the targets that match no entry.
+std::string missing_line(size_t missing_count, size_t all_count);
+
+// The report of a saved fixed collection: the eight lines of the counts and the line that says
+// how many entries were read back from the written file; no line break at the end.
+std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
+                    const RemovalStats& stats, size_t verified_entries);
+
+// How to put the fixed file in place of the collection, with the real file names (two lines).
+std::string how_to_use(std::string_view main_path, std::string_view out_path);
+
+// The box and the log line of a save that would change nothing.
+std::string nothing_removed(std::string_view main_path);
+std::string nothing_removed_log(std::string_view main_path);
+
+// The log line of a save whose inputs are not those of the last preview.
+std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,
+                             std::string_view playlist_name);
+
+}  // namespace quarnelle::messages

@@ -1,0 +1,66 @@
+#include "commands/messages.h"
+
+#include "platform/files.h"
+
+namespace quarnelle::messages {
+
+std::string preview_line(size_t all_count, size_t need_count) {
+    return "preview ✓  in playlist: " + std::to_string(all_count) +
+           " • need removal: " + std::to_string(need_count);
+}
+
+std::string missing_line(size_t missing_count, size_t all_count) {
+    return "not in collection: " + std::to_string(missing_count) + " of " + std::to_string(all_count) +
+           " (check that the playlist was exported from this collection)";
+}
+
+std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
+                    const RemovalStats& stats, size_t verified_entries) {
+    return "saved ✓  " + std::string(out_path) +                                   //
+           "\nin playlist: " + std::to_string(in_playlist) +                       //
+           "\nneed removal: " + std::to_string(need_removal) +                     //
+           "\ntotal entries scanned: " + std::to_string(stats.total_entries_scanned) +  //
+           "\nmodified entries: " + std::to_string(stats.matched_entries) +        //
+           "\nSTEMS nodes removed: " + std::to_string(stats.stems_nodes_removed) + //
+           "\nflags cleared: " + std::to_string(stats.entries_flags_cleared) +     //
+           "\nratings cleared: " + std::to_string(stats.ratings_cleared) +             //
+           "\nverified ✓  " + std::to_string(verified_entries) + " collection entries read back from the saved file";
+}
+
+namespace {
+
+// The last part of a path: "collection.nml" of "/Users/ann/Traktor/collection.nml".
+std::string_view file_name(std::string_view path) {
+    size_t slash = platform::last_separator(path);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string how_to_use(std::string_view main_path, std::string_view out_path) {
+    const std::string main_name(file_name(main_path));
+    const std::string fixed_name(file_name(out_path));
+    return "to use it: quit Traktor first, keep " + main_name + " as a backup (copy it elsewhere),\n"
+           "then rename " + fixed_name + " to " + main_name + " and start Traktor again";
+}
+
+std::string nothing_removed(std::string_view main_path) {
+    return "No entry that the last preview named still carries stem markers in\n" + std::string(main_path) +
+           "\nso no file was written.\n\nThe collection may have changed since the preview, or it is another "
+           "file than the one previewed. Click Preview to look again.";
+}
+
+std::string nothing_removed_log(std::string_view main_path) {
+    return "nothing written: no entry named by the last preview carries stem markers in " + std::string(main_path) +
+           " — preview again";
+}
+
+std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,
+                             std::string_view playlist_name) {
+    std::string line = "note: the last preview was made for " + std::string(main_path) + " with " +
+                       std::string(playlist_path);
+    if (!playlist_name.empty()) line += " (playlist \"" + std::string(playlist_name) + "\")";
+    return line;
+}
+
+}  // namespace quarnelle::messages

@@ -1,0 +1,46 @@
+#include "xml/events.h"
+
+#include <cstring>
+
+#include "expat_parser.h"
+
+namespace quarnelle::xml {
+namespace {
+
+// True when the NUL-terminated `name` is exactly `plain`.
+bool name_is(const char* name, std::string_view plain) {
+    return std::strncmp(name, plain.data(), plain.size()) == 0 && name[plain.size()] == '\0';
+}
+
+}  // namespace
+
+std::optional<std::string_view> Attributes::attr(std::string_view name) const {
+    // A name in a namespace carries a separator or a prefix, so it never equals a plain name.
+    for (const char* const* a = pairs_; *a != nullptr; a += 2) {
+        if (name_is(a[0], name)) return std::string_view(a[1]);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> Attributes::attr_else(std::string_view a, std::string_view b) const {
+    auto first = attr(a);
+    if (first && !first->empty()) return first;
+    auto second = attr(b);
+    if (second && !second->empty()) return second;
+    return std::nullopt;
+}
+
+size_t Attributes::size() const {
+    size_t n = 0;
+    for (const char* const* a = pairs_; *a != nullptr; a += 2) ++n;
+    return n;
+}
+
+Name Attributes::name(size_t i, std::string& scratch) const {
+    const char* raw = pairs_[2 * i];
+    if (form_ == Form::expat) return detail::expat_name(raw, scratch);
+    std::string_view written(raw);
+    return {written, written.find(':') != std::string_view::npos || written == "xmlns"};
+}
+
+}  // namespace quarnelle::xml

@@ -1,0 +1,291 @@
+#include "xml/form_reader.h"
+
+#include <cstring>
+#include <string_view>
+
+#include "xml/error.h"
+#include "xml/form_writer.h"
+
+namespace quarnelle::xml {
+namespace {
+
+constexpr size_t kBlockBytes = size_t{4} << 20;
+
+// Bytes that never stand raw in a name the writer writes.
+bool bad_name_byte(char c) {
+    return c == '<' || c == '>' || c == '&' || c == '"' || c == '\'' || c == '=' || c == '/' || c == ' ' ||
+           c == '\t' || c == '\n' || c == '\r';
+}
+
+class FormReader {
+public:
+    FormReader(const FormRange& range, Handler& handler) : range_(range), handler_(handler) {
+        expect_declaration_ = range.first;
+        if (!range.first) {
+            for (const std::string& name : range.open_names) push(name, false)->has_content = true;
+        }
+    }
+
+    // Reads the whole tokens at the start of `buf`, which begins at `base` in the file; returns
+    // how many bytes they take. With `final`, nothing follows and everything must be read.
+    size_t feed(std::string_view buf, uint64_t base, bool final) {
+        base_ = base;
+        begin_ = buf.data();
+        const char* p = begin_;
+        const char* e = p + buf.size();
+        if (expect_declaration_) {
+            if (buf.size() < kFormDeclaration.size()) {
+                if (final) fail(p, "the file ends before its declaration");
+                return 0;
+            }
+            if (buf.substr(0, kFormDeclaration.size()) != kFormDeclaration) fail(p, "no declaration as written");
+            p += kFormDeclaration.size();
+            expect_declaration_ = false;
+        }
+        while (p < e) {
+            if (*p == '<') {
+                const void* found = std::memchr(p, '>', static_cast<size_t>(e - p));
+                if (found == nullptr) {
+                    if (final) fail(p, "a tag without its end");
+                    break;
+                }
+                const char* close = static_cast<const char*>(found);
+                if (close - p >= 1 && p[1] == '/') {
+                    end_tag(p, close);
+                } else {
+                    start_tag(p, close);
+                }
+                p = close + 1;
+                continue;
+            }
+            if (depth_ == 0) fail(p, root_closed_ ? "bytes after the root element" : "text before the root element");
+            const void* lt = std::memchr(p, '<', static_cast<size_t>(e - p));
+            const char* stop = lt != nullptr ? static_cast<const char*>(lt) : e;
+            if (lt == nullptr && !final) {
+                // A reference cut by the end of the block waits for the next one.
+                for (const char* q = stop; q > p && stop - q < 8; --q) {
+                    if (q[-1] == ';') break;
+                    if (q[-1] == '&') {
+                        stop = q - 1;
+                        break;
+                    }
+                }
+                if (stop == p) break;
+            }
+            text(p, stop);
+            p = stop;
+        }
+        return static_cast<size_t>(p - begin_);
+    }
+
+    void finish(uint64_t end) {
+        base_ = end;
+        begin_ = nullptr;
+        if (expect_declaration_) fail(nullptr, "the file ends before its declaration");
+        if (range_.last) {
+            if (!root_closed_ || depth_ != 0) fail(nullptr, "the file ends inside an element");
+            return;
+        }
+        bool same = depth_ == range_.open_names.size();
+        for (size_t d = 0; same && d < depth_; ++d) same = open_[d].name == range_.open_names[d];
+        if (!same) fail(nullptr, "the part ends with other elements open than where it was cut");
+    }
+
+private:
+    struct Open {
+        std::string name;
+        bool default_namespace = false;
+        bool has_content = false;
+    };
+
+    [[noreturn]] void fail(const char* at, std::string_view what) const {
+        const uint64_t offset = at == nullptr ? base_ : base_ + static_cast<uint64_t>(at - begin_);
+        throw XmlError("not as written at byte " + std::to_string(offset) + ": " + std::string(what));
+    }
+
+    Open* push(std::string_view name, bool default_namespace) {
+        if (depth_ == open_.size()) open_.emplace_back();
+        Open& o = open_[depth_++];
+        o.name.assign(name);
+        o.default_namespace = default_namespace;
+        o.has_content = false;
+        return &o;
+    }
+
+    // Character data between tags: only &, <, > and CR are escaped, and only as the writer does.
+    void text(const char* p, const char* stop) {
+        open_[depth_ - 1].has_content = true;
+        const char* run = p;
+        const char* q = p;
+        decoded_.clear();
+        bool copied = false;
+        while (q < stop) {
+            const char c = *q;
+            if (c != '&' && c != '>' && c != '\r') {
+                ++q;
+                continue;
+            }
+            if (c != '&') fail(q, "a raw '>' or carriage return in text");
+            decoded_.append(run, static_cast<size_t>(q - run));
+            copied = true;
+            q = reference(q, stop, false);
+            run = q;
+        }
+        if (!copied) {
+            handler_.text({p, static_cast<size_t>(stop - p)});
+            return;
+        }
+        decoded_.append(run, static_cast<size_t>(stop - run));
+        handler_.text(decoded_);
+    }
+
+    // Appends the character of the reference at `q` to decoded_; returns what follows it.
+    const char* reference(const char* q, const char* stop, bool in_attribute) {
+        std::string_view rest(q, static_cast<size_t>(stop - q));
+        struct Ref {
+            std::string_view text;
+            char c;
+            bool in_text;
+        };
+        static constexpr Ref kRefs[] = {{"&amp;", '&', true},    {"&lt;", '<', true},    {"&gt;", '>', true},
+                                        {"&#13;", '\r', true},   {"&quot;", '"', false}, {"&#10;", '\n', false},
+                                        {"&#09;", '\t', false}};
+        for (const Ref& r : kRefs) {
+            if ((r.in_text || in_attribute) && rest.starts_with(r.text)) {
+                decoded_ += r.c;
+                return q + r.text.size();
+            }
+        }
+        fail(q, "a reference the writer does not write");
+    }
+
+    std::string_view name_at(const char*& q, const char* close) {
+        const char* start = q;
+        while (q < close && !bad_name_byte(*q)) ++q;
+        if (q == start || *start == '!' || *start == '?') fail(start, "no name as written");
+        return {start, static_cast<size_t>(q - start)};
+    }
+
+    void start_tag(const char* p, const char* close) {
+        if (depth_ == 0 && (root_closed_ || root_seen_)) fail(p, "a second root element");
+        if (depth_ > 0) open_[depth_ - 1].has_content = true;
+        root_seen_ = true;
+        const char* q = p + 1;
+        std::string_view name = name_at(q, close);
+        attr_bytes_.clear();
+        attr_ends_.clear();
+        bool self_closing = false;
+        bool default_namespace = depth_ > 0 && open_[depth_ - 1].default_namespace;
+        while (q < close) {
+            if (close - q == 2 && q[0] == ' ' && q[1] == '/') {
+                self_closing = true;
+                q = close;
+                break;
+            }
+            if (*q != ' ') fail(q, "no space before an attribute");
+            ++q;
+            std::string_view attr_name = name_at(q, close);
+            if (close - q < 2 || q[0] != '=' || q[1] != '"') fail(q, "no '=\"' after an attribute's name");
+            q += 2;
+            attr_bytes_.append(attr_name) += '\0';
+            attr_ends_.push_back(attr_bytes_.size());
+            decoded_.clear();
+            const char* run = q;
+            while (q < close && *q != '"') {
+                const char c = *q;
+                if (c == '&') {
+                    decoded_.append(run, static_cast<size_t>(q - run));
+                    q = reference(q, close, true);
+                    run = q;
+                    continue;
+                }
+                if (c == '<' || c == '\t' || c == '\n' || c == '\r') fail(q, "a raw character the writer escapes");
+                ++q;
+            }
+            if (q == close) fail(q, "an attribute value without its closing quote");
+            decoded_.append(run, static_cast<size_t>(q - run));
+            ++q;
+            if (attr_name == "xmlns") default_namespace = !decoded_.empty();
+            attr_bytes_.append(decoded_) += '\0';
+            attr_ends_.push_back(attr_bytes_.size());
+        }
+        pairs_.clear();
+        size_t from = 0;
+        for (size_t end : attr_ends_) {
+            pairs_.push_back(attr_bytes_.data() + from);
+            from = end;
+        }
+        pairs_.push_back(nullptr);
+        const Name element{name, name.find(':') != std::string_view::npos || default_namespace};
+        handler_.start(element, Attributes(pairs_.data(), Attributes::Form::written));
+        if (self_closing) {
+            handler_.end(element);
+            if (depth_ == 0) root_closed_ = true;
+            return;
+        }
+        push(name, default_namespace);
+    }
+
+    void end_tag(const char* p, const char* close) {
+        std::string_view name(p + 2, static_cast<size_t>(close - p - 2));
+        if (depth_ == 0 || open_[depth_ - 1].name != name) fail(p, "an end tag that closes no open element");
+        Open& o = open_[depth_ - 1];
+        if (!o.has_content) fail(p, "an empty element not written as \"<X />\"");
+        handler_.end({o.name, name.find(':') != std::string_view::npos || o.default_namespace});
+        if (--depth_ == 0) root_closed_ = true;
+    }
+
+    const FormRange& range_;
+    Handler& handler_;
+    std::vector<Open> open_;
+    size_t depth_ = 0;
+    bool expect_declaration_ = false;
+    bool root_seen_ = false;
+    bool root_closed_ = false;
+    uint64_t base_ = 0;
+    const char* begin_ = nullptr;
+    std::string decoded_;
+    std::string attr_bytes_;
+    std::vector<size_t> attr_ends_;
+    std::vector<const char*> pairs_;
+};
+
+}  // namespace
+
+void read_form(const Source& source, const FormRange& range, Handler& handler) {
+    FormReader reader(range, handler);
+    std::string buffer;
+    uint64_t pos = range.begin;   // where the next read starts
+    uint64_t base = range.begin;  // where `buffer` starts
+    for (;;) {
+        const size_t kept = buffer.size();
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlockBytes, range.end - pos));
+        buffer.resize(kept + want);
+        const size_t n = source.read_at(pos, buffer.data() + kept, want);
+        buffer.resize(kept + n);
+        pos += n;
+        if (n < want) {
+            throw XmlError("not as written at byte " + std::to_string(pos) + ": the file ends before byte " +
+                           std::to_string(range.end));
+        }
+        const bool final = pos == range.end;
+        const size_t used = reader.feed(buffer, base, final);
+        if (final) {
+            if (used != buffer.size()) {
+                throw XmlError("not as written at byte " + std::to_string(base + used) + ": an unfinished token");
+            }
+            reader.finish(range.end);
+            break;
+        }
+        buffer.erase(0, used);
+        base += used;
+    }
+    if (range.last) {
+        char extra = 0;
+        if (source.read_at(range.end, &extra, 1) != 0) {
+            throw XmlError("not as written at byte " + std::to_string(range.end) + ": bytes after the root element");
+        }
+    }
+}
+
+}  // namespace quarnelle::xml

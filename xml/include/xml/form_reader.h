@@ -1,0 +1,34 @@
+#pragma once
+// Reads back XML written by FormWriter, and nothing else: UTF-8, the declaration line, start
+// tags with double-quoted attributes, " />" exactly for empty elements, the few references the
+// writer writes and no comment, CDATA section, processing instruction or declaration anywhere.
+// Anything outside that form is an error, so a file it reads is one the writer could have
+// written, and its content is what it hands on. Much faster than a general XML reader.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "xml/events.h"
+#include "xml/source.h"
+
+namespace quarnelle::xml {
+
+// A range of a written file that can be read on its own.
+struct FormRange {
+    uint64_t begin = 0;
+    uint64_t end = 0;  // one past its last byte
+    // The elements open where the range begins and ends, outermost first; for the first range
+    // none at the beginning, for the last none at the end.
+    std::vector<std::string> open_names;
+    bool first = false;  // begins with the declaration and the root's start tag
+    bool last = false;   // ends with the root's end tag, at the end of the file
+};
+
+// Hands on the events of the range as any XML reader would: names as written, an element's name
+// in a namespace under a prefix or a default namespace, namespace declarations as attributes
+// ("xmlns", "xmlns:p"), references resolved. Throws XmlError naming the byte where the range
+// leaves the form.
+void read_form(const Source& source, const FormRange& range, Handler& handler);
+
+}  // namespace quarnelle::xml

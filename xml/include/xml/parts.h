@@ -1,0 +1,100 @@
+#pragma once
+// Reading an XML source in parts side by side, one expat parser per part, and handing the parts
+// on in document order as they are read.
+//
+// A Traktor collection is mostly a long run of ENTRY elements inside COLLECTION. A large source
+// is cut at "<ENTRY" start tags every few megabytes; every later part is read by a parser that
+// first reads the start tags of the elements open around the first ENTRY ("<NML><COLLECTION>",
+// the stand-ins) and then the source from its cut on. That is the same reading as one parser's
+// only where the part before a cut really stands there in that state, so each part watches the
+// cuts it passes: it stops at the first one that is a real start tag with exactly those
+// elements open, no namespace declared and its handler in the state of a fresh part; a cut that
+// is none of that (inside a comment, inside another element) it simply reads past, and the part
+// that started there is dropped. An error in any part, and the whole source is read once more
+// by one parser, so every result and every error is exactly that of one parser.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "xml/events.h"
+#include "xml/source.h"
+
+namespace quarnelle::xml {
+
+struct SplitPlan {
+    std::vector<std::string> open_names;  // the elements open around the first ENTRY, outermost first
+    std::vector<uint64_t> cuts;           // offsets of "<ENTRY" tags where later parts start, ascending
+};
+
+// About this much of the source makes a part: small enough that the parts in flight stay small
+// beside the file, large enough that a part's set-up costs nothing beside its reading.
+inline constexpr uint64_t kPartBytes = uint64_t{4} << 20;
+
+// Cuts a source of at least two parts whose head allows it (UTF-8, no document type declaration,
+// no namespace before the first ENTRY) into parts of about `part_bytes`; nothing otherwise.
+std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes = kPartBytes);
+// The same with the given cuts, for tests; a cut that is no fitting start tag is read past.
+std::optional<SplitPlan> plan_split_at(const Source& source, std::vector<uint64_t> cuts);
+
+struct PartInfo {
+    size_t index = 0;    // 0 for the part that starts at the beginning of the source
+    uint64_t begin = 0;  // the offset of the part's own first byte
+    bool whole = false;  // the part reads the whole source alone, on the calling thread
+    // Where the reader stands in the source while it hands on an event of the part's own.
+    const EventPosition* position = nullptr;
+};
+
+// One part of a source being read: the handler of its events and what decides where parts meet.
+class Part {
+public:
+    virtual ~Part() = default;
+    virtual Handler& handler() = 0;
+    // The stand-in start tags of a later part have been read; what follows is the part's own.
+    virtual void region_starts() {}
+    // The handler's state, compared where parts meet with that of a fresh later part.
+    virtual std::string boundary_state() const = 0;
+    // True when the part wants the bytes it reads (see raw()).
+    virtual bool wants_raw() const { return false; }
+    // Bytes of the source at `offset`, handed over before their events; in order, and beyond
+    // the part's end where the reader looks for the next cut.
+    virtual void raw(uint64_t /*offset*/, std::string_view /*bytes*/) {}
+    // The part's reading ended: its own bytes end at `end`, where the next part it hands over to
+    // begins, or at the end of the source. Runs on the part's thread.
+    virtual void finish(uint64_t /*end*/) {}
+};
+
+// The caller's side of a reading.
+class PartSink {
+public:
+    virtual ~PartSink() = default;
+    // A new part; called from any thread, at any time during the reading.
+    virtual std::unique_ptr<Part> make_part(const PartInfo& info) = 0;
+    // The parts that make the document, in order, each once it is read and checked; on the
+    // calling thread. What it throws ends the reading.
+    virtual void take(std::unique_ptr<Part> part) = 0;
+    // Everything taken so far is void: the whole source follows once more in one part.
+    virtual void restart() {}
+};
+
+struct ReadControl {
+    // Looked at between blocks; once true, the reading throws Cancelled.
+    const std::atomic<bool>* cancel = nullptr;
+    // Told now and then, on the calling thread, how many bytes of the source are read.
+    std::function<void(uint64_t bytes_read, uint64_t source_size)> progress;
+};
+
+// Reads `source` in the parts of `plan`, or in one part without a plan, handing each part to
+// `sink` in order. Returns how many parts were taken (1 when one parser read it all). Throws
+// XmlError with the reader's text, line and column as one parser would, or Cancelled.
+size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
+                  const ReadControl& control = {});
+
+// Reads the whole source with one parser into one handler.
+void read_all(const Source& source, Handler& handler, const ReadControl& control = {});
+
+}  // namespace quarnelle::xml

@@ -1,0 +1,510 @@
+#include "xml/parts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "expat_parser.h"
+#include "xml/error.h"
+
+namespace quarnelle::xml {
+namespace {
+
+constexpr std::string_view kSplitTag = "ENTRY";
+constexpr std::string_view kSplitTagStart = "<ENTRY";
+constexpr size_t kHeadBytes = size_t{64} << 10;
+constexpr size_t kSearchBytes = size_t{64} << 10;
+constexpr size_t kBlockBytes = size_t{256} << 10;
+constexpr size_t kMaxWorkers = 8;
+constexpr size_t kNoCut = static_cast<size_t>(-1);
+
+// What the head of a document says about cutting it: the elements open around the first
+// ENTRY, found with a parser of its own.
+struct Head {
+    std::vector<std::string> open;
+    std::vector<std::string> open_at_entry;
+    uint64_t entry_offset = 0;
+    bool found = false;
+    bool usable = true;  // UTF-8, no document type declaration, no namespace so far
+    XML_Parser parser = nullptr;
+
+    static void on_decl(void* self, const XML_Char*, const XML_Char* encoding, int) {
+        auto* h = static_cast<Head*>(self);
+        if (encoding != nullptr && !equals_utf8(encoding)) h->usable = false;
+    }
+    static void on_doctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        static_cast<Head*>(self)->usable = false;
+    }
+    static void on_namespace(void* self, const XML_Char*, const XML_Char*) {
+        static_cast<Head*>(self)->usable = false;
+    }
+    static void on_start(void* self, const XML_Char* name, const XML_Char**) {
+        auto* h = static_cast<Head*>(self);
+        if (h->found) return;
+        if (kSplitTag == name) {
+            h->found = true;
+            h->open_at_entry = h->open;
+            h->entry_offset = static_cast<uint64_t>(XML_GetCurrentByteIndex(h->parser));
+            XML_StopParser(h->parser, XML_FALSE);
+            return;
+        }
+        h->open.emplace_back(name);
+    }
+    static void on_end(void* self, const XML_Char*) {
+        auto* h = static_cast<Head*>(self);
+        if (!h->open.empty()) h->open.pop_back();
+    }
+    static bool equals_utf8(std::string_view encoding) {
+        constexpr std::string_view kUtf8 = "utf-8";
+        return encoding.size() == kUtf8.size() &&
+               std::equal(encoding.begin(), encoding.end(), kUtf8.begin(),
+                          [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
+    }
+};
+
+std::optional<Head> read_head(const Source& source) {
+    std::string bytes(kHeadBytes, '\0');
+    bytes.resize(source.read_at(0, bytes.data(), bytes.size()));
+    // Only UTF-8 (with or without its byte-order mark) is cut; anything else starts otherwise.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (!text.starts_with("<")) return std::nullopt;
+
+    Head head;
+    detail::ExpatParser parser;
+    head.parser = parser.get();
+    XML_SetUserData(head.parser, &head);
+    XML_SetXmlDeclHandler(head.parser, &Head::on_decl);
+    XML_SetStartDoctypeDeclHandler(head.parser, &Head::on_doctype);
+    XML_SetStartNamespaceDeclHandler(head.parser, &Head::on_namespace);
+    XML_SetElementHandler(head.parser, &Head::on_start, &Head::on_end);
+    XML_Parse(head.parser, bytes.data(), static_cast<int>(bytes.size()), XML_FALSE);
+    if (!head.found || !head.usable) return std::nullopt;
+    for (const std::string& name : head.open_at_entry) {
+        if (name.find(detail::kNamespaceSeparator) != std::string::npos) return std::nullopt;
+    }
+    return head;
+}
+
+// The first "<ENTRY" start tag at or after `from`, within a window of the source.
+std::optional<uint64_t> find_split_tag(const Source& source, uint64_t from) {
+    std::string window(kSearchBytes, '\0');
+    window.resize(source.read_at(from, window.data(), window.size()));
+    for (size_t at = window.find(kSplitTagStart); at != std::string::npos; at = window.find(kSplitTagStart, at + 1)) {
+        size_t after = at + kSplitTagStart.size();
+        if (after >= window.size()) break;
+        if (std::strchr(" \t\r\n/>", window[after]) != nullptr && window[after] != '\0') return from + at;
+    }
+    return std::nullopt;
+}
+
+// Where reading one part ended: at a cut it stopped at, or at the end of the source.
+struct Ending {
+    size_t cut = kNoCut;  // the index of the cut, kNoCut at the end of the source
+    uint64_t end = 0;
+    std::string state;  // the part's boundary state at the cut
+};
+
+// The cuts a part watches, and what a part must find at one to stop there.
+struct Watch {
+    const std::vector<uint64_t>& cuts;
+    const std::vector<std::string>& open_names;
+    const std::string& fresh_state;
+};
+
+// Reads one part with its own parser and hands its events on to the part's handler.
+class PartReading : public EventPosition {
+public:
+    PartReading(const Source& source, uint64_t begin, bool utf8_only) : source_(source), begin_(begin), parser_(utf8_only) {
+        XML_Parser p = parser_.get();
+        XML_SetUserData(p, this);
+        XML_SetElementHandler(p, &PartReading::on_start, &PartReading::on_end);
+        XML_SetCharacterDataHandler(p, &PartReading::on_text);
+        XML_SetStartNamespaceDeclHandler(p, &PartReading::on_namespace);
+        XML_SetXmlDeclHandler(p, &PartReading::on_declaration);
+        XML_SetStartDoctypeDeclHandler(p, &PartReading::on_doctype);
+    }
+
+    void attach(Part& part) {
+        part_ = &part;
+        handler_ = &part.handler();
+    }
+
+    uint64_t event_offset() const override {
+        return begin_ + static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_.get())) - prefix_bytes_;
+    }
+    uint64_t event_length() const override {
+        return static_cast<uint64_t>(XML_GetCurrentByteCount(parser_.get()));
+    }
+
+    // Reads the stand-ins, then the source from `begin` on, until a cut of `watch` fits or the
+    // source ends. `stopped` is looked at between blocks; `on_bytes` is told of each block read.
+    template <typename OnBytes>
+    Ending run(const std::vector<std::string>* stand_ins, const Watch* watch, const std::atomic<bool>* stop1,
+               const std::atomic<bool>* stop2, OnBytes on_bytes) {
+        watch_ = watch;
+        if (watch_ != nullptr) matches_.assign(watch_->open_names.size() + 1, false);
+        if (stand_ins != nullptr) {
+            std::string prefix;
+            for (const std::string& name : *stand_ins) prefix += "<" + name + ">";
+            parser_.parse(prefix, false);
+            prefix_bytes_ = prefix.size();
+            part_->region_starts();
+            start_state_ = part_->boundary_state();
+        }
+        own_region_ = true;
+        const bool raw = part_->wants_raw();
+        std::string block(kBlockBytes, '\0');
+        uint64_t pos = begin_;
+        for (;;) {
+            if ((stop1 != nullptr && stop1->load(std::memory_order_relaxed)) ||
+                (stop2 != nullptr && stop2->load(std::memory_order_relaxed))) {
+                throw Cancelled();
+            }
+            size_t n = source_.read_at(pos, block.data(), block.size());
+            std::string_view bytes(block.data(), n);
+            if (raw && n > 0) part_->raw(pos, bytes);
+            on_bytes(n);
+            pos += n;
+            const bool last = n == 0;
+            if (!parser_.parse(bytes, last)) break;
+            if (last) {
+                ending_.end = pos;
+                break;
+            }
+        }
+        part_->finish(ending_.end);
+        return std::move(ending_);
+    }
+
+    const std::string& start_state() const { return start_state_; }
+
+private:
+    static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
+        auto* r = static_cast<PartReading*>(self);
+        if (r->watch_ != nullptr && r->own_region_ && r->at_fitting_cut(name)) return;
+        ++r->depth_;
+        if (r->watch_ != nullptr && r->depth_ < r->matches_.size()) {
+            r->matches_[r->depth_] = r->watch_->open_names[r->depth_ - 1] == name;
+        }
+        r->handler_->start(detail::expat_name(name, r->scratch_), Attributes(atts, Attributes::Form::expat));
+    }
+    static void on_end(void* self, const XML_Char* name) {
+        auto* r = static_cast<PartReading*>(self);
+        if (r->watch_ != nullptr && r->own_region_) r->pass_cuts_before(r->event_offset() + 1);
+        --r->depth_;
+        r->handler_->end(detail::expat_name(name, r->scratch_));
+    }
+    static void on_text(void* self, const XML_Char* s, int len) {
+        static_cast<PartReading*>(self)->handler_->text({s, static_cast<size_t>(len)});
+    }
+    static void on_namespace(void* self, const XML_Char* prefix, const XML_Char* uri) {
+        auto* r = static_cast<PartReading*>(self);
+        r->namespace_seen_ = true;
+        r->handler_->namespace_decl(prefix != nullptr ? std::optional<std::string_view>(prefix) : std::nullopt,
+                                    uri != nullptr ? uri : "");
+    }
+
+    static void on_declaration(void* self, const XML_Char*, const XML_Char* encoding, int) {
+        static_cast<PartReading*>(self)->handler_->declaration(encoding != nullptr ? encoding : "");
+    }
+    static void on_doctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
+        static_cast<PartReading*>(self)->handler_->doctype();
+    }
+
+    // Passes every cut before `offset`: no start tag of this part stood there.
+    void pass_cuts_before(uint64_t offset) {
+        while (next_cut_ < watch_->cuts.size() && watch_->cuts[next_cut_] < offset) ++next_cut_;
+    }
+
+    // At a start tag: true when it stands at a cut where this part stops, in the state in which
+    // the part that starts there begins. The tag is then left to that part.
+    bool at_fitting_cut(const XML_Char* name) {
+        const uint64_t offset = event_offset();
+        pass_cuts_before(offset);
+        if (next_cut_ >= watch_->cuts.size() || watch_->cuts[next_cut_] != offset) return false;
+        bool fits = !namespace_seen_ && depth_ + 1 == matches_.size() && kSplitTag == name;
+        for (size_t d = 1; fits && d < matches_.size(); ++d) fits = matches_[d];
+        if (fits) {
+            std::string state = part_->boundary_state();
+            if (state == watch_->fresh_state) {
+                ending_ = {next_cut_, offset, std::move(state)};
+                parser_.stop();
+                return true;
+            }
+        }
+        ++next_cut_;
+        return false;
+    }
+
+    const Source& source_;
+    uint64_t begin_;
+    detail::ExpatParser parser_;
+    Part* part_ = nullptr;
+    Handler* handler_ = nullptr;
+    const Watch* watch_ = nullptr;
+    std::vector<bool> matches_;  // [d]: the element open at depth d has the stand-in's name
+    size_t depth_ = 0;
+    size_t next_cut_ = 0;
+    size_t prefix_bytes_ = 0;
+    bool own_region_ = false;
+    bool namespace_seen_ = false;
+    std::string scratch_;
+    std::string start_state_;
+    Ending ending_;
+};
+
+// Reads the whole source with one parser on the calling thread.
+void read_whole(const Source& source, PartSink& sink, const ReadControl& control) {
+    PartReading reading(source, 0, false);
+    std::unique_ptr<Part> part = sink.make_part({0, 0, true, &reading});
+    reading.attach(*part);
+    uint64_t read = 0;
+    const uint64_t size = source.size();
+    reading.run(nullptr, nullptr, control.cancel, nullptr, [&](size_t n) {
+        read += n;
+        if (control.progress) control.progress(std::min(read, size), size);
+    });
+    sink.take(std::move(part));
+}
+
+// A part that failed, or whose start did not fit the part before it: the whole source is read
+// again by one parser.
+struct ReadAgain {};
+
+class ParallelReading {
+public:
+    ParallelReading(const Source& source, const SplitPlan& plan, PartSink& sink, const ReadControl& control)
+        : source_(source), plan_(plan), sink_(sink), control_(control), slots_(plan.cuts.size() + 1) {
+        for (Slot& s : slots_) s.dropped = std::make_unique<std::atomic<bool>>(false);
+    }
+
+    ~ParallelReading() { stop_workers(); }
+
+    // The number of parts taken; throws ReadAgain when one parser must read it all.
+    size_t run() {
+        fresh_state_ = probe_fresh_state();
+        const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const size_t workers = std::min({cores, kMaxWorkers, slots_.size()});
+        limit_ = workers + 1;
+        for (size_t i = 0; i < workers; ++i) {
+            try {
+                threads_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                break;
+            }
+        }
+        if (threads_.empty()) throw ReadAgain{};
+        return take_in_order();
+    }
+
+private:
+    struct Slot {
+        std::unique_ptr<Part> part;
+        std::string start_state;
+        Ending ending;
+        bool done = false;
+        bool failed = false;
+        std::unique_ptr<std::atomic<bool>> dropped;
+    };
+
+    uint64_t begin_of(size_t index) const { return index == 0 ? 0 : plan_.cuts[index - 1]; }
+
+    // The state a later part is in once it has read its stand-ins.
+    std::string probe_fresh_state() {
+        PartReading reading(source_, begin_of(1), true);
+        std::unique_ptr<Part> probe = sink_.make_part({1, begin_of(1), false, &reading});
+        reading.attach(*probe);
+        std::string prefix;
+        for (const std::string& name : plan_.open_names) prefix += "<" + name + ">";
+        detail::ExpatParser parser(true);
+        struct Forward {
+            Part& part;
+            std::string scratch;
+            static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
+                auto* f = static_cast<Forward*>(self);
+                f->part.handler().start(detail::expat_name(name, f->scratch), Attributes(atts, Attributes::Form::expat));
+            }
+        } forward{*probe, {}};
+        XML_SetUserData(parser.get(), &forward);
+        XML_SetStartElementHandler(parser.get(), &Forward::on_start);
+        parser.parse(prefix, false);
+        probe->region_starts();
+        return probe->boundary_state();
+    }
+
+    void work() {
+        const Watch watch{plan_.cuts, plan_.open_names, fresh_state_};
+        for (;;) {
+            size_t index;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [&] { return stopping_ || next_claim_ >= slots_.size() || next_claim_ < head_ + limit_; });
+                if (stopping_ || next_claim_ >= slots_.size()) return;
+                index = next_claim_++;
+                if (index < head_) continue;  // the parts before it already read past its start
+            }
+            Slot& slot = slots_[index];
+            std::unique_ptr<Part> part;
+            Ending ending;
+            std::string start_state;
+            bool failed = false;
+            try {
+                PartReading reading(source_, begin_of(index), index > 0);
+                part = sink_.make_part({index, begin_of(index), false, &reading});
+                reading.attach(*part);
+                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, &abandon_, slot.dropped.get(),
+                                     [&](size_t n) { bytes_read_.fetch_add(n, std::memory_order_relaxed); });
+                start_state = reading.start_state();
+            } catch (...) {
+                failed = true;
+            }
+            {
+                std::lock_guard lock(mutex_);
+                slot.part = std::move(part);
+                slot.ending = std::move(ending);
+                slot.start_state = std::move(start_state);
+                slot.failed = failed;
+                slot.done = true;
+            }
+            ready_.notify_all();
+        }
+    }
+
+    size_t take_in_order() {
+        size_t taken = 0;
+        std::string previous_end;
+        for (;;) {
+            Slot* slot = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                while (!slots_[head_].done) {
+                    ready_.wait_for(lock, std::chrono::milliseconds(100));
+                    if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled();
+                    report_progress();
+                }
+                slot = &slots_[head_];
+            }
+            if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled();
+            if (slot->failed || (head_ > 0 && slot->start_state != previous_end)) throw ReadAgain{};
+            const Ending ending = slot->ending;
+            sink_.take(std::move(slot->part));
+            ++taken;
+            report_progress();
+            if (ending.cut == kNoCut) return taken;
+            previous_end = ending.state;
+            {
+                std::lock_guard lock(mutex_);
+                const size_t next = ending.cut + 1;
+                for (size_t i = head_ + 1; i < next; ++i) {
+                    // A part that starts at a cut the part before read past is of no use.
+                    slots_[i].dropped->store(true);
+                    slots_[i].part.reset();
+                }
+                head_ = next;
+            }
+            ready_.notify_all();
+        }
+    }
+
+    void report_progress() {
+        if (!control_.progress) return;
+        const uint64_t size = source_.size();
+        control_.progress(std::min(bytes_read_.load(std::memory_order_relaxed), size), size);
+    }
+
+    void stop_workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        abandon_ = true;
+        ready_.notify_all();
+        for (std::thread& t : threads_) t.join();
+        threads_.clear();
+    }
+
+    const Source& source_;
+    const SplitPlan& plan_;
+    PartSink& sink_;
+    const ReadControl& control_;
+    std::string fresh_state_;
+    std::vector<Slot> slots_;
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    size_t next_claim_ = 0;
+    size_t head_ = 0;
+    size_t limit_ = 1;
+    bool stopping_ = false;
+    std::atomic<bool> abandon_{false};
+    std::atomic<uint64_t> bytes_read_{0};
+};
+
+}  // namespace
+
+std::optional<SplitPlan> plan_split_at(const Source& source, std::vector<uint64_t> cuts) {
+    std::optional<Head> head = read_head(source);
+    if (!head) return std::nullopt;
+    SplitPlan plan{head->open_at_entry, {}};
+    for (uint64_t cut : cuts) {
+        if (cut > head->entry_offset && cut < source.size() && (plan.cuts.empty() || cut > plan.cuts.back())) {
+            plan.cuts.push_back(cut);
+        }
+    }
+    if (plan.cuts.empty()) return std::nullopt;
+    return plan;
+}
+
+std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes) {
+    const uint64_t size = source.size();
+    if (part_bytes == 0 || size / part_bytes < 2) return std::nullopt;
+    std::vector<uint64_t> cuts;
+    for (uint64_t at = part_bytes; at + part_bytes / 2 < size; at += part_bytes) {
+        if (auto cut = find_split_tag(source, at)) cuts.push_back(*cut);
+    }
+    return plan_split_at(source, std::move(cuts));
+}
+
+size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
+                  const ReadControl& control) {
+    if (plan && !plan->cuts.empty()) {
+        try {
+            ParallelReading reading(source, *plan, sink, control);
+            return reading.run();
+        } catch (const ReadAgain&) {
+            sink.restart();
+        }
+    }
+    read_whole(source, sink, control);
+    return 1;
+}
+
+void read_all(const Source& source, Handler& handler, const ReadControl& control) {
+    class Whole : public Part, public PartSink {
+    public:
+        explicit Whole(Handler& h) : handler_(h) {}
+        Handler& handler() override { return handler_; }
+        std::string boundary_state() const override { return {}; }
+        std::unique_ptr<Part> make_part(const PartInfo&) override { return std::make_unique<Borrowed>(*this); }
+        void take(std::unique_ptr<Part>) override {}
+
+    private:
+        struct Borrowed : Part {
+            explicit Borrowed(Whole& w) : whole(w) {}
+            Handler& handler() override { return whole.handler_; }
+            std::string boundary_state() const override { return {}; }
+            Whole& whole;
+        };
+        Handler& handler_;
+    } whole(handler);
+    read_whole(source, whole, control);
+}
+
+}  // namespace quarnelle::xml
