@@ -680,6 +680,7 @@ public:
         static const char* const kNone[] = {nullptr};
         for (const std::string& name : *stand_ins) walk_.start({name, false}, xml::Attributes(kNone, xml::Attributes::Form::written));
         walk_.forget_collection();
+        depth_ = stand_ins->size();
     }
 
     void namespace_decl(std::optional<std::string_view> prefix, std::string_view uri) override {

@@ -146,9 +146,10 @@ public:
     // Reads the stand-ins, then the source from `begin` on, until a cut of `watch` fits or the
     // source ends. `stopped` is looked at between blocks; `on_bytes` is told of each block read.
     template <typename OnBytes>
-    Ending run(const std::vector<std::string>* stand_ins, const Watch* watch, const std::atomic<bool>* stop1,
-               const std::atomic<bool>* stop2, OnBytes on_bytes) {
+    Ending run(const std::vector<std::string>* stand_ins, const Watch* watch, size_t first_cut,
+               const std::atomic<bool>* stop1, const std::atomic<bool>* stop2, OnBytes on_bytes) {
         watch_ = watch;
+        next_cut_ = first_cut;
         if (watch_ != nullptr) matches_.assign(watch_->open_names.size() + 1, false);
         if (stand_ins != nullptr) {
             std::string prefix;
@@ -267,7 +268,7 @@ void read_whole(const Source& source, PartSink& sink, const ReadControl& control
     reading.attach(*part);
     uint64_t read = 0;
     const uint64_t size = source.size();
-    reading.run(nullptr, nullptr, control.cancel, nullptr, [&](size_t n) {
+    reading.run(nullptr, nullptr, 0, control.cancel, nullptr, [&](size_t n) {
         read += n;
         if (control.progress) control.progress(std::min(read, size), size);
     });
@@ -359,7 +360,8 @@ private:
                 PartReading reading(source_, begin_of(index), index > 0);
                 part = sink_.make_part({index, begin_of(index), false, &reading});
                 reading.attach(*part);
-                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, &abandon_, slot.dropped.get(),
+                // Part `index` starts at cut index - 1 and stops at a later one.
+                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, index, &abandon_, slot.dropped.get(),
                                      [&](size_t n) { bytes_read_.fetch_add(n, std::memory_order_relaxed); });
                 start_state = reading.start_state();
             } catch (...) {
