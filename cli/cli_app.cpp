@@ -110,10 +110,12 @@ void cmd_preview(std::ostream& out, const Inputs& inputs, bool as_json) {
     print_missing(out, missing, p.rows.all_rows.size());
 }
 
-void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output, bool as_json) {
+void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output, bool keep_format, bool as_json) {
     // Preview and removal run at the same moment here, so the collection is read only once.
     std::string out_path = output.empty() ? fixed_output_path(inputs.main_path) : output;
-    PreviewAndSave run = preview_and_save(inputs, out_path);
+    FixOptions options;
+    options.form = keep_format ? OutputForm::keep_format : OutputForm::specified;
+    PreviewAndSave run = preview_and_save(inputs, out_path, options);
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
             out << dump({{"out_path", nullptr}, {"message", message}}) << "\n";
@@ -174,6 +176,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         sub->add_flag("--json", as_json, "print one JSON object");
     }
     fix->add_option("--output", output, "where to write (default: MAIN with .fixed.nml)");
+    bool keep_format = false;
+    fix->add_flag("--keep-format", keep_format,
+                  "keep the collection's own bytes but the markers (default: the fixed file's one form)");
 
     try {
         app.parse(argc, argv);
@@ -189,7 +194,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     try {
         if (playlists->parsed()) cmd_playlists(out, playlist_path);
         if (preview->parsed()) cmd_preview(out, checked_inputs(main_path, playlist_path, playlist_name), as_json);
-        if (fix->parsed()) cmd_fix(out, checked_inputs(main_path, playlist_path, playlist_name), output, as_json);
+        if (fix->parsed()) cmd_fix(out, checked_inputs(main_path, playlist_path, playlist_name), output, keep_format, as_json);
         out.flush();
         if (!out) {
             err << "cannot write the output\n";
