@@ -82,6 +82,7 @@ struct MarkerEdit {
     Span raw;
     std::string replacement;      // in UTF-8
     std::string raw_replacement;  // in the source's encoding
+    long long entries_inside = 0;  // collection entries inside a STEMS element, which go with it
 };
 
 // A change of the source's own bytes.
@@ -137,6 +138,7 @@ public:
     std::vector<Decision> decisions;
     std::vector<RawEdit> raw_edits;
     std::vector<ChangedEntry> changed_entries;
+    long long written_entries = 0;           // the collection entries its output holds
     bool changed_before_collection = false;  // an entry changed before this part found the COLLECTION
     bool namespace_seen = false;
     bool doctype_seen = false;
@@ -201,6 +203,7 @@ private:
         r.open_stems.out.end = output.size();
         r.open_stems.content.end = content.pending().size();
         r.open_stems.raw.end = event_offset();
+        r.open_stems.entries_inside = written_entries - r.open_stems.entries_inside;
         r.edits.push_back(r.open_stems);
         r.stems_open = false;
     }
@@ -258,13 +261,14 @@ public:
         if (!part.whole() || ranges.empty()) start_range();
         write_piece(part.output, part.content.pending());
         Range& range = ranges.back();
-        range.entries = static_cast<size_t>(part.stats.total_entries_scanned);
+        range.entries = static_cast<size_t>(part.written_entries);
         range.collection_found = part.collection_found();
 
         // A later part that found the first COLLECTION makes the entries before it none.
         if (part.collection_found()) {
             if (stats.matched_entries > 0) changed_before_collection = true;
             stats = {};
+            written_entries = 0;
             lookup.clear();
             decisions.clear();
             changed_entries.clear();
@@ -276,6 +280,7 @@ public:
         stats.stems_nodes_removed += part.stats.stems_nodes_removed;
         stats.entries_flags_cleared += part.stats.entries_flags_cleared;
         stats.ratings_cleared += part.stats.ratings_cleared;
+        written_entries += part.written_entries;
         lookup.append(std::move(part.lookup));
         std::move(part.decisions.begin(), part.decisions.end(), std::back_inserter(decisions));
         std::move(part.raw_edits.begin(), part.raw_edits.end(), std::back_inserter(raw_edits));
@@ -291,6 +296,7 @@ public:
         ranges.clear();
         whole_digest = {};
         stats = {};
+        written_entries = 0;
         lookup.clear();
         decisions.clear();
         raw_edits.clear();
@@ -321,6 +327,7 @@ public:
     std::vector<Range> ranges;
     xml::ContentDigest whole_digest;  // the content of the whole output
     RemovalStats stats;
+    long long written_entries = 0;
     EntryLookup lookup;
     std::vector<Decision> decisions;
     std::vector<RawEdit> raw_edits;
@@ -372,6 +379,7 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
         if (changes_ > 0) changed_before_collection = true;
         changes_ = 0;
         stats = {};
+        written_entries = 0;
         lookup.clear();
         decisions.clear();
         changed_entries.clear();
@@ -433,6 +441,7 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
         parent->open_stems.out.begin = out_at;
         parent->open_stems.content.begin = content_at;
         parent->open_stems.raw.begin = raw_begin;
+        parent->open_stems.entries_inside = written_entries;  // until the tail ends: the count before
     }
     if (step.kind == CollectionWalk::Step::Kind::entry) {
         Record& r = records_.emplace_back();
@@ -495,6 +504,7 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
     if (ended.entry == nullptr || !ended.live) return false;
     const EntrySummary& e = *ended.entry;
     ++stats.total_entries_scanned;
+    ++written_entries;
     const bool named = lookup.take(e);
     const bool changed = plan_.changes(e);
     if (plan_.assumes() && named && e.markers.any()) decisions.push_back({e, changed});
@@ -503,7 +513,10 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
     ++stats.matched_entries;
     for (const MarkerEdit& m : r.edits) {
         switch (m.kind) {
-            case MarkerEdit::Kind::stems: ++stats.stems_nodes_removed; break;
+            case MarkerEdit::Kind::stems:
+                ++stats.stems_nodes_removed;
+                written_entries -= m.entries_inside;
+                break;
             case MarkerEdit::Kind::flags: ++stats.entries_flags_cleared; break;
             case MarkerEdit::Kind::rating: ++stats.ratings_cleared; break;
         }
@@ -846,9 +859,9 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
             throw_mismatch(e.what());
         }
         if (check.digest() != sink.whole_digest.value()) throw_mismatch("its content differs from what was meant");
-        if (check.entries != static_cast<size_t>(sink.stats.total_entries_scanned)) {
+        if (check.entries != static_cast<size_t>(sink.written_entries)) {
             throw_mismatch("it holds " + std::to_string(check.entries) + " collection entries instead of " +
-                           std::to_string(sink.stats.total_entries_scanned));
+                           std::to_string(sink.written_entries));
         }
         return check.entries;
     }
@@ -862,7 +875,7 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
         }
         if (check.digest() != changed.content_digest) throw_mismatch("a changed entry reads as other content than meant");
     }
-    return static_cast<size_t>(sink.stats.total_entries_scanned);
+    return static_cast<size_t>(sink.written_entries);
 }
 
 struct Fixed {

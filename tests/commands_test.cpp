@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "collection/commands.h"
+#include "commands/commands.h"
 #include "collection/paths.h"
 #include "test_util.h"
 
@@ -66,7 +66,7 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
         {[&] { collect_targets_for({main, broken, std::nullopt}); },
          Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
         {[&] { build_preview(broken, need); }, Stop{Kind::error, "Error", "Failed to build preview:\n" + mismatched}},
-        // Side by side, the playlist file's failure is told first, as it comes first.
+        // The playlist file is read first, so its failure is told first.
         {[&] { preview_inputs({broken, broken, std::nullopt}); },
          Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
         {[&] { preview_inputs({broken, playlist, std::nullopt}); },
@@ -105,7 +105,7 @@ TEST_F(Commands, InputsAreTrimmedAndAnEmptyNameMeansEveryPlaylist) {
     EXPECT_EQ(checked_inputs(main, playlist, " \u3000").playlist_name, std::nullopt);
 }
 
-TEST_F(Commands, SideBySideAndOneReadingGiveWhatTheStepsGive) {
+TEST_F(Commands, OneReadingGivesWhatTheStepsGive) {
     testing::Unchanged unchanged(main);
     Inputs in = checked_inputs(main, playlist, "");
     TargetSet targets = collect_targets_for(in);

@@ -11,11 +11,10 @@
 #include <functional>
 #include <random>
 
+#include "collection/fix.h"
 #include "collection/preview.h"
-#include "collection/removal.h"
-#include "collection/xml_reader.h"
-#include "collection/xml_writer.h"
 #include "test_util.h"
+#include "xml/error.h"
 
 namespace quarnelle {
 namespace {
@@ -59,15 +58,18 @@ std::string big_document(size_t entries) {
 #ifndef _WIN32
 TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
     testing::TempDir dir;
+    std::string main = dir.file("c.nml");
+    testing::write_file(main, big_document(5000));
     std::string out = dir.file("c.fixed.nml");
     testing::write_file(out, "earlier");
-    Document doc = parse_string(big_document(5000));
+    PathSet need;
+    need.insert("/m/1.mp3");
     bool reported = in_child([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{64 * 1024, 64 * 1024};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            write_fixed_collection(doc, out);
+            process_main(main, need, out);
         } catch (const std::system_error& e) {
             return std::string(e.what()) == "cannot write '" + out + "': File too large";
         }
@@ -75,17 +77,20 @@ TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
     });
     EXPECT_TRUE(reported);
     EXPECT_EQ(testing::read_file(out), "earlier");
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.fixed.nml"});
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"c.fixed.nml", "c.nml"}));
 }
 
 TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
     testing::TempDir dir;
+    std::string main = dir.file("c.nml");
+    testing::write_file(main, big_document(3));
     std::string out = dir.file("c.fixed.nml");
     testing::write_file(out, "earlier");
-    Document doc = parse_string("<NML/>");
+    PathSet need;
+    need.insert("/m/1.mp3");
     auto attempt = [&] {
         try {
-            write_fixed_collection(doc, out);
+            process_main(main, need, out);
         } catch (const std::system_error& e) {
             return std::string(e.what()) == "cannot write '" + out + "': Permission denied";
         }
@@ -100,7 +105,7 @@ TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     }
     EXPECT_EQ(testing::read_file(out), "earlier");
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.fixed.nml"});
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"c.fixed.nml", "c.nml"}));
 }
 
 TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
@@ -112,7 +117,7 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
     need.insert("/m/1.mp3");
     auto attempt = [&] {
         try {
-            process_main(main, need);
+            process_main(main, need, dir.file("out.nml"));
         } catch (const XmlError& e) {
             return std::string(e.what()) == "cannot open '" + main + "': Permission denied";
         }
@@ -148,7 +153,7 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
     PathSet need;
     need.insert("/m/1.mp3");
     try {
-        process_main(main, need);
+        process_main(main, need, dir.file("out.nml"));
         ADD_FAILURE() << "no error";
     } catch (const XmlError& e) {
         EXPECT_EQ(std::string(e.what()), "cannot open '" + main + "': Device or resource busy");
@@ -177,9 +182,11 @@ void expect_handled(const std::string& content, const std::string& what) {
     };
     guarded("targets", [&] { collect_targets_from_subset(file); });
     guarded("preview", [&] { preview_lists(file, targets); });
-    guarded("fix", [&] {
-        ProcessResult r = process_main(file, targets);
-        write_fixed_collection(r.document, dir.file("out.nml"));
+    guarded("fix", [&] { process_main(file, targets, dir.file("out.nml")); });
+    guarded("fix, keeping the format", [&] {
+        FixOptions keep;
+        keep.form = OutputForm::keep_format;
+        process_main(file, targets, dir.file("out.nml"), keep);
     });
 }
 
@@ -224,24 +231,22 @@ TEST(HostileInput, ExternalEntityContentNeverReachesTheOutput) {
                                   "<STEMS/></ENTRY></COLLECTION></NML>");
     PathSet need;
     need.insert("/m/1.mp3");
-    ProcessResult r = process_main(main, need);
-    EXPECT_EQ(r.stats.matched_entries, 1);
-    write_fixed_collection(r.document, dir.file("out.nml"));
+    EXPECT_EQ(process_main(main, need, dir.file("out.nml")).stats.matched_entries, 1);
     EXPECT_EQ(testing::read_file(dir.file("out.nml")).find("SECRET"), std::string::npos);
 }
 
 TEST(HostileInput, HugeValuesAndManyAttributes) {
     std::string value(100 << 20, 'v');
-    Document big = parse_string("<NML><ENTRY TITLE=\"" + value + "\"/></NML>");
-    EXPECT_EQ(first_below(big.root(), "ENTRY").attr("TITLE")->size(), value.size());
-    EXPECT_EQ(write_xml_string(big).size(), value.size() + 68);
+    PathSet targets;
+    targets.insert("/a.mp3");
+    TextFix big = fix_text("<NML><ENTRY TITLE=\"" + value + "\"><LOCATION FILE=\"a.mp3\"/></ENTRY></NML>", targets, true);
+    EXPECT_EQ(big.preview.all_rows.at(0).title.size(), value.size());
+    EXPECT_EQ(big.output.size(), value.size() + 99);
 
     std::string many = "<NML";
     for (int i = 0; i < 1'000'000; ++i) many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
     many += "/>";
-    Document doc = parse_string(many);
-    EXPECT_EQ(doc.root().attr("a999999"), "999999");
-    EXPECT_EQ(write_xml_string(doc).size(), 39 + many.size() + 1);
+    EXPECT_EQ(fix_text(many, {}, false).output.size(), 39 + many.size() + 1);
 }
 
 }  // namespace

@@ -1,10 +1,45 @@
 #include <gtest/gtest.h>
 
 #include "collection/nml.h"
-#include "collection/xml_reader.h"
+#include "collection/walk.h"
+#include "xml/parts.h"
 
 namespace quarnelle {
 namespace {
+
+// The collection entries of a text as the walk reports them, with their ID attribute.
+struct Walked {
+    std::string id;
+    EntrySummary summary;
+};
+
+std::vector<Walked> walk(std::string_view xml) {
+    struct Collect : xml::Handler {
+        CollectionWalk walk;
+        std::vector<std::string> ids;  // of the open entries
+        std::vector<Walked> entries;
+        void start(const xml::Name& name, const xml::Attributes& attributes) override {
+            CollectionWalk::Step step = walk.start(name, attributes);
+            if (step.kind == CollectionWalk::Step::Kind::collection) entries.clear();
+            if (step.kind == CollectionWalk::Step::Kind::entry) ids.emplace_back(attributes.attr("ID").value_or("?"));
+        }
+        void end(const xml::Name&) override {
+            CollectionWalk::End ended = walk.end();
+            if (ended.entry == nullptr) return;
+            if (ended.live) entries.push_back({ids.back(), *ended.entry});
+            ids.pop_back();
+        }
+    } collect;
+    xml::read_all(xml::TextSource(xml), collect);
+    return collect.entries;
+}
+
+// The one entry of a text whose root is an ENTRY.
+EntrySummary entry(std::string_view xml) {
+    std::vector<Walked> all = walk("<NML>" + std::string(xml) + "</NML>");
+    EXPECT_FALSE(all.empty()) << xml;
+    return all.empty() ? EntrySummary{} : all.back().summary;
+}
 
 TEST(EntryMainPath, FirstLocationWithAFileText) {
     const std::pair<std::string_view, std::optional<std::string>> cases[] = {
@@ -18,18 +53,14 @@ TEST(EntryMainPath, FirstLocationWithAFileText) {
         {"<ENTRY><X><LOCATION FILE=\"deep.mp3\"/></X></ENTRY>", std::nullopt},
         {"<ENTRY><t:LOCATION xmlns:t=\"urn:t\" FILE=\"ns.mp3\"/></ENTRY>", std::nullopt},
     };
-    for (const auto& [xml, expected] : cases) {
-        Document doc = parse_string(xml);
-        EXPECT_EQ(entry_main_path(doc.root()), expected) << xml;
-    }
+    for (const auto& [xml, expected] : cases) EXPECT_EQ(entry(xml).path, expected) << xml;
 }
 
 TEST(EntryKeyPath, RunsVolumeDirAndFileTogether) {
-    Document mac = parse_string(
-        "<ENTRY><LOCATION DIR=\"/:Users/:dj/:Music/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY>");
-    EXPECT_EQ(entry_key_path(mac.root()), "/Macintosh HD/Users/dj/Music/a.mp3");
-    Document win = parse_string("<ENTRY><LOCATION DIR=\"/:Music/:\" FILE=\"a.mp3\" VOLUMEID=\"D:\"/></ENTRY>");
-    EXPECT_EQ(entry_key_path(win.root()), "/D/Music/a.mp3");
+    EXPECT_EQ(entry("<ENTRY><LOCATION DIR=\"/:Users/:dj/:Music/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY>").key_path,
+              "/Macintosh HD/Users/dj/Music/a.mp3");
+    EXPECT_EQ(entry("<ENTRY><LOCATION DIR=\"/:Music/:\" FILE=\"a.mp3\" VOLUMEID=\"D:\"/></ENTRY>").key_path,
+              "/D/Music/a.mp3");
 }
 
 TEST(EntryNeedsFix, Markers) {
@@ -52,16 +83,12 @@ TEST(EntryNeedsFix, Markers) {
         {"<ENTRY xmlns:t=\"urn:t\"><t:STEMS/><t:INFO FLAGS=\"76\"/></ENTRY>", false},
         {"<ENTRY><LOCATION FILE=\"a\"/></ENTRY>", false},
     };
-    for (const auto& [xml, expected] : cases) {
-        Document doc = parse_string(xml);
-        EXPECT_EQ(entry_needs_fix(doc.root()), expected) << xml;
-    }
+    for (const auto& [xml, expected] : cases) EXPECT_EQ(entry(xml).markers.any(), expected) << xml;
 }
 
 std::vector<std::string> entry_ids(std::string_view xml) {
-    Document doc = parse_string(xml);
     std::vector<std::string> ids;
-    for (Element e : collection_entries(doc.root())) ids.emplace_back(e.attr("ID").value_or("?"));
+    for (const Walked& w : walk(xml)) ids.push_back(w.id);
     return ids;
 }
 
@@ -74,8 +101,12 @@ TEST(CollectionEntries, Rule) {
     // A COLLECTION without ENTRY children gives none, even with entries elsewhere.
     EXPECT_EQ(entry_ids("<NML><COLLECTION/><PLAYLISTS><ENTRY ID=\"1\"/></PLAYLISTS></NML>"), V{});
     // A root named COLLECTION is not examined: every ENTRY at any depth counts.
+    // (An entry is reported at its end tag, so an inner one before the outer.)
     EXPECT_EQ(entry_ids("<COLLECTION><ENTRY ID=\"1\"><ENTRY ID=\"2\"/></ENTRY><X><ENTRY ID=\"3\"/></X></COLLECTION>"),
-              (V{"1", "2", "3"}));
+              (V{"2", "1", "3"}));
+    // An ENTRY open around the first COLLECTION is none; those before it are forgotten.
+    EXPECT_EQ(entry_ids("<NML><ENTRY ID=\"0\"/><ENTRY ID=\"x\"><COLLECTION><ENTRY ID=\"1\"/></COLLECTION></ENTRY></NML>"),
+              (V{"1"}));
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "collection/parallel.h"
+#include "xml/parallel.h"
 
-namespace quarnelle {
+namespace quarnelle::xml {
 namespace {
 
 // Records which items were done, and how often.
@@ -65,4 +65,4 @@ TEST(RunInParts, TheFirstErrorOfAnyPartIsRethrownAfterAllAreDone) {
 }
 
 }  // namespace
-}  // namespace quarnelle
+}  // namespace quarnelle::xml

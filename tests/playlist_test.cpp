@@ -2,22 +2,26 @@
 
 #include <unordered_map>
 
-#include "collection/entry_count.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/preview.h"
-#include "collection/xml_reader.h"
 #include "test_util.h"
+#include "xml/error.h"
 
 namespace quarnelle {
 namespace {
 
 using Strings = std::vector<std::string>;
 
-Strings names_of(std::string_view xml) { return list_playlist_names(parse_string(xml).root()); }
+Strings names_of(std::string_view xml) { return list_playlist_names(scan_playlists_in_text(xml)); }
 
+// The targets of a playlist text, which must be the same when it is cut at its ENTRY tags.
 TargetSet targets_of(std::string_view xml, std::optional<std::string_view> name = std::nullopt) {
-    return collect_targets(parse_string(xml).root(), name);
+    TargetSet whole = collect_targets_in_text(xml, name);
+    std::vector<uint64_t> cuts;
+    for (size_t at = xml.find("<ENTRY"); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
+    if (!cuts.empty()) EXPECT_EQ(collect_targets_in_text(xml, name, cuts).display_list, whole.display_list) << xml;
+    return whole;
 }
 
 TEST(PlaylistNames, DistinctInDocumentOrder) {
@@ -54,23 +58,23 @@ TEST(PlaylistNames, ChoicesShowTheirFoldersAndHowManyPlaylistsTheyChoose) {
         "<NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\"><PLAYLIST/></NODE>"
         "<NODE TYPE=\"PLAYLIST\" NAME=\"Solo\"><PLAYLIST NAME=\"Inner\"/></NODE>"
         "</SUBNODES></NODE></PLAYLISTS></NML>";
-    Document doc = parse_string(xml);
-    EXPECT_EQ(list_playlist_choices(doc.root()),
+    const PlaylistScan scan = scan_playlists_in_text(xml);
+    EXPECT_EQ(list_playlist_choices(scan),
               (std::vector<PlaylistChoice>{{"Special", {"Events", "2024"}, 2},
                                            {"special", {"Events"}, 2},
                                            {"Warmup", {}, 2},
                                            {"Inner", {"Solo"}, 1}}));
     std::vector<std::string> names;
-    for (const PlaylistChoice& c : list_playlist_choices(doc.root())) names.push_back(c.name);
-    EXPECT_EQ(names, list_playlist_names(doc.root()));
+    for (const PlaylistChoice& c : list_playlist_choices(scan)) names.push_back(c.name);
+    EXPECT_EQ(names, list_playlist_names(scan));
 
     // An export has playlists; a collection has Traktor's own two besides the user's.
-    EXPECT_TRUE(is_playlist_export(doc.root()));
+    EXPECT_TRUE(is_playlist_export(scan));
     EXPECT_FALSE(is_playlist_export(
-        parse_string("<NML><PLAYLISTS><NODE NAME=\"x\"><PLAYLIST/></NODE><NODE NAME=\"_LOOPS\"><PLAYLIST/></NODE>"
-                     "<NODE NAME=\"_RECORDINGS\"><PLAYLIST/></NODE></PLAYLISTS></NML>")
-            .root()));
-    EXPECT_FALSE(is_playlist_export(parse_string("<NML><COLLECTION/></NML>").root()));
+        scan_playlists_in_text("<NML><PLAYLISTS><NODE NAME=\"x\"><PLAYLIST/></NODE><NODE NAME=\"_LOOPS\"><PLAYLIST/></NODE>"
+                               "<NODE NAME=\"_RECORDINGS\"><PLAYLIST/></NODE></PLAYLISTS></NML>")));
+    EXPECT_FALSE(is_playlist_export(scan_playlists_in_text("<NML><COLLECTION/></NML>")));
+    EXPECT_EQ(scan.root_name, "NML");
 }
 
 TEST(CollectTargets, TrackAndStemKeysOfTheChosenPlaylist) {
@@ -122,28 +126,6 @@ TEST(CollectTargets, Modes) {
               (Strings{"/z.mp3"}));
 }
 
-// The preview spelled out over the element tree, to hold the streaming preview to.
-PreviewResult reference_preview(const std::string& main_nml, const PathSet& targets) {
-    Document doc = parse_file(main_nml);
-    std::unordered_map<std::string, Element> by_path;
-    std::unordered_map<std::string, Element> by_key;
-    for (Element e : collection_entries(doc.root())) {
-        if (auto p = entry_main_path(e)) by_path[lexical_normalize(*p)] = e;
-        if (auto k = entry_key_path(e)) by_key[lexical_normalize(*k)] = e;
-    }
-    PreviewResult r;
-    for (const std::string& t : targets) {
-        std::string key = lexical_normalize(t);
-        Element found = by_path.contains(key) ? by_path[key] : by_key.contains(key) ? by_key[key] : Element();
-        PreviewRow row{std::string(found ? found.attr("TITLE").value_or("") : ""),
-                       std::string(found ? found.attr("ARTIST").value_or("") : ""), t, bool(found),
-                       found ? entry_markers(found) : StemMarkers{}};
-        if (found && entry_needs_fix(found)) r.need_rows.push_back(row);
-        r.all_rows.push_back(row);
-    }
-    return r;
-}
-
 PathSet paths(const std::vector<std::string>& list) {
     PathSet s;
     for (const auto& p : list) s.insert(p);
@@ -169,73 +151,71 @@ TEST(Preview, TitlesFromTheCollectionAndTheRowsThatNeedRemoval) {
     EXPECT_EQ(missing_paths(r), std::vector<std::string>{"/missing.mp3"});
 }
 
-TEST(Preview, MatchesTheTreeReadingOnAwkwardCollections) {
-    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+TEST(Preview, AwkwardCollectionsInOnePartAndCutAnywhere) {
+    struct Case {
+        std::string_view xml;
+        std::vector<std::string> targets;
+        std::vector<PreviewRow> rows;
+    };
+    const Case cases[] = {
         // A key-style target finds the entry by its key form; a track path wins over a key form.
         {"<NML><COLLECTION>"
          "<ENTRY TITLE=\"mac\"><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/><STEMS/></ENTRY>"
          "<ENTRY TITLE=\"win\"><LOCATION DIR=\"/:Music/:\" FILE=\"b.mp3\" VOLUMEID=\"D:\"/><INFO FLAGS=\"76\"/></ENTRY>"
          "<ENTRY TITLE=\"plain\"><LOCATION DIR=\"/:Macintosh HD/:Users/:dj/:\" FILE=\"a.mp3\"/></ENTRY>"
          "</COLLECTION></NML>",
-         {"/Macintosh HD/Users/dj/a.mp3", "/D/Music/b.mp3", "/Volumes/Macintosh HD/Users/dj/a.mp3"}},
+         {"/Macintosh HD/Users/dj/a.mp3", "/D/Music/b.mp3", "/Volumes/Macintosh HD/Users/dj/a.mp3"},
+         {{"plain", "", "/Macintosh HD/Users/dj/a.mp3", true, {}},
+          {"win", "", "/D/Music/b.mp3", true, {.flags = true}},
+          {"mac", "", "/Volumes/Macintosh HD/Users/dj/a.mp3", true, {.stems = true}}}},
         // Every marker at once, from two INFO children; a namespaced STEMS is none.
         {"<NML xmlns:t=\"urn:t\"><COLLECTION><ENTRY TITLE=\"all\"><LOCATION FILE=\"m.mp3\"/><INFO FLAGS=\"12\"/>"
          "<t:STEMS/><stems/><INFO RATING=\"stem\" FLAGS=\"-1\"/></ENTRY>"
          "<ENTRY TITLE=\"ns\"><LOCATION FILE=\"n.mp3\"/><t:STEMS/><t:INFO RATING=\"STEM\"/></ENTRY></COLLECTION></NML>",
-         {"/m.mp3", "/n.mp3"}},
+         {"/m.mp3", "/n.mp3"},
+         {{"all", "", "/m.mp3", true, {.stems = true, .flags = true, .rating = true}}, {"ns", "", "/n.mp3", true, {}}}},
         // Dots in a target, the later of two entries with one path, an entry without location.
         {"<NML><COLLECTION><ENTRY TITLE=\"first\"><LOCATION FILE=\"Media Audio/:b.mp3\"/><STEMS/></ENTRY>"
          "<ENTRY TITLE=\"second\"><LOCATION FILE=\"Media Audio/:b.mp3\"/></ENTRY><ENTRY TITLE=\"none\"/>"
          "</COLLECTION></NML>",
-         {"/Volumes/Media Audio/a/../b.mp3", "/"}},
+         {"/Volumes/Media Audio/a/../b.mp3", "/"},
+         {{"second", "", "/Volumes/Media Audio/a/../b.mp3", true, {}}, {"", "", "/", false, {}}}},
         // Entries before the first COLLECTION, nested ones and a second COLLECTION do not count.
         {"<NML><ENTRY TITLE=\"early\"><LOCATION FILE=\"x.mp3\"/></ENTRY><COLLECTION>"
          "<ENTRY TITLE=\"real\"><LOCATION FILE=\"y.mp3\"/><ENTRY TITLE=\"nested\"><LOCATION FILE=\"x.mp3\"/></ENTRY>"
          "</ENTRY></COLLECTION><COLLECTION><ENTRY TITLE=\"late\"><LOCATION FILE=\"x.mp3\"/></ENTRY></COLLECTION></NML>",
-         {"/x.mp3", "/y.mp3"}},
+         {"/x.mp3", "/y.mp3"},
+         {{"", "", "/x.mp3", false, {}}, {"real", "", "/y.mp3", true, {}}}},
         // No COLLECTION: every ENTRY at any depth, nested ones included.
         {"<ROOT><ENTRY TITLE=\"outer\"><LOCATION FILE=\"o.mp3\"/><ENTRY TITLE=\"inner\">"
          "<LOCATION FILE=\"i.mp3\"/><Stems/></ENTRY></ENTRY></ROOT>",
-         {"/o.mp3", "/i.mp3"}},
+         {"/o.mp3", "/i.mp3"},
+         {{"outer", "", "/o.mp3", true, {}}, {"inner", "", "/i.mp3", true, {.stems = true}}}},
         // A COLLECTION inside an entry ends the fallback for the entry around it.
         {"<ROOT><ENTRY TITLE=\"outer\"><LOCATION FILE=\"o.mp3\"/><COLLECTION><ENTRY TITLE=\"in\">"
          "<LOCATION FILE=\"o.mp3\"/></ENTRY></COLLECTION></ENTRY></ROOT>",
-         {"/o.mp3"}},
+         {"/o.mp3"},
+         {{"in", "", "/o.mp3", true, {}}}},
     };
-    testing::TempDir dir;
-    std::string main = dir.file("c.nml");
-    for (const auto& [xml, target_list] : cases) {
-        testing::write_file(main, std::string(xml));
-        PathSet targets = paths(target_list);
-        PreviewResult streamed = preview_lists(main, targets);
-        PreviewResult reference = reference_preview(main, targets);
-        EXPECT_EQ(streamed.all_rows, reference.all_rows) << xml;
-        EXPECT_EQ(streamed.need_rows, reference.need_rows) << xml;
-        PreviewResult scanned = ScannedCollection::read(main).preview(targets);
-        EXPECT_EQ(scanned.all_rows, reference.all_rows) << xml;
-        EXPECT_EQ(scanned.need_rows, reference.need_rows) << xml;
-        Document doc = parse_file(main);
-        PreviewResult from_tree = preview_matches(match_collection(doc.root(), lookup_keys(targets)), targets);
-        EXPECT_EQ(from_tree.all_rows, reference.all_rows) << xml;
-        EXPECT_EQ(from_tree.need_rows, reference.need_rows) << xml;
-        // The count that checks a written file follows the same rule.
-        const size_t entries = collection_entries(parse_string(xml).root()).size();
-        EXPECT_EQ(detail::count_collection_entries_in_text(xml), entries) << xml;
+    for (const Case& c : cases) {
+        const PathSet targets = paths(c.targets);
+        std::vector<PreviewRow> need;
+        for (const PreviewRow& row : c.rows) {
+            if (row.markers.any()) need.push_back(row);
+        }
+        PreviewResult whole = preview_in_text(c.xml, targets);
+        EXPECT_EQ(whole.all_rows, c.rows) << c.xml;
+        EXPECT_EQ(whole.need_rows, need) << c.xml;
         // Read in parts, cut anywhere: a cut that would change what counts is not taken.
-        for (uint64_t cut = 0; cut <= xml.size(); ++cut) {
-            PreviewResult parts = ScannedCollection::read_text(xml, {cut}).preview(targets);
-            ASSERT_EQ(parts.all_rows, reference.all_rows) << xml << "\ncut at " << cut;
-            ASSERT_EQ(parts.need_rows, reference.need_rows) << xml << "\ncut at " << cut;
-            ASSERT_EQ(detail::count_collection_entries_in_text(xml, {cut}), entries) << xml << "\ncut at " << cut;
+        for (uint64_t cut = 0; cut <= c.xml.size(); ++cut) {
+            PreviewResult parts = preview_in_text(c.xml, targets, {cut});
+            ASSERT_EQ(parts.all_rows, c.rows) << c.xml << "\ncut at " << cut;
         }
         std::vector<uint64_t> entry_starts;
-        for (size_t at = xml.find("<ENTRY", 1); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) {
+        for (size_t at = c.xml.find("<ENTRY", 1); at != std::string_view::npos; at = c.xml.find("<ENTRY", at + 1)) {
             entry_starts.push_back(at);
         }
-        EXPECT_EQ(detail::count_collection_entries_in_text(xml, entry_starts), entries) << xml;
-        PreviewResult all_cuts = ScannedCollection::read_text(xml, entry_starts).preview(targets);
-        EXPECT_EQ(all_cuts.all_rows, reference.all_rows) << xml;
-        EXPECT_EQ(all_cuts.need_rows, reference.need_rows) << xml;
+        EXPECT_EQ(preview_in_text(c.xml, targets, entry_starts).all_rows, c.rows) << c.xml;
     }
 }
 

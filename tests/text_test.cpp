@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "collection/nml.h"
-#include "collection/removal.h"
+#include "collection/fix.h"
+#include "collection/nml.h"
 #include "collection/text.h"
 
 namespace quarnelle {
@@ -14,10 +15,10 @@ TEST(CaseMapping, FullUnicodeMappings) {
     EXPECT_EQ(to_upper("\ufb06ems"), "STEMS");  // ligature st
     EXPECT_EQ(to_lower("STEMS To Remove"), "stems to remove");
     EXPECT_EQ(to_lower("ÅSA"), "åsa");
-    EXPECT_TRUE(is_stems_element("\u017ftems", false));
-    EXPECT_TRUE(is_stems_element("Stems", false));
-    EXPECT_FALSE(is_stems_element("STEMS", true));
-    EXPECT_FALSE(is_stems_element("STEM", false));
+    EXPECT_TRUE(is_stems_element({"\u017ftems", false}));
+    EXPECT_TRUE(is_stems_element({"Stems", false}));
+    EXPECT_FALSE(is_stems_element({"STEMS", true}));
+    EXPECT_FALSE(is_stems_element({"STEM", false}));
     EXPECT_TRUE(is_stem_rating("\ufb06em"));
     EXPECT_FALSE(is_stem_rating(" STEM"));
     EXPECT_FALSE(is_stem_rating("STEMS"));

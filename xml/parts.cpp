@@ -21,6 +21,7 @@ constexpr std::string_view kSplitTagStart = "<ENTRY";
 constexpr size_t kHeadBytes = size_t{64} << 10;
 constexpr size_t kSearchBytes = size_t{64} << 10;
 constexpr size_t kBlockBytes = size_t{256} << 10;
+constexpr size_t kMaxBlockBytes = size_t{64} << 20;
 constexpr size_t kMaxWorkers = 8;
 constexpr size_t kNoCut = static_cast<size_t>(-1);
 
@@ -168,6 +169,11 @@ public:
                 (stop2 != nullptr && stop2->load(std::memory_order_relaxed))) {
                 throw Cancelled();
             }
+            // expat reads a token that a block leaves unfinished from its start again with the
+            // next block, so a block that ends no token is followed by a larger one: a huge value
+            // costs its length a few times over, not its length times the number of blocks.
+            block.resize(events_ > events_before_block_ ? kBlockBytes : std::min(block.size() * 2, kMaxBlockBytes));
+            events_before_block_ = events_;
             size_t n = source_.read_at(pos, block.data(), block.size());
             std::string_view bytes(block.data(), n);
             if (raw && n > 0) part_->raw(pos, bytes);
@@ -187,8 +193,12 @@ public:
     const std::string& start_state() const { return start_state_; }
 
 private:
+    // Once the part stops at a cut, the parser may still report the end of that very tag ("<ENTRY/>"),
+    // which belongs to the next part like its start.
     static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
         auto* r = static_cast<PartReading*>(self);
+        if (r->stopped_) return;
+        ++r->events_;
         if (r->watch_ != nullptr && r->own_region_ && r->at_fitting_cut(name)) return;
         ++r->depth_;
         if (r->watch_ != nullptr && r->depth_ < r->matches_.size()) {
@@ -198,12 +208,17 @@ private:
     }
     static void on_end(void* self, const XML_Char* name) {
         auto* r = static_cast<PartReading*>(self);
+        if (r->stopped_) return;
+        ++r->events_;
         if (r->watch_ != nullptr && r->own_region_) r->pass_cuts_before(r->event_offset() + 1);
         --r->depth_;
         r->handler_->end(detail::expat_name(name, r->scratch_));
     }
     static void on_text(void* self, const XML_Char* s, int len) {
-        static_cast<PartReading*>(self)->handler_->text({s, static_cast<size_t>(len)});
+        auto* r = static_cast<PartReading*>(self);
+        if (r->stopped_) return;
+        ++r->events_;
+        r->handler_->text({s, static_cast<size_t>(len)});
     }
     static void on_namespace(void* self, const XML_Char* prefix, const XML_Char* uri) {
         auto* r = static_cast<PartReading*>(self);
@@ -236,6 +251,7 @@ private:
             std::string state = part_->boundary_state();
             if (state == watch_->fresh_state) {
                 ending_ = {next_cut_, offset, std::move(state)};
+                stopped_ = true;
                 parser_.stop();
                 return true;
             }
@@ -256,6 +272,9 @@ private:
     size_t prefix_bytes_ = 0;
     bool own_region_ = false;
     bool namespace_seen_ = false;
+    bool stopped_ = false;
+    uint64_t events_ = 0;
+    uint64_t events_before_block_ = 0;
     std::string scratch_;
     std::string start_state_;
     Ending ending_;

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#if defined(__linux__)
+#include <dlfcn.h>
+
+#include <atomic>
+
+// Counts the calls of umask() in this process: the umask is the whole process's, so nothing may
+// change it, not even for a moment, while other threads may create files.
+static std::atomic<int> umask_calls{0};
+extern "C" mode_t umask(mode_t mask) noexcept {
+    ++umask_calls;
+    static auto* real = reinterpret_cast<mode_t (*)(mode_t)>(::dlsym(RTLD_NEXT, "umask"));
+    return real(mask);
+}
+#endif
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <regex>
+
+#include "collection/fix.h"
+#include "collection/paths.h"
+#include "test_util.h"
+#include "xml/error.h"
+
+namespace quarnelle {
+namespace {
+
+constexpr std::string_view kDecl = "<?xml version='1.0' encoding='utf-8'?>\n";
+
+PathSet paths(const std::vector<std::string>& list) {
+    PathSet s;
+    for (const auto& p : list) s.insert(p);
+    return s;
+}
+
+struct Outcome {
+    std::string written;
+    RemovalStats stats;
+};
+
+// The fix of a collection text, read back and checked, in one part and cut at every ENTRY tag,
+// which must give the same.
+Outcome clean(std::string_view xml, const std::vector<std::string>& need, const FixOptions& options = {}) {
+    TextFix whole = fix_text(xml, paths(need), false, options);
+    std::vector<uint64_t> cuts;
+    for (size_t at = xml.find("<ENTRY"); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
+    if (!cuts.empty()) {
+        TextFix in_parts = fix_text(xml, paths(need), false, options, cuts);
+        EXPECT_EQ(in_parts.output, whole.output) << xml;
+        EXPECT_EQ(in_parts.fix.stats, whole.fix.stats) << xml;
+    }
+    return {whole.output, whole.fix.stats};
+}
+
+TEST(RemovalPass, StripsMarkersOfMatchedEntries) {
+    Outcome o = clean(
+        "<NML><COLLECTION>\n"
+        "<ENTRY><LOCATION FILE=\"a.mp3\"/>\n<STEMS/>\n<INFO FLAGS=\"76\" RATING=\"Stem\" X=\"1\"/>\n"
+        "<Stems><STEMS/></Stems>\n<stems/>\n<INFO FLAGS=\" +0076 \" RATING=\"STEMS\"/>\n"
+        "<info FLAGS=\"76\"/>\n<X><STEMS/></X>\n</ENTRY>\n"
+        "<ENTRY><LOCATION FILE=\"b.mp3\"/><INFO FLAGS=\"76\"/></ENTRY>\n"
+        "</COLLECTION></NML>",
+        {"/a.mp3"});
+    EXPECT_EQ(o.written, std::string(kDecl) +
+                             "<NML><COLLECTION>\n"
+                             "<ENTRY><LOCATION FILE=\"a.mp3\" />\n<INFO FLAGS=\"12\" X=\"1\" />\n"
+                             "<INFO FLAGS=\"12\" RATING=\"STEMS\" />\n"
+                             "<info FLAGS=\"76\" />\n<X><STEMS /></X>\n</ENTRY>\n"
+                             "<ENTRY><LOCATION FILE=\"b.mp3\" /><INFO FLAGS=\"76\" /></ENTRY>\n"
+                             "</COLLECTION></NML>");
+    EXPECT_EQ(o.stats, (RemovalStats{.total_entries_scanned = 2,
+                                     .matched_entries = 1,
+                                     .stems_nodes_removed = 3,
+                                     .entries_flags_cleared = 2,
+                                     .ratings_cleared = 1}));
+}
+
+TEST(RemovalPass, MatchingRules) {
+    struct Case {
+        std::string_view xml;
+        std::vector<std::string> need;
+        RemovalStats expected;
+    };
+    const Case cases[] = {
+        // No entries: five zeros.
+        {"<NML><COLLECTION/></NML>", {"/a.mp3"}, {}},
+        // Matched by path but already clean: scanned only.
+        {"<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><INFO FLAGS=\"12\" RATING=\"5\"/></ENTRY>"
+         "</COLLECTION></NML>",
+         {"/a.mp3"},
+         {.total_entries_scanned = 1}},
+        // A need path with dots finds the entry of its normal form; two entries with one path change both.
+        {"<NML><COLLECTION><ENTRY><LOCATION FILE=\"Media Audio/:b.mp3\"/><STEMS/></ENTRY>"
+         "<ENTRY><LOCATION FILE=\"Media Audio/:b.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
+         "<ENTRY/></COLLECTION></NML>",
+         {"/Volumes/Media Audio/a/../b.mp3"},
+         {.total_entries_scanned = 3, .matched_entries = 2, .stems_nodes_removed = 1, .ratings_cleared = 1}},
+        // A key-style need path finds entries by their key form...
+        {"<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/>"
+         "<STEMS/></ENTRY></COLLECTION></NML>",
+         {"/Macintosh HD/Users/dj/a.mp3"},
+         {.total_entries_scanned = 1, .matched_entries = 1, .stems_nodes_removed = 1}},
+        // ...unless an entry has it as its track path: then only that entry is matched.
+        {"<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/>"
+         "<STEMS/></ENTRY><ENTRY><LOCATION DIR=\"/:Macintosh HD/:Users/:dj/:\" FILE=\"a.mp3\"/>"
+         "<INFO FLAGS=\"64\"/></ENTRY></COLLECTION></NML>",
+         {"/Macintosh HD/Users/dj/a.mp3"},
+         {.total_entries_scanned = 2, .matched_entries = 1, .entries_flags_cleared = 1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(clean(c.xml, c.need).stats, c.expected) << c.xml;
+}
+
+TEST(RemovalPass, LaterEntriesDecideWhatTheFirstReadingAssumed) {
+    // Targets whose preview decides the need: of two entries with one path, the later one
+    // decides. The first reading changes the first entry as if no later one said otherwise, then
+    // reads again.
+    const std::string later_clean =
+        "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY>"
+        "<ENTRY><LOCATION FILE=\"a.mp3\"/><INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>";
+    const std::string later_marked =
+        "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><INFO FLAGS=\"12\"/></ENTRY>"
+        "<ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY></COLLECTION></NML>";
+    // Entries before the first COLLECTION turn out to be none.
+    const std::string collection_late =
+        "<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY><COLLECTION>"
+        "<ENTRY><LOCATION FILE=\"b.mp3\"/><STEMS/></ENTRY></COLLECTION></NML>";
+    struct Case {
+        const std::string& xml;
+        std::vector<std::string> targets;
+        long long matched;
+        size_t passes;
+        std::string written;
+    };
+    const Case cases[] = {
+        {later_clean, {"/a.mp3"}, 0, 2,
+         "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /><STEMS /></ENTRY>"
+         "<ENTRY><LOCATION FILE=\"a.mp3\" /><INFO FLAGS=\"12\" /></ENTRY></COLLECTION></NML>"},
+        {later_marked, {"/a.mp3"}, 1, 1,
+         "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /><INFO FLAGS=\"12\" /></ENTRY>"
+         "<ENTRY><LOCATION FILE=\"a.mp3\" /></ENTRY></COLLECTION></NML>"},
+        {collection_late, {"/a.mp3", "/b.mp3"}, 1, 2,
+         "<NML><ENTRY><LOCATION FILE=\"a.mp3\" /><STEMS /></ENTRY><COLLECTION>"
+         "<ENTRY><LOCATION FILE=\"b.mp3\" /></ENTRY></COLLECTION></NML>"},
+    };
+    for (const Case& c : cases) {
+        for (const std::vector<uint64_t>& cuts : {std::vector<uint64_t>{}, std::vector<uint64_t>{c.xml.rfind("<ENTRY")}}) {
+            TextFix fixed = fix_text(c.xml, paths(c.targets), true, {}, cuts);
+            EXPECT_EQ(fixed.output, std::string(kDecl) + c.written) << c.xml;
+            EXPECT_EQ(fixed.fix.stats.matched_entries, c.matched) << c.xml;
+            EXPECT_EQ(fixed.fix.passes, c.passes) << c.xml;
+        }
+    }
+}
+
+TEST(RemovalPass, FixesAFileAndLeavesTheOriginal) {
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    const std::string original =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION ENTRIES=\"1\">"
+        "<ENTRY TITLE=\"x\"><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"></LOCATION>\n<STEMS STEMS=\"{}\"></STEMS>\n"
+        "</ENTRY></COLLECTION></NML>\n";
+    testing::write_file(main, original);
+    testing::Unchanged unchanged(main);
+    std::string out = fixed_output_path(main);
+    FixResult r = process_main(main, paths({"/m/a.mp3"}), out);
+    EXPECT_EQ(testing::read_file(out),
+              std::string(kDecl) + "<NML VERSION=\"19\"><COLLECTION ENTRIES=\"1\"><ENTRY TITLE=\"x\">"
+                                   "<LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\" />\n</ENTRY></COLLECTION></NML>");
+    EXPECT_EQ(r.stats.matched_entries, 1);
+    EXPECT_TRUE(r.written);
+    EXPECT_EQ(r.verified_entries, 1u);
+
+    // A fix that changes nothing writes nothing and leaves an earlier output as it was.
+    testing::write_file(out, "earlier");
+    FixResult none = process_main(main, paths({"/m/other.mp3"}), out);
+    EXPECT_FALSE(none.written);
+    EXPECT_EQ(testing::read_file(out), "earlier");
+    EXPECT_EQ(platform::folder_names(dir.path().string())->size(), 2u);
+}
+
+// A folder's names, sorted.
+std::vector<std::string> names_in(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr std::string_view kOneEntry = "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY></COLLECTION></NML>";
+
+TEST(WriteFixedCollection, ReplacesSymlinkInsteadOfFollowingIt) {
+#ifdef _WIN32
+    GTEST_SKIP() << "making a symbolic link needs a privilege on Windows";
+#endif
+    testing::TempDir dir;
+    std::string main = dir.file("collection.nml");
+    testing::write_file(main, std::string(kOneEntry));
+    std::string out = dir.file("collection.fixed.nml");
+    std::filesystem::create_symlink(main, out);
+    process_main(main, paths({"/a.mp3"}), out);
+    EXPECT_EQ(testing::read_file(main), kOneEntry);
+    EXPECT_FALSE(std::filesystem::is_symlink(out));
+    EXPECT_EQ(testing::read_file(out), std::string(kDecl) + "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /></ENTRY></COLLECTION></NML>");
+}
+
+TEST(WriteFixedCollection, FailureLeavesNoPartialFileAndKeepsEarlierOutput) {
+    testing::TempDir dir;
+    std::string main = dir.file("c.nml");
+    testing::write_file(main, std::string(kOneEntry));
+    // The output path is a folder: the error names it, the folder holds no leftover.
+    std::string folder_out = dir.file("out.nml");
+    std::filesystem::create_directory(folder_out);
+    try {
+        process_main(main, paths({"/a.mp3"}), folder_out);
+        FAIL();
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(std::string(e.what()), "cannot write '" + folder_out + "': Is a directory");
+    }
+    // A missing folder.
+    EXPECT_THROW(process_main(main, paths({"/a.mp3"}), dir.file("no/such/out.nml")), std::system_error);
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"c.nml", "out.nml"}));
+
+    // A collection that breaks off: an error of reading, and no file is left behind.
+    testing::write_file(dir.file("broken.nml"), "<NML><COLLECTION><ENTRY>");
+    EXPECT_THROW(process_main(dir.file("broken.nml"), paths({"/a.mp3"}), dir.file("b.fixed.nml")), XmlError);
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"broken.nml", "c.nml", "out.nml"}));
+
+#ifndef _WIN32
+    // A read-only folder keeps the earlier output as it was (root may write anyway; Windows
+    // has no such folder rights for a test to set).
+    if (::geteuid() != 0) {
+        std::string out = dir.file("ro/c.fixed.nml");
+        std::filesystem::create_directory(dir.file("ro"));
+        testing::write_file(out, "earlier");
+        std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_THROW(process_main(main, paths({"/a.mp3"}), out), std::system_error);
+        EXPECT_EQ(testing::read_file(out), "earlier");
+    }
+#endif
+}
+
+TEST(WriteFixedCollection, CancelLeavesNothingBehind) {
+    testing::TempDir dir;
+    std::string main = dir.file("c.nml");
+    testing::write_file(main, std::string(kOneEntry));
+    std::atomic<bool> cancel{true};
+    FixOptions options;
+    options.control.cancel = &cancel;
+    EXPECT_THROW(process_main(main, paths({"/a.mp3"}), dir.file("c.fixed.nml"), options), Cancelled);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.nml"});
+}
+
+TEST(WriteFixedCollection, BackslashesAndLongPaths) {
+    testing::TempDir dir;
+    // A folder path far beyond Windows' MAX_PATH of 260 characters.
+    std::string folder = dir.path().string();
+    for (int i = 0; i < 8; ++i) folder += "/" + std::string(40, static_cast<char>('a' + i));
+    ASSERT_TRUE(platform::create_folders(folder));
+    std::string main = folder + "/collection.nml";
+    testing::write_file(main, std::string(kOneEntry));
+    std::string out = folder + "/collection.fixed.nml";
+#ifdef _WIN32
+    // Windows takes either separator.
+    for (char& c : out) c = c == '/' ? '\\' : c;
+#endif
+    EXPECT_EQ(process_main(main, paths({"/a.mp3"}), out).verified_entries, 1u);
+    EXPECT_EQ(platform::folder_names(folder)->size(), 2u);
+    EXPECT_TRUE(platform::is_regular_file(out));
+    EXPECT_FALSE(platform::is_directory(out));
+    EXPECT_TRUE(platform::modification_time(out));
+    EXPECT_TRUE(platform::is_same_file_entry(out, folder + "/collection.fixed.nml"));
+}
+
+// Replaces the first match of `pattern` in `s`.
+std::string replace_first(const std::string& s, const std::string& pattern, const std::string& with) {
+    return std::regex_replace(s, std::regex(pattern), with, std::regex_constants::format_first_only);
+}
+
+TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
+    const std::string xml =
+        "<NML><COLLECTION>\n"
+        "<ENTRY TITLE=\"One\"><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"/>\n<INFO FLAGS=\"76\" KEY=\"8m\"/>\n</ENTRY>\n"
+        "<ENTRY TITLE=\"Two\"><LOCATION DIR=\"/:m/:\" FILE=\"b.mp3\"/>\n<STEMS/>\n</ENTRY>\n"
+        "<ENTRY TITLE=\"Three\"><LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\"/>\n<INFO FLAGS=\"1\"/>\n</ENTRY>\n"
+        "</COLLECTION></NML>";
+    // Writers that go wrong in the ways a writer can, each as it changes the bytes it writes.
+    const std::pair<std::string, std::function<void(std::string&)>> faults[] = {
+        {"one byte changed in one attribute value", [](std::string& b) { b = replace_first(b, "KEY=\"8m\"", "KEY=\"9m\""); }},
+        {"an attribute dropped", [](std::string& b) { b = replace_first(b, " KEY=\"8m\"", ""); }},
+        {"two elements swapped", [](std::string& b) {
+             b = replace_first(b, "(<LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\" />)(\n)(<INFO FLAGS=\"1\" />)", "$3$2$1");
+         }},
+        {"a tail lost", [](std::string& b) { b = replace_first(b, "(TITLE=\"One\"[^]*?</ENTRY>)\n", "$1"); }},
+        {"the file cut short", [](std::string& b) { b.resize(b.size() - 20); }},
+        {"an entry added", [](std::string& b) {
+             b = replace_first(b, "</COLLECTION>", "<ENTRY TITLE=\"Four\" />\n</COLLECTION>");
+         }},
+        {"every TITLE and FILE emptied, INFO dropped", [](std::string& b) {
+             b = std::regex_replace(b, std::regex("(TITLE|FILE)=\"[^\"]*\""), "$1=\"\"");
+             b = std::regex_replace(b, std::regex("<INFO [^>]*/>"), "");
+         }},
+        {"not XML at all", [](std::string& b) { b = "not XML at all"; }},
+    };
+    for (const auto& [what, fault] : faults) {
+        for (const std::vector<uint64_t>& cuts : {std::vector<uint64_t>{}, std::vector<uint64_t>{xml.find("<ENTRY TITLE=\"Two\"")}}) {
+            FixOptions options;
+            options.fault = fault;
+            try {
+                fix_text(xml, paths({"/m/a.mp3", "/m/b.mp3"}), false, options, cuts);
+                ADD_FAILURE() << "not caught: " << what;
+            } catch (const std::runtime_error& e) {
+                EXPECT_TRUE(std::string(e.what()).starts_with("the written file does not read back as meant: "))
+                    << what << ": " << e.what();
+            }
+        }
+    }
+
+    // On a file: the earlier output stays, nothing else is left.
+    testing::TempDir dir;
+    const std::string main = dir.file("c.nml");
+    const std::string out = dir.file("c.fixed.nml");
+    testing::write_file(main, xml);
+    testing::write_file(out, "earlier");
+    FixOptions options;
+    options.fault = faults[0].second;
+    EXPECT_THROW(process_main(main, paths({"/m/a.mp3"}), out, options), std::runtime_error);
+    EXPECT_EQ(testing::read_file(out), "earlier");
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"c.fixed.nml", "c.nml"}));
+    EXPECT_EQ(process_main(main, paths({"/m/a.mp3"}), out).verified_entries, 3u);
+
+    // The count is that of the changed document: a STEMS element that held an ENTRY takes it along.
+    TextFix nested = fix_text("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>", paths({"/a.mp3"}), false);
+    EXPECT_EQ(nested.fix.stats.total_entries_scanned, 2);
+    EXPECT_EQ(nested.fix.stats.stems_nodes_removed, 1);
+    EXPECT_EQ(nested.fix.verified_entries, 1u);
+}
+
+TEST(WriteFixedCollection, NewFileFollowsTheUmask) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no umask: a new file takes the rights of its folder";
+#else
+    testing::TempDir dir;
+    std::string main = dir.file("c.nml");
+    testing::write_file(main, std::string(kOneEntry));
+    std::string out = dir.file("c.fixed.nml");
+    mode_t old = ::umask(022);
+    process_main(main, paths({"/a.mp3"}), out);
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+#if defined(__linux__)
+    // ...without the umask of the process ever being touched for it.
+    const int before = umask_calls;
+    process_main(main, paths({"/a.mp3"}), out);
+    EXPECT_EQ(umask_calls, before);
+#endif
+#endif
+}
+
+}  // namespace
+}  // namespace quarnelle

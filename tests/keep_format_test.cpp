@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "collection/fix.h"
+#include "test_util.h"
+
+namespace quarnelle {
+namespace {
+
+PathSet paths(const std::vector<std::string>& list) {
+    PathSet s;
+    for (const auto& p : list) s.insert(p);
+    return s;
+}
+
+FixOptions keeping() {
+    FixOptions options;
+    options.form = OutputForm::keep_format;
+    return options;
+}
+
+// The text in UTF-16 (little-endian, with its byte-order mark), for ASCII text.
+std::string utf16(std::string_view ascii) {
+    std::string out = "\xff\xfe";
+    for (char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
+    struct Case {
+        std::string name;
+        std::string in;
+        std::string out;
+    };
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION>";
+    const std::string tail = "</COLLECTION></NML>\n";
+    const std::string loc = "<LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"></LOCATION>";
+    const Case cases[] = {
+        {"STEMS with its tail",
+         head + "<ENTRY>" + loc + "\n<STEMS STEMS=\"{}\"></STEMS>\n<INFO FLAGS=\"12\"></INFO>\n</ENTRY>" + tail,
+         head + "<ENTRY>" + loc + "\n<INFO FLAGS=\"12\"></INFO>\n</ENTRY>" + tail},
+        {"STEMS without a tail", head + "<ENTRY>" + loc + "<Stems/><INFO/></ENTRY>" + tail,
+         head + "<ENTRY>" + loc + "<INFO/></ENTRY>" + tail},
+        {"STEMS as the last child, the comment in its tail too",
+         head + "<ENTRY>" + loc + "\n  <STEMS>\n  <X/></STEMS> <!-- c -->\n</ENTRY>" + tail,
+         head + "<ENTRY>" + loc + "\n  </ENTRY>" + tail},
+        {"several INFO, spacing and quotes kept",
+         head + "<ENTRY>" + loc + "<INFO  A='1' FLAGS = '76'\n RATING=\"Stem\" Z=\"2\"></INFO><INFO FLAGS=\"-1\"/><info FLAGS=\"76\"/></ENTRY>" + tail,
+         head + "<ENTRY>" + loc + "<INFO  A='1' FLAGS = '12' Z=\"2\"></INFO><INFO FLAGS=\"-65\"/><info FLAGS=\"76\"/></ENTRY>" + tail},
+        {"values written with references",
+         head + "<ENTRY>" + loc + "<INFO FLAGS=\"&#55;6\" RATING=\"&#83;TEM\"/></ENTRY>" + tail,
+         head + "<ENTRY>" + loc + "<INFO FLAGS=\"12\"/></ENTRY>" + tail},
+        {"comments and other entries kept",
+         head + "<!-- mine --><ENTRY><LOCATION FILE=\"b.mp3\"/><STEMS/></ENTRY><ENTRY>" + loc + "<STEMS/></ENTRY>" + tail,
+         head + "<!-- mine --><ENTRY><LOCATION FILE=\"b.mp3\"/><STEMS/></ENTRY><ENTRY>" + loc + "</ENTRY>" + tail},
+        {"CRLF line ends", "<NML>\r\n<COLLECTION>\r\n<ENTRY>" + loc + "\r\n<STEMS/>\r\n<INFO FLAGS=\"76\"/>\r\n</ENTRY>\r\n</COLLECTION>\r\n</NML>\r\n",
+         "<NML>\r\n<COLLECTION>\r\n<ENTRY>" + loc + "\r\n<INFO FLAGS=\"12\"/>\r\n</ENTRY>\r\n</COLLECTION>\r\n</NML>\r\n"},
+        {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NML><COLLECTION><ENTRY TITLE=\"\xe9t\xe9\">" + loc +
+                           "<INFO FLAGS=\"76\" RATING=\"STEM\"/></ENTRY></COLLECTION></NML>",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NML><COLLECTION><ENTRY TITLE=\"\xe9t\xe9\">" + loc +
+             "<INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>"},
+        {"UTF-16", utf16("<NML><COLLECTION><ENTRY>" + loc + "\n<STEMS/>\n<INFO FLAGS=\"76\" RATING=\"Stem\"/></ENTRY></COLLECTION></NML>"),
+         utf16("<NML><COLLECTION><ENTRY>" + loc + "\n<INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>")},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint64_t> cuts;
+        for (size_t at = c.in.find("<ENTRY"); at != std::string::npos; at = c.in.find("<ENTRY", at + 1)) cuts.push_back(at);
+        for (const std::vector<uint64_t>& plan : {std::vector<uint64_t>{}, cuts}) {
+            TextFix kept = fix_text(c.in, paths({"/m/a.mp3"}), false, keeping(), plan);
+            EXPECT_EQ(kept.output, c.out) << c.name;
+            EXPECT_TRUE(kept.fix.written) << c.name;
+            // Read as XML, it holds what the specified form holds.
+            TextFix specified = fix_text(c.in, paths({"/m/a.mp3"}), false, {}, plan);
+            EXPECT_EQ(fix_text(kept.output, {}, false).output, specified.output) << c.name;
+            EXPECT_EQ(kept.fix.stats, specified.fix.stats) << c.name;
+        }
+    }
+}
+
+TEST(KeepFormat, TheReadBackComparesWithTheCollection) {
+    const std::string in = "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/>\n<STEMS/>\n</ENTRY>\n"
+                           "<ENTRY><LOCATION FILE=\"b.mp3\"/></ENTRY></COLLECTION></NML>";
+    const std::pair<std::string, std::function<void(std::string&)>> faults[] = {
+        {"a byte outside the changes", [](std::string& b) { b[b.find("b.mp3")] = 'c'; }},
+        {"the file cut short", [](std::string& b) { b.resize(b.size() - 1); }},
+        {"a change undone", [](std::string& b) { b.insert(b.find("</ENTRY>"), "<STEMS/>\n"); }},
+    };
+    for (const auto& [what, fault] : faults) {
+        FixOptions options = keeping();
+        options.fault = fault;
+        EXPECT_THROW(fix_text(in, paths({"/a.mp3"}), false, options), std::runtime_error) << what;
+    }
+}
+
+}  // namespace
+}  // namespace quarnelle
