@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -156,6 +157,16 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     preview_button->setObjectName("preview");
     actions_layout->addWidget(preview_button);
     logo_step(actions_layout);
+    // Which form the fixed file takes: the specified one, or the collection's own bytes but the
+    // markers. Remembered beside the last folder.
+    keep_format_ = new QCheckBox("keep format", actions_);
+    keep_format_->setObjectName("keep_format");
+    keep_format_->setToolTip(
+        "Write the collection's own bytes and change only the stem markers, so that a diff shows nothing else.\n"
+        "Off: write the fixed collection in its one plain form.");
+    keep_format_->setChecked(load_config().flag("keep_format").value_or(false));
+    connect(keep_format_, &QCheckBox::toggled, this, [](bool on) { save_setting_flag("keep_format", on); });
+    actions_layout->addWidget(keep_format_);
     auto* fix_button = new ui::PillButton(actions_, "remove & save", [this] { on_fix(); });
     fix_button->setObjectName("remove_and_save");
     actions_layout->addWidget(fix_button);
@@ -218,7 +229,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 
     // Tab goes through the window from top to bottom.
     const std::vector<QWidget*> tab_order = {main_entry_, select_main, subset_entry_, select_subset,
-                                             playlist_combo_, scan, preview_button, fix_button,
+                                             playlist_combo_, scan, preview_button, keep_format_, fix_button,
                                              findChild<QTreeView*>("tree_left"), findChild<QTreeView*>("tree_right"),
                                              status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
@@ -420,9 +431,7 @@ QString App::choose_file(const QString& title, QLineEdit* entry) {
     QString chosen = dialogs_->open_file(this, title, start, kNmlFilters);
     if (chosen.isEmpty()) return chosen;
     entry->setText(chosen);
-    Settings settings;
-    settings.set_text("last_folder", folder_of(chosen.toStdString()));
-    save_config(settings);
+    save_setting_text("last_folder", folder_of(chosen.toStdString()));
     return chosen;
 }
 
@@ -546,7 +555,9 @@ void App::on_fix() {
                                               previewed.playlist_name.value_or(""))));
         }
         BusyCursor busy;
-        saved = remove_and_save(main_path, need, fixed_output_path(main_path));
+        FixOptions options;
+        options.form = keep_format_->isChecked() ? OutputForm::keep_format : OutputForm::specified;
+        saved = remove_and_save(main_path, need, fixed_output_path(main_path), options);
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }

@@ -1,4 +1,4 @@
-#include "bench/generate.h"
+#include "generate.h"
 
 #include <algorithm>
 #include <cstdio>

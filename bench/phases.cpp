@@ -1,11 +1,11 @@
-// Times the phases of a fix in one process, to see where the time goes:
+// Times the steps of a fix in one process, to see where the time goes:
 //   quarnelle-phases MAIN.nml PLAYLIST.nml OUT.nml
 #include <chrono>
 #include <cstdio>
 
-#include "collection/commands.h"
-#include "collection/entry_count.h"
-#include "collection/xml_reader.h"
+#include "collection/fix.h"
+#include "collection/playlist.h"
+#include "collection/preview.h"
 
 namespace {
 
@@ -27,23 +27,23 @@ int main(int argc, char** argv) {
     }
     auto t = Clock::now();
     quarnelle::TargetSet targets = quarnelle::collect_targets_from_subset(argv[2]);
-    std::printf("targets   %.3f s (%zu)\n", since(t), targets.display_list.size());
-    quarnelle::Document doc = quarnelle::parse_file(argv[1]);
-    std::printf("parse     %.3f s (%zu elements)\n", since(t), doc.element_count());
-    auto matches = quarnelle::match_collection(doc.root(), quarnelle::lookup_keys(targets.target_paths));
-    std::printf("match     %.3f s\n", since(t));
-    quarnelle::PreviewResult rows = quarnelle::preview_matches(matches, targets.target_paths);
-    std::printf("preview   %.3f s (%zu need)\n", since(t), rows.need_rows.size());
-    quarnelle::PathSet need = quarnelle::need_set(rows.need_rows);
-    quarnelle::RemovalStats stats = quarnelle::remove_matched(doc, matches, need);
-    std::printf("remove    %.3f s (%lld matched)\n", since(t), stats.matched_entries);
-    size_t verified = quarnelle::write_fixed_collection(doc, argv[3]);
-    std::printf("write     %.3f s (written, synced and read back: %zu entries)\n", since(t), verified);
-    quarnelle::count_collection_entries(argv[3]);
-    std::printf("  of it, reading back alone: %.3f s\n", since(t));
-    {
-        quarnelle::Document gone = std::move(doc);
-    }
-    std::printf("free      %.3f s\n", since(t));
+    std::printf("targets            %.3f s (%zu)\n", since(t), targets.display_list.size());
+    quarnelle::PreviewResult rows = quarnelle::preview_lists(argv[1], targets.target_paths);
+    std::printf("preview            %.3f s (%zu need removal)\n", since(t), rows.need_rows.size());
+    std::printf("count entries      %.3f s (%zu)\n", (quarnelle::count_collection_entries(argv[1]), since(t)),
+                quarnelle::count_collection_entries(argv[1]));
+    since(t);
+    quarnelle::FixOptions options;
+    double writing = 0;
+    options.control.progress = [&](std::string_view phase, uint64_t, uint64_t) {
+        if (phase == "checking" && writing == 0) writing = since(t);
+    };
+    quarnelle::PreviewFix fixed = quarnelle::preview_and_fix(argv[1], targets.target_paths, argv[3], options);
+    std::printf("fix                %.3f s (read, write: %.3f s; sync and read back: the rest; %zu entries)\n",
+                writing + since(t), writing, fixed.fix.verified_entries);
+    options.form = quarnelle::OutputForm::keep_format;
+    writing = 0;
+    fixed = quarnelle::preview_and_fix(argv[1], targets.target_paths, argv[3], options);
+    std::printf("fix, keep format   %.3f s (read, write: %.3f s)\n", writing + since(t), writing);
     return 0;
 }

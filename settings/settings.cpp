@@ -32,6 +32,14 @@ std::optional<std::string> Settings::text(std::string_view key) const {
 
 void Settings::set_text(std::string_view key, std::string_view value) { impl_->value[std::string(key)] = value; }
 
+std::optional<bool> Settings::flag(std::string_view key) const {
+    auto it = impl_->value.find(key);
+    if (it == impl_->value.end() || !it->is_boolean()) return std::nullopt;
+    return it->get<bool>();
+}
+
+void Settings::set_flag(std::string_view key, bool value) { impl_->value[std::string(key)] = value; }
+
 bool Settings::operator==(const Settings& other) const { return impl_->value == other.impl_->value; }
 
 namespace {
@@ -147,6 +155,18 @@ void save_config(const Settings& data) {
         if (platform::create_folders(config_dir())) platform::write_whole_file(config_file(), data.json_text());
     } catch (...) {
     }
+}
+
+void save_setting_text(std::string_view key, std::string_view text) {
+    Settings settings = load_config();
+    settings.set_text(key, text);
+    save_config(settings);
+}
+
+void save_setting_flag(std::string_view key, bool flag) {
+    Settings settings = load_config();
+    settings.set_flag(key, flag);
+    save_config(settings);
 }
 
 std::string default_traktor_dir(const std::string& documents) {

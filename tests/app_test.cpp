@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -22,6 +23,8 @@
 #include <random>
 
 #include "app/app.h"
+#include "collection/paths.h"
+#include "settings/settings.h"
 #include "ui/logo.h"
 #include "ui/pill_button.h"
 #include "ui/palette.h"
@@ -517,18 +520,45 @@ TEST_F(Window, ASaveThatWouldChangeNothingWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.fixed.nml")));
 }
 
+TEST_F(Window, KeepFormatIsRememberedAndShapesTheSave) {
+    auto* keep = find<QCheckBox>("keep_format");
+    EXPECT_FALSE(keep->isChecked());
+    QTest::mouseClick(keep, Qt::LeftButton, {}, QPoint(8, keep->height() / 2));
+    ASSERT_TRUE(keep->isChecked());
+    EXPECT_EQ(load_config().flag("keep_format"), true);
+    // Choosing a file keeps the option beside the remembered folder.
+    files.answers = {QString::fromStdString(main)};
+    app->browse_main();
+    EXPECT_EQ(load_config().flag("keep_format"), true);
+    EXPECT_EQ(load_config().text("last_folder"), dir.path().string());
+
+    preview(main, playlist);
+    click(button("remove_and_save"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Done");
+    // The collection's own bytes, but the markers: every line of the output is one of the original's.
+    const std::string original = testing::read_file(main);
+    const std::string fixed = testing::read_file(fixed_output_path(main));
+    EXPECT_TRUE(fixed.starts_with(original.substr(0, original.find('\n'))));
+    EXPECT_LT(fixed.size(), original.size());
+
+    // A new window shows the option as it was left.
+    App again(std::make_unique<RecordingDialogs>(&shown, &files));
+    EXPECT_TRUE(again.findChild<QCheckBox*>("keep_format")->isChecked());
+}
+
 TEST_F(Window, KeyboardReachesEveryCommand) {
     app->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
     main_entry()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order, (QStringList{"main_entry", "select_main", "subset_entry", "select_subset", "playlist_combo",
-                                  "scan_playlists", "preview", "remove_and_save", "tree_left", "tree_right",
-                                  "status"}));
+                                  "scan_playlists", "preview", "keep_format", "remove_and_save", "tree_left",
+                                  "tree_right", "status"}));
     // Tab leaves the log pane without typing into it.
     const QString log_before = log_text();
     QTest::keyClick(status(), Qt::Key_Tab);

@@ -39,6 +39,14 @@ TEST_F(SettingsFile, SavedInTheOneLineAsciiForm) {
     Settings read = load_config();
     read.set_text("last_folder", "/y");
     EXPECT_EQ(read.json_text(), "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/y\", \"z\": 2.5}");
+
+    // One setting saved keeps the others: the folder and the output form live side by side.
+    save_setting_flag("keep_format", true);
+    save_setting_text("last_folder", "/z");
+    EXPECT_EQ(testing::read_file(config_file()),
+              "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/z\", \"z\": 2.5, \"keep_format\": true}");
+    EXPECT_EQ(load_config().flag("keep_format"), true);
+    EXPECT_EQ(load_config().flag("last_folder"), std::nullopt);
 }
 
 TEST_F(SettingsFile, UnusableFilesReadAsEmpty) {

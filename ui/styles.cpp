@@ -54,6 +54,10 @@ QScrollBar::right-arrow { image: url(:/ui/arrow-right.png); }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractScrollArea::corner { background: %kDark1%; }
 QSplitter::handle { background: %kAppBg%; }
+QCheckBox { color: %kTxtOnDark%; font: 16pt "Didact Gothic"; spacing: 6px; padding: 2px; border: 2px solid %kAppBg%; }
+QCheckBox:focus { border: 2px solid %kOrange%; }
+QCheckBox::indicator { width: 18px; height: 18px; background: %kDark1%; border: 1px solid %kDark2%; }
+QCheckBox::indicator:checked { background: %kYellow%; border: 1px solid %kYellow%; }
 )");
     const std::pair<const char*, QColor> colours[] = {
         {"%kAppBg%", kAppBg}, {"%kDark1%", kDark1}, {"%kDark2%", kDark2}, {"%kOrange%", kOrange},

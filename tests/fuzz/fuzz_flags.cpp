@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "collection/removal.h"
+#include "collection/fix.h"
 #include "collection/text.h"
 
 namespace {

@@ -1,41 +1,61 @@
-// Any input either fails with an XmlError or gives a document whose written form reads back to
-// the same tree and writes again to the same bytes. Read in parts, cut at its "<ENTRY" tags,
-// it gives the same tree or the same error.
+// Any input either fails with an XmlError or gives a fixed collection that reads back as meant,
+// whose written form is written again to the same bytes. Read in parts, cut at its "<ENTRY"
+// tags, the fix gives the same bytes or the same error, and the output that keeps the input's
+// own bytes holds the same content. Every entry of the input is a target, so that markers go
+// and decisions can be overturned by later entries.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "collection/xml_reader.h"
-#include "collection/xml_writer.h"
+#include "collection/fix.h"
+#include "collection/walk.h"
+#include "xml/error.h"
+#include "xml/parts.h"
 
 namespace {
 
-std::string outcome_in_parts(std::string_view input, const std::vector<uint64_t>& cuts) {
-    try {
-        return quarnelle::write_xml_string(quarnelle::detail::parse_text_in_parts(input, cuts));
-    } catch (const quarnelle::XmlError& e) {
-        return std::string("error: ") + e.what();
-    }
+using quarnelle::FixOptions;
+using quarnelle::OutputForm;
+using quarnelle::PathSet;
+
+[[noreturn]] void fail(const char* what, std::string_view input, const std::string& a, const std::string& b) {
+    std::fprintf(stderr, "%s\ninput:\n%.*s\n---\n%s\n---\n%s\n", what, static_cast<int>(input.size()), input.data(),
+                 a.c_str(), b.c_str());
+    std::abort();
 }
 
-void check_parts(std::string_view input, const std::string& expected) {
-    std::vector<uint64_t> cuts;
-    for (size_t at = input.find("<ENTRY"); at != std::string_view::npos; at = input.find("<ENTRY", at + 1)) {
-        cuts.push_back(at);
-    }
-    if (cuts.empty()) return;
-    std::vector<std::vector<uint64_t>> plans = {cuts};
-    // Single cuts too, a few of them, so that inputs with many tags stay quick.
-    for (size_t i = 0; i < cuts.size() && i < 8; ++i) plans.push_back({cuts[i * cuts.size() / std::min<size_t>(cuts.size(), 8)]});
-    for (const auto& plan : plans) {
-        std::string got = outcome_in_parts(input, plan);
-        if (got != expected) {
-            std::fprintf(stderr, "read in parts (%zu cuts from %llu):\n%s\n---\none parser:\n%s\n", plan.size(),
-                         static_cast<unsigned long long>(plan[0]), got.c_str(), expected.c_str());
-            std::abort();
+// The track paths and key forms of the input's entries, as far as it reads.
+PathSet targets_of(std::string_view input) {
+    struct Collect : quarnelle::xml::Handler {
+        quarnelle::CollectionWalk walk;
+        PathSet paths;
+        void start(const quarnelle::xml::Name& name, const quarnelle::xml::Attributes& attributes) override {
+            walk.start(name, attributes);
         }
+        void end(const quarnelle::xml::Name&) override {
+            quarnelle::CollectionWalk::End ended = walk.end();
+            if (ended.entry == nullptr) return;
+            if (ended.entry->path) paths.insert(*ended.entry->path);
+            if (ended.entry->key_path) paths.insert(*ended.entry->key_path);
+        }
+    } collect;
+    try {
+        quarnelle::xml::read_all(quarnelle::xml::TextSource(input), collect);
+    } catch (const quarnelle::XmlError&) {
+    }
+    return std::move(collect.paths);
+}
+
+// The output of the fix, or its error.
+std::string outcome(std::string_view input, const PathSet& targets, OutputForm form, const std::vector<uint64_t>& cuts = {}) {
+    FixOptions options;
+    options.form = form;
+    try {
+        return quarnelle::fix_text(input, targets, true, options, cuts).output;
+    } catch (const quarnelle::XmlError& e) {
+        return std::string("error: ") + e.what();
     }
 }
 
@@ -43,25 +63,28 @@ void check_parts(std::string_view input, const std::string& expected) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::string first;
-    try {
-        first = quarnelle::write_xml_string(quarnelle::parse_string(input));
-    } catch (const quarnelle::XmlError& e) {
-        check_parts(input, std::string("error: ") + e.what());
-        return 0;
+    const PathSet targets = targets_of(input);
+    const std::string fixed = outcome(input, targets, OutputForm::specified);
+
+    std::vector<uint64_t> cuts;
+    for (size_t at = input.find("<ENTRY"); at != std::string_view::npos; at = input.find("<ENTRY", at + 1)) cuts.push_back(at);
+    if (!cuts.empty()) {
+        std::vector<std::vector<uint64_t>> plans = {cuts};
+        // Single cuts too, a few of them, so that inputs with many tags stay quick.
+        for (size_t i = 0; i < std::min<size_t>(cuts.size(), 8); ++i) plans.push_back({cuts[i * cuts.size() / std::min<size_t>(cuts.size(), 8)]});
+        for (const auto& plan : plans) {
+            std::string in_parts = outcome(input, targets, OutputForm::specified, plan);
+            if (in_parts != fixed) fail("read in parts", input, in_parts, fixed);
+        }
     }
-    check_parts(input, first);
-    std::string second;
-    try {
-        second = quarnelle::write_xml_string(quarnelle::parse_string(first));
-    } catch (const quarnelle::XmlError& e) {
-        std::fprintf(stderr, "written form does not read back: %s\n%s\n", e.what(), first.c_str());
-        std::abort();
-    }
-    if (first != second) {
-        std::fprintf(stderr, "written form changes on the second round:\n%s\n---\n%s\n", first.c_str(),
-                     second.c_str());
-        std::abort();
-    }
+    if (fixed.starts_with("error: ")) return 0;
+
+    const std::string again = outcome(fixed, {}, OutputForm::specified);
+    if (again != fixed) fail("written form changes on the second round", input, again, fixed);
+
+    const std::string kept = outcome(input, targets, OutputForm::keep_format);
+    if (kept.starts_with("error: ")) fail("the format-keeping fix fails where the other does not", input, kept, fixed);
+    const std::string kept_as_form = outcome(kept, {}, OutputForm::specified);
+    if (kept_as_form != fixed) fail("the format-keeping fix holds other content", input, kept_as_form, fixed);
     return 0;
 }

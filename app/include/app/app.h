@@ -12,6 +12,7 @@
 #include "collection/playlist.h"
 #include "collection/preview.h"
 
+class QCheckBox;
 class QComboBox;
 class QKeySequence;
 class QUrl;
@@ -42,7 +43,7 @@ struct PreviewState {
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
-// "remove_and_save", "actions", "logo", "tree_left", "tree_right", "status".
+// "remove_and_save", "keep_format", "actions", "logo", "tree_left", "tree_right", "status".
 // Every command has a shortcut (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S; ⌘ on macOS),
 // and files can be dropped on the window.
 class App : public QWidget {
@@ -106,6 +107,7 @@ private:
     QLineEdit* main_entry_ = nullptr;
     QLineEdit* subset_entry_ = nullptr;
     QComboBox* playlist_combo_ = nullptr;
+    QCheckBox* keep_format_ = nullptr;
     QWidget* actions_ = nullptr;
     QHBoxLayout* logo_slot_ = nullptr;
     QLabel* logo_label_ = nullptr;

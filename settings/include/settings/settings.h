@@ -26,6 +26,9 @@ public:
     std::optional<std::string> text(std::string_view key) const;
     // Sets `key` to a text; a new key goes last.
     void set_text(std::string_view key, std::string_view value);
+    // The true/false value of `key`; nothing when the key is absent or its value is no boolean.
+    std::optional<bool> flag(std::string_view key) const;
+    void set_flag(std::string_view key, bool value);
 
     // The one-line form of the file: ", " and ": " separators, pure ASCII with "\uXXXX" escapes
     // for everything outside printable ASCII (surrogate pairs beyond U+FFFF), "/" not escaped.
@@ -52,6 +55,11 @@ Settings load_config();
 
 // Replaces the settings file with `data` in its one-line form; failures are ignored.
 void save_config(const Settings& data);
+
+// Sets one key in the settings file and keeps the others as they are ("last_folder",
+// "keep_format"); failures are ignored.
+void save_setting_text(std::string_view key, std::string_view text);
+void save_setting_flag(std::string_view key, bool flag);
 
 // The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
 // (~/Documents, or Windows' known folder), else the home folder.
