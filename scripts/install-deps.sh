@@ -7,12 +7,12 @@ set -euo pipefail
 
 debian_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libexpat1-dev libicu-dev nlohmann-json3-dev libcli11-dev
+  qt6-base-dev libexpat1-dev libicu-dev libxxhash-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth libvips-dev
 )
-brew_packages=(cmake ninja pkg-config qt expat icu4c nlohmann-json cli11 googletest google-benchmark vips)
+brew_packages=(cmake ninja pkg-config qt expat icu4c xxhash nlohmann-json cli11 pugixml googletest google-benchmark vips)
 for option in "$@"; do
   case "$option" in
     --windows) debian_packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev

@@ -8,7 +8,8 @@
 # googletest package installs; all three are built once with the same compilers into a cache
 # folder that later runs reuse: $QUARNELLE_WINDOWS_CACHE, else ~/.cache/quarnelle-windows.
 # The cache's prefix holds what the preset "windows" links: lib/ (expat, ICU, GoogleTest),
-# include/, and the CMake files of nlohmann/json and CLI11 copied from Debian's packages.
+# include/ (with xxHash, used as headers only), and the CMake files of nlohmann/json and CLI11
+# copied from Debian's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -149,7 +150,7 @@ if [[ ! -f "$prefix/lib/libgtest.a" ]]; then
   cmake --install "$cache/build-gtest" >/dev/null
 fi
 mkdir -p "$prefix/include" "$prefix/share/cmake"
-cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+cp -r /usr/include/nlohmann /usr/include/CLI /usr/include/xxhash.h "$prefix/include/"
 cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 
 # ---- wine, headless ----------------------------------------------------------------------------
