@@ -127,6 +127,11 @@ public:
           own_(info.index == 0),
           raw_base_(info.begin),
           emitted_(info.begin) {
+        // A little more than the part's bytes: the written form is about as long, and growing
+        // by doubling would hold twice that.
+        const size_t expected = static_cast<size_t>(std::min<uint64_t>(info.size_hint, kSpillBytes)) / 16 * 17;
+        output.reserve(expected + 4096);
+        content.pending().reserve(expected + 4096);
         if (own_ && !keep()) writer_.declaration();
     }
 

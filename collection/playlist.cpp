@@ -54,7 +54,7 @@ class PlaylistReader : public xml::Handler {
 public:
     // `chosen`: the lower-cased name of the playlists whose tracks are wanted, "" for all of
     // them; nothing when no tracks are wanted.
-    explicit PlaylistReader(std::optional<std::string> chosen) : chosen_(std::move(chosen)) {}
+    explicit PlaylistReader(std::optional<std::string> chosen_name) : chosen_(std::move(chosen_name)) {}
 
     std::string root_name;
     bool has_playlists = false;  // the first PLAYLISTS started among this reader's own events
@@ -182,7 +182,7 @@ public:
 // Gathers the parts of a playlist file in order.
 class PlaylistSink : public xml::PartSink {
 public:
-    explicit PlaylistSink(std::optional<std::string> chosen) : chosen_(std::move(chosen)) {}
+    explicit PlaylistSink(std::optional<std::string> chosen_name) : chosen_(std::move(chosen_name)) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
         return std::make_unique<PlaylistPart>(chosen_);

@@ -20,7 +20,9 @@ TargetSet targets_of(std::string_view xml, std::optional<std::string_view> name 
     TargetSet whole = collect_targets_in_text(xml, name);
     std::vector<uint64_t> cuts;
     for (size_t at = xml.find("<ENTRY"); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
-    if (!cuts.empty()) EXPECT_EQ(collect_targets_in_text(xml, name, cuts).display_list, whole.display_list) << xml;
+    if (!cuts.empty()) {
+        EXPECT_EQ(collect_targets_in_text(xml, name, cuts).display_list, whole.display_list) << xml;
+    }
     return whole;
 }
 

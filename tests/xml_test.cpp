@@ -188,6 +188,33 @@ TEST(XmlReading, PartsReadExactlyLikeOneParser) {
     }
 }
 
+TEST(XmlReading, PlainPartsReadLikeExpat) {
+    // A later part is read by the plain reader where it can, by expat where anything is not plain;
+    // either way output and errors are one parser's.
+    const std::string_view bodies[] = {
+        "<ENTRY a=\"&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x1F3B5;\" b='x\"y' c=\"t\tn\nr\r\nend\rx\">t&amp;x\r\ny\rz&#13;</ENTRY>",
+        "<ENTRY>\xC3\xA9 \xE5\xA4\x9C\xE6\x98\x8E\xE3\x81\x91 \xF0\x9F\x8E\xB5 ]] ] > '\"</ENTRY>",
+        "<ENTRY>\xC3\x28</ENTRY>", "<ENTRY>\xC0\xAF</ENTRY>", "<ENTRY>\xED\xA0\x80</ENTRY>",
+        "<ENTRY>\xEF\xBF\xBE</ENTRY>", "<ENTRY a=\"\xF4\x90\x80\x80\"/>", "<ENTRY>\x01</ENTRY>",
+        "<ENTRY a=\"1\" a=\"2\"/>", "<ENTRY>]]></ENTRY>", "<ENTRY><!-- c --></ENTRY>",
+        "<ENTRY><![CDATA[<x>]]></ENTRY>", "<ENTRY><?pi x?></ENTRY>", "<ENTRY x:a=\"1\"/>",
+        "<ENTRY xmlns:x=\"u\" x:a=\"1\"><x:B/></ENTRY>", "<ENTRY xmlns=\"u\"><B/></ENTRY>",
+        "<ENTRY>&#0;</ENTRY>", "<ENTRY>&#xD800;</ENTRY>", "<ENTRY>&#x110000;</ENTRY>", "<ENTRY>&unknown;</ENTRY>",
+        "<ENTRY>&#;</ENTRY>", "<ENTRY>&#x;</ENTRY>", "<ENTRY>&amp</ENTRY>", "<ENTRY\n a = \"1\"\t/>",
+        "<ENTRY a=\"<\"/>", "<ENTRY a=1/>", "<ENTRY a=\"1\"b=\"2\"/>", "<ENTRY></ENTRYX>", "<ENTRY></ENTRY >",
+        "<ENTRY><A-B.C_1 d-e=\"1\"/></ENTRY>", "<ENTRY><\xC3\xA9/></ENTRY>", "<ENTRY><1/></ENTRY>", "<ENTRY/>tail &gt; ",
+        "<ENTRY a=\"\xC3\xA9&#x263A;\"/>", "<ENTRY>\xF0\x9F\x8E</ENTRY>", "<ENTRY a='b'/ >",
+    };
+    const std::string_view tails[] = {"</COLLECTION></NML>", "</COLLECTION></NML>\n \t\r\n", "</COLLECTION></NML><x/>",
+                                      "</COLLECTION></NML>text", "</COLLECTION></NML><!-- c -->", "</COLLECTION>", ""};
+    for (std::string_view body : bodies) {
+        for (std::string_view tail : tails) {
+            const std::string doc = "<NML><COLLECTION><ENTRY/>" + std::string(body) + std::string(tail);
+            EXPECT_EQ(outcome(doc, {doc.find("<ENTRY", 20)}), outcome(doc)) << doc;
+        }
+    }
+}
+
 TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NML><HEAD/><COLLECTION>";
     for (int i = 0; i < 60'000; ++i) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "expat_parser.h"
+#include "plain_reader.h"
 #include "xml/error.h"
 
 namespace quarnelle::xml {
@@ -86,7 +87,8 @@ std::optional<Head> read_head(const Source& source) {
     XML_SetStartNamespaceDeclHandler(head.parser, &Head::on_namespace);
     XML_SetElementHandler(head.parser, &Head::on_start, &Head::on_end);
     XML_Parse(head.parser, bytes.data(), static_cast<int>(bytes.size()), XML_FALSE);
-    if (!head.found || !head.usable) return std::nullopt;
+    // The first ENTRY must stand inside the root: a later one at the top would be a second root.
+    if (!head.found || !head.usable || head.open_at_entry.empty()) return std::nullopt;
     for (const std::string& name : head.open_at_entry) {
         if (name.find(detail::kNamespaceSeparator) != std::string::npos) return std::nullopt;
     }
@@ -283,7 +285,7 @@ private:
 // Reads the whole source with one parser on the calling thread.
 void read_whole(const Source& source, PartSink& sink, const ReadControl& control) {
     PartReading reading(source, 0, false);
-    std::unique_ptr<Part> part = sink.make_part({0, 0, true, &reading});
+    std::unique_ptr<Part> part = sink.make_part({0, 0, true, &reading, source.size()});
     reading.attach(*part);
     uint64_t read = 0;
     const uint64_t size = source.size();
@@ -335,6 +337,10 @@ private:
     };
 
     uint64_t begin_of(size_t index) const { return index == 0 ? 0 : plan_.cuts[index - 1]; }
+    uint64_t size_of(size_t index) const {
+        const uint64_t end = index < plan_.cuts.size() ? plan_.cuts[index] : source_.size();
+        return end > begin_of(index) ? end - begin_of(index) : 0;
+    }
 
     // The state a later part is in once it has read its stand-ins.
     std::string probe_fresh_state() {
@@ -376,8 +382,12 @@ private:
             std::string start_state;
             bool failed = false;
             try {
+                if (index > 0 && read_plain(index, part, start_state, ending)) {
+                    finish(slot, std::move(part), std::move(ending), std::move(start_state), false);
+                    continue;
+                }
                 PartReading reading(source_, begin_of(index), index > 0);
-                part = sink_.make_part({index, begin_of(index), false, &reading});
+                part = sink_.make_part({index, begin_of(index), false, &reading, size_of(index)});
                 reading.attach(*part);
                 // Part `index` starts at cut index - 1 and stops at a later one.
                 ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, index, &abandon_, slot.dropped.get(),
@@ -386,16 +396,69 @@ private:
             } catch (...) {
                 failed = true;
             }
-            {
-                std::lock_guard lock(mutex_);
-                slot.part = std::move(part);
-                slot.ending = std::move(ending);
-                slot.start_state = std::move(start_state);
-                slot.failed = failed;
-                slot.done = true;
-            }
-            ready_.notify_all();
+            finish(slot, std::move(part), std::move(ending), std::move(start_state), failed);
         }
+    }
+
+    void finish(Slot& slot, std::unique_ptr<Part> part, Ending ending, std::string start_state, bool failed) {
+        {
+            std::lock_guard lock(mutex_);
+            slot.part = std::move(part);
+            slot.ending = std::move(ending);
+            slot.start_state = std::move(start_state);
+            slot.failed = failed;
+            slot.done = true;
+        }
+        ready_.notify_all();
+    }
+
+    // Reads a later part with the plain reader when it can: the part's own bytes up to the next
+    // cut, which must then fit. False when expat is to read it instead.
+    bool read_plain(size_t index, std::unique_ptr<Part>& part, std::string& start_state, Ending& ending) {
+        const uint64_t begin = begin_of(index);
+        const bool last = index + 1 == slots_.size();
+        // Each worker keeps its buffer from part to part.
+        thread_local std::string bytes;
+        bytes.clear();
+        if (last) {
+            // To the real end, which may lie beyond the size the plan saw.
+            for (uint64_t at = begin, want = size_of(index) + 1;; want = kBlockBytes) {
+                const size_t kept = bytes.size();
+                bytes.resize(kept + static_cast<size_t>(want));
+                const size_t n = source_.read_at(at, bytes.data() + kept, static_cast<size_t>(want));
+                bytes.resize(kept + n);
+                at += n;
+                if (n == 0) break;
+            }
+        } else {
+            bytes.resize(static_cast<size_t>(plan_.cuts[index] - begin));
+            if (source_.read_at(begin, bytes.data(), bytes.size()) != bytes.size()) return false;
+        }
+        detail::PlainReader reader(bytes, begin, plan_.open_names);
+        std::unique_ptr<Part> p = sink_.make_part({index, begin, false, &reader, bytes.size()});
+        if (p->wants_raw()) p->raw(begin, bytes);
+        static const char* const kNone[] = {nullptr};
+        for (const std::string& name : plan_.open_names) {
+            p->handler().start({name, false}, Attributes(kNone, Attributes::Form::expat));
+        }
+        p->region_starts();
+        start_state = p->boundary_state();
+        try {
+            reader.read(p->handler(), last ? 0 : plan_.cuts[index], last);
+        } catch (const detail::NotPlain&) {
+            return false;
+        }
+        if (last) {
+            ending = {kNoCut, begin + bytes.size(), {}};
+        } else {
+            std::string state = p->boundary_state();
+            if (!reader.open_names_are(plan_.open_names) || state != fresh_state_) return false;
+            ending = {index, plan_.cuts[index], std::move(state)};
+        }
+        p->finish(ending.end);
+        bytes_read_.fetch_add(bytes.size(), std::memory_order_relaxed);
+        part = std::move(p);
+        return true;
     }
 
     size_t take_in_order() {

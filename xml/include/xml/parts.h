@@ -33,7 +33,7 @@ struct SplitPlan {
 
 // About this much of the source makes a part: small enough that the parts in flight stay small
 // beside the file, large enough that a part's set-up costs nothing beside its reading.
-inline constexpr uint64_t kPartBytes = uint64_t{4} << 20;
+inline constexpr uint64_t kPartBytes = uint64_t{2} << 20;
 
 // Cuts a source of at least two parts whose head allows it (UTF-8, no document type declaration,
 // no namespace before the first ENTRY) into parts of about `part_bytes`; nothing otherwise.
@@ -47,6 +47,8 @@ struct PartInfo {
     bool whole = false;  // the part reads the whole source alone, on the calling thread
     // Where the reader stands in the source while it hands on an event of the part's own.
     const EventPosition* position = nullptr;
+    // About how many bytes of the source the part reads, to size its buffers.
+    uint64_t size_hint = 0;
 };
 
 // One part of a source being read: the handler of its events and what decides where parts meet.
