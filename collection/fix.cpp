@@ -693,7 +693,7 @@ public:
     // `stand_ins`: the elements a range of a file begins inside; `skip`: the outermost elements
     // that wrap the content to check.
     explicit ContentCheck(const std::vector<std::string>* stand_ins = nullptr, size_t skip = 0)
-        : walk_({.titles = false, .paths = false}), skip_(skip) {
+        : walk_({.titles = false, .paths = false, .children = false}), skip_(skip) {
         if (stand_ins == nullptr) return;
         static const char* const kNone[] = {nullptr};
         for (const std::string& name : *stand_ins) walk_.start({name, false}, xml::Attributes(kNone, xml::Attributes::Form::written));

@@ -78,7 +78,7 @@ namespace {
 class PreviewPart : public xml::Part, public xml::Handler {
 public:
     explicit PreviewPart(const std::unordered_set<std::string>* wanted)
-        : walk_({.titles = wanted != nullptr, .paths = wanted != nullptr}) {
+        : walk_({.titles = wanted != nullptr, .paths = wanted != nullptr, .children = wanted != nullptr}) {
         if (wanted != nullptr) lookup.emplace(*wanted);
     }
 

@@ -7,7 +7,7 @@ namespace quarnelle {
 CollectionWalk::Step CollectionWalk::start(const xml::Name& name, const xml::Attributes& attributes) {
     Step step;
     ++depth_;
-    if (open_ > 0 && frames_[open_ - 1].depth + 1 == depth_) {
+    if (options_.children && open_ > 0 && frames_[open_ - 1].depth + 1 == depth_) {
         Frame& entry = frames_[open_ - 1];
         step.entry_child = true;
         step.role = entry.children.take(name, attributes);

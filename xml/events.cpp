@@ -16,8 +16,8 @@ bool name_is(const char* name, std::string_view plain) {
 
 std::optional<std::string_view> Attributes::attr(std::string_view name) const {
     // A name in a namespace carries a separator or a prefix, so it never equals a plain name.
-    for (const char* const* a = pairs_; *a != nullptr; a += 2) {
-        if (name_is(a[0], name)) return std::string_view(a[1]);
+    for (size_t i = 0; pairs_[i] != nullptr; i += 2) {
+        if (name_is(pairs_[i], name)) return text(i + 1);
     }
     return std::nullopt;
 }
@@ -37,9 +37,9 @@ size_t Attributes::size() const {
 }
 
 Name Attributes::name(size_t i, std::string& scratch) const {
-    const char* raw = pairs_[2 * i];
-    if (form_ == Form::expat) return detail::expat_name(raw, scratch);
-    std::string_view written(raw);
+    if (form_ == Form::plain) return {text(2 * i), false};
+    if (form_ == Form::expat) return detail::expat_name(pairs_[2 * i], scratch);
+    std::string_view written = text(2 * i);
     return {written, written.find(':') != std::string_view::npos || written == "xmlns"};
 }
 

@@ -1,5 +1,6 @@
 #include "xml/form_reader.h"
 
+#include <array>
 #include <cstring>
 #include <string_view>
 
@@ -11,11 +12,20 @@ namespace {
 
 constexpr size_t kBlockBytes = size_t{4} << 20;
 
-// Bytes that never stand raw in a name the writer writes.
-bool bad_name_byte(char c) {
-    return c == '<' || c == '>' || c == '&' || c == '"' || c == '\'' || c == '=' || c == '/' || c == ' ' ||
-           c == '\t' || c == '\n' || c == '\r';
+// Byte tables: 1 where a byte ends a plain run.
+using Table = std::array<bool, 256>;
+constexpr Table table_of(std::string_view bytes) {
+    Table t{};
+    for (char c : bytes) t[static_cast<unsigned char>(c)] = true;
+    return t;
 }
+// Bytes that never stand raw in a name the writer writes.
+constexpr Table kNameEnd = table_of("<>&\"'=/ \t\n\r");
+// Bytes that end a plain run of an attribute value or of text.
+constexpr Table kValueSpecial = table_of("\"&<\t\n\r>");
+constexpr Table kTextSpecial = table_of("<&>\r");
+
+bool bad_name_byte(char c) { return kNameEnd[static_cast<unsigned char>(c)]; }
 
 class FormReader {
 public:
@@ -121,7 +131,7 @@ private:
         bool copied = false;
         while (q < stop) {
             const char c = *q;
-            if (c != '&' && c != '>' && c != '\r') {
+            if (!kTextSpecial[static_cast<unsigned char>(c)]) {
                 ++q;
                 continue;
             }
@@ -172,8 +182,8 @@ private:
         root_seen_ = true;
         const char* q = p + 1;
         std::string_view name = name_at(q, close);
-        attr_bytes_.clear();
-        attr_ends_.clear();
+        pairs_.clear();
+        lengths_.clear();
         bool self_closing = false;
         bool default_namespace = depth_ > 0 && open_[depth_ - 1].default_namespace;
         while (q < close) {
@@ -186,38 +196,36 @@ private:
             ++q;
             std::string_view attr_name = name_at(q, close);
             if (close - q < 2 || q[0] != '=' || q[1] != '"') fail(q, "no '=\"' after an attribute's name");
+            // The name and the value are made NUL-terminated where they stand, the value decoded in
+            // place (a reference is never shorter than its character): the bytes are read once.
+            const_cast<char&>(q[0]) = '\0';
             q += 2;
-            attr_bytes_.append(attr_name) += '\0';
-            attr_ends_.push_back(attr_bytes_.size());
-            decoded_.clear();
-            const char* run = q;
-            while (q < close && *q != '"') {
+            pairs_.push_back(attr_name.data());
+            lengths_.push_back(attr_name.size());
+            char* value = const_cast<char*>(q);
+            char* out = value;
+            for (;;) {
+                const char* run = q;
+                while (q < close && !kValueSpecial[static_cast<unsigned char>(*q)]) ++q;
+                if (out != run) std::memmove(out, run, static_cast<size_t>(q - run));
+                out += q - run;
+                if (q == close) fail(q, "an attribute value without its closing quote");
                 const char c = *q;
-                if (c == '&') {
-                    decoded_.append(run, static_cast<size_t>(q - run));
-                    q = reference(q, close, true);
-                    run = q;
-                    continue;
-                }
-                if (c == '<' || c == '\t' || c == '\n' || c == '\r') fail(q, "a raw character the writer escapes");
-                ++q;
+                if (c == '"') break;
+                if (c != '&') fail(q, "a raw character the writer escapes");
+                decoded_.clear();
+                q = reference(q, close, true);
+                *out++ = decoded_[0];
             }
-            if (q == close) fail(q, "an attribute value without its closing quote");
-            decoded_.append(run, static_cast<size_t>(q - run));
+            *out = '\0';
             ++q;
-            if (attr_name == "xmlns") default_namespace = !decoded_.empty();
-            attr_bytes_.append(decoded_) += '\0';
-            attr_ends_.push_back(attr_bytes_.size());
-        }
-        pairs_.clear();
-        size_t from = 0;
-        for (size_t end : attr_ends_) {
-            pairs_.push_back(attr_bytes_.data() + from);
-            from = end;
+            if (attr_name == "xmlns") default_namespace = out != value;
+            pairs_.push_back(value);
+            lengths_.push_back(static_cast<size_t>(out - value));
         }
         pairs_.push_back(nullptr);
         const Name element{name, name.find(':') != std::string_view::npos || default_namespace};
-        handler_.start(element, Attributes(pairs_.data(), Attributes::Form::written));
+        handler_.start(element, Attributes(pairs_.data(), Attributes::Form::written, lengths_.data()));
         if (self_closing) {
             handler_.end(element);
             if (depth_ == 0) root_closed_ = true;
@@ -245,9 +253,8 @@ private:
     uint64_t base_ = 0;
     const char* begin_ = nullptr;
     std::string decoded_;
-    std::string attr_bytes_;
-    std::vector<size_t> attr_ends_;
     std::vector<const char*> pairs_;
+    std::vector<size_t> lengths_;
 };
 
 }  // namespace

@@ -181,13 +181,15 @@ void PlainReader::start_tag(size_t& p) {
     }
     event_length_ = q - p;
     pairs_.clear();
+    lengths_.clear();
     size_t from = 0;
     for (size_t end : attr_ends_) {
         pairs_.push_back(attr_bytes_.data() + from);
+        lengths_.push_back(end - from - 1);
         from = end;
     }
     pairs_.push_back(nullptr);
-    handler_->start({element, false}, Attributes(pairs_.data(), Attributes::Form::expat));
+    handler_->start({element, false}, Attributes(pairs_.data(), Attributes::Form::plain, lengths_.data()));
     if (empty) {
         handler_->end({element, false});
     } else {

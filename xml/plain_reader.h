@@ -57,6 +57,7 @@ private:
     std::string attr_bytes_;
     std::vector<size_t> attr_ends_;
     std::vector<const char*> pairs_;
+    std::vector<size_t> lengths_;
     std::vector<std::string_view> attr_names_;
 };
 

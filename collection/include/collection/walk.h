@@ -27,6 +27,7 @@ public:
     struct Options {
         bool titles = true;             // keep TITLE and ARTIST
         bool paths = true;              // work out the track path and key form
+        bool children = true;           // read the entries' children (paths and markers need them)
         bool collection_ahead = false;  // a COLLECTION is known to come (see CollectionScope)
     };
     CollectionWalk() : CollectionWalk(Options{}) {}

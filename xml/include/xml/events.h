@@ -25,10 +25,13 @@ struct Name {
 class Attributes {
 public:
     // How the names of `pairs` are given: by expat ("uri\1local\1prefix" for a name in a
-    // namespace), or as written ("p:local", where a prefix means a namespace).
-    enum class Form { expat, written };
+    // namespace), as written ("p:local", where a prefix means a namespace), or plain (none is
+    // in a namespace).
+    enum class Form { expat, written, plain };
     // `pairs`: name, value, name, value, …, then a null pointer; NUL-terminated texts.
-    Attributes(const char* const* pairs, Form form) : pairs_(pairs), form_(form) {}
+    // `lengths`, where the reader knows them: the length of each text of `pairs`.
+    Attributes(const char* const* pairs, Form form, const size_t* lengths = nullptr)
+        : pairs_(pairs), form_(form), lengths_(lengths) {}
 
     // The value of the plain attribute `name`, or nothing when it is absent.
     std::optional<std::string_view> attr(std::string_view name) const;
@@ -38,11 +41,16 @@ public:
     size_t size() const;
     // The i-th name; a name in a namespace is put together in `scratch` where it needs to be.
     Name name(size_t i, std::string& scratch) const;
-    std::string_view value(size_t i) const { return pairs_[2 * i + 1]; }
+    std::string_view value(size_t i) const { return text(2 * i + 1); }
 
 private:
+    std::string_view text(size_t i) const {
+        return lengths_ != nullptr ? std::string_view(pairs_[i], lengths_[i]) : std::string_view(pairs_[i]);
+    }
+
     const char* const* pairs_;
     Form form_;
+    const size_t* lengths_;
 };
 
 // Takes a reader's events.
