@@ -13,6 +13,7 @@
 #include "collection/text.h"
 #include "collection/walk.h"
 #include "platform/files.h"
+#include "xml/byte_buffer.h"
 #include "xml/content_digest.h"
 #include "xml/error.h"
 #include "xml/form_reader.h"
@@ -99,8 +100,8 @@ struct ChangedEntry {
 };
 
 // Replaces the spans of `edits` in `buffer`, whose first byte stands at `base`.
-template <typename Edit, typename SpanOf, typename ReplacementOf>
-void apply_edits(std::string& buffer, uint64_t base, std::vector<Edit> edits, SpanOf span_of,
+template <typename Buffer, typename Edit, typename SpanOf, typename ReplacementOf>
+void apply_edits(Buffer& buffer, uint64_t base, std::vector<Edit> edits, SpanOf span_of,
                  ReplacementOf replacement_of) {
     std::sort(edits.begin(), edits.end(),
               [&](const Edit& a, const Edit& b) { return span_of(a).begin > span_of(b).begin; });
@@ -136,7 +137,7 @@ public:
     }
 
     // What the part comes to, taken over by the sink.
-    std::string output;          // its bytes of the fixed file
+    xml::ByteBuffer output;      // its bytes of the fixed file
     xml::ContentDigest content;  // its content, in pending()
     RemovalStats stats;
     EntryLookup lookup;
@@ -311,7 +312,7 @@ public:
     }
 
     // Writes a piece of a part that reads the whole source alone.
-    void spill(std::string& output, std::string& content) {
+    void spill(xml::ByteBuffer& output, xml::ByteBuffer& content) {
         if (ranges.empty()) start_range();
         write_piece(output, content);
     }
@@ -354,13 +355,18 @@ private:
         if (split_) range.form.open_names = split_->open_names;
     }
 
-    void write_piece(std::string& output, std::string& content) {
+    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content) {
         Range& range = ranges.back();
         range.digest.absorb(content);
         whole_digest.absorb(content);
         content.clear();
-        if (options_.fault) options_.fault(output);
-        destination_.write(output);
+        if (options_.fault) {
+            std::string faulty(output.view());
+            options_.fault(faulty);
+            destination_.write(faulty);
+        } else {
+            destination_.write(output);
+        }
         output.clear();
         range.form.end = destination_.size();
     }
@@ -533,7 +539,7 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
         apply_edits(output, 0, r.edits, [](const MarkerEdit& m) { return m.out; }, replacement);
         // An entry left with nothing in it is written as "<ENTRY … />".
         if (!r.has_text && r.children == r.stems) {
-            output.resize(r.tag_end);
+            output.truncate(r.tag_end);
             writer_.set_start_open(true);
         }
     }
@@ -551,7 +557,7 @@ void FixPart::capture_changed_entry(const Record& r) {
     }
     apply_edits(changed.bytes, r.raw_begin, std::move(inside), [](const RawEdit& e) { return e.raw; },
                 [](const RawEdit& e) -> const std::string& { return e.replacement; });
-    changed.content_digest = xml::ContentDigest::of(std::string_view(content.pending()).substr(r.content_begin));
+    changed.content_digest = xml::ContentDigest::of(content.pending().view().substr(r.content_begin));
     changed_entries.push_back(std::move(changed));
 }
 

@@ -15,7 +15,7 @@ ContentDigest::ContentDigest(ContentDigest&&) noexcept = default;
 ContentDigest& ContentDigest::operator=(ContentDigest&&) noexcept = default;
 
 void ContentDigest::absorb() {
-    XXH3_64bits_update(&state_->xxh, pending_.data(), pending_.size());
+    if (!pending_.empty()) XXH3_64bits_update(&state_->xxh, pending_.data(), pending_.size());
     pending_.clear();
 }
 

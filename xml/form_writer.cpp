@@ -1,57 +1,84 @@
 #include "xml/form_writer.h"
 
+#include <array>
+
 namespace quarnelle::xml {
 namespace {
 
-struct EscapeTables {
-    const char* text[256] = {};
-    const char* attr[256] = {};
-    EscapeTables() {
-        for (const char** t : {text, attr}) {
-            t[static_cast<unsigned char>('&')] = "&amp;";
-            t[static_cast<unsigned char>('<')] = "&lt;";
-            t[static_cast<unsigned char>('>')] = "&gt;";
-        }
-        // A carriage return in a text can only come from "&#13;"; written raw, a reader would
-        // turn it into a line feed, so it is written as the reference again.
-        text[static_cast<unsigned char>('\r')] = "&#13;";
-        attr[static_cast<unsigned char>('"')] = "&quot;";
-        attr[static_cast<unsigned char>('\r')] = "&#13;";
-        attr[static_cast<unsigned char>('\n')] = "&#10;";
-        attr[static_cast<unsigned char>('\t')] = "&#09;";
+// The entity of each byte that a text or an attribute value writes escaped, else none.
+struct EscapeTable {
+    std::array<std::string_view, 256> entity{};
+    std::array<bool, 256> special{};
+    void set(char c, std::string_view e) {
+        entity[static_cast<unsigned char>(c)] = e;
+        special[static_cast<unsigned char>(c)] = true;
     }
 };
 
-const EscapeTables kEscape;
+EscapeTable make_table(bool attribute) {
+    EscapeTable t;
+    t.set('&', "&amp;");
+    t.set('<', "&lt;");
+    t.set('>', "&gt;");
+    // A carriage return can only come from "&#13;"; written raw, a reader would turn it into a
+    // line feed, so it is written as the reference again.
+    t.set('\r', "&#13;");
+    if (attribute) {
+        t.set('"', "&quot;");
+        t.set('\n', "&#10;");
+        t.set('\t', "&#09;");
+    }
+    return t;
+}
 
-// Appends `s` with the characters that `table` marks replaced by their entities.
-void append_escaped(std::string& out, std::string_view s, const char* const* table) {
-    const char* p = s.data();
-    const char* end = p + s.size();
-    while (p < end) {
-        const char* run = p;
-        while (p < end && table[static_cast<unsigned char>(*p)] == nullptr) ++p;
-        out.append(run, static_cast<size_t>(p - run));
-        if (p < end) {
-            out.append(table[static_cast<unsigned char>(*p)]);
-            ++p;
+const EscapeTable kText = make_table(false);
+const EscapeTable kAttribute = make_table(true);
+
+// The longest entity; room for a piece is made for every byte of it escaped.
+constexpr size_t kWorst = 6;
+constexpr size_t kPiece = 16 << 10;
+
+// Appends `s` with the bytes that `table` marks replaced by their entities.
+void append_escaped(ByteBuffer& out, std::string_view s, const EscapeTable& table) {
+    while (!s.empty()) {
+        const std::string_view piece = s.substr(0, kPiece);
+        s.remove_prefix(piece.size());
+        char* const begin = out.room(piece.size() * kWorst);
+        char* o = begin;
+        const char* p = piece.data();
+        const char* const end = p + piece.size();
+        while (p < end) {
+            const char* run = p;
+            while (p < end && !table.special[static_cast<unsigned char>(*p)]) ++p;
+            std::memcpy(o, run, static_cast<size_t>(p - run));
+            o += p - run;
+            if (p < end) {
+                const std::string_view e = table.entity[static_cast<unsigned char>(*p++)];
+                std::memcpy(o, e.data(), e.size());
+                o += e.size();
+            }
         }
+        out.commit(static_cast<size_t>(o - begin));
     }
 }
 
 }  // namespace
 
 void FormWriter::attribute(std::string_view name, std::string_view value) {
-    out_ += ' ';
-    out_.append(name).append("=\"");
-    append_escaped(out_, value, kEscape.attr);
-    out_ += '"';
+    char* o = out_.room(name.size() + 3);
+    o[0] = ' ';
+    std::memcpy(o + 1, name.data(), name.size());
+    o[name.size() + 1] = '=';
+    o[name.size() + 2] = '"';
+    out_.commit(name.size() + 3);
+    append_escaped(out_, value, kAttribute);
+    out_.push_back('"');
 }
 
 void FormWriter::text(std::string_view data) {
     if (data.empty()) return;
     close_start();
-    append_escaped(out_, data, kEscape.text);
+    append_escaped(out_, data, kText);
 }
 
 }  // namespace quarnelle::xml

@@ -1,6 +1,7 @@
 #include "plain_reader.h"
 
 #include <array>
+#include <cstring>
 
 namespace quarnelle::xml::detail {
 namespace {
@@ -113,11 +114,14 @@ void PlainReader::start_tag(size_t& p) {
     event_begin_ = p;
     size_t q = p + 1;
     const std::string_view element = name(q);
-    attr_bytes_.clear();
-    attr_ends_.clear();
+    pairs_.clear();
+    lengths_.clear();
     attr_names_.clear();
     bool empty = false;
     const size_t size = text_.size();
+    // Names and values are made NUL-terminated where they stand, values decoded in place: a
+    // reference or a CR LF never reads as more bytes than it takes.
+    char* const bytes = const_cast<char*>(text_.data());
     for (;;) {
         const size_t before_space = q;
         while (q < size && is_space(text_[q])) ++q;
@@ -145,12 +149,16 @@ void PlainReader::start_tag(size_t& p) {
         while (q < size && is_space(text_[q])) ++q;
         if (q >= size || (text_[q] != '"' && text_[q] != '\'')) throw NotPlain{};
         const char quote = text_[q++];
-        attr_bytes_.append(attribute) += '\0';
-        attr_ends_.push_back(attr_bytes_.size());
+        bytes[attribute.data() - text_.data() + attribute.size()] = '\0';
+        pairs_.push_back(attribute.data());
+        lengths_.push_back(attribute.size());
+        char* const value = bytes + q;
+        char* out = value;
         for (;;) {
             const size_t run = q;
             while (q < size && kValue[static_cast<unsigned char>(text_[q])] == plain) ++q;
-            attr_bytes_.append(text_.substr(run, q - run));
+            if (out != bytes + run) std::memmove(out, bytes + run, q - run);
+            out += q - run;
             if (q >= size) throw NotPlain{};
             const char c = text_[q];
             if (c == quote) {
@@ -158,36 +166,36 @@ void PlainReader::start_tag(size_t& p) {
                 break;
             }
             if (c == '&') {
-                reference(q, attr_bytes_);
+                decoded_.clear();
+                reference(q, decoded_);
+                std::memcpy(out, decoded_.data(), decoded_.size());
+                out += decoded_.size();
             } else if (c == '"' || c == '\'') {
-                attr_bytes_ += c;
+                *out++ = c;
                 ++q;
             } else if (c == '\t' || c == '\n') {
                 // White space in a value reads as a space; CR LF as one.
-                attr_bytes_ += ' ';
+                *out++ = ' ';
                 ++q;
             } else if (c == '\r') {
-                attr_bytes_ += ' ';
+                *out++ = ' ';
                 ++q;
                 if (q < size && text_[q] == '\n') ++q;
             } else if (static_cast<unsigned char>(c) >= 0x80) {
-                character(q, attr_bytes_);
+                const size_t at = q;
+                decoded_.clear();
+                character(q, decoded_);
+                if (out != bytes + at) std::memmove(out, bytes + at, q - at);
+                out += q - at;
             } else {
                 throw NotPlain{};  // "<" or a control character
             }
         }
-        attr_bytes_ += '\0';
-        attr_ends_.push_back(attr_bytes_.size());
+        *out = '\0';
+        pairs_.push_back(value);
+        lengths_.push_back(static_cast<size_t>(out - value));
     }
     event_length_ = q - p;
-    pairs_.clear();
-    lengths_.clear();
-    size_t from = 0;
-    for (size_t end : attr_ends_) {
-        pairs_.push_back(attr_bytes_.data() + from);
-        lengths_.push_back(end - from - 1);
-        from = end;
-    }
     pairs_.push_back(nullptr);
     handler_->start({element, false}, Attributes(pairs_.data(), Attributes::Form::plain, lengths_.data()));
     if (empty) {

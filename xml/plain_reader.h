@@ -22,7 +22,7 @@ struct NotPlain {};
 class PlainReader : public EventPosition {
 public:
     // `open`: the elements open where `text` begins, outermost first; `base`: the offset of
-    // `text` in the source.
+    // `text` in the source. The reader writes into `text` where it reads attribute values.
     PlainReader(std::string_view text, uint64_t base, const std::vector<std::string>& open);
 
     // Reads into `handler` up to `stop` (an offset of the source, at a tag's "<"), or to the end
@@ -54,8 +54,6 @@ private:
     size_t event_begin_ = 0;
     size_t event_length_ = 0;
     std::string decoded_;
-    std::string attr_bytes_;
-    std::vector<size_t> attr_ends_;
     std::vector<const char*> pairs_;
     std::vector<size_t> lengths_;
     std::vector<std::string_view> attr_names_;

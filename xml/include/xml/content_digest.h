@@ -5,8 +5,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
+
+#include "xml/byte_buffer.h"
 
 namespace quarnelle::xml {
 
@@ -19,14 +20,19 @@ public:
 
     // The content, one event at a time; names as written ("ENTRY", "ns:ENTRY", "xmlns:ns").
     void start(std::string_view name) {
-        pending_ += '\x01';
-        pending_.append(name);
+        char* o = pending_.room(name.size() + 1);
+        o[0] = '\x01';
+        std::memcpy(o + 1, name.data(), name.size());
+        pending_.commit(name.size() + 1);
         in_text_ = false;
     }
     void attribute(std::string_view name, std::string_view value) {
-        pending_ += '\x02';
-        pending_.append(name) += '\x03';
-        pending_.append(value);
+        char* o = pending_.room(name.size() + value.size() + 2);
+        o[0] = '\x02';
+        std::memcpy(o + 1, name.data(), name.size());
+        o[name.size() + 1] = '\x03';
+        std::memcpy(o + name.size() + 2, value.data(), value.size());
+        pending_.commit(name.size() + value.size() + 2);
     }
     // Character data; pieces of one run make one run.
     void text(std::string_view data) {
@@ -42,7 +48,7 @@ public:
 
     // The content not yet taken into the digest, which the caller may still edit: a position in
     // it marks a point between events.
-    std::string& pending() { return pending_; }
+    ByteBuffer& pending() { return pending_; }
     // Takes the pending content into the digest.
     void absorb();
     // Takes content in the form of pending(), gathered elsewhere, into the digest.
@@ -56,7 +62,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> state_;
-    std::string pending_;
+    ByteBuffer pending_;
     bool in_text_ = false;
 };
 

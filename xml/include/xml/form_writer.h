@@ -5,24 +5,27 @@
 // as they are with &, <, > and CR escaped (and ", LF and tab in attribute values too). Nothing
 // else: no comment, no CDATA section, no other reference, no line break of its own.
 
-#include <string>
 #include <string_view>
+
+#include "xml/byte_buffer.h"
 
 namespace quarnelle::xml {
 
 inline constexpr std::string_view kFormDeclaration = "<?xml version='1.0' encoding='utf-8'?>\n";
 
-// Appends the form to a string, which the caller may edit between events (see start_open()).
+// Appends the form to a buffer, which the caller may edit between events (see start_open()).
 class FormWriter {
 public:
-    explicit FormWriter(std::string& out) : out_(out) {}
+    explicit FormWriter(ByteBuffer& out) : out_(out) {}
 
     void declaration() { out_.append(kFormDeclaration); }
     // "<name"; the attributes follow.
     void start(std::string_view name) {
         close_start();
-        out_ += '<';
-        out_.append(name);
+        char* o = out_.room(name.size() + 1);
+        o[0] = '<';
+        std::memcpy(o + 1, name.data(), name.size());
+        out_.commit(name.size() + 1);
         start_open_ = true;
     }
     // ' name="value"', the value escaped.
@@ -35,7 +38,12 @@ public:
             start_open_ = false;
             return;
         }
-        out_.append("</").append(name) += '>';
+        char* o = out_.room(name.size() + 3);
+        o[0] = '<';
+        o[1] = '/';
+        std::memcpy(o + 2, name.data(), name.size());
+        o[name.size() + 2] = '>';
+        out_.commit(name.size() + 3);
     }
 
     // True while the last start tag still waits for its ">" or " />".
@@ -43,17 +51,15 @@ public:
     // Writes the ">" of a start tag that waits for it.
     void close_start() {
         if (start_open_) {
-            out_ += '>';
+            out_.push_back('>');
             start_open_ = false;
         }
     }
     // Sets whether a start tag waits: after an edit that took away all an element held.
     void set_start_open(bool open) { start_open_ = open; }
 
-    std::string& out() { return out_; }
-
 private:
-    std::string& out_;
+    ByteBuffer& out_;
     bool start_open_ = false;
 };
 

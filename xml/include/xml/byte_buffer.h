@@ -1,0 +1,77 @@
+#pragma once
+// A growing run of bytes for writers that append many small pieces: room is made once for an
+// event, and the pieces are copied in without a call each.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace quarnelle::xml {
+
+class ByteBuffer {
+public:
+    ByteBuffer() = default;
+    ByteBuffer(ByteBuffer&&) noexcept = default;
+    ByteBuffer& operator=(ByteBuffer&&) noexcept = default;
+
+    const char* data() const { return data_.get(); }
+    char* data() { return data_.get(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::string_view view() const { return {data_.get(), size_}; }
+    operator std::string_view() const { return view(); }
+
+    void reserve(size_t capacity) {
+        if (capacity <= capacity_) return;
+        std::unique_ptr<char[]> more(new char[capacity]);
+        if (size_ > 0) std::memcpy(more.get(), data_.get(), size_);
+        data_ = std::move(more);
+        capacity_ = capacity;
+    }
+    // Makes room for `n` more bytes; the pointer stays good until the buffer grows again.
+    char* room(size_t n) {
+        if (size_ + n > capacity_) reserve(std::max(capacity_ * 2, size_ + n + 256));
+        return data_.get() + size_;
+    }
+    // Takes `n` bytes written into room() as the buffer's.
+    void commit(size_t n) { size_ += n; }
+
+    void push_back(char c) {
+        *room(1) = c;
+        ++size_;
+    }
+    void append(std::string_view s) {
+        std::memcpy(room(s.size()), s.data(), s.size());
+        size_ += s.size();
+    }
+    ByteBuffer& operator+=(char c) {
+        push_back(c);
+        return *this;
+    }
+    ByteBuffer& operator+=(std::string_view s) {
+        append(s);
+        return *this;
+    }
+
+    void clear() { size_ = 0; }
+    // Shortens the buffer to `n` bytes.
+    void truncate(size_t n) { size_ = std::min(size_, n); }
+    // Replaces `length` bytes at `at` with `with`.
+    void replace(size_t at, size_t length, std::string_view with) {
+        const size_t tail = size_ - at - length;
+        if (with.size() > length) room(with.size() - length);
+        char* p = data_.get() + at;
+        std::memmove(p + with.size(), p + length, tail);
+        std::memcpy(p, with.data(), with.size());
+        size_ = size_ - length + with.size();
+    }
+
+private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
+
+}  // namespace quarnelle::xml
