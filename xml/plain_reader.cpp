@@ -7,8 +7,19 @@ namespace quarnelle::xml::detail {
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-bool is_name_start(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+
+// What a byte is to a plain name: 2 a first character, 1 a later one, 0 neither.
+constexpr std::array<unsigned char, 256> name_classes() {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_') t[c] = 2;
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.') t[c] = 1;
+    }
+    return t;
+}
+constexpr std::array<unsigned char, 256> kName = name_classes();
+bool is_name_start(char c) { return kName[static_cast<unsigned char>(c)] == 2; }
+bool is_name_char(char c) { return kName[static_cast<unsigned char>(c)] != 0; }
 
 // What a byte of character data or of an attribute value asks for.
 enum Class : unsigned char { plain, special };
