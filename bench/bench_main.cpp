@@ -132,6 +132,11 @@ int main(int argc, char** argv) {
         std::map<std::string, std::vector<double>> peaks;
         for (int r = 0; r < runs; ++r) {
             for (const auto& [name, argv_list] : commands) {
+                // Each command starts from the same state: no earlier output to replace, and no
+                // dirty pages of one waiting to reach the disk.
+                std::filesystem::remove(copy);
+                std::filesystem::remove(out);
+                ::sync();
                 Sample s = run(argv_list);
                 times[name].push_back(s.seconds);
                 cpus[name].push_back(s.cpu_seconds);

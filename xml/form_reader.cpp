@@ -6,6 +6,7 @@
 
 #include "xml/error.h"
 #include "xml/form_writer.h"
+#include "scan.h"
 
 namespace quarnelle::xml {
 namespace {
@@ -130,6 +131,8 @@ private:
         decoded_.clear();
         bool copied = false;
         while (q < stop) {
+            q = detail::find_stop<detail::Stops::controls>(q, stop, '&', '>', '<', '&');
+            if (q == stop) break;
             const char c = *q;
             if (!kTextSpecial[static_cast<unsigned char>(c)]) {
                 ++q;
@@ -206,7 +209,11 @@ private:
             char* out = value;
             for (;;) {
                 const char* run = q;
-                while (q < close && !kValueSpecial[static_cast<unsigned char>(*q)]) ++q;
+                for (;;) {
+                    q = detail::find_stop<detail::Stops::controls>(q, close, '"', '&', '<', '>');
+                    if (q == close || kValueSpecial[static_cast<unsigned char>(*q)]) break;
+                    ++q;
+                }
                 if (out != run) std::memmove(out, run, static_cast<size_t>(q - run));
                 out += q - run;
                 if (q == close) fail(q, "an attribute value without its closing quote");

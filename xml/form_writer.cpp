@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "scan.h"
+
 namespace quarnelle::xml {
 namespace {
 
@@ -9,6 +11,7 @@ namespace {
 struct EscapeTable {
     std::array<std::string_view, 256> entity{};
     std::array<bool, 256> special{};
+    char quote = '&';  // '"' where it is escaped (a repeated '&' stands for none)
     void set(char c, std::string_view e) {
         entity[static_cast<unsigned char>(c)] = e;
         special[static_cast<unsigned char>(c)] = true;
@@ -24,6 +27,7 @@ EscapeTable make_table(bool attribute) {
     // line feed, so it is written as the reference again.
     t.set('\r', "&#13;");
     if (attribute) {
+        t.quote = '"';
         t.set('"', "&quot;");
         t.set('\n', "&#10;");
         t.set('\t', "&#09;");
@@ -49,14 +53,17 @@ void append_escaped(ByteBuffer& out, std::string_view s, const EscapeTable& tabl
         const char* const end = p + piece.size();
         while (p < end) {
             const char* run = p;
-            while (p < end && !table.special[static_cast<unsigned char>(*p)]) ++p;
+            p = detail::find_stop<detail::Stops::controls>(p, end, '&', '<', '>', table.quote);
             std::memcpy(o, run, static_cast<size_t>(p - run));
             o += p - run;
-            if (p < end) {
-                const std::string_view e = table.entity[static_cast<unsigned char>(*p++)];
-                std::memcpy(o, e.data(), e.size());
-                o += e.size();
+            if (p == end) break;
+            if (!table.special[static_cast<unsigned char>(*p)]) {
+                *o++ = *p++;  // a control character that is written as it is
+                continue;
             }
+            const std::string_view e = table.entity[static_cast<unsigned char>(*p++)];
+            std::memcpy(o, e.data(), e.size());
+            o += e.size();
         }
         out.commit(static_cast<size_t>(o - begin));
     }

@@ -1,5 +1,7 @@
 #include "plain_reader.h"
 
+#include "scan.h"
+
 #include <array>
 #include <cstring>
 
@@ -167,7 +169,9 @@ void PlainReader::start_tag(size_t& p) {
         char* out = value;
         for (;;) {
             const size_t run = q;
-            while (q < size && kValue[static_cast<unsigned char>(text_[q])] == plain) ++q;
+            q = static_cast<size_t>(
+                find_stop<Stops::controls_and_high>(text_.data() + q, text_.data() + size, '"', '\'', '&', '<') -
+                text_.data());
             if (out != bytes + run) std::memmove(out, bytes + run, q - run);
             out += q - run;
             if (q >= size) throw NotPlain{};
@@ -236,6 +240,9 @@ void PlainReader::text(size_t& p, size_t stop) {
     size_t q = p;
     size_t run = p;
     while (q < stop) {
+        q = static_cast<size_t>(
+            find_stop<Stops::controls_and_high>(text_.data() + q, text_.data() + stop, '&', '<', ']', '&') - text_.data());
+        if (q >= stop) break;
         const char c = text_[q];
         if (kText[static_cast<unsigned char>(c)] == plain) {
             ++q;
