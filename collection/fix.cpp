@@ -37,7 +37,7 @@ using KeySet = std::unordered_set<std::string>;
 // A part read alone hands its bytes on in pieces of about this size.
 constexpr size_t kSpillBytes = size_t{8} << 20;
 // The written form is compared with the collection in pieces of about this size.
-constexpr uint64_t kCompareBytes = uint64_t{8} << 20;
+constexpr uint64_t kCompareBytes = uint64_t{1} << 20;
 
 // What decides which entries change. A first reading may not know yet which wanted keys are
 // needed (the preview of the same reading decides that) or which of them some entry has as its
@@ -166,7 +166,15 @@ public:
     void raw(uint64_t, std::string_view bytes) override { raw_.append(bytes); }
     void finish(uint64_t part_end) override {
         source_end = part_end;
-        if (keep()) emit_raw_to(part_end);
+        if (!keep()) return;
+        if (raw_edits.empty() && output.empty() && !info_.whole) {
+            // Nothing changed in the part: its bytes are the output as they are.
+            std::swap(output, raw_);
+            output.truncate(static_cast<size_t>(part_end - raw_base_));
+            emitted_ = part_end;
+            return;
+        }
+        emit_raw_to(part_end);
     }
 
     void declaration(std::string_view encoding) override {
@@ -200,7 +208,7 @@ private:
     bool keep() const { return plan_.form == OutputForm::keep_format; }
     uint64_t event_offset() const { return keep() ? info_.position->event_offset() : 0; }
     std::string_view raw_at(uint64_t offset, uint64_t length) const {
-        return std::string_view(raw_).substr(static_cast<size_t>(offset - raw_base_), static_cast<size_t>(length));
+        return raw_.view().substr(static_cast<size_t>(offset - raw_base_), static_cast<size_t>(length));
     }
 
     // The tail of a STEMS child ends here: at the next sibling or the entry's end tag.
@@ -232,7 +240,7 @@ private:
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
     long long changes_ = 0;
     std::string scratch_;
-    std::string raw_;  // the source's bytes from raw_base_ on
+    xml::ByteBuffer raw_;  // the source's bytes from raw_base_ on
     uint64_t raw_base_;
     uint64_t emitted_;  // the source's bytes before this are in `output`
 };
@@ -580,7 +588,7 @@ void FixPart::spill_if_large() {
         if (raw_.size() < kSpillBytes) return;
         const uint64_t safe = info_.position->event_offset() + info_.position->event_length();
         emit_raw_to(safe);
-        raw_.erase(0, static_cast<size_t>(safe - raw_base_));
+        raw_.replace(0, static_cast<size_t>(safe - raw_base_), {});
         raw_base_ = safe;
     } else if (output.size() < kSpillBytes) {
         return;
