@@ -37,15 +37,6 @@ constexpr std::array<unsigned char, 256> text_classes() {
 }
 constexpr std::array<unsigned char, 256> kText = text_classes();
 
-// Special in an attribute value: "&", "<", both quotes, tab, LF, CR, the control characters and
-// every byte of a multi-byte character.
-constexpr std::array<unsigned char, 256> value_classes() {
-    std::array<unsigned char, 256> t{};
-    for (int c = 0; c < 256; ++c) t[c] = c < 0x20 || c == '&' || c == '<' || c == '"' || c == '\'' || c >= 0x80 ? special : plain;
-    return t;
-}
-constexpr std::array<unsigned char, 256> kValue = value_classes();
-
 void append_utf8(std::string& out, uint32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
