@@ -3,14 +3,22 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "collection/paths.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
-#include "collection/paths.h"
+#include "platform/files.h"
+#include "xml/error.h"
+
+#ifndef QUARNELLE_VERSION
+#define QUARNELLE_VERSION "1.0"
+#endif
 
 namespace quarnelle {
 namespace {
@@ -60,8 +68,7 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
         markers_w = std::max(markers_w, display_width(joined_markers(r.markers)));
     }
     auto cell = [&](std::string_view text, size_t width) {
-        out << text << std::string(width > display_width(text) ? width - display_width(text) : 0, ' ')
-            << "  ";
+        out << text << std::string(width > display_width(text) ? width - display_width(text) : 0, ' ') << "  ";
     };
     out << "  ";
     cell(title_heading, title_w);
@@ -77,21 +84,115 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
     }
 }
 
-void cmd_playlists(std::ostream& out, const std::string& playlist_typed) {
-    for (const PlaylistChoice& choice : scan_playlist_choices(checked_scan_path(playlist_typed))) {
-        out << choice.name << "\n";
+// A stop of the companion: a message for standard error, and the exit status 1.
+struct Stop : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A progress line on standard error while a large file is read or written, where standard error
+// is a terminal; nothing otherwise.
+class ProgressLine {
+public:
+    ProgressLine(std::ostream& err, bool on) : err_(err), on_(on) {}
+    ~ProgressLine() { clear(); }
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+
+    WorkControl control() {
+        WorkControl c;
+        if (on_) c.progress = [this](std::string_view phase, uint64_t done, uint64_t total) { show(phase, done, total); };
+        return c;
     }
+
+private:
+    static constexpr uint64_t kLargeFile = uint64_t{64} << 20;
+
+    void show(std::string_view phase, uint64_t done, uint64_t total) {
+        if (total < kLargeFile) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (shown_ && now - last_ < std::chrono::milliseconds(200) && done < total) return;
+        last_ = now;
+        const int percent = static_cast<int>(done * 100 / total);
+        err_ << "\r" << phase << " " << percent << " % of " << (total >> 20) << " MB   " << std::flush;
+        shown_ = true;
+    }
+public:
+    // Takes the line away, before a message takes its place.
+    void clear() {
+        if (shown_) err_ << "\r" << std::string(40, ' ') << "\r" << std::flush;
+        shown_ = false;
+    }
+
+private:
+    std::ostream& err_;
+    bool on_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+// A stop of a command, worded for a command line.
+std::string cli_text(const CommandFailure& f) {
+    using Stage = CommandFailure::Stage;
+    auto input = [&](std::string_view what) {
+        if (f.file().empty()) return "no " + std::string(what) + " named";
+        if (f.cause() == "does not exist") return "no such file: " + f.file();
+        return f.file() + " " + f.cause() + ", not a " + std::string(what);
+    };
+    switch (f.stage()) {
+        case Stage::collection_input: return input("collection file");
+        case Stage::playlist_input: return input("playlist file");
+        case Stage::playlist: return "cannot read the playlist file " + f.file() + ": " + f.cause();
+        case Stage::collection: return "cannot read the collection " + f.file() + ": " + f.cause();
+        case Stage::output: return "cannot write " + f.file() + ": " + f.cause();
+        case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
+    }
+    return f.what();
 }
 
-// The line of the targets that match no entry, and their paths; nothing when every one matched.
+void cmd_playlists(std::ostream& out, const std::string& playlist_typed, bool as_json) {
+    const std::string path = checked_scan_path(playlist_typed);
+    PlaylistScan scan;
+    try {
+        scan = scan_playlists(path);
+    } catch (const XmlError& e) {
+        throw Stop("cannot read the playlist file " + path + ": " + e.what());
+    }
+    if (!as_json) {
+        for (const std::string& name : list_playlist_names(scan)) out << name << "\n";
+        return;
+    }
+    json list = json::array();
+    for (const PlaylistInfo& p : scan.playlists) {
+        list.push_back({{"name", p.name}, {"folders", p.folders}, {"entries", p.entries}});
+    }
+    out << dump({{"playlists", list}}) << "\n";
+}
+
+// The lines that say something looks wrong, on standard error.
+void print_warnings(std::ostream& err, const Inputs& inputs, const Preview& preview) {
+    for (const std::string& line : preview_warnings(inputs, preview).lines) err << line << "\n";
+}
+
+// The paths of the tracks that match no entry, under their count; nothing when every one matched.
 void print_missing(std::ostream& out, const std::vector<std::string>& missing, size_t all_count) {
     if (missing.empty()) return;
     out << messages::missing_line(missing.size(), all_count) << "\n";
     for (const std::string& path : missing) out << "  " << path << "\n";
 }
 
-void cmd_preview(std::ostream& out, const Inputs& inputs, bool as_json) {
-    Preview p = preview_inputs(inputs);
+// An unknown playlist is an error on a command line: a script must not read "nothing to clean".
+void refuse_unknown_playlist(const Inputs& inputs, const TargetSet& targets) {
+    if (targets.selection_found || !inputs.playlist_name) return;
+    std::string text = messages::no_such_playlist(inputs.selection_text(), inputs.playlist_path, targets.playlist_names);
+    throw Stop(text.substr(text.find(": ") + 2));
+}
+
+void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, bool as_json, ProgressLine& progress) {
+    TargetSet targets = collect_targets_for(inputs, progress.control());
+    refuse_unknown_playlist(inputs, targets);
+    PreviewResult rows = build_preview(inputs.main_path, targets.target_paths, progress.control());
+    Preview p{std::move(targets), std::move(rows)};
+    print_warnings(err, inputs, p);
     const std::vector<std::string> missing = missing_paths(p.rows);
     if (as_json) {
         out << dump({{"targets", p.targets.display_list},
@@ -101,21 +202,24 @@ void cmd_preview(std::ostream& out, const Inputs& inputs, bool as_json) {
             << "\n";
         return;
     }
-    print_table(out, "tracks in selected playlist (input)", "title (main if found)",
-                "artist (main if found)", p.rows.all_rows, false);
+    print_table(out, "tracks in selected playlist (input)", "title (main if found)", "artist (main if found)",
+                p.rows.all_rows, false);
     out << "\n";
-    print_table(out, "tracks that will be modified (need-removal only)", "title", "artist",
-                p.rows.need_rows, true);
+    print_table(out, "tracks that will be modified (need-removal only)", "title", "artist", p.rows.need_rows, true);
     out << "\n" << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()) << "\n";
     print_missing(out, missing, p.rows.all_rows.size());
 }
 
-void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output, bool keep_format, bool as_json) {
+void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const std::string& output, bool keep_format,
+             bool as_json, ProgressLine& progress) {
     // Preview and removal run at the same moment here, so the collection is read only once.
     std::string out_path = output.empty() ? fixed_output_path(inputs.main_path) : output;
     FixOptions options;
     options.form = keep_format ? OutputForm::keep_format : OutputForm::specified;
+    options.control = progress.control();
     PreviewAndSave run = preview_and_save(inputs, out_path, options);
+    if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
+    print_warnings(err, inputs, run.preview);
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
             out << dump({{"out_path", nullptr}, {"message", message}}) << "\n";
@@ -123,8 +227,10 @@ void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output,
             out << message << "\n";
         }
     };
-    if (run.outcome == PreviewAndSave::Outcome::no_targets) return nothing_to_do("no targets in the playlist file");
-    if (run.outcome == PreviewAndSave::Outcome::nothing_to_remove) return nothing_to_do(messages::kNothingToRemoveLog);
+    if (run.outcome == PreviewAndSave::Outcome::no_targets) return nothing_to_do("the playlist file names no track");
+    if (run.outcome == PreviewAndSave::Outcome::nothing_to_remove) {
+        return nothing_to_do("nothing to remove: no track of the playlist carries stem markers");
+    }
 
     const RemovalStats& s = run.saved.stats;
     const PreviewResult& rows = run.preview.rows;
@@ -146,37 +252,37 @@ void cmd_fix(std::ostream& out, const Inputs& inputs, const std::string& output,
         << "\n";
 }
 
-// How the companion shows a failure: a missing input as "title: text", an error as its text.
-std::string failure_text(const CommandFailure& f) {
-    if (f.kind() == CommandFailure::Kind::warning) return f.title() + ": " + f.what();
-    return f.what();
-}
-
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app{"quarnelle-cli: preview and remove stem metadata in a Traktor collection"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", "quarnelle-cli " QUARNELLE_VERSION);
 
     std::string main_path;
     std::string playlist_path;
     std::string playlist_name;
+    std::vector<std::string> folders;
     std::string output;
     bool as_json = false;
+    bool keep_format = false;
 
-    CLI::App* playlists = app.add_subcommand("playlists", "List the playlist names of a playlist file");
+    CLI::App* playlists = app.add_subcommand("playlists", "List the playlists of a playlist file");
     playlists->add_option("PLAYLIST", playlist_path, "playlist file (.nml)")->required();
+    playlists->add_flag("--json", as_json, "print one JSON object: each playlist with its folders and entries");
 
-    CLI::App* preview = app.add_subcommand("preview", "Show the targets and those that carry stems");
+    CLI::App* preview = app.add_subcommand("preview", "Show the playlist's tracks and those that carry stems");
     CLI::App* fix = app.add_subcommand("fix", "Write a copy of the collection without stem markers");
     for (CLI::App* sub : {preview, fix}) {
         sub->add_option("MAIN", main_path, "main collection file (collection.nml)")->required();
         sub->add_option("PLAYLIST", playlist_path, "playlist file (.nml)")->required();
-        sub->add_option("--playlist", playlist_name, "only the playlist with this name");
+        CLI::Option* name = sub->add_option("--playlist", playlist_name, "only the playlists with this name");
+        sub->add_option("--folder", folders,
+                        "with --playlist: only the one in this folder; repeat it for each folder, outermost first")
+            ->needs(name);
         sub->add_flag("--json", as_json, "print one JSON object");
     }
     fix->add_option("--output", output, "where to write (default: MAIN with .fixed.nml)");
-    bool keep_format = false;
     fix->add_flag("--keep-format", keep_format,
                   "keep the collection's own bytes but the markers (default: the fixed file's one form)");
 
@@ -186,26 +292,36 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         return app.exit(e, out, err);
     } catch (const CLI::CallForAllHelp& e) {
         return app.exit(e, out, err);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e, out, err);
     } catch (const CLI::ParseError& e) {
         app.exit(e, out, err);
         return 2;
     }
 
+    ProgressLine progress(err, &err == &std::cerr && platform::standard_error_is_terminal());
     try {
-        if (playlists->parsed()) cmd_playlists(out, playlist_path);
-        if (preview->parsed()) cmd_preview(out, checked_inputs(main_path, playlist_path, playlist_name), as_json);
-        if (fix->parsed()) cmd_fix(out, checked_inputs(main_path, playlist_path, playlist_name), output, keep_format, as_json);
+        auto inputs = [&] {
+            Inputs in = checked_inputs(main_path, playlist_path, playlist_name);
+            if (!folders.empty()) in.playlist_folders = folders;
+            return in;
+        };
+        if (playlists->parsed()) cmd_playlists(out, playlist_path, as_json);
+        if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
+        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, as_json, progress);
         out.flush();
         if (!out) {
             err << "cannot write the output\n";
             return 1;
         }
     } catch (const CommandFailure& f) {
-        err << failure_text(f) << "\n";
+        progress.clear();
+        err << cli_text(f) << "\n";
         return 1;
     } catch (const std::exception& e) {
         // Whatever else stops a command (no memory, an output that refuses to be written) ends it
         // with a message too, never with an abort.
+        progress.clear();
         err << e.what() << "\n";
         return 1;
     }

@@ -52,12 +52,13 @@ std::optional<std::string> location_path(const xml::Attributes& attributes) {
 // file without PLAYLISTS.
 class PlaylistReader : public xml::Handler {
 public:
-    // `chosen`: the lower-cased name of the playlists whose tracks are wanted, "" for all of
-    // them; nothing when no tracks are wanted.
-    explicit PlaylistReader(std::optional<std::string> chosen_name) : chosen_(std::move(chosen_name)) {}
+    // `chosen`: the playlists whose tracks are wanted, with the name lower-cased; nothing when
+    // no tracks are wanted.
+    explicit PlaylistReader(const std::optional<PlaylistSelection>& selection) : chosen_(selection) {}
 
     std::string root_name;
     bool has_playlists = false;  // the first PLAYLISTS started among this reader's own events
+    bool chosen_found = false;   // a playlist answered the selection
     std::vector<PlaylistInfo> playlists;
     Tracks whole;                     // the tracks of the document, until the first PLAYLISTS
     std::vector<std::string> chosen;  // the tracks of the chosen playlists, in the order recorded
@@ -155,12 +156,19 @@ private:
             }
         }
         f.playlist = playlists.size();
-        const bool is_chosen = chosen_ && (chosen_->empty() || (!info.name.empty() && to_lower(info.name) == *chosen_));
+        const bool is_chosen = chosen_ && answers_selection(info);
+        chosen_found = chosen_found || is_chosen;
         playlists.push_back(std::move(info));
         if (is_chosen && chosen_depth_ == 0) chosen_depth_ = depth_;
     }
 
-    std::optional<std::string> chosen_;
+    bool answers_selection(const PlaylistInfo& info) const {
+        if (!chosen_->name) return true;
+        if (info.name.empty() || to_lower(info.name) != *chosen_->name) return false;
+        return !chosen_->folders || *chosen_->folders == info.folders;
+    }
+
+    const std::optional<PlaylistSelection>& chosen_;
     size_t depth_ = 0;
     bool seen_playlists_ = false;
     size_t playlists_depth_ = 0;  // depth of the open first PLAYLISTS, 0 when none is open
@@ -172,7 +180,7 @@ private:
 
 class PlaylistPart : public xml::Part {
 public:
-    explicit PlaylistPart(std::optional<std::string> chosen) : reader(std::move(chosen)) {}
+    explicit PlaylistPart(const std::optional<PlaylistSelection>& selection) : reader(selection) {}
     xml::Handler& handler() override { return reader; }
     void region_starts() override { reader.region_starts(); }
     std::string boundary_state() const override { return reader.boundary_state(); }
@@ -182,7 +190,7 @@ public:
 // Gathers the parts of a playlist file in order.
 class PlaylistSink : public xml::PartSink {
 public:
-    explicit PlaylistSink(std::optional<std::string> chosen_name) : chosen_(std::move(chosen_name)) {}
+    explicit PlaylistSink(std::optional<PlaylistSelection> selection) : chosen_(std::move(selection)) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
         return std::make_unique<PlaylistPart>(chosen_);
@@ -192,6 +200,7 @@ public:
         if (first_) scan.root_name = std::move(r.root_name);
         first_ = false;
         scan.has_playlists = scan.has_playlists || r.has_playlists;
+        chosen_found = chosen_found || r.chosen_found;
         scan.playlists.insert(scan.playlists.end(), std::make_move_iterator(r.playlists.begin()),
                               std::make_move_iterator(r.playlists.end()));
         whole.append(std::move(r.whole));
@@ -201,12 +210,16 @@ public:
         scan = {};
         whole = {};
         chosen.clear();
+        chosen_found = false;
         first_ = true;
     }
 
     // The target set: the chosen playlists' tracks, or the whole document's without PLAYLISTS.
     TargetSet targets() const {
         TargetSet set;
+        set.root_name = scan.root_name;
+        set.selection_found = !scan.has_playlists || !chosen_ || !chosen_->name || chosen_found;
+        set.playlist_names = list_playlist_names(scan);
         auto add_path = [&](std::string_view text) {
             if (text.empty()) return;
             std::string path = normalize_primarykey(text);
@@ -224,9 +237,10 @@ public:
     PlaylistScan scan;
     Tracks whole;
     std::vector<std::string> chosen;
+    bool chosen_found = false;
 
 private:
-    std::optional<std::string> chosen_;
+    std::optional<PlaylistSelection> chosen_;
     bool first_ = true;
 };
 
@@ -235,9 +249,15 @@ void read_playlists(const xml::Source& source, const std::optional<xml::SplitPla
     xml::read_parts(source, plan, sink, control);
 }
 
-std::optional<std::string> chosen_name(std::optional<std::string_view> playlist_name) {
-    if (!playlist_name || playlist_name->empty()) return std::string();
-    return to_lower(*playlist_name);
+// The selection as the reader compares it: no name for every playlist, the name lower-cased.
+PlaylistSelection compared(const PlaylistSelection& selection) {
+    if (!selection.name || selection.name->empty()) return {};
+    return {to_lower(*selection.name), selection.folders};
+}
+
+PlaylistSelection by_name(std::optional<std::string_view> playlist_name) {
+    if (!playlist_name) return {};
+    return {std::string(*playlist_name), std::nullopt};
 }
 
 }  // namespace
@@ -284,20 +304,30 @@ bool is_playlist_export(const PlaylistScan& scan) {
     return true;
 }
 
-TargetSet collect_targets_from_subset(const std::string& subset_path, std::optional<std::string_view> playlist_name,
-                                      const xml::ReadControl& control) {
+TargetSet collect_targets(const std::string& subset_path, const PlaylistSelection& selection,
+                          const xml::ReadControl& control) {
     xml::FileSource source(subset_path);
-    PlaylistSink sink(chosen_name(playlist_name));
+    PlaylistSink sink(compared(selection));
     read_playlists(source, xml::plan_split(source), sink, control);
     return sink.targets();
 }
 
-TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,
+TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection& selection,
                                   const std::vector<uint64_t>& cuts) {
     xml::TextSource source(xml);
-    PlaylistSink sink(chosen_name(playlist_name));
+    PlaylistSink sink(compared(selection));
     read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink, {});
     return sink.targets();
+}
+
+TargetSet collect_targets_from_subset(const std::string& subset_path, std::optional<std::string_view> playlist_name,
+                                      const xml::ReadControl& control) {
+    return collect_targets(subset_path, by_name(playlist_name), control);
+}
+
+TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,
+                                  const std::vector<uint64_t>& cuts) {
+    return collect_targets_in_text(xml, by_name(playlist_name), cuts);
 }
 
 }  // namespace quarnelle

@@ -90,6 +90,7 @@ public:
     std::string boundary_state() const override { return walk_.boundary_state(); }
 
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
+        if (root_name.empty()) root_name.assign(name.written);
         if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) {
             // The entries met before the first COLLECTION no longer count.
             entries = 0;
@@ -107,6 +108,7 @@ public:
 
     std::optional<EntryLookup> lookup;
     size_t entries = 0;
+    std::string root_name;
 
 private:
     CollectionWalk walk_;
@@ -123,6 +125,7 @@ public:
     }
     void take(std::unique_ptr<xml::Part> taken) override {
         auto& part = static_cast<PreviewPart&>(*taken);
+        if (root_name.empty()) root_name = std::move(part.root_name);
         // A later part that found the first COLLECTION forgets the entries before it.
         if (part.collection_found()) {
             entries = 0;
@@ -133,11 +136,13 @@ public:
     }
     void restart() override {
         entries = 0;
+        root_name.clear();
         if (lookup) lookup->clear();
     }
 
     std::optional<EntryLookup> lookup;
     size_t entries = 0;
+    std::string root_name;
 
 private:
     const std::unordered_set<std::string>* wanted_;
@@ -150,7 +155,9 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
     xml::FileSource source(main_nml);
     PreviewSink sink(&wanted);
     xml::read_parts(source, xml::plan_split(source), sink, control);
-    return sink.lookup->rows(target_paths);
+    PreviewResult rows = sink.lookup->rows(target_paths);
+    rows.root_name = std::move(sink.root_name);
+    return rows;
 }
 
 PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths, const std::vector<uint64_t>& cuts) {
@@ -158,7 +165,9 @@ PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
     xml::TextSource source(xml);
     PreviewSink sink(&wanted);
     xml::read_parts(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink);
-    return sink.lookup->rows(target_paths);
+    PreviewResult rows = sink.lookup->rows(target_paths);
+    rows.root_name = std::move(sink.root_name);
+    return rows;
 }
 
 size_t count_collection_entries(const std::string& path) {

@@ -1,5 +1,6 @@
 #include "commands/commands.h"
 
+#include <algorithm>
 #include <exception>
 #include <system_error>
 
@@ -13,19 +14,29 @@ namespace quarnelle {
 namespace {
 
 using Kind = CommandFailure::Kind;
+using Stage = CommandFailure::Stage;
 
-std::string checked_path(std::string_view typed, std::string_view missing_text) {
+// What is wrong with a typed path that names no regular file.
+std::string missing_cause(const std::string& path) {
+    if (path.empty()) return "no file named";
+    if (platform::is_directory(path)) return "is a folder";
+    if (!platform::path_exists(path)) return "does not exist";
+    return "is no regular file";
+}
+
+std::string checked_path(std::string_view typed, Stage stage, std::string_view missing_text) {
     std::string path = trimmed_input(typed);
     if (!is_existing_file(path)) {
-        throw CommandFailure(Kind::warning, messages::kMissingFileTitle, std::string(missing_text));
+        throw CommandFailure(Kind::warning, stage, messages::kMissingFileTitle, std::string(missing_text), path,
+                             missing_cause(path));
     }
     return path;
 }
 
-// Runs `step`; an error it raises becomes the command's failure with `title` and `sentence`.
-// A cancel passes through as it is.
+// Runs `step`, which reads `file`; an error it raises becomes the command's failure at `stage`
+// with `title` and `sentence`. A cancel passes through as it is.
 template <typename Step>
-auto failing_as(std::string_view title, std::string_view sentence, Step step) {
+auto failing_as(Stage stage, const std::string& file, std::string_view title, std::string_view sentence, Step step) {
     try {
         return step();
     } catch (const CommandFailure&) {
@@ -33,7 +44,7 @@ auto failing_as(std::string_view title, std::string_view sentence, Step step) {
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& e) {
-        throw CommandFailure(Kind::error, title, std::string(sentence) + e.what());
+        throw CommandFailure(Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what());
     }
 }
 
@@ -49,7 +60,7 @@ xml::ReadControl reading(const WorkControl& control) {
 // A fix: an error of reading the collection stops it with `read_failed`, anything else that
 // goes wrong (writing, reading back) as a write error.
 template <typename Step>
-auto fixing(std::string_view read_failed, Step step) {
+auto fixing(const std::string& main_path, const std::string& out_path, std::string_view read_failed, Step step) {
     try {
         return step();
     } catch (const CommandFailure&) {
@@ -57,32 +68,43 @@ auto fixing(std::string_view read_failed, Step step) {
     } catch (const Cancelled&) {
         throw;
     } catch (const XmlError& e) {
-        throw CommandFailure(Kind::error, messages::kErrorTitle, std::string(read_failed) + e.what());
+        throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle, std::string(read_failed) + e.what(),
+                             main_path, e.what());
     } catch (const std::exception& e) {
-        throw CommandFailure(Kind::error, messages::kWriteErrorTitle, std::string(messages::kWriteFailed) + e.what());
+        throw CommandFailure(Kind::error, Stage::output, messages::kWriteErrorTitle,
+                             std::string(messages::kWriteFailed) + e.what(), out_path, e.what());
     }
 }
 
 void refuse_own_file(const std::string& main_path, const std::string& out_path) {
     if (replaces_file(out_path, main_path)) {
-        throw CommandFailure(Kind::error, messages::kWriteErrorTitle,
-                             std::string(messages::kWriteFailed) + "'" + out_path + "' is the main collection file");
+        const std::string cause = "'" + out_path + "' is the main collection file";
+        throw CommandFailure(Kind::error, Stage::output, messages::kWriteErrorTitle,
+                             std::string(messages::kWriteFailed) + cause, out_path, cause);
     }
 }
 
 }  // namespace
 
-std::string checked_main_path(std::string_view typed) { return checked_path(typed, messages::kMissingMain); }
+std::string CommandFailure::file_line() const {
+    if (file_.empty()) return "file: none (the field is empty)";
+    if (kind_ == Kind::warning && stage_ != Stage::nothing_removed) return "file: " + file_ + " (" + cause_ + ")";
+    return "file: " + file_;
+}
+
+std::string checked_main_path(std::string_view typed) {
+    return checked_path(typed, Stage::collection_input, messages::kMissingMain);
+}
 
 std::string checked_scan_path(std::string_view typed) {
-    return checked_path(typed, messages::kMissingPlaylistForScan);
+    return checked_path(typed, Stage::playlist_input, messages::kMissingPlaylistForScan);
 }
 
 Inputs checked_inputs(std::string_view main_typed, std::string_view playlist_typed,
                       std::string_view playlist_name_typed) {
     std::string main_path = checked_main_path(main_typed);
-    std::string playlist_path = checked_path(playlist_typed, messages::kMissingPlaylist);
-    return {std::move(main_path), std::move(playlist_path), chosen_playlist(playlist_name_typed)};
+    std::string playlist_path = checked_path(playlist_typed, Stage::playlist_input, messages::kMissingPlaylist);
+    return {std::move(main_path), std::move(playlist_path), chosen_playlist(playlist_name_typed), std::nullopt};
 }
 
 std::optional<std::string> chosen_playlist(std::string_view typed) {
@@ -92,7 +114,7 @@ std::optional<std::string> chosen_playlist(std::string_view typed) {
 }
 
 std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path, const WorkControl& control) {
-    return failing_as(messages::kParseErrorTitle, messages::kReadPlaylistFailed,
+    return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed,
                       [&] { return list_playlist_choices(scan_playlists(playlist_path, reading(control))); });
 }
 
@@ -108,13 +130,12 @@ InputKind input_kind_of(const std::string& path) {
 }
 
 TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control) {
-    return failing_as(messages::kErrorTitle, messages::kCollectFailed, [&] {
-        return collect_targets_from_subset(inputs.playlist_path, inputs.playlist_name, reading(control));
-    });
+    return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed,
+                      [&] { return collect_targets(inputs.playlist_path, inputs.selection(), reading(control)); });
 }
 
 PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control) {
-    return failing_as(messages::kErrorTitle, messages::kPreviewFailed,
+    return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed,
                       [&] { return preview_lists(main_path, targets, reading(control)); });
 }
 
@@ -122,6 +143,32 @@ Preview preview_inputs(const Inputs& inputs, const WorkControl& control) {
     TargetSet targets = collect_targets_for(inputs, control);
     PreviewResult rows = build_preview(inputs.main_path, targets.target_paths, control);
     return {std::move(targets), std::move(rows)};
+}
+
+std::string Inputs::selection_text() const {
+    if (!playlist_name) return {};
+    std::string text;
+    for (const std::string& folder : playlist_folders.value_or(std::vector<std::string>{})) text += folder + " ▸ ";
+    return text + *playlist_name;
+}
+
+PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview) {
+    PreviewWarnings warnings;
+    if (!preview.rows.root_name.empty() && preview.rows.root_name != "NML") {
+        warnings.lines.push_back(messages::not_traktor_file("collection", inputs.main_path, preview.rows.root_name));
+    }
+    if (!preview.targets.root_name.empty() && preview.targets.root_name != "NML") {
+        warnings.lines.push_back(messages::not_traktor_file("playlist file", inputs.playlist_path, preview.targets.root_name));
+    }
+    if (!preview.targets.selection_found && inputs.playlist_name) {
+        warnings.lines.push_back(messages::no_such_playlist(inputs.selection_text(), inputs.playlist_path,
+                                                            preview.targets.playlist_names));
+    }
+    const std::vector<PreviewRow>& rows = preview.rows.all_rows;
+    if (!rows.empty() && std::none_of(rows.begin(), rows.end(), [](const PreviewRow& r) { return r.found; })) {
+        warnings.lines.push_back(messages::no_track_found(rows.size()));
+    }
+    return warnings;
 }
 
 PathSet need_set(const std::vector<PreviewRow>& need_rows) {
@@ -133,10 +180,13 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows) {
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
     refuse_own_file(main_path, out_path);
-    FixResult fixed = fixing(messages::kProcessFailed, [&] { return process_main(main_path, need, out_path, options); });
+    FixResult fixed = fixing(main_path, out_path, messages::kProcessFailed,
+                             [&] { return process_main(main_path, need, out_path, options); });
     // A copy that changes nothing is no fix: the preview no longer fits this collection.
     if (!fixed.written) {
-        throw CommandFailure(Kind::warning, messages::kNothingRemovedTitle, messages::nothing_removed(main_path),
+        throw CommandFailure(Kind::warning, Stage::nothing_removed, messages::kNothingRemovedTitle,
+                             messages::nothing_removed(main_path), main_path,
+                             "no entry named by the last preview carries stem markers",
                              messages::nothing_removed_log(main_path));
     }
     return {out_path, fixed.stats, fixed.verified_entries};
@@ -145,6 +195,10 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options) {
     PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {out_path, {}}};
     const PathSet& targets = run.preview.targets.target_paths;
+    if (!run.preview.targets.selection_found) {
+        run.outcome = PreviewAndSave::Outcome::no_such_playlist;
+        return run;
+    }
     if (targets.empty()) {
         // The collection is still read, so that a missing or broken one says so.
         run.preview.rows = build_preview(inputs.main_path, targets, options.control);
@@ -152,7 +206,8 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         return run;
     }
     refuse_own_file(inputs.main_path, out_path);
-    PreviewFix fixed = fixing(messages::kPreviewFailed, [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
+    PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
+                              [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
     run.preview.rows = std::move(fixed.preview);
     if (!fixed.fix.written) {
         run.outcome = PreviewAndSave::Outcome::nothing_to_remove;

@@ -1,5 +1,7 @@
 #include "commands/messages.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
 
 namespace quarnelle::messages {
@@ -53,6 +55,27 @@ std::string nothing_removed(std::string_view main_path) {
 std::string nothing_removed_log(std::string_view main_path) {
     return "nothing written: no entry named by the last preview carries stem markers in " + std::string(main_path) +
            " — preview again";
+}
+
+std::string no_track_found(size_t all_count) {
+    return "warning: none of the " + std::to_string(all_count) +
+           " tracks of the playlist is in the collection: probably the playlist was exported from another "
+           "collection, or the collection's folder paths differ (a macOS export against a Windows collection)";
+}
+
+std::string not_traktor_file(std::string_view what, std::string_view path, std::string_view root_name) {
+    return "warning: the " + std::string(what) + " " + std::string(path) +
+           " does not look like a Traktor file: its root element is <" + std::string(root_name) + ">, not <NML>";
+}
+
+std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
+    std::string line = "warning: no playlist \"" + std::string(name) + "\" in " + std::string(path);
+    if (names.empty()) return line + "; it has no playlists";
+    line += "; it has ";
+    const size_t shown = std::min<size_t>(names.size(), 10);
+    for (size_t i = 0; i < shown; ++i) line += (i > 0 ? ", \"" : "\"") + names[i] + "\"";
+    if (names.size() > shown) line += " and " + std::to_string(names.size() - shown) + " more";
+    return line;
 }
 
 std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,

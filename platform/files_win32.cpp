@@ -238,6 +238,15 @@ bool is_directory(const std::string& path) {
     return info && is_folder_attribute(info->dwFileAttributes);
 }
 
+bool path_exists(const std::string& path) {
+    return !path.empty() && ::GetFileAttributesW(win_path(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool standard_error_is_terminal() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
 bool is_same_file_entry(const std::string& path, const std::string& other) {
     DWORD attributes = ::GetFileAttributesW(win_path(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) return false;

@@ -77,7 +77,8 @@ TEST_F(CliOnExamples, PlaylistsPreviewAndFix) {
     // Cleaning the cleaned file again finds nothing left to remove.
     CliRun again = cli(dir, {"fix", dir.file("collection.fixed.nml"), playlist, "--json"});
     EXPECT_EQ(again.status, 0);
-    EXPECT_EQ(again.out, "{\"out_path\":null,\"message\":\"nothing to remove (need-removal list is empty)\"}\n");
+    EXPECT_EQ(again.out,
+              "{\"out_path\":null,\"message\":\"nothing to remove: no track of the playlist carries stem markers\"}\n");
 }
 
 TEST_F(CliOnExamples, Json) {
@@ -165,16 +166,23 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
     testing::write_file(dir.file("empty.nml"), "<NML><PLAYLISTS/></NML>");
     const Case cases[] = {
-        {{"preview", "   ", playlist}, 1, "Missing file: Please select a valid MAIN collection.nml\n"},
-        {{"preview", dir.path().string(), "nope"}, 1, "Missing file: Please select a valid MAIN collection.nml\n"},
-        {{"fix", main, dir.file("nope.nml")}, 1, "Missing file: Please select a valid PLAYLIST NML\n"},
-        {{"playlists", dir.path().string()}, 1, "Missing file: Please choose a valid playlist NML first.\n"},
+        {{"preview", "   ", playlist}, 1, "no collection file named\n"},
+        {{"preview", dir.path().string(), "nope"}, 1, dir.path().string() + " is a folder, not a collection file\n"},
+        {{"fix", main, dir.file("nope.nml")}, 1, "no such file: " + dir.file("nope.nml") + "\n"},
+        {{"playlists", dir.path().string()}, 1, dir.path().string() + " is a folder, not a playlist file\n"},
         {{"preview", main, dir.file("broken.nml")}, 1,
-         "Failed to collect targets from subset:\nmismatched tag: line 3, column 2\n"},
+         "cannot read the playlist file " + dir.file("broken.nml") + ": mismatched tag: line 3, column 2\n"},
         {{"preview", dir.file("broken.nml"), playlist}, 1,
-         "Failed to build preview:\nmismatched tag: line 3, column 2\n"},
-        {{"playlists", dir.file("broken.nml")}, 1, "Failed to read playlist file:\nmismatched tag: line 3, column 2\n"},
-        {{"fix", main, playlist, "--output", main}, 1, "Failed to write output:\n"},
+         "cannot read the collection " + dir.file("broken.nml") + ": mismatched tag: line 3, column 2\n"},
+        {{"playlists", dir.file("broken.nml")}, 1,
+         "cannot read the playlist file " + dir.file("broken.nml") + ": mismatched tag: line 3, column 2\n"},
+        {{"fix", main, playlist, "--output", main}, 1, "cannot write " + main + ": '" + main + "' is the main collection file\n"},
+        // A playlist the file does not have is an error: a script must not read "nothing to do".
+        {{"fix", main, playlist, "--playlist", "no such list"}, 1,
+         "no playlist \"no such list\" in " + playlist + "; it has \"stems to remove\"\n"},
+        {{"preview", main, playlist, "--playlist", "stems to remove", "--folder", "Gigs"}, 1,
+         "no playlist \"Gigs ▸ stems to remove\" in " + playlist + "; it has \"stems to remove\"\n"},
+        {{"preview", main, playlist, "--folder", "Gigs"}, 2, ""},
         {{"preview", main}, 2, ""},
         {{"frobnicate"}, 2, ""},
     };
@@ -191,10 +199,49 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
 
     CliRun none = cli(dir, {"fix", main, dir.file("empty.nml")});
     EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.out, "no targets in the playlist file\n");
-    CliRun nothing = cli(dir, {"fix", main, playlist, "--playlist", "no such list"});
-    EXPECT_EQ(nothing.out, "no targets in the playlist file\n");
+    EXPECT_EQ(none.out, "the playlist file names no track\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+    // Nothing the companion prints uses the program's inner words.
+    for (const Case& c : cases) {
+        CliRun r = cli(dir, c.args);
+        for (const char* word : {"targets", "subset", "Please"}) EXPECT_EQ(r.err.find(word), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(CliOnExamples, VersionPlaylistsAsJsonAndAPlaylistByItsFolders) {
+    CliRun version = cli(dir, {"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "quarnelle-cli 1.0\n");
+
+    // Two playlists of one name, in two folders: each can be taken alone by its folders.
+    const std::string two = dir.file("two.nml");
+    testing::write_file(two, "<NML VERSION=\"19\"><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+                             "<NODE TYPE=\"FOLDER\" NAME=\"Gigs/2024\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\">"
+                             "<PLAYLIST ENTRIES=\"1\"><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                             "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></ENTRY></PLAYLIST>"
+                             "</NODE></SUBNODES></NODE><NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\"><PLAYLIST ENTRIES=\"0\"/>"
+                             "</NODE></SUBNODES></NODE></PLAYLISTS></NML>");
+    CliRun list = cli(dir, {"playlists", two, "--json"});
+    EXPECT_EQ(list.out, "{\"playlists\":[{\"name\":\"Warmup\",\"folders\":[\"Gigs/2024\"],\"entries\":1},"
+                        "{\"name\":\"Warmup\",\"folders\":[],\"entries\":0}]}\n");
+    EXPECT_EQ(cli(dir, {"playlists", two}).out, "Warmup\n");
+    auto targets = [&](const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"preview", main, two, "--json"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        CliRun r = cli(dir, args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return nlohmann::json::parse(r.out)["targets"].size();
+    };
+    EXPECT_EQ(targets({"--playlist", "warmup"}), 1u);
+    EXPECT_EQ(targets({"--playlist", "Warmup", "--folder", "Gigs/2024"}), 1u);
+    EXPECT_EQ(cli(dir, {"preview", main, two, "--playlist", "Warmup", "--folder", "Gigs"}).status, 1);
+
+    // A playlist whose tracks are all missing from the collection is told on standard error.
+    testing::write_file(dir.file("elsewhere.nml"), "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
+                                                   "KEY=\"C:/:elsewhere.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
+    CliRun missing = cli(dir, {"preview", main, dir.file("elsewhere.nml")});
+    EXPECT_EQ(missing.status, 0);
+    EXPECT_TRUE(missing.err.starts_with("warning: none of the 1 tracks of the playlist is in the collection")) << missing.err;
 }
 
 TEST_F(CliOnExamples, InProcessRunsLikeTheProgram) {

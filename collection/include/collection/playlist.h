@@ -39,6 +39,19 @@ private:
 struct TargetSet {
     PathSet target_paths;
     std::vector<std::string> display_list;
+    // What else the reading found out: the name of the file's root element, and whether a
+    // playlist of the file answered the selection (always so without one).
+    std::string root_name;
+    bool selection_found = true;
+    std::vector<std::string> playlist_names;  // the distinct names of the file's playlists
+};
+
+// Which playlists of a file count: every one, those of a name (letter case does not matter), or
+// those of a name in exactly the given folders, outermost first (see PlaylistInfo::folders).
+struct PlaylistSelection {
+    std::optional<std::string> name;
+    std::optional<std::vector<std::string>> folders;
+    bool operator==(const PlaylistSelection&) const = default;
 };
 
 // One PLAYLIST below the first PLAYLISTS of a file.
@@ -92,6 +105,12 @@ TargetSet collect_targets_from_subset(const std::string& subset_path,
                                       std::optional<std::string_view> playlist_name = std::nullopt,
                                       const xml::ReadControl& control = {});
 TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,
+                                  const std::vector<uint64_t>& cuts = {});
+// The same for any selection; a selection by name with folders takes only the playlists of that
+// name in exactly those folders.
+TargetSet collect_targets(const std::string& subset_path, const PlaylistSelection& selection,
+                          const xml::ReadControl& control = {});
+TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection& selection,
                                   const std::vector<uint64_t>& cuts = {});
 
 }  // namespace quarnelle

@@ -27,6 +27,7 @@ struct PreviewRow {
 struct PreviewResult {
     std::vector<PreviewRow> all_rows;   // one row per target, in the order of the target set
     std::vector<PreviewRow> need_rows;  // the rows whose entry carries stem markers
+    std::string root_name;              // the name of the collection's root element
 };
 
 // The paths of the targets that match no collection entry, in the order of the rows.

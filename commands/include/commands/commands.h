@@ -16,21 +16,42 @@
 namespace quarnelle {
 
 // A command that stops: a missing input or a save that would change nothing (a warning), or a
-// file that cannot be read or written (an error). what() is the text, with the error's own text
-// after the fixed sentence; some stops also leave a line in the log.
+// file that cannot be read or written (an error). what() is the box's text, with the error's own
+// text after the fixed sentence; file() and cause() tell the same for a line of their own or a
+// message of the companion's, and some stops also leave a line in the log.
 class CommandFailure : public std::runtime_error {
 public:
     enum class Kind { warning, error };
-    CommandFailure(Kind kind, std::string_view title, const std::string& text, std::string log_line = {})
-        : std::runtime_error(text), kind_(kind), title_(title), log_line_(std::move(log_line)) {}
+    // Where the command stopped: at an input, reading the playlist file or the collection,
+    // writing the output, or finding nothing to remove.
+    enum class Stage { collection_input, playlist_input, playlist, collection, output, nothing_removed };
+    CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
+                   std::string cause, std::string log_line = {})
+        : std::runtime_error(text),
+          kind_(kind),
+          stage_(stage),
+          title_(title),
+          file_(std::move(file)),
+          cause_(std::move(cause)),
+          log_line_(std::move(log_line)) {}
     Kind kind() const { return kind_; }
+    Stage stage() const { return stage_; }
     const std::string& title() const { return title_; }
+    // The file it concerns, as named ("" when no file was named).
+    const std::string& file() const { return file_; }
+    // The error's own text, or for an input what is wrong with it ("does not exist").
+    const std::string& cause() const { return cause_; }
+    // The line that names the file: "file: /music/collection.nml (does not exist)".
+    std::string file_line() const;
     // The line to log before the box is shown; empty for none.
     const std::string& log_line() const { return log_line_; }
 
 private:
     Kind kind_;
+    Stage stage_;
     std::string title_;
+    std::string file_;
+    std::string cause_;
     std::string log_line_;
 };
 
@@ -40,6 +61,11 @@ struct Inputs {
     std::string main_path;
     std::string playlist_path;
     std::optional<std::string> playlist_name;
+    // With a name: only the playlists in exactly these folders (see PlaylistSelection).
+    std::optional<std::vector<std::string>> playlist_folders = std::nullopt;
+    PlaylistSelection selection() const { return {playlist_name, playlist_folders}; }
+    // The chosen playlist as the window shows it: "Events ▸ 2024 ▸ Special"; "" for every one.
+    std::string selection_text() const;
     bool operator==(const Inputs&) const = default;
 };
 
@@ -78,6 +104,14 @@ struct Preview {
 };
 Preview preview_inputs(const Inputs& inputs, const WorkControl& control = {});
 
+// What a preview shows beside its rows, as lines for the log (see messages.h): warnings that the
+// playlist's tracks are all missing from the collection, that a file is no Traktor file, that
+// the chosen playlist is not in the file.
+struct PreviewWarnings {
+    std::vector<std::string> lines;
+};
+PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview);
+
 // The need set: the paths of the need-fix rows, as they are.
 PathSet need_set(const std::vector<PreviewRow>& need_rows);
 
@@ -96,7 +130,9 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
 // The preview and the fix from one reading of the collection, for a fix run as one command.
 // Nothing is written when the playlist names no track or no target needs removal.
 struct PreviewAndSave {
-    enum class Outcome { saved, no_targets, nothing_to_remove };
+    // no_such_playlist: a playlist was named that the file does not have; the collection is
+    // not read.
+    enum class Outcome { saved, no_targets, nothing_to_remove, no_such_playlist };
     Outcome outcome;
     Preview preview;
     Saved saved;  // when saved

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "collection/fix.h"
 
@@ -57,6 +58,15 @@ std::string how_to_use(std::string_view main_path, std::string_view out_path);
 // The box and the log line of a save that would change nothing.
 std::string nothing_removed(std::string_view main_path);
 std::string nothing_removed_log(std::string_view main_path);
+
+// The warning when no track of the playlist is in the collection.
+std::string no_track_found(size_t all_count);
+
+// The warning for a file whose root element is not NML: `what` is "collection" or "playlist".
+std::string not_traktor_file(std::string_view what, std::string_view path, std::string_view root_name);
+
+// The warning for a playlist name that names no playlist of the file: the names it has, up to ten.
+std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names);
 
 // The log line of a save whose inputs are not those of the last preview.
 std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,

@@ -89,6 +89,11 @@ void remove_file(const std::string& path);
 // True for an existing regular file or folder; symbolic links are followed.
 bool is_regular_file(const std::string& path);
 bool is_directory(const std::string& path);
+// True when anything stands at `path`, a broken symbolic link included.
+bool path_exists(const std::string& path);
+
+// True when the standard error stream is a terminal (where a progress line can be redrawn).
+bool standard_error_is_terminal();
 
 // True when `path` names the very file that `other` names, through the same directory entry or
 // another hard link, `path` itself not being a symbolic link.
