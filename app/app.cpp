@@ -1,58 +1,67 @@
 #include "app/app.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEvent>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QShortcut>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 
 #include "app/preview_model.h"
+#include "collection/paths.h"
+#include "collection/text.h"
 #include "commands/commands.h"
 #include "commands/inputs.h"
 #include "commands/messages.h"
-#include "collection/paths.h"
 #include "settings/settings.h"
+#include "ui/file_field.h"
 #include "ui/fonts.h"
 #include "ui/header.h"
 #include "ui/logo.h"
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "xml/error.h"
 
 namespace quarnelle {
+
+// A command's reading or writing on the worker thread.
+struct App::Job {
+    std::atomic<bool> cancel{false};
+    std::atomic<int> shown_per_mille{-1};
+    QFutureWatcher<void> watcher;
+    std::exception_ptr error;
+    QString cancelled_text;
+    std::function<void()> done;
+    std::function<void()> always;
+};
+
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string utf8(const QString& s) { return s.toStdString(); }
-
-// Shows the busy cursor while a command reads, processes or writes a file.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // A widget placed with margins around it (left/right, top, bottom).
 QWidget* with_margins(QWidget* parent, QWidget* child, int sides, int top, int bottom) {
@@ -85,19 +94,54 @@ QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
     return s;
 }
 
+// The combo box's value of an entry: how it chooses playlists.
+QStringList choice_value(const char* mode, const std::string& name, const std::vector<std::string>& folders = {}) {
+    QStringList value{mode, qs(name)};
+    for (const std::string& folder : folders) value << qs(folder);
+    return value;
+}
+
+const QString kAllPlaylists = "all playlists of the file";
+const QString kPlaylistChoice = "every playlist";
+
+// What a box says, as one line of the log.
+QString one_line(const QString& title, const QString& text) {
+    QString line = text.simplified();
+    return title + ": " + line;
+}
+
+QString file_name_of(const std::string& path) { return QFileInfo(qs(path)).fileName(); }
+
+// The numbers of a saved text "a,b,c"; nothing when it holds anything else.
+std::optional<QList<int>> numbers(const std::optional<std::string>& text, qsizetype count) {
+    if (!text) return std::nullopt;
+    const QStringList parts = qs(*text).split(',');
+    if (parts.size() != count) return std::nullopt;
+    QList<int> values;
+    for (const QString& part : parts) {
+        bool ok = false;
+        values << part.toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    return values;
+}
+
+QString joined(const QList<int>& values) {
+    QStringList parts;
+    for (int v : values) parts << QString::number(v);
+    return parts.join(',');
+}
+
 }  // namespace
 
 App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
     setWindowTitle("quarnelle (v1.0)");
-    setGeometry(100, 60, 1500, 760);
-    setMinimumSize(980, 640);
     setAutoFillBackground(true);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, palette::kAppBg);
     bg.setColor(QPalette::WindowText, palette::kTxtOnDark);
     setPalette(bg);
-    dialog_open_ = false;
 
     // Everything of the window sits in `content`, which carries the styles; message boxes and
     // file dialogs are children of the window itself and keep the platform's look.
@@ -111,52 +155,84 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    header_ = new ui::HeaderCanvas(content, [this] { redraw_header(); });
+    header_ = new ui::HeaderCanvas(content, [this] { header_->update(); });
     header_->setFixedHeight(48);
     root->addWidget(with_margins(content, header_, 10, 10, 8));
+
+    // The commands, with their shortcuts; the buttons trigger them and follow their state.
+    select_main_action_ = add_command("select…", "choose the main collection file", {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                      &App::browse_main);
+    select_subset_action_ = add_command("select…", "choose the playlist file and scan it",
+                                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &App::browse_subset);
+    scan_action_ = add_command("scan playlists", "scan the playlist file for its playlists",
+                               {QKeySequence(Qt::CTRL | Qt::Key_R)}, &App::scan_playlists);
+    preview_action_ = add_command("preview", "preview the playlist's tracks",
+                                  {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)}, &App::on_preview);
+    fix_action_ = add_command("remove & save", "remove the stem markers and save the fixed collection",
+                              {QKeySequence(Qt::CTRL | Qt::Key_S)}, &App::on_fix);
+    cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
+                                 {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
+    cancel_action_->setEnabled(false);
+    auto button_for = [this](QWidget* parent, QAction* action, const QString& name) {
+        auto* button = new ui::PillButton(parent, action->text());
+        button->setObjectName(name);
+        button->setToolTip(action->toolTip());
+        button->setEnabled(action->isEnabled());
+        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+        return button;
+    };
 
     // The three input rows.
     auto* top_controls = new QWidget(content);
     auto* controls_layout = new QVBoxLayout(top_controls);
     controls_layout->setContentsMargins(12, 0, 12, 6);
     controls_layout->setSpacing(8);
-    auto input_row = [&](const QString& caption, QWidget* input, const QString& button_text,
-                         const QString& button_name, void (App::*command)()) -> ui::PillButton* {
+    auto input_row = [&](const QString& caption, QWidget* input, QAction* action, const QString& button_name) {
         auto* frame = new QGroupBox(caption, top_controls);
         auto* row = new QHBoxLayout(frame);
         row->setContentsMargins(8, 8, 8, 8);
         input->setParent(frame);
         row->addWidget(input, 1);
-        auto* button = new ui::PillButton(frame, button_text, [this, command] { (this->*command)(); });
-        button->setObjectName(button_name);
+        ui::PillButton* button = button_for(frame, action, button_name);
         row->addWidget(button);
         controls_layout->addWidget(frame);
         return button;
     };
-    main_entry_ = new QLineEdit;
+    main_entry_ = new ui::FileField;
     main_entry_->setObjectName("main_entry");
-    subset_entry_ = new QLineEdit;
+    subset_entry_ = new ui::FileField;
     subset_entry_->setObjectName("subset_entry");
     playlist_combo_ = new QComboBox;
     playlist_combo_->setObjectName("playlist_combo");
     playlist_combo_->setEditable(false);
-    auto* select_main = input_row("main collection.nml", main_entry_, "select…", "select_main", &App::browse_main);
-    auto* select_subset = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, "select…",
-                                    "select_subset", &App::browse_subset);
-    auto* scan = input_row("choose playlist (optional)", playlist_combo_, "scan playlists", "scan_playlists",
-                           &App::scan_playlists);
+    auto* select_main = input_row("main collection.nml", main_entry_, select_main_action_, "select_main");
+    auto* select_subset = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, select_subset_action_,
+                                    "select_subset");
+    auto* scan = input_row("choose playlist (optional)", playlist_combo_, scan_action_, "scan_playlists");
     root->addWidget(top_controls);
 
-    // Actions bar: "preview", the logo slot, "remove & save".
+    // Actions bar: "preview", the logo (the progress of a running command in its place), the
+    // output form and "remove & save".
     actions_ = new QWidget(content);
     actions_->setObjectName("actions");
     auto* actions_layout = new QHBoxLayout(actions_);
     actions_layout->setContentsMargins(12 + 4, 4, 12 + 4, 4);
     actions_layout->setSpacing(4);
-    auto* preview_button = new ui::PillButton(actions_, "preview", [this] { on_preview(); });
-    preview_button->setObjectName("preview");
+    ui::PillButton* preview_button = button_for(actions_, preview_action_, "preview");
     actions_layout->addWidget(preview_button);
-    logo_step(actions_layout);
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(8, 0, 8, 0);
+    middle->setSpacing(8);
+    actions_layout->addLayout(middle, 1);
+    if (ui::LogoLabel* logo = ui::make_logo_label(actions_)) middle->addWidget(logo, 1);
+    progress_ = new QProgressBar(actions_);
+    progress_->setObjectName("progress");
+    progress_->setVisible(false);
+    middle->addWidget(progress_, 1);
+    cancel_button_ = button_for(actions_, cancel_action_, "cancel");
+    cancel_button_->setVisible(false);
+    middle->addWidget(cancel_button_);
     // Which form the fixed file takes: the specified one, or the collection's own bytes but the
     // markers. Remembered beside the last folder.
     keep_format_ = new QCheckBox("keep format", actions_);
@@ -167,21 +243,28 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     keep_format_->setChecked(load_config().flag("keep_format").value_or(false));
     connect(keep_format_, &QCheckBox::toggled, this, [](bool on) { save_setting_flag("keep_format", on); });
     actions_layout->addWidget(keep_format_);
-    auto* fix_button = new ui::PillButton(actions_, "remove & save", [this] { on_fix(); });
-    fix_button->setObjectName("remove_and_save");
+    ui::PillButton* fix_button = button_for(actions_, fix_action_, "remove_and_save");
     actions_layout->addWidget(fix_button);
     root->addWidget(actions_);
 
-    add_shortcut(select_main, "choose the main collection file", {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    add_shortcut(select_subset, "choose the playlist file and scan it",
-                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
-    add_shortcut(scan, "scan the playlist file for its playlists", {QKeySequence(Qt::CTRL | Qt::Key_R)});
-    add_shortcut(preview_button, "preview the playlist's tracks",
-                 {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)});
-    add_shortcut(fix_button, "remove the stem markers and save the fixed collection",
-                 {QKeySequence(Qt::CTRL | Qt::Key_S)});
     // Return in the playlist field scans it, as choosing the file does.
-    connect(subset_entry_, &QLineEdit::returnPressed, scan, &ui::PillButton::activate);
+    connect(subset_entry_, &QLineEdit::returnPressed, scan_action_, &QAction::trigger);
+    connect(main_entry_, &ui::FileField::files_dropped, this, [this](const QList<QUrl>& urls) { take_drop(urls, DropTarget::main); });
+    connect(subset_entry_, &ui::FileField::files_dropped, this,
+            [this](const QList<QUrl>& urls) { take_drop(urls, DropTarget::playlist); });
+    for (ui::FileField* field : {main_entry_, subset_entry_}) {
+        connect(field, &QLineEdit::textChanged, this, [this] { update_stale_mark(); });
+    }
+    connect(playlist_combo_, &QComboBox::currentIndexChanged, this, [this] { update_stale_mark(); });
+
+    // What the tables show, when the fields name something else since.
+    stale_ = new QLabel(content);
+    stale_->setObjectName("stale");
+    stale_->setVisible(false);
+    stale_->setWordWrap(true);
+    stale_->setStyleSheet(QString("QLabel#stale { color: %1; font: 14pt \"Didact Gothic\"; padding: 0 16px; }")
+                              .arg(palette::kTxtMutedOnDark.name()));
+    root->addWidget(stale_);
 
     // Tables above the log pane.
     outer_ = make_splitter(Qt::Vertical, content);
@@ -193,13 +276,18 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
         layout->setContentsMargins(0, 0, 0, 0);
         auto* frame = new QGroupBox(caption, container);
         layout->addWidget(frame);
-        make_table(frame, model, name);
         top_pane_->addWidget(container);
+        return make_table(frame, model, name);
     };
-    left_model_ = new PreviewModel({"title (main if found)", "artist (main if found)", "path"}, this);
-    right_model_ = new PreviewModel({"title", "artist", "path", "markers"}, this);
-    table_pane("tracks in selected playlist (input)", left_model_, "tree_left");
-    table_pane("tracks that will be modified (need-removal only)", right_model_, "tree_right");
+    using Column = PreviewModel::Column;
+    left_model_ = new PreviewModel({{Column::title, "title (main if found)"},
+                                    {Column::artist, "artist (main if found)"},
+                                    {Column::path, "path"}},
+                                   this);
+    right_model_ = new PreviewModel(
+        {{Column::title, "title"}, {Column::artist, "artist"}, {Column::markers, "markers"}, {Column::path, "path"}}, this);
+    left_table_ = table_pane("tracks in selected playlist (input)", left_model_, "tree_left");
+    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_model_, "tree_right");
     top_pane_->setStretchFactor(0, 1);
     top_pane_->setStretchFactor(1, 1);
     outer_->addWidget(top_pane_);
@@ -216,8 +304,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status_->setFrameShape(QFrame::NoFrame);
     // The pane stays editable, but Tab moves on to the next widget instead of typing a tab.
     status_->setTabChangesFocus(true);
-    status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 0; font: 16pt \"Didact Gothic\"; }")
-                               .arg(palette::kYellow.name(), palette::kTxtOnYellow.name()));
+    status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
+                                   "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
+                               .arg(palette::kYellow.name(), palette::kTxtOnYellow.name(), palette::kOrange.name()));
     QFont log_font("Didact Gothic", 16);
     status_->setFont(log_font);
     // The pane is kept at 130 pixels once the window is laid out; the area may shrink to two
@@ -228,172 +317,203 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     root->addWidget(with_margins(content, outer_, 12, 4, 12), 1);
 
     // Tab goes through the window from top to bottom.
-    const std::vector<QWidget*> tab_order = {main_entry_, select_main, subset_entry_, select_subset,
-                                             playlist_combo_, scan, preview_button, keep_format_, fix_button,
-                                             findChild<QTreeView*>("tree_left"), findChild<QTreeView*>("tree_right"),
-                                             status_};
+    const std::vector<QWidget*> tab_order = {main_entry_, select_main,     subset_entry_, select_subset, playlist_combo_,
+                                             scan,        preview_button,  keep_format_,  fix_button,    left_table_,
+                                             right_table_, status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
 
-    // Files dropped on a field go there; dropped anywhere else, where they belong.
+    // Files dropped anywhere else go where they belong.
     setAcceptDrops(true);
-    for (QLineEdit* entry : {main_entry_, subset_entry_}) entry->installEventFilter(this);
-
-    preview_ = PreviewState{};
+    restore_geometry();
     log(qs(messages::kReady));
+}
 
-    QCoreApplication::processEvents();
+App::~App() {
+    if (job_) {
+        job_->cancel = true;
+        job_->watcher.waitForFinished();
+    }
+}
 
-    // From now on a change of height goes to the tables; the log pane keeps 130 pixels.
+QAction* App::add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
+                          void (App::*command)()) {
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QStringList names;
+    for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+    action->setToolTip(what + " (" + names.join(", ") + ")");
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    return action;
+}
+
+// ---- The window's size and place ---------------------------------------------------------------
+
+void App::restore_geometry() {
+    const Settings settings = load_config();
+    QRect wanted(100, 60, 1500, 760);
+    if (auto saved = numbers(settings.text("window_geometry"), 4)) {
+        wanted = QRect((*saved)[0], (*saved)[1], std::max(1, (*saved)[2]), std::max(1, (*saved)[3]));
+    }
+    // Within the screen's free area, however small the screen: every control stays reachable.
+    QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    const QRect free = screen != nullptr ? screen->availableGeometry() : wanted;
+    setMinimumSize(std::min(980, free.width()), std::min(640, free.height()));
+    const int width = std::clamp(wanted.width(), minimumWidth(), free.width());
+    const int height = std::clamp(wanted.height(), minimumHeight(), free.height());
+    const int x = std::clamp(wanted.x(), free.left(), free.right() + 1 - width);
+    const int y = std::clamp(wanted.y(), free.top(), free.bottom() + 1 - height);
+    setGeometry(x, y, width, height);
+}
+
+void App::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (laid_out_) return;
+    laid_out_ = true;
+    // From now on a change of height goes to the tables; the log pane keeps its height.
+    const Settings settings = load_config();
+    const int log_height = numbers(settings.text("log_height"), 1).value_or(QList<int>{130})[0];
     outer_->setStretchFactor(0, 1);
     outer_->setStretchFactor(1, 0);
-    outer_->setSizes({std::max(200, outer_->height() - 130 - outer_->handleWidth()), 130});
+    outer_->setSizes({std::max(200, outer_->height() - log_height - outer_->handleWidth()), std::max(40, log_height)});
     const int half = std::max(200, (top_pane_->width() - top_pane_->handleWidth()) / 2);
-    top_pane_->setSizes({half, half});
+    top_pane_->setSizes(numbers(settings.text("table_split"), 2).value_or(QList<int>{half, half}));
 }
 
-App::~App() = default;
+void App::save_geometry() const {
+    const QRect g = normalGeometry();
+    save_setting_text("window_geometry", utf8(joined({g.x(), g.y(), g.width(), g.height()})));
+    save_setting_text("log_height", std::to_string(outer_->sizes().value(1, 130)));
+    save_setting_text("table_split", utf8(joined(top_pane_->sizes())));
+}
 
-void App::redraw_header() { header_->update(); }
+void App::closeEvent(QCloseEvent* event) {
+    // A command that runs is cancelled, and the window waits until nothing it began is left.
+    if (job_) {
+        job_->cancel = true;
+        job_->watcher.waitForFinished();
+        job_.reset();
+    }
+    save_geometry();
+    QWidget::closeEvent(event);
+}
 
-void App::logo_step(QHBoxLayout* actions_layout) {
-    // The logo takes the width between the buttons, less 8 pixels at each end, centred.
-    logo_slot_ = new QHBoxLayout;
-    logo_slot_->setContentsMargins(8, 0, 8, 0);
-    actions_layout->addLayout(logo_slot_, 1);
-    std::optional<QString> path = ui::find_logo_path();
-    if (!path) return;
-    if (ui::image_library_available()) {
-        base_logo_ = ui::BaseLogo::open(*path);
-        if (base_logo_) {
-            actions_->installEventFilter(this);
-            QTimer::singleShot(50, this, [this] { place_logo(); });
-            return;
+// ---- Work on the worker thread ---------------------------------------------------------------
+
+void App::start_work(const QString& phase, std::function<void(const WorkControl&)> work, std::function<void()> done) {
+    auto job = std::make_unique<Job>();
+    Job* j = job.get();
+    j->done = std::move(done);
+    connect(&j->watcher, &QFutureWatcher<void>::finished, this, &App::work_finished);
+    job_ = std::move(job);
+    set_busy(true);
+    show_progress(phase, 0, 0);
+
+    WorkControl control;
+    control.cancel = &j->cancel;
+    control.progress = [this, j](std::string_view step, uint64_t done_bytes, uint64_t total) {
+        if (work_hook_) work_hook_();
+        // Told at most once per thousandth, so that the window's events are not flooded.
+        const int per_mille = total > 0 ? static_cast<int>(done_bytes * 1000 / total) : 0;
+        if (j->shown_per_mille.exchange(per_mille) == per_mille) return;
+        QMetaObject::invokeMethod(
+            this, [this, text = qs(step), done_bytes, total] { show_progress(text, done_bytes, total); },
+            Qt::QueuedConnection);
+    };
+    j->watcher.setFuture(QtConcurrent::run([j, work = std::move(work), control] {
+        try {
+            work(control);
+        } catch (...) {
+            j->error = std::current_exception();
         }
-    }
-    // Without the image library the logo is shown at its own size, once.
-    QPixmap own(*path);
-    if (own.isNull()) return;
-    logo_label_ = new QLabel(actions_);
-    logo_label_->setObjectName("logo");
-    logo_label_->setAlignment(Qt::AlignCenter);
-    logo_label_->setPixmap(own);
-    logo_slot_->addWidget(logo_label_);
+    }));
 }
 
-void App::place_logo() {
-    if (!base_logo_) return;
-    QImage scaled = base_logo_->resized(ui::logo_size(actions_->width(), base_logo_->size()));
-    if (scaled.isNull()) return;  // this placement is abandoned; the next resize tries again
-    if (logo_label_ == nullptr) {
-        logo_label_ = new QLabel(actions_);
-        logo_label_->setObjectName("logo");
-        logo_label_->setAlignment(Qt::AlignCenter);
-        logo_slot_->addWidget(logo_label_);
+void App::work_finished() {
+    std::unique_ptr<Job> job = std::move(job_);
+    set_busy(false);
+    if (job->always) job->always();
+    if (!job->error) return job->done();
+    try {
+        std::rethrow_exception(job->error);
+    } catch (const Cancelled&) {
+        log(job->cancelled_text);
+    } catch (const CommandFailure& failure) {
+        show_failure(failure);
+    } catch (const std::exception& e) {
+        show_box(Dialogs::Kind::Error, qs(messages::kErrorTitle), qs(e.what()));
     }
-    logo_label_->setPixmap(QPixmap::fromImage(scaled));
 }
 
-bool App::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == actions_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) place_logo();
-    // Files dropped on an entry fill that entry; dragged text is left to the entry itself.
-    if (watched == main_entry_ || watched == subset_entry_) {
-        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
-            auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (drag->mimeData()->hasUrls()) {
-                drag->acceptProposedAction();
-                return true;
-            }
-        } else if (event->type() == QEvent::Drop) {
-            auto* drop = static_cast<QDropEvent*>(event);
-            if (drop->mimeData()->hasUrls()) {
-                drop->acceptProposedAction();
-                take_drop(drop->mimeData()->urls(), watched == main_entry_ ? DropTarget::main : DropTarget::playlist);
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+void App::cancel_work() {
+    if (job_) job_->cancel = true;
 }
 
-void App::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+void App::set_busy(bool busy) {
+    for (QAction* action : {select_main_action_, select_subset_action_, scan_action_, preview_action_, fix_action_}) {
+        action->setEnabled(!busy);
+    }
+    cancel_action_->setEnabled(busy);
+    keep_format_->setEnabled(!busy);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, main_entry_, subset_entry_}) w->setAcceptDrops(!busy);
+    if (QWidget* logo = actions_->findChild<QWidget*>("logo")) logo->setVisible(!busy);
+    progress_->setVisible(busy);
+    cancel_button_->setVisible(busy);
 }
 
-void App::dropEvent(QDropEvent* event) {
-    if (!event->mimeData()->hasUrls()) return;
-    event->acceptProposedAction();
-    take_drop(event->mimeData()->urls(), DropTarget::by_content);
-}
-
-void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
-    const QString title = "Drop one file";
-    if (urls.size() != 1) {
-        return dialogs_->message(this, Dialogs::Kind::Warning, title,
-                                 QString("Drop one NML file at a time: %1 were dropped.").arg(urls.size()));
-    }
-    const QString path = urls.front().toLocalFile();
-    if (path.isEmpty()) {
-        return dialogs_->message(this, Dialogs::Kind::Warning, title,
-                                 "Drop a file of this computer; " + urls.front().toString() + " is not one.");
-    }
-    if (QFileInfo(path).isDir()) {
-        return dialogs_->message(this, Dialogs::Kind::Warning, title,
-                                 "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
-    }
-    if (target == DropTarget::by_content) {
-        BusyCursor busy;
-        target = input_kind_of(utf8(path)) == InputKind::playlist ? DropTarget::playlist : DropTarget::main;
-    }
-    if (target == DropTarget::main) {
-        main_entry_->setText(path);
+void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
+    if (!job_) return;
+    if (total == 0) {
+        progress_->setRange(0, 0);
+        progress_->setFormat(phase + " …");
         return;
     }
-    // A dropped playlist file is scanned, as a chosen one is.
-    subset_entry_->setText(path);
-    scan_playlists();
+    progress_->setRange(0, 1000);
+    progress_->setValue(static_cast<int>(done * 1000 / total));
+    progress_->setFormat(QString("%1 %2 % of %3 MB")
+                             .arg(phase)
+                             .arg(done * 100 / total)
+                             .arg(QString::number(static_cast<double>(total) / (1 << 20), 'f', total < (10u << 20) ? 1 : 0)));
 }
 
-void App::add_shortcut(ui::PillButton* button, const QString& what, const QList<QKeySequence>& keys) {
-    QStringList names;
-    for (const QKeySequence& key : keys) {
-        auto* shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, button, &ui::PillButton::activate);
-        names << key.toString(QKeySequence::NativeText);
-    }
-    button->setToolTip(what + " (" + names.join(", ") + ")");
-}
-
-QTreeView* App::make_table(QWidget* frame, PreviewModel* model, const QString& name) {
-    auto* grid = new QGridLayout(frame);
-    auto* tree = new QTreeView(frame);
-    tree->setObjectName(name);
-    tree->setModel(model);
-    tree->setItemDelegate(new FixedRowHeight(tree));
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setUniformRowHeights(true);
-    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    tree->header()->setStretchLastSection(false);
-    tree->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    tree->setColumnWidth(0, 260);
-    tree->setColumnWidth(1, 260);
-    tree->setColumnWidth(2, 560);
-    if (model->columnCount() > 3) tree->setColumnWidth(3, 260);
-    grid->addWidget(tree, 0, 0);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(0, 1);
-    return tree;
-}
+// ---- Boxes and the log -------------------------------------------------------------------------
 
 void App::log(const QString& msg) {
     QTextCursor cursor = status_->textCursor();
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(status_->document()->isEmpty() ? msg : "\n" + msg);
+    QTextCharFormat plain;
+    plain.setForeground(palette::kTxtOnYellow);
+    cursor.insertText(status_->document()->isEmpty() ? msg : "\n" + msg, plain);
     status_->setTextCursor(cursor);
     status_->verticalScrollBar()->setValue(status_->verticalScrollBar()->maximum());
     status_->ensureCursorVisible();
 }
+
+void App::log_warning(const QString& msg) {
+    QTextCursor cursor = status_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    if (!status_->document()->isEmpty()) cursor.insertText("\n");
+    QTextCharFormat warning;
+    warning.setForeground(palette::kWarningOnYellow);
+    cursor.insertText(msg, warning);
+    status_->setTextCursor(cursor);
+    status_->ensureCursorVisible();
+}
+
+void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text) {
+    log(one_line(title, text));
+    dialogs_->message(this, kind, title, text);
+}
+
+void App::show_failure(const CommandFailure& failure) {
+    if (!failure.log_line().empty()) log(qs(failure.log_line()));
+    auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::Warning : Dialogs::Kind::Error;
+    show_box(kind, qs(failure.title()), qs(failure.what()) + "\n" + qs(failure.file_line()));
+}
+
+// ---- Choosing files ----------------------------------------------------------------------------
 
 const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
 
@@ -426,7 +546,7 @@ void App::restore_focus() {
     });
 }
 
-QString App::choose_file(const QString& title, QLineEdit* entry) {
+QString App::choose_file(const QString& title, ui::FileField* entry) {
     QString start = QString::fromStdString(initial_dir());
     QString chosen = dialogs_->open_file(this, title, start, kNmlFilters);
     if (chosen.isEmpty()) return chosen;
@@ -436,67 +556,106 @@ QString App::choose_file(const QString& title, QLineEdit* entry) {
 }
 
 void App::browse_main() {
-    if (dialog_open_) return;
+    if (dialog_open_ || busy()) return;
     DialogScope scope(*this);
     choose_file("Select collection.nml", main_entry_);
 }
 
 void App::browse_subset() {
-    if (dialog_open_) return;
+    if (dialog_open_ || busy()) return;
     DialogScope scope(*this);
     if (choose_file("Select playlist NML", subset_entry_).isEmpty()) return;
-    try {
-        scan_playlists();
-    } catch (const std::exception& e) {
-        log(qs(messages::kScanError) + qs(e.what()));
+    scan_playlists();
+}
+
+void App::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls() && !busy()) event->acceptProposedAction();
+}
+
+void App::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasUrls() || busy()) return;
+    event->acceptProposedAction();
+    take_drop(event->mimeData()->urls(), DropTarget::by_content);
+}
+
+void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
+    if (busy()) return;
+    const QString title = "Drop one file";
+    if (urls.size() != 1) {
+        return show_box(Dialogs::Kind::Warning, title,
+                        QString("Drop one NML file at a time: %1 were dropped.").arg(urls.size()));
     }
-}
-
-void App::show_failure(const CommandFailure& failure) {
-    if (!failure.log_line().empty()) log(qs(failure.log_line()));
-    auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::Warning : Dialogs::Kind::Error;
-    dialogs_->message(this, kind, qs(failure.title()), qs(failure.what()));
-}
-
-namespace {
-
-// How the list shows a playlist: its folders and name ("Events ▸ 2024 ▸ Special"), or, for a name
-// that several playlists share, the name and that all of them are used.
-QString choice_text(const PlaylistChoice& choice) {
-    if (choice.playlists > 1) {
-        return qs(choice.name) + QString(" — %1 playlists, %2 are used")
-                                     .arg(choice.playlists)
-                                     .arg(choice.playlists == 2 ? "both" : "all");
+    const QString path = urls.front().toLocalFile();
+    if (path.isEmpty()) {
+        return show_box(Dialogs::Kind::Warning, title,
+                        "Drop a file of this computer; " + urls.front().toString() + " is not one.");
     }
-    QStringList parts;
-    for (const std::string& folder : choice.folders) parts << qs(folder);
-    parts << qs(choice.name);
-    return parts.join(" ▸ ");
+    if (QFileInfo(path).isDir()) {
+        return show_box(Dialogs::Kind::Warning, title, "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
+    }
+    if (target != DropTarget::by_content) return put_dropped(path, target);
+    // Which field it goes to depends on what the file holds, which may take a while to read.
+    auto kind = std::make_shared<InputKind>(InputKind::collection);
+    start_work("reading", [kind, file = utf8(path)](const WorkControl&) { *kind = input_kind_of(file); },
+               [this, kind, path] { put_dropped(path, *kind == InputKind::playlist ? DropTarget::playlist : DropTarget::main); });
+    job_->cancelled_text = "drop cancelled";
 }
 
-const QString kAllPlaylists = "all playlists of the file";
+void App::put_dropped(const QString& path, DropTarget target) {
+    if (target == DropTarget::main) {
+        main_entry_->setText(path);
+        return;
+    }
+    // A dropped playlist file is scanned, as a chosen one is.
+    subset_entry_->setText(path);
+    scan_playlists();
+}
 
-}  // namespace
+// ---- Scanning the playlist file ----------------------------------------------------------------
 
 void App::scan_playlists() {
-    std::vector<PlaylistChoice> choices;
+    if (busy()) return;
+    std::string path;
     try {
-        std::string path = checked_scan_path(utf8(subset_entry_->text()));
-        BusyCursor busy;
-        choices = scan_playlist_choices(path);
+        path = checked_scan_path(utf8(subset_entry_->text()));
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }
-    // Each entry shows where the playlist is; its value stays the name. The last one chooses
-    // every playlist (the empty value).
+    auto scan = std::make_shared<PlaylistScan>();
+    start_work("reading", [scan, path](const WorkControl& control) { *scan = scan_playlist_file(path, control); },
+               [this, scan] { fill_playlists(*scan); });
+    job_->cancelled_text = "scan cancelled";
+}
+
+void App::fill_playlists(const PlaylistScan& scan) {
+    // Each playlist can be chosen on its own, shown with its folders; a name that several
+    // playlists share also has an entry that takes all of them. The last entry takes every
+    // playlist of the file.
     playlist_combo_->clear();
+    const std::vector<PlaylistChoice> choices = list_playlist_choices(scan);
+    std::vector<std::string> shared_done;
     QStringList names;
-    for (const PlaylistChoice& choice : choices) {
-        playlist_combo_->addItem(choice_text(choice), qs(choice.name));
-        names << qs(choice.name);
+    for (const PlaylistChoice& choice : choices) names << qs(choice.name);
+    for (const PlaylistInfo& p : scan.playlists) {
+        if (p.name.empty()) continue;
+        auto choice = std::find_if(choices.begin(), choices.end(), [&](const PlaylistChoice& c) {
+            return c.playlists > 1 && to_lower(c.name) == to_lower(p.name);
+        });
+        if (choice != choices.end() && std::find(shared_done.begin(), shared_done.end(), choice->name) == shared_done.end()) {
+            shared_done.push_back(choice->name);
+            playlist_combo_->addItem(QString("%1 — %2 playlists, %3 are used")
+                                         .arg(qs(choice->name))
+                                         .arg(choice->playlists)
+                                         .arg(choice->playlists == 2 ? "both" : "all"),
+                                     choice_value("name", choice->name));
+        }
+        QStringList shown;
+        for (const std::string& folder : p.folders) shown << qs(folder);
+        shown << qs(p.name);
+        playlist_combo_->addItem(shown.join(" ▸ "), choice_value("one", p.name, p.folders));
     }
-    if (!choices.empty()) {
-        playlist_combo_->addItem(kAllPlaylists, QString());
+    if (playlist_combo_->count() > 0) {
+        playlist_combo_->addItem(kAllPlaylists, QStringList{});
         playlist_combo_->setCurrentIndex(0);
         log(qs(messages::kScanFound) + names.join(", "));
     } else {
@@ -505,67 +664,183 @@ void App::scan_playlists() {
     }
 }
 
-QString App::playlist_name() const { return playlist_combo_->currentData().toString(); }
+Inputs App::shown_inputs() const {
+    Inputs in{trimmed_input(utf8(main_entry_->text())), trimmed_input(utf8(subset_entry_->text())), std::nullopt};
+    const QStringList value = playlist_combo_->currentData().toStringList();
+    if (value.size() >= 2) {
+        in.playlist_name = chosen_playlist(utf8(value[1]));
+        if (value[0] == "one") {
+            std::vector<std::string> folders;
+            for (qsizetype i = 2; i < value.size(); ++i) folders.push_back(utf8(value[i]));
+            in.playlist_folders = std::move(folders);
+        }
+    }
+    return in;
+}
+
+// ---- Preview -------------------------------------------------------------------------------------
+
+QTreeView* App::make_table(QWidget* frame, PreviewModel* model, const QString& name) {
+    auto* grid = new QGridLayout(frame);
+    auto* tree = new QTreeView(frame);
+    tree->setObjectName(name);
+    tree->setModel(model);
+    tree->setItemDelegate(new FixedRowHeight(tree));
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    // A long path is cut in its middle, where the folders repeat; its tooltip shows it whole.
+    tree->setTextElideMode(Qt::ElideMiddle);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(true);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setMinimumSectionSize(60);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        switch (model->column(column)) {
+            case PreviewModel::Column::title: tree->setColumnWidth(column, 230); break;
+            case PreviewModel::Column::artist: tree->setColumnWidth(column, 180); break;
+            case PreviewModel::Column::markers: tree->setColumnWidth(column, 130); break;
+            case PreviewModel::Column::path: break;
+        }
+    }
+    grid->addWidget(tree, 0, 0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+    return tree;
+}
 
 void App::on_preview() {
-    PreviewResult result;
+    if (busy()) return;
     Inputs inputs;
     try {
-        inputs = checked_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()), utf8(playlist_name()));
-        BusyCursor busy;
-        TargetSet targets = collect_targets_for(inputs);
-        preview_.targets_set = std::move(targets.target_paths);
-        preview_.targets_list = std::move(targets.display_list);
-        result = build_preview(inputs.main_path, preview_.targets_set);
+        inputs = checked_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()), "");
+        const Inputs shown = shown_inputs();
+        inputs.playlist_name = shown.playlist_name;
+        inputs.playlist_folders = shown.playlist_folders;
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }
-    preview_.needfix_list = result.need_rows;
+    // The target set is kept as soon as it is collected, also when the collection then fails.
+    struct Result {
+        std::optional<TargetSet> targets;
+        PreviewResult rows;
+    };
+    auto result = std::make_shared<Result>();
+    start_work(
+        "reading",
+        [result, inputs](const WorkControl& control) {
+            result->targets = collect_targets_for(inputs, control);
+            result->rows = build_preview(inputs.main_path, result->targets->target_paths, control);
+        },
+        [this, result, inputs] { show_preview(inputs, {std::move(*result->targets), std::move(result->rows)}); });
+    job_->cancelled_text = "preview cancelled";
+    job_->always = [this, result] {
+        if (!result->targets) return;
+        preview_.targets_set = result->targets->target_paths;
+        preview_.targets_list = result->targets->display_list;
+    };
+}
+
+void App::show_preview(const Inputs& inputs, Preview preview) {
+    preview_.needfix_list = preview.rows.need_rows;
     preview_.inputs = inputs;
-    const size_t all_count = result.all_rows.size();
-    const size_t need_count = result.need_rows.size();
-    const size_t missing_count = missing_paths(result).size();
-    left_model_->set_rows(std::move(result.all_rows));
-    right_model_->set_rows(std::move(result.need_rows));
+    preview_.built = true;
+    const size_t all_count = preview.rows.all_rows.size();
+    const size_t need_count = preview.rows.need_rows.size();
+    const size_t missing_count = missing_paths(preview.rows).size();
+    const PreviewWarnings warnings = preview_warnings(inputs, preview);
+    left_model_->set_rows(std::move(preview.rows.all_rows));
+    right_model_->set_rows(std::move(preview.rows.need_rows));
+    for (QTreeView* table : {left_table_, right_table_}) {
+        table->scrollToTop();
+        table->horizontalScrollBar()->setValue(0);
+    }
     log(qs(messages::preview_line(all_count, need_count)));
     if (missing_count > 0) log(qs(messages::missing_line(missing_count, all_count)));
+    for (const std::string& line : warnings.lines) log_warning(qs(line));
+    update_stale_mark();
+}
+
+void App::update_stale_mark() {
+    const Inputs now = shown_inputs();
+    const Inputs& previewed = preview_.inputs;
+    if (!preview_.built || now == previewed) {
+        stale_->setVisible(false);
+        return;
+    }
+    QStringList changed;
+    if (now.main_path != previewed.main_path) changed << "collection";
+    if (now.playlist_path != previewed.playlist_path) changed << "playlist file";
+    if (now.selection() != previewed.selection()) changed << "playlist";
+    stale_->setText(qs(messages::preview_line(left_model_->rowCount(), right_model_->rowCount())) +
+                    "  — the tables show the preview of " + file_name_of(previewed.main_path) + " with " +
+                    file_name_of(previewed.playlist_path) + "; changed since: " + changed.join(", "));
+    stale_->setVisible(true);
+}
+
+// ---- Remove & save -------------------------------------------------------------------------------
+
+bool App::confirm_stale_save(const Inputs& now) {
+    const Inputs& previewed = preview_.inputs;
+    auto describe = [](const Inputs& in) {
+        QString playlist = in.playlist_name ? qs(in.selection_text()) : kPlaylistChoice;
+        return "  collection: " + qs(in.main_path) + "\n  playlist file: " + qs(in.playlist_path) +
+               "\n  playlist: " + playlist;
+    };
+    const QString text = "The tables show the preview of\n" + describe(previewed) + "\n\nbut the fields now say\n" +
+                         describe(now) +
+                         "\n\nPreview again to see what the fields name, or save the tracks of the earlier preview.";
+    const int answer = dialogs_->question(this, "The fields changed since the preview", text,
+                                          {"Preview again", "Save the previewed tracks", "Cancel"}, 0);
+    if (answer == 0) on_preview();
+    return answer == 1;
 }
 
 void App::on_fix() {
-    std::optional<Saved> saved;
+    if (busy()) return;
     std::string main_path;
     try {
         main_path = checked_main_path(utf8(main_entry_->text()));
-        if (preview_.targets_set.empty()) {
-            log(qs(messages::kNoTargetsLog));
-            return dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kNoTargetsTitle),
-                                     qs(messages::kNoTargets));
-        }
-        PathSet need = need_set(preview_.needfix_list);
-        if (need.empty()) {
-            log(qs(messages::kNothingToRemoveLog));
-            return dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kNothingToDoTitle),
-                                     qs(messages::kNothingToDo));
-        }
-        // The need set is the last preview's: say so when the inputs have changed since.
-        const Inputs& previewed = preview_.inputs;
-        if (main_path != previewed.main_path || trimmed_input(utf8(subset_entry_->text())) != previewed.playlist_path ||
-            chosen_playlist(utf8(playlist_name())) != previewed.playlist_name) {
-            log(qs(messages::preview_made_for(previewed.main_path, previewed.playlist_path,
-                                              previewed.playlist_name.value_or(""))));
-        }
-        BusyCursor busy;
-        FixOptions options;
-        options.form = keep_format_->isChecked() ? OutputForm::keep_format : OutputForm::specified;
-        saved = remove_and_save(main_path, need, fixed_output_path(main_path), options);
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }
-    QString summary = qs(messages::summary(saved->out_path, preview_.targets_list.size(),
-                                           preview_.needfix_list.size(), saved->stats, saved->verified_entries));
-    log(summary);
-    log(qs(messages::how_to_use(main_path, saved->out_path)));
-    dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
+    if (preview_.targets_set.empty()) {
+        log(qs(messages::kNoTargetsLog));
+        return show_box(Dialogs::Kind::Information, qs(messages::kNoTargetsTitle), qs(messages::kNoTargets));
+    }
+    PathSet need = need_set(preview_.needfix_list);
+    if (need.empty()) {
+        log(qs(messages::kNothingToRemoveLog));
+        return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kNothingToDo));
+    }
+    // The need set is the last preview's: a save of other fields asks first, and says so.
+    const Inputs now = shown_inputs();
+    const Inputs& previewed = preview_.inputs;
+    if (now != previewed) {
+        if (!confirm_stale_save(now)) return;
+        log(qs(messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text())));
+    }
+    FixOptions options;
+    options.form = keep_format_->isChecked() ? OutputForm::keep_format : OutputForm::specified;
+    auto saved = std::make_shared<Saved>();
+    start_work(
+        "writing",
+        [saved, main_path, need = std::move(need), options](const WorkControl& control) {
+            FixOptions with_control = options;
+            with_control.control = control;
+            *saved = remove_and_save(main_path, need, fixed_output_path(main_path), with_control);
+        },
+        [this, saved, main_path] {
+            QString summary = qs(messages::summary(saved->out_path, preview_.targets_list.size(),
+                                                   preview_.needfix_list.size(), saved->stats, saved->verified_entries));
+            log(summary);
+            log(qs(messages::how_to_use(main_path, saved->out_path)));
+            // The summary is in the log already, line by line.
+            dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
+        });
+    job_->cancelled_text = "save cancelled: nothing was written";
 }
 
 }  // namespace quarnelle

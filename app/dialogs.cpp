@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+#include <vector>
 #include <QSettings>
 
 namespace quarnelle {
@@ -27,6 +29,24 @@ void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const 
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& start_dir,
                              const QString& filters) {
     return QFileDialog::getOpenFileName(parent, title, start_dir, filters);
+}
+
+int QtDialogs::question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                        int default_answer) {
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < answers.size(); ++i) {
+        // The last answer is the one that changes nothing, which Escape gives too.
+        const auto role = i + 1 == answers.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        buttons.push_back(box.addButton(answers[i], role));
+    }
+    if (default_answer >= 0 && default_answer < answers.size()) box.setDefaultButton(buttons[static_cast<size_t>(default_answer)]);
+    if (!buttons.empty()) box.setEscapeButton(buttons.back());
+    box.exec();
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (box.clickedButton() == buttons[i]) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace quarnelle

@@ -18,6 +18,7 @@ public:
         failed = true;
     }
     QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    int question(QWidget*, const QString&, const QString&, const QStringList&, int) override { return -1; }
     bool failed = false;
 };
 
@@ -37,7 +38,8 @@ int main(int argc, char** argv) {
     window.findChild<QLineEdit*>("subset_entry")->setText(QString::fromLocal8Bit(argv[2]));
     auto* preview = window.findChild<quarnelle::ui::PillButton*>("preview");
     QTest::mouseClick(preview, Qt::LeftButton);
-    // The button runs its command 1 ms after the press, from the event loop.
-    while (preview->pending_commands() > 0) QTest::qWait(1);
+    // The button runs its command 1 ms after the press, from the event loop; the reading runs on
+    // the worker thread until the tables are filled.
+    while (preview->pending_commands() > 0 || window.busy()) QTest::qWait(1);
     return seen->failed || window.findChild<QTreeView*>("tree_left")->model()->rowCount() == 0 ? 1 : 0;
 }

@@ -114,8 +114,12 @@ std::optional<std::string> chosen_playlist(std::string_view typed) {
 }
 
 std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path, const WorkControl& control) {
+    return list_playlist_choices(scan_playlist_file(playlist_path, control));
+}
+
+PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control) {
     return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed,
-                      [&] { return list_playlist_choices(scan_playlists(playlist_path, reading(control))); });
+                      [&] { return scan_playlists(playlist_path, reading(control)); });
 }
 
 InputKind input_kind_of(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
@@ -31,6 +32,10 @@
 #include "app/preview_model.h"
 #include "test_util.h"
 
+// Qt's texts as gtest prints them.
+void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join("\", \"").toStdString() << ']'; }
+
 namespace quarnelle {
 
 // The folder where Qt's own settings go during the tests, as in the program.
@@ -48,6 +53,21 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << "{" << static_cast<int>(s.kind) << ", " << s.title.toStdString() << ", " << s.text.toStdString() << "}";
+}
+
+// A box whose last line names the file it concerns.
+Shown box(Dialogs::Kind kind, const QString& title, const QString& text, const std::string& file_line) {
+    return {kind, title, text + "\nfile: " + QString::fromStdString(file_line)};
+}
+
+struct Questions {
+    std::vector<int> answers;  // next answers; none left: the box is closed without one
+    std::vector<Shown> asked;
+    std::vector<QStringList> offered;
+};
+
 struct FileDialogs {
     std::vector<QString> answers;  // next answers, "" for a cancel
     std::vector<QString> titles;
@@ -59,7 +79,8 @@ struct FileDialogs {
 // Records every box and file dialog instead of showing it, and answers at once.
 class RecordingDialogs : public Dialogs {
 public:
-    RecordingDialogs(std::vector<Shown>* shown, FileDialogs* files) : shown_(shown), files_(files) {}
+    RecordingDialogs(std::vector<Shown>* shown, FileDialogs* files, Questions* questions = nullptr)
+        : shown_(shown), files_(files), questions_(questions) {}
     void message(QWidget*, Kind kind, const QString& title, const QString& text) override {
         shown_->push_back({kind, title, text});
     }
@@ -73,10 +94,22 @@ public:
         files_->answers.erase(files_->answers.begin());
         return answer;
     }
+    int question(QWidget*, const QString& title, const QString& text, const QStringList& answers,
+                 int default_answer) override {
+        if (questions_ == nullptr) return -1;
+        questions_->asked.push_back({Kind::Information, title, text});
+        questions_->offered.push_back(answers);
+        EXPECT_EQ(default_answer, 0);
+        if (questions_->answers.empty()) return -1;
+        int answer = questions_->answers.front();
+        questions_->answers.erase(questions_->answers.begin());
+        return answer;
+    }
 
 private:
     std::vector<Shown>* shown_;
     FileDialogs* files_;
+    Questions* questions_;
 };
 
 class Window : public ::testing::Test {
@@ -88,7 +121,7 @@ protected:
         home_before = qgetenv("HOME");
         std::filesystem::create_directories(dir.file("home"));
         qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
-        app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files));
+        app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files, &questions));
         app->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
         main_unchanged = std::make_unique<testing::Unchanged>(main);
@@ -103,19 +136,23 @@ protected:
     QLineEdit* main_entry() const { return find<QLineEdit>("main_entry"); }
     QLineEdit* subset_entry() const { return find<QLineEdit>("subset_entry"); }
     QComboBox* combo() const { return find<QComboBox>("playlist_combo"); }
-    // The value of the playlist choice: a name, or "" for every playlist.
-    QString chosen() const { return combo()->currentData().toString(); }
+    // The name of the playlist choice, or "" for every playlist.
+    QString chosen() const { return combo()->currentData().toStringList().value(1); }
     QPlainTextEdit* status() const { return find<QPlainTextEdit>("status"); }
     ui::PillButton* button(const char* name) const { return find<ui::PillButton>(name); }
     QTreeView* table(const char* name) const { return find<QTreeView>(name); }
     PreviewModel* model(const char* name) const { return qobject_cast<PreviewModel*>(table(name)->model()); }
 
-    // A real press; the button runs its command 1 ms later, from the event loop.
+    // A real press; the button runs its command 1 ms later, from the event loop, and the window
+    // waits for the work it started.
     void click(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(button->pending_commands(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
+        settle();
     }
+    // Waits until no work runs.
+    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000); }
     QString log_text() const { return status()->toPlainText(); }
     std::vector<std::string> paths_in(PreviewModel* model) {
         std::vector<std::string> out;
@@ -138,6 +175,7 @@ protected:
 
     std::vector<Shown> shown;
     FileDialogs files;
+    Questions questions;
     QByteArray home_before;
     std::unique_ptr<App> app;
     std::unique_ptr<testing::Unchanged> main_unchanged;
@@ -146,6 +184,7 @@ protected:
 TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_EQ(app->windowTitle(), "quarnelle (v1.0)");
     EXPECT_EQ(app->minimumSize(), QSize(980, 640));
+    EXPECT_EQ(app->size(), QSize(1500, 760));
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
     EXPECT_EQ(model("tree_left")->rowCount(), 0);
     EXPECT_EQ(model("tree_right")->rowCount(), 0);
@@ -154,7 +193,7 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_FALSE(app->dialog_open());
     EXPECT_EQ(combo()->count(), 0);
     EXPECT_FALSE(table("tree_left")->rootIsDecorated());
-    EXPECT_EQ(table("tree_left")->columnWidth(2), 560);
+    EXPECT_EQ(table("tree_left")->textElideMode(), Qt::ElideMiddle);
     EXPECT_EQ(button("remove_and_save")->text(), "remove & save");
     EXPECT_EQ(button("preview")->text(), "preview");
 }
@@ -183,20 +222,26 @@ TEST_F(Window, MissingInputsWarnAndChangeNothing) {
     struct Case {
         std::string main, playlist;
         QString text;
+        std::string file_line;
     };
+    const std::string folder = dir.path().string();
     const Case cases[] = {
-        {"", "", "Please select a valid MAIN collection.nml"},
-        {"   ", playlist, "Please select a valid MAIN collection.nml"},
-        {dir.path().string(), playlist, "Please select a valid MAIN collection.nml"},
-        {main, " ", "Please select a valid PLAYLIST NML"},
-        {main, dir.path().string(), "Please select a valid PLAYLIST NML"},
+        {"", "", "Please select a valid MAIN collection.nml", "none (the field is empty)"},
+        {"   ", playlist, "Please select a valid MAIN collection.nml", "none (the field is empty)"},
+        {folder, playlist, "Please select a valid MAIN collection.nml", folder + " (is a folder)"},
+        {dir.file("gone.nml"), playlist, "Please select a valid MAIN collection.nml", dir.file("gone.nml") + " (does not exist)"},
+        {main, " ", "Please select a valid PLAYLIST NML", "none (the field is empty)"},
+        {main, folder, "Please select a valid PLAYLIST NML", folder + " (is a folder)"},
     };
     for (const Case& c : cases) {
         shown.clear();
+        status()->clear();
         preview(c.main, c.playlist);
-        EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file", c.text}})) << c.main;
+        const Shown expected = box(Dialogs::Kind::Warning, "Missing file", c.text, c.file_line);
+        EXPECT_EQ(shown, std::vector<Shown>{expected}) << c.main;
+        // The box's text is in the log too, on one line.
+        EXPECT_EQ(log_text(), "Missing file: " + expected.text.simplified());
     }
-    EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
     EXPECT_TRUE(app->preview_state().targets_set.empty());
 }
 
@@ -208,8 +253,9 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
                         "</PLAYLIST></PLAYLISTS></NML>");
     shown.clear();
     preview(dir.file("broken.nml"), dir.file("other.nml"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Error",
-                                          "Failed to build preview:\nmismatched tag: line 3, column 2"}}));
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Error, "Error",
+                                            "Failed to build preview:\nmismatched tag: line 3, column 2",
+                                            dir.file("broken.nml"))});
     EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
@@ -217,12 +263,15 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
     // A playlist file that cannot be read changes nothing at all.
     shown.clear();
     preview(main, dir.file("broken.nml"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Error",
-                                          "Failed to collect targets from subset:\nmismatched tag: line 3, column 2"}}));
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Error, "Error",
+                                            "Failed to collect targets from subset:\nmismatched tag: line 3, column 2",
+                                            dir.file("broken.nml"))});
     EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
 
-    // Remove & save then works from the earlier need rows, counting the new targets.
+    // Remove & save then works from the earlier need rows, counting the new targets, once asked
+    // whether the tracks of the earlier preview are meant.
     shown.clear();
+    questions.answers = {1};
     click(button("remove_and_save"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
@@ -256,7 +305,8 @@ TEST_F(Window, RemoveAndSaveChecks) {
     click(button("remove_and_save"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "No targets",
                                           "Click Preview first to load the playlist and detect targets."}}));
-    EXPECT_TRUE(log_text().endsWith("\nno targets — click Preview first"));
+    EXPECT_TRUE(log_text().endsWith(
+        "\nno targets — click Preview first\nNo targets: Click Preview first to load the playlist and detect targets."));
 
     // Targets, but none with stems.
     testing::write_file(dir.file("clean.nml"),
@@ -267,14 +317,15 @@ TEST_F(Window, RemoveAndSaveChecks) {
     click(button("remove_and_save"));
     EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Nothing to do",
                                           "No entries require changes based on the current playlist."}}));
-    EXPECT_TRUE(log_text().endsWith("\nnothing to remove (need-removal list is empty)"));
+    EXPECT_TRUE(log_text().endsWith("\nnothing to remove (need-removal list is empty)\n"
+                                    "Nothing to do: No entries require changes based on the current playlist."));
 
     // Main path missing is tested first.
     main_entry()->setText(" ");
     shown.clear();
     click(button("remove_and_save"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
-                                          "Please select a valid MAIN collection.nml"}}));
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Warning, "Missing file",
+                                            "Please select a valid MAIN collection.nml", "none (the field is empty)")});
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
 }
 
@@ -364,23 +415,25 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     click(button("scan_playlists"));
     ASSERT_EQ(combo()->count(), 3);
     EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2");
-    EXPECT_EQ(combo()->itemData(1).toString(), "2022 Rezidence 19.2");
+    EXPECT_EQ(combo()->itemData(1).toStringList(),
+              (QStringList{"one", "2022 Rezidence 19.2", "- 0", "0 - Rezidence 19"}));
     EXPECT_EQ(chosen(), "2022 Rezidence 19");
 }
 
 TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     subset_entry()->setText(QString::fromStdString(dir.path().string()));
     click(button("scan_playlists"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Warning, "Missing file",
-                                          "Please choose a valid playlist NML first."}}));
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Warning, "Missing file",
+                                            "Please choose a valid playlist NML first.", dir.path().string() + " (is a folder)")});
     subset_entry()->setText(QString::fromStdString(playlist));
     click(button("scan_playlists"));
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
     shown.clear();
     files.answers = {QString::fromStdString(dir.file("broken.nml"))};
     click(button("select_subset"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Error, "Parse error",
-                                          "Failed to read playlist file:\nmismatched tag: line 3, column 2"}}));
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Error, "Parse error",
+                                            "Failed to read playlist file:\nmismatched tag: line 3, column 2",
+                                            dir.file("broken.nml"))});
     EXPECT_EQ(chosen(), "stems to remove");
     testing::write_file(dir.file("unnamed.nml"), "<NML><PLAYLISTS><PLAYLIST/></PLAYLISTS></NML>");
     subset_entry()->setText(QString::fromStdString(dir.file("unnamed.nml")));
@@ -399,13 +452,13 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
     };
     const Case cases[] = {
         {"deleted", [&] { std::filesystem::remove(main); },
-         {Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml"}},
+         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", main + " (does not exist)")},
         {"replaced by a folder", [&] { std::filesystem::remove(main); std::filesystem::create_directory(main); },
-         {Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml"}},
+         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", main + " (is a folder)")},
         {"emptied", [&] { testing::write_file(main, ""); },
-         {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nno element found: line 1, column 0"}},
+         box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nno element found: line 1, column 0", main)},
         {"truncated", [&] { testing::write_file(main, testing::read_file(main).substr(0, 100)); },
-         {Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nunclosed token: line 2, column 18"}},
+         box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nunclosed token: line 2, column 18", main)},
     };
     std::string original = testing::read_file(main);
     main_unchanged.reset();  // this test changes the collection on purpose
@@ -491,12 +544,17 @@ TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
     preview(main, playlist);
     EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3"));
     PreviewModel* right = model("tree_right");
+    // The markers stand before the path, short; their tooltip has the full words.
     ASSERT_EQ(right->columnCount(), 4);
-    EXPECT_EQ(right->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "markers");
+    EXPECT_EQ(right->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "markers");
+    EXPECT_EQ(right->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "path");
     QStringList markers;
-    for (int r = 0; r < right->rowCount(); ++r) markers << right->data(right->index(r, 3), Qt::DisplayRole).toString();
-    EXPECT_EQ(markers, (QStringList{"STEMS", "stem flag", "STEM rating"}));
-    EXPECT_EQ(PreviewModel::markers_text({true, true, true}), "STEMS + stem flag + STEM rating");
+    for (int r = 0; r < right->rowCount(); ++r) markers << right->data(right->index(r, 2), Qt::DisplayRole).toString();
+    EXPECT_EQ(markers, (QStringList{"STEMS", "flag", "rating"}));
+    EXPECT_EQ(right->data(right->index(1, 2), Qt::ToolTipRole).toString(), "the stem flag in INFO's FLAGS");
+    EXPECT_EQ(PreviewModel::markers_text({true, true, true}), "STEMS · flag · rating");
+    EXPECT_EQ(right->data(right->index(0, 3), Qt::ToolTipRole).toString(),
+              right->data(right->index(0, 3), Qt::DisplayRole).toString());
     EXPECT_EQ(left->columnCount(), 3);
 }
 
@@ -507,16 +565,20 @@ TEST_F(Window, ASaveThatWouldChangeNothingWritesNothing) {
     const std::string cleaned = dir.file("collection.fixed.nml");
     main_entry()->setText(QString::fromStdString(cleaned));
     shown.clear();
+    questions.answers = {1};  // save the previewed tracks
     click(button("remove_and_save"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].kind, Dialogs::Kind::Warning);
     EXPECT_EQ(shown[0].title, "Nothing removed");
     EXPECT_TRUE(shown[0].text.startsWith("No entry that the last preview named still carries stem markers in\n" +
                                          QString::fromStdString(cleaned)));
-    EXPECT_TRUE(log_text().endsWith(QString::fromStdString(
+    EXPECT_TRUE(log_text().contains(QString::fromStdString(
         "\nnote: the last preview was made for " + main + " with " + playlist +
         "\nnothing written: no entry named by the last preview carries stem markers in " + cleaned +
-        " — preview again")));
+        " — preview again\nNothing removed: No entry that")));
+    // The question named what the preview was made of and what the fields say now.
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(questions.asked[0].text.contains("collection: " + QString::fromStdString(cleaned)));
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.fixed.nml")));
 }
 
@@ -574,11 +636,13 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     subset_entry()->setText(QString::fromStdString(playlist));
     QTest::keyClick(preview_button, Qt::Key_Space);
     QTRY_COMPARE(preview_button->pending_commands(), 0);
+    settle();
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
     ui::PillButton* fix_button = button("remove_and_save");
     fix_button->setFocus();
     QTest::keyClick(fix_button, Qt::Key_Return);
     QTRY_COMPARE(fix_button->pending_commands(), 0);
+    settle();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
 
@@ -594,6 +658,7 @@ TEST_F(Window, ShortcutsRunTheCommands) {
     auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const char* button_name) {
         QTest::keyClick(app.get(), key, modifiers);
         QTRY_COMPARE(button(button_name)->pending_commands(), 0);
+        settle();
     };
     press(Qt::Key_O, Qt::ControlModifier, "select_main");
     EXPECT_EQ(files.titles, std::vector<QString>{"Select collection.nml"});
@@ -635,6 +700,7 @@ TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
     EXPECT_EQ(main_entry()->text().toStdString(), main);
     // A playlist file dropped on its field is scanned.
     drop_on(subset_entry(), {file_url(playlist)});
+    settle();
     EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
     EXPECT_EQ(chosen(), "stems to remove");
     EXPECT_TRUE(shown.empty());
@@ -645,9 +711,11 @@ TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
     std::filesystem::copy_file(main, dir.file("my library.nml"));
     std::filesystem::copy_file(playlist, dir.file("export.nml"));
     drop_on(app.get(), {file_url(dir.file("export.nml"))});
+    settle();
     EXPECT_EQ(subset_entry()->text().toStdString(), dir.file("export.nml"));
     EXPECT_TRUE(main_entry()->text().isEmpty());
     drop_on(app.get(), {file_url(dir.file("my library.nml"))});
+    settle();
     EXPECT_EQ(main_entry()->text().toStdString(), dir.file("my library.nml"));
     EXPECT_TRUE(shown.empty());
 
@@ -675,23 +743,23 @@ TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
         "</SUBNODES></NODE></PLAYLISTS></NML>");
     subset_entry()->setText(QString::fromStdString(dir.file("folders.nml")));
     click(button("scan_playlists"));
-    QStringList texts, values;
-    for (int i = 0; i < combo()->count(); ++i) {
-        texts << combo()->itemText(i);
-        values << combo()->itemData(i).toString();
-    }
-    EXPECT_EQ(texts, (QStringList{"Special — 2 playlists, both are used", "Gigs ▸ Warm up", "all playlists of the file"}));
-    EXPECT_EQ(values, (QStringList{"Special", "Warm up", ""}));
+    QStringList texts;
+    for (int i = 0; i < combo()->count(); ++i) texts << combo()->itemText(i);
+    // Each playlist by its folders; a shared name also takes all of its playlists at once.
+    EXPECT_EQ(texts, (QStringList{"Special — 2 playlists, both are used", "Events ▸ 2024 ▸ Special", "Special",
+                                  "Gigs ▸ Warm up", "all playlists of the file"}));
     EXPECT_EQ(chosen(), "Special");
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: Special, Warm up"));
 
-    // The value is the name: the preview of "Special" takes both, the last entry every playlist.
+    // The shared name takes both, each entry of its own one, the last entry every playlist.
     main_entry()->setText(QString::fromStdString(main));
-    click(button("preview"));
-    EXPECT_EQ(app->preview_state().targets_list, (std::vector<std::string>{"/m/1.mp3", "/m/2.mp3"}));
-    combo()->setCurrentIndex(2);
-    click(button("preview"));
-    EXPECT_EQ(app->preview_state().targets_list, (std::vector<std::string>{"/m/1.mp3", "/m/2.mp3", "/m/3.mp3"}));
+    const std::vector<std::vector<std::string>> expected = {
+        {"/m/1.mp3", "/m/2.mp3"}, {"/m/1.mp3"}, {"/m/2.mp3"}, {"/m/3.mp3"}, {"/m/1.mp3", "/m/2.mp3", "/m/3.mp3"}};
+    for (int i = 0; i < combo()->count(); ++i) {
+        combo()->setCurrentIndex(i);
+        click(button("preview"));
+        EXPECT_EQ(app->preview_state().targets_list, expected[static_cast<size_t>(i)]) << i;
+    }
     // Scanning again selects the first name again.
     click(button("scan_playlists"));
     EXPECT_EQ(combo()->currentIndex(), 0);
@@ -720,7 +788,7 @@ TEST_F(Window, Screenshot) {
     button("preview")->setFocus();
     QTest::keyClick(button("preview"), Qt::Key_Space);
     QTRY_COMPARE(button("preview")->pending_commands(), 0);
-    table("tree_right")->horizontalScrollBar()->setValue(table("tree_right")->horizontalScrollBar()->maximum());
+    settle();
     QTest::qWait(200);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(app->grab().save(target));
@@ -793,9 +861,32 @@ TEST_F(Window, LogStartsAfreshWhenCleared) {
 }  // namespace
 }  // namespace quarnelle
 
+namespace quarnelle {
+// The program, for tests that run it again with another screen.
+std::string& test_program() {
+    static std::string program;
+    return program;
+}
+}  // namespace quarnelle
+
 int main(int argc, char** argv) {
-    // CTest sets the platform for the runs; test discovery runs the binary without it.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    quarnelle::test_program() = argv[0];
+    // CTest sets the platform for the runs; test discovery runs the binary without it. Offscreen,
+    // the screen is 1920 × 1080 unless a test asks for another (QUARNELLE_TEST_SCREEN, "1366x768").
+    QTemporaryDir screens;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QList<QByteArray> size = qgetenv("QUARNELLE_TEST_SCREEN").split('x');
+        if (size.size() != 2) size = {"1920", "1080"};
+        const QString config = screens.path() + "/screens.json";
+        QFile file(config);
+        file.open(QIODevice::WriteOnly);
+        file.write("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, \"screens\": [{\"name\": "
+                   "\"screen\", \"x\": 0, \"y\": 0, \"width\": " + size[0] + ", \"height\": " + size[1] +
+                   ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
+    }
     QApplication application(argc, argv);
     QTemporaryDir scratch;
     quarnelle::scratch_folder() = scratch.path();

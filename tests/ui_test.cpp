@@ -33,6 +33,10 @@ public:
         shown_->append(title);
         return {};
     }
+    int question(QWidget*, const QString& title, const QString&, const QStringList&, int) override {
+        shown_->append(title);
+        return -1;
+    }
 
 private:
     QStringList* shown_;
@@ -128,11 +132,23 @@ TEST(PillButton, HoverColoursAndPresses) {
     QTest::qWait(20);
     EXPECT_EQ(runs, 2);
 
+    // Without a command a press clicks and nothing runs; a disabled button does not click.
     PillButton idle(&parent, "idle");
+    int clicks = 0;
+    QObject::connect(&idle, &QAbstractButton::clicked, [&] { ++clicks; });
     QTest::mouseClick(&idle, Qt::LeftButton);
-    EXPECT_EQ(idle.pending_commands(), 0);
+    QTRY_COMPARE(idle.pending_commands(), 0);
+    EXPECT_EQ(clicks, 1);
+    idle.setEnabled(false);
+    QTest::mouseClick(&idle, Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(clicks, 1);
+    idle.setEnabled(true);
     QApplication::sendEvent(&idle, &enter);
     EXPECT_EQ(idle.fill(), palette::kRed);
+    // It says what it is to screen readers.
+    EXPECT_EQ(button.text(), "preview");
+    EXPECT_TRUE(button.inherits("QAbstractButton"));
 }
 
 TEST(Header, LayoutAndPaintingAtAnySize) {

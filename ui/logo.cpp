@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -153,5 +155,45 @@ QImage BaseLogo::resized(QSize) const { return {}; }
 BaseLogo::~BaseLogo() = default;
 
 #endif
+
+LogoLabel::LogoLabel(QWidget* bar, std::unique_ptr<BaseLogo> base, const QString& path)
+    : QLabel(bar), bar_(bar), base_(std::move(base)) {
+    setObjectName("logo");
+    setAlignment(Qt::AlignCenter);
+    if (!base_) {
+        setPixmap(QPixmap(path));
+        return;
+    }
+    // The bar's layout gives the label its width; the scaled logo never asks for more.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+    place();
+}
+
+LogoLabel::~LogoLabel() = default;
+
+void LogoLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    place();
+}
+
+void LogoLabel::place() {
+    if (!base_) return;
+    const QSize size = logo_size(bar_->width(), base_->size());
+    if (size == shown_) return;
+    QImage scaled = base_->resized(size);
+    if (scaled.isNull()) return;
+    setPixmap(QPixmap::fromImage(scaled));
+    setMinimumHeight(scaled.height());
+    shown_ = size;
+}
+
+LogoLabel* make_logo_label(QWidget* bar) {
+    std::optional<QString> path = find_logo_path();
+    if (!path) return nullptr;
+    std::unique_ptr<BaseLogo> base = image_library_available() ? BaseLogo::open(*path) : nullptr;
+    if (!base && QPixmap(*path).isNull()) return nullptr;
+    return new LogoLabel(bar, std::move(base), *path);
+}
 
 }  // namespace quarnelle::ui

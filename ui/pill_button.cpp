@@ -36,15 +36,14 @@ QFont default_button_font() {
 
 PillButton::PillButton(QWidget* parent, const QString& text, std::function<void()> command, QColor bg,
                        QColor fg, int radius, int padx, int pady, QFont font)
-    : QWidget(parent),
-      command_(std::move(command)),
-      text_(text),
+    : QAbstractButton(parent),
       bg_color_(bg),
       fg_color_(fg),
       radius_(radius),
       padx_(padx),
       pady_(pady),
       font_(std::move(font)) {
+    setText(text);
     setAttribute(Qt::WA_Hover, false);
     setFocusPolicy(Qt::StrongFocus);
     setAutoFillBackground(true);
@@ -53,11 +52,12 @@ PillButton::PillButton(QWidget* parent, const QString& text, std::function<void(
     setPalette(p);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setCursor(Qt::ArrowCursor);
+    if (command) connect(this, &QAbstractButton::clicked, this, [run = std::move(command)] { run(); });
 }
 
 QSize PillButton::caption_size() const {
     QFontMetrics metrics(font_);
-    return {metrics.horizontalAdvance(text_), metrics.height()};
+    return {metrics.horizontalAdvance(text()), metrics.height()};
 }
 
 QSize PillButton::sizeHint() const {
@@ -69,16 +69,17 @@ void PillButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QSize size = sizeHint();
-    painter.fillPath(round_rect(1, 1, size.width() - 1, size.height() - 1, radius_), bg_color_);
+    painter.fillPath(round_rect(1, 1, size.width() - 1, size.height() - 1, radius_),
+                     isEnabled() ? bg_color_ : palette::kDark2);
     if (hasFocus()) {
         // The focus ring, inside the pill so that the button keeps its size.
         painter.setPen(QPen(palette::kYellow, 2));
         painter.drawPath(round_rect(2, 2, size.width() - 2, size.height() - 2, radius_ - 1));
     }
-    painter.setPen(fg_color_);
+    painter.setPen(isEnabled() ? fg_color_ : palette::kTxtMutedOnDark);
     painter.setFont(font_);
     QFontMetrics metrics(font_);
-    painter.drawText(QPointF(padx_, pady_ + metrics.ascent()), text_);
+    painter.drawText(QPointF(padx_, pady_ + metrics.ascent()), text());
 }
 
 void PillButton::set_hover(bool on) {
@@ -90,18 +91,19 @@ void PillButton::enterEvent(QEnterEvent*) { set_hover(true); }
 void PillButton::leaveEvent(QEvent*) { set_hover(false); }
 
 void PillButton::activate() {
-    // The command runs from the event loop, after the press has been handled.
-    if (!command_) return;
+    // The click comes from the event loop, after the press has been handled.
     ++pending_;
-    QTimer::singleShot(1, this, [this, run = command_] {
+    QTimer::singleShot(1, this, [this] {
         --pending_;
-        run();
+        if (isEnabled()) click();
     });
 }
 
 void PillButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) activate();
 }
+
+void PillButton::mouseReleaseEvent(QMouseEvent*) {}
 
 void PillButton::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
@@ -110,17 +112,22 @@ void PillButton::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             if (!event->isAutoRepeat()) activate();
             return;
-        default: QWidget::keyPressEvent(event);
+        default: QAbstractButton::keyPressEvent(event);
     }
 }
 
+void PillButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space) return;  // pressed already
+    QAbstractButton::keyReleaseEvent(event);
+}
+
 void PillButton::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
     update();
 }
 
 void PillButton::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+    QAbstractButton::focusOutEvent(event);
     update();
 }
 

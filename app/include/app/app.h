@@ -1,32 +1,35 @@
 #pragma once
 // The main window: the three inputs, the two preview tables, the log pane and the commands
-// "preview" and "remove & save".
+// "preview" and "remove & save". Reading and writing run on a worker thread while the window
+// shows their progress and stays alive.
 
 #include <QWidget>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/dialogs.h"
-#include "commands/commands.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"
+#include "commands/commands.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
-class QKeySequence;
-class QUrl;
 class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QSplitter;
 class QTreeView;
+class QUrl;
 
 namespace quarnelle {
 
 namespace ui {
-class BaseLogo;
+class FileField;
 class HeaderCanvas;
 class PillButton;
 }  // namespace ui
@@ -39,13 +42,15 @@ struct PreviewState {
     std::vector<std::string> targets_list;  // the same paths in order of first appearance
     std::vector<PreviewRow> needfix_list;   // the need-fix rows of the last preview that was built
     Inputs inputs;                          // what that preview was made of
+    bool built = false;                     // a preview has been built since the window opened
 };
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
-// "remove_and_save", "keep_format", "actions", "logo", "tree_left", "tree_right", "status".
-// Every command has a shortcut (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S; ⌘ on macOS),
-// and files can be dropped on the window.
+// "keep_format", "remove_and_save", "cancel", "progress", "stale", "actions", "logo",
+// "tree_left", "tree_right", "status". Every command is a QAction with its shortcuts (Ctrl+O,
+// Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S, Escape to cancel; ⌘ on macOS), and files can be
+// dropped on the window.
 class App : public QWidget {
     Q_OBJECT
 public:
@@ -56,6 +61,8 @@ public:
 
     // Appends a message to the log pane, on a new line unless the pane is empty.
     void log(const QString& msg);
+    // The same in the log's warning colour.
+    void log_warning(const QString& msg);
 
     // The commands of the window's buttons.
     void browse_main();
@@ -63,60 +70,95 @@ public:
     void scan_playlists();
     void on_preview();
     void on_fix();
+    // Stops the reading or writing that runs, before anything replaces a file.
+    void cancel_work();
 
     const PreviewState& preview_state() const { return preview_; }
     // True while a file dialog of a browse command is open.
     bool dialog_open() const { return dialog_open_; }
+    // True while a command reads or writes on the worker thread.
+    bool busy() const { return job_ != nullptr; }
+    // For tests: runs on the worker thread each time the work tells how far it is.
+    void set_work_hook(std::function<void()> hook) { work_hook_ = std::move(hook); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    struct Job;
     enum class DropTarget { main, playlist, by_content };
+
+    // Runs `work` on the worker thread; `done` afterwards on this one, unless the work failed:
+    // then its failure is shown. `phase` is told until the work says more.
+    void start_work(const QString& phase, std::function<void(const WorkControl&)> work, std::function<void()> done);
+    void work_finished();
+    void set_busy(bool busy);
+    void show_progress(const QString& phase, uint64_t done, uint64_t total);
+
     // Puts a dropped file into its field; a playlist file is scanned. Anything but one file is
     // refused with a warning.
     void take_drop(const QList<QUrl>& urls, DropTarget target);
-    // Gives `button` the shortcuts `keys` and a tooltip that names them.
-    void add_shortcut(ui::PillButton* button, const QString& what, const QList<QKeySequence>& keys);
-    // The value of the playlist choice: a playlist name, or "" for every playlist.
-    QString playlist_name() const;
-    // Draws the header banner anew for the header's current size.
-    void redraw_header();
-    // Brings the window to the front with the keyboard focus after a file dialog.
-    void restore_focus();
-    // Scales the logo for the actions bar's current width and shows it.
-    void place_logo();
-    void logo_step(QHBoxLayout* actions_layout);
+    void put_dropped(const QString& path, DropTarget target);
+    QAction* add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
+                         void (App::*command)());
+    // The inputs as the fields show them now, the playlist choice included.
+    Inputs shown_inputs() const;
+    // Shows, above the tables, that they belong to an earlier choice than the fields show.
+    void update_stale_mark();
+    // Asks before a save whose inputs are not those of the preview: true to save the previewed
+    // tracks anyway.
+    bool confirm_stale_save(const Inputs& now);
+    void fill_playlists(const PlaylistScan& scan);
+    void show_preview(const Inputs& inputs, Preview preview);
     QTreeView* make_table(QWidget* frame, PreviewModel* model, const QString& name);
-    // Shows the box of a command that stopped.
+    // Shows a box and writes its text to the log as one line.
+    void show_box(Dialogs::Kind kind, const QString& title, const QString& text);
+    // Shows the box of a command that stopped, with the file it concerns on its last line.
     void show_failure(const CommandFailure& failure);
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
-    QString choose_file(const QString& title, QLineEdit* entry);
+    QString choose_file(const QString& title, ui::FileField* entry);
+    // Brings the window to the front with the keyboard focus after a file dialog.
+    void restore_focus();
+    // The window's size and place, and the panes' sizes, as the last run left them.
+    void restore_geometry();
+    void save_geometry() const;
 
     friend class DialogScope;
 
     std::unique_ptr<Dialogs> dialogs_;
     PreviewState preview_;
     bool dialog_open_ = false;
+    bool laid_out_ = false;
+    std::unique_ptr<Job> job_;
+    std::function<void()> work_hook_;
 
-    // Widgets, owned by the window.
+    // Widgets and actions, owned by the window.
     ui::HeaderCanvas* header_ = nullptr;
-    QLineEdit* main_entry_ = nullptr;
-    QLineEdit* subset_entry_ = nullptr;
+    ui::FileField* main_entry_ = nullptr;
+    ui::FileField* subset_entry_ = nullptr;
     QComboBox* playlist_combo_ = nullptr;
     QCheckBox* keep_format_ = nullptr;
     QWidget* actions_ = nullptr;
-    QHBoxLayout* logo_slot_ = nullptr;
-    QLabel* logo_label_ = nullptr;
-    std::unique_ptr<ui::BaseLogo> base_logo_;
+    QProgressBar* progress_ = nullptr;
+    ui::PillButton* cancel_button_ = nullptr;
+    QLabel* stale_ = nullptr;
     QSplitter* outer_ = nullptr;
     QSplitter* top_pane_ = nullptr;
+    QTreeView* left_table_ = nullptr;
+    QTreeView* right_table_ = nullptr;
     PreviewModel* left_model_ = nullptr;
     PreviewModel* right_model_ = nullptr;
     QPlainTextEdit* status_ = nullptr;
+    QAction* select_main_action_ = nullptr;
+    QAction* select_subset_action_ = nullptr;
+    QAction* scan_action_ = nullptr;
+    QAction* preview_action_ = nullptr;
+    QAction* fix_action_ = nullptr;
+    QAction* cancel_action_ = nullptr;
 };
 
 }  // namespace quarnelle

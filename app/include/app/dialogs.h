@@ -3,6 +3,7 @@
 // put in their own that record what was shown and answer at once.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,6 +18,10 @@ public:
     // A modal file-open dialog; an empty result when the user cancels.
     virtual QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
                               const QString& filters) = 0;
+    // A modal question with one button per answer, `default_answer` the one Return chooses;
+    // returns the index of the answer given, or -1 when the box is closed without one.
+    virtual int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                         int default_answer) = 0;
 };
 
 // Qt's file dialog keeps a history of its own in a settings file of Qt's ("QtProject.conf" in
@@ -31,6 +36,8 @@ public:
     void message(QWidget* parent, Kind kind, const QString& title, const QString& text) override;
     QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
                       const QString& filters) override;
+    int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
+                 int default_answer) override;
 };
 
 }  // namespace quarnelle

@@ -1,10 +1,11 @@
 #pragma once
-// The rows of one preview table: title, artist and path (and the stem markers when the table
-// has a fourth heading), striped "even" / "odd". A target that matches no collection entry says
-// so in its empty title cell.
+// The rows of one preview table, striped "even" / "odd": the columns it is given, of title,
+// artist, the stem markers and the path. A target that matches no collection entry says so in its
+// empty title cell; the markers and the path show their whole text in a tooltip.
 
 #include <QAbstractTableModel>
-#include <QStringList>
+#include <QString>
+#include <utility>
 #include <vector>
 
 #include "collection/preview.h"
@@ -14,16 +15,21 @@ namespace quarnelle {
 class PreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // One column per heading: title, artist, path and, with four headings, the markers.
-    PreviewModel(QStringList headings, QObject* parent = nullptr);
+    enum class Column { title, artist, markers, path };
+
+    // The columns in order, each with its heading.
+    explicit PreviewModel(std::vector<std::pair<Column, QString>> columns, QObject* parent = nullptr);
 
     // Replaces every row at once.
     void set_rows(std::vector<PreviewRow> rows);
     const std::vector<PreviewRow>& rows() const { return rows_; }
+    Column column(int index) const { return columns_[static_cast<size_t>(index)].first; }
     // "even" for rows 0, 2, 4 …, "odd" for the others.
     static QString row_tag(int row);
-    // The markers of an entry as the table names them: "STEMS + stem flag + STEM rating".
+    // The markers of an entry, short as the column shows them ("STEMS · flag · rating"), and in
+    // full words as its tooltip does.
     static QString markers_text(const StemMarkers& markers);
+    static QString markers_tooltip(const StemMarkers& markers);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,7 +37,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QStringList headings_;
+    std::vector<std::pair<Column, QString>> columns_;
     std::vector<PreviewRow> rows_;
 };
 

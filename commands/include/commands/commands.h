@@ -84,6 +84,8 @@ std::optional<std::string> chosen_playlist(std::string_view typed);
 
 // The playlists of the playlist file, for the choice of a playlist.
 std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path, const WorkControl& control = {});
+// The same, each playlist on its own with its folders and entries.
+PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control = {});
 
 // Which input a file dropped on the window belongs to, by its content (see is_playlist_export).
 // A file named collection.nml is the collection without being read; a file that cannot be read

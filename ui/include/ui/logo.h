@@ -3,6 +3,7 @@
 // libvips' Lanczos kernel when the program was built with it, else shown at its own size.
 
 #include <QImage>
+#include <QLabel>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -47,5 +48,32 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The logo shown in the actions bar, scaled anew from the base logo for the bar's width each
+// time the label is laid out; without a base logo it shows the file at its own size.
+class LogoLabel : public QLabel {
+    Q_OBJECT
+public:
+    // `bar`: the actions bar whose width sets the logo's size; `base`: the decoded logo, or null
+    // for the file `path` at its own size.
+    LogoLabel(QWidget* bar, std::unique_ptr<BaseLogo> base, const QString& path);
+    ~LogoLabel() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Scales the logo for the bar's current width and shows it; a failed scaling leaves it as it
+    // was until the next resize.
+    void place();
+
+    QWidget* bar_;
+    std::unique_ptr<BaseLogo> base_;
+    QSize shown_;
+};
+
+// The logo label for the first logo file of the resource folder, or null when there is none or
+// it cannot be shown.
+LogoLabel* make_logo_label(QWidget* bar);
 
 }  // namespace quarnelle::ui

@@ -1,13 +1,14 @@
 #pragma once
 // The window's command buttons: a filled rounded rectangle with a caption, drawn by the program,
-// that turns red under the pointer and runs its command 1 ms after the press. It takes the
-// keyboard focus with Tab, shows it with a yellow ring, and Space or Return press it too.
+// that turns red under the pointer and clicks 1 ms after the press. It takes the keyboard focus
+// with Tab, shows it with a yellow ring, and Space or Return press it too. A QAbstractButton, so
+// it says what it is to screen readers, emits clicked() and greys out when disabled.
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>
-#include <QWidget>
 #include <array>
 #include <functional>
 
@@ -25,11 +26,12 @@ QPainterPath round_rect(double x1, double y1, double x2, double y2, double r);
 // The default caption font: "Didact Gothic" 16 points bold.
 QFont default_button_font();
 
-class PillButton : public QWidget {
+class PillButton : public QAbstractButton {
     Q_OBJECT
 public:
     // A button showing `text` on `bg` in `fg`, with the given corner parameter and padding; the
     // fill until the pointer first enters it is `bg`, then red under the pointer, orange outside.
+    // `command`, when given, runs on every click.
     PillButton(QWidget* parent, const QString& text, std::function<void()> command = {},
                QColor bg = palette::kOrange, QColor fg = palette::kTxtOnDark, int radius = 16,
                int padx = 16, int pady = 6, QFont font = default_button_font());
@@ -37,17 +39,16 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-    const QString& text() const { return text_; }
-    // The fill the button is painted with now.
+    // The fill the button is painted with now (a disabled button is drawn muted).
     const QColor& fill() const { return bg_color_; }
 
     // Sets the fill for the pointer being over the button or not, and redraws.
     void set_hover(bool on);
 
-    // Runs the command as a press does: 1 ms later, from the event loop.
+    // Clicks as a press does: 1 ms later, from the event loop.
     void activate();
 
-    // Presses whose command has not run yet (it runs 1 ms after the press).
+    // Presses whose click has not come yet (it comes 1 ms after the press).
     int pending_commands() const { return pending_; }
 
 protected:
@@ -55,7 +56,9 @@ protected:
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -63,8 +66,6 @@ private:
     // The caption's bounding box as Qt measures it.
     QSize caption_size() const;
 
-    std::function<void()> command_;
-    QString text_;
     QColor bg_color_;
     QColor fg_color_;
     int radius_;
