@@ -173,8 +173,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
                                  {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
     cancel_action_->setEnabled(false);
-    auto button_for = [this](QWidget* parent, QAction* action, const QString& name) {
-        auto* button = new ui::PillButton(parent, action->text());
+    auto button_for = [this](QWidget* owner, QAction* action, const QString& name) {
+        auto* button = new ui::PillButton(owner, action->text());
         button->setObjectName(name);
         button->setToolTip(action->toolTip());
         button->setEnabled(action->isEnabled());
@@ -268,7 +268,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 
     // Tables above the log pane.
     outer_ = make_splitter(Qt::Vertical, content);
+    outer_->setObjectName("log_split");
     top_pane_ = make_splitter(Qt::Horizontal, outer_);
+    top_pane_->setObjectName("table_split");
     auto table_pane = [&](const QString& caption, PreviewModel* model, const QString& name) {
         auto* container = new QWidget(top_pane_);
         container->setMinimumWidth(200);

@@ -13,15 +13,22 @@
 #include <QUrl>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "app/app.h"
 #include "collection/paths.h"
@@ -37,6 +44,8 @@ void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString()
 void PrintTo(const QStringList& list, std::ostream* os) { *os << '[' << list.join("\", \"").toStdString() << ']'; }
 
 namespace quarnelle {
+
+std::string& test_program();
 
 // The folder where Qt's own settings go during the tests, as in the program.
 QString& scratch_folder() {
@@ -150,6 +159,11 @@ protected:
         ASSERT_EQ(button->pending_commands(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
         settle();
+    }
+    // A real press, and its command, without waiting for the work it starts.
+    void click_only(ui::PillButton* button) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
     }
     // Waits until no work runs.
     void settle() { QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000); }
@@ -765,6 +779,171 @@ TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
     EXPECT_EQ(combo()->currentIndex(), 0);
 }
 
+TEST_F(Window, AStaleSaveAsksAndEachAnswerDoesWhatItSays) {
+    testing::write_file(dir.file("other.nml"),
+                        "<NML><PLAYLISTS><PLAYLIST NAME=\"other\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
+    preview(main, playlist);
+    EXPECT_FALSE(find<QLabel>("stale")->isVisible());
+    subset_entry()->setText(QString::fromStdString(dir.file("other.nml")));
+    // The tables say that they belong to an earlier choice.
+    QLabel* stale = find<QLabel>("stale");
+    EXPECT_TRUE(stale->isVisible());
+    EXPECT_TRUE(stale->text().startsWith("preview ✓  in playlist: 4 • need removal: 3")) << stale->text().toStdString();
+    EXPECT_TRUE(stale->text().endsWith("changed since: playlist file")) << stale->text().toStdString();
+    const std::string fixed = dir.file("collection.fixed.nml");
+
+    // Cancel: nothing happens.
+    questions.answers = {2};
+    click(button("remove_and_save"));
+    EXPECT_FALSE(std::filesystem::exists(fixed));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.offered[0], (QStringList{"Preview again", "Save the previewed tracks", "Cancel"}));
+    EXPECT_TRUE(questions.asked[0].text.contains("playlist file: " + QString::fromStdString(playlist)));
+    EXPECT_TRUE(questions.asked[0].text.contains("playlist file: " + QString::fromStdString(dir.file("other.nml"))));
+    // Closed without an answer: nothing either.
+    click(button("remove_and_save"));
+    EXPECT_FALSE(std::filesystem::exists(fixed));
+
+    // Save the previewed tracks: the earlier preview's three.
+    questions.answers = {1};
+    click(button("remove_and_save"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains("need removal: 3\n"));
+    EXPECT_TRUE(std::filesystem::exists(fixed));
+    std::filesystem::remove(fixed);
+
+    // Preview again: the preview runs for what the fields say, and nothing is saved.
+    questions.answers = {0};
+    click(button("remove_and_save"));
+    settle();
+    EXPECT_FALSE(std::filesystem::exists(fixed));
+    EXPECT_EQ(app->preview_state().inputs.playlist_path, dir.file("other.nml"));
+    EXPECT_EQ(model("tree_left")->rowCount(), 1);
+    EXPECT_FALSE(stale->isVisible());
+}
+
+TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
+    preview(main, playlist);
+    // The reading waits at each step it reports until the test lets it go on.
+    std::atomic<bool> hold{true};
+    std::atomic<int> steps{0};
+    app->set_work_hook([&] {
+        ++steps;
+        while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    click_only(button("remove_and_save"));
+    QTRY_VERIFY(steps > 0);
+    // The window repaints and shows the work; what would start other work is disabled.
+    EXPECT_TRUE(app->busy());
+    EXPECT_TRUE(find<QProgressBar>("progress")->isVisible());
+    EXPECT_TRUE(find<QProgressBar>("progress")->format().startsWith("writing")) << find<QProgressBar>("progress")->format().toStdString();
+    for (const char* name : {"preview", "remove_and_save", "scan_playlists", "select_main", "select_subset"}) {
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    }
+    EXPECT_FALSE(find<QCheckBox>("keep_format")->isEnabled());
+    EXPECT_FALSE(app->acceptDrops());
+    app->repaint();
+    EXPECT_FALSE(app->grab().isNull());
+    // A second press does nothing while the first runs.
+    click_only(button("preview"));
+    // Escape cancels before anything replaces a file.
+    app->activateWindow();
+    QTest::keyClick(app.get(), Qt::Key_Escape);
+    hold = false;
+    settle();
+    EXPECT_TRUE(log_text().endsWith("\nsave cancelled: nothing was written"));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(testing::read_file(main).size(), std::filesystem::file_size(main));
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"collection.nml", "home", "stems to remove.nml"}));
+    for (const char* name : {"preview", "remove_and_save"}) EXPECT_TRUE(button(name)->isEnabled()) << name;
+    EXPECT_FALSE(find<QProgressBar>("progress")->isVisible());
+
+    // Closing the window during a save cancels it cleanly too.
+    hold = true;
+    steps = 0;
+    click_only(button("remove_and_save"));
+    QTRY_VERIFY(steps > 0);
+    // The window waits on the work, so the hold is let go from another thread.
+    std::jthread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        hold = false;
+    });
+    app->close();
+    EXPECT_FALSE(app->busy());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+    app->set_work_hook({});
+}
+
+TEST_F(Window, WarningsForWhatLooksWrong) {
+    // A playlist whose tracks are all missing: an export of another collection.
+    testing::write_file(dir.file("elsewhere.nml"), "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST>"
+                                                   "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"C:/:Music/:a.mp3\"/></ENTRY>"
+                                                   "</PLAYLIST></NODE></PLAYLISTS></NML>");
+    preview(main, dir.file("elsewhere.nml"));
+    EXPECT_TRUE(log_text().endsWith("warning: none of the 1 tracks of the playlist is in the collection: probably the "
+                                    "playlist was exported from another collection, or the collection's folder paths "
+                                    "differ (a macOS export against a Windows collection)"));
+    // Written in the log's warning colour.
+    QTextBlock last = status()->document()->lastBlock();
+    EXPECT_EQ(last.begin().fragment().charFormat().foreground().color(), palette::kWarningOnYellow);
+
+    // A file that is no Traktor file, and a playlist the file does not have.
+    testing::write_file(dir.file("other.xml"), "<library><COLLECTION/></library>");
+    preview(dir.file("other.xml"), playlist);
+    EXPECT_TRUE(log_text().contains("warning: the collection " + QString::fromStdString(dir.file("other.xml")) +
+                                    " does not look like a Traktor file: its root element is <library>, not <NML>"));
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(playlist));
+    click(button("scan_playlists"));
+    app->on_preview();
+    settle();
+    EXPECT_FALSE(log_text().contains("no playlist"));
+}
+
+TEST_F(Window, MarkersAreInViewAtTheDefaultSize) {
+    ASSERT_EQ(app->size(), QSize(1500, 760));
+    preview(main, playlist);
+    QTreeView* right = table("tree_right");
+    const int markers_end = right->header()->sectionViewportPosition(2) + right->columnWidth(2);
+    EXPECT_LE(markers_end, right->viewport()->width());
+    EXPECT_FALSE(right->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(table("tree_left")->horizontalScrollBar()->isVisible());
+    // The splitter between the tables and the log shows its handle.
+    EXPECT_GE(find<QSplitter>("log_split")->handleWidth(), 8);
+}
+
+TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
+    if (qgetenv("QUARNELLE_TEST_SCREEN") != "1366x768") {
+        // Run again on a laptop's screen.
+        testing::set_env("QUARNELLE_TEST_SCREEN", "1366x768");
+        testing::ProgramRun run = testing::run_program(
+            {test_program(), "--gtest_filter=Window.TheWindowFitsSmallScreensAndRemembersItsPlace"}, dir.file("out.txt"),
+            dir.file("err.txt"));
+        testing::set_env("QUARNELLE_TEST_SCREEN", "");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        return;
+    }
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), QSize(1366, 768));
+    EXPECT_TRUE(screen.contains(app->geometry())) << app->geometry().x() << "," << app->geometry().width();
+    EXPECT_EQ(app->size(), QSize(1366, 760));
+    // Every command is on the screen.
+    for (const char* name : {"select_main", "select_subset", "scan_playlists", "preview", "remove_and_save"}) {
+        const QRect where(button(name)->mapTo(app.get(), QPoint(0, 0)), button(name)->size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), app->size()).contains(where)) << name;
+    }
+    // Size, place and panes come back as they were left.
+    app->setGeometry(50, 40, 1200, 700);
+    app->close();
+    App again(std::make_unique<RecordingDialogs>(&shown, &files));
+    EXPECT_EQ(again.geometry(), QRect(50, 40, 1200, 700));
+    EXPECT_EQ(load_config().text("window_geometry"), "50,40,1200,700");
+}
+
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT
 // names a file; the README's screenshot comes from here.
 // The preview is of the examples' playlist with two more tracks first that the collection lacks,
@@ -875,7 +1054,7 @@ int main(int argc, char** argv) {
     // the screen is 1920 × 1080 unless a test asks for another (QUARNELLE_TEST_SCREEN, "1366x768").
     QTemporaryDir screens;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen") {
+    if (platform.isEmpty() || platform.startsWith("offscreen")) {
         QList<QByteArray> size = qgetenv("QUARNELLE_TEST_SCREEN").split('x');
         if (size.size() != 2) size = {"1920", "1080"};
         const QString config = screens.path() + "/screens.json";
