@@ -187,11 +187,11 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     auto* top_controls = new QWidget(content);
     auto* controls_layout = new QVBoxLayout(top_controls);
     controls_layout->setContentsMargins(12, 0, 12, 6);
-    controls_layout->setSpacing(8);
+    controls_layout->setSpacing(4);
     auto input_row = [&](const QString& caption, QWidget* input, QAction* action, const QString& button_name) {
         auto* frame = new QGroupBox(caption, top_controls);
         auto* row = new QHBoxLayout(frame);
-        row->setContentsMargins(8, 8, 8, 8);
+        row->setContentsMargins(8, 4, 8, 4);
         input->setParent(frame);
         row->addWidget(input, 1);
         ui::PillButton* button = button_for(frame, action, button_name);
@@ -206,6 +206,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     playlist_combo_ = new QComboBox;
     playlist_combo_->setObjectName("playlist_combo");
     playlist_combo_->setEditable(false);
+    // A styled delegate, so that the open list's rows take the style sheet's height and highlight.
+    playlist_combo_->setItemDelegate(new QStyledItemDelegate(playlist_combo_));
     auto* select_main = input_row("main collection.nml", main_entry_, select_main_action_, "select_main");
     auto* select_subset = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, select_subset_action_,
                                     "select_subset");
@@ -454,6 +456,7 @@ void App::cancel_work() {
 }
 
 void App::set_busy(bool busy) {
+    QWidget* focused = focusWidget();
     for (QAction* action : {select_main_action_, select_subset_action_, scan_action_, preview_action_, fix_action_}) {
         action->setEnabled(!busy);
     }
@@ -463,6 +466,12 @@ void App::set_busy(bool busy) {
     if (QWidget* logo = actions_->findChild<QWidget*>("logo")) logo->setVisible(!busy);
     progress_->setVisible(busy);
     cancel_button_->setVisible(busy);
+    if (busy) {
+        focus_before_work_ = focused != nullptr && !focused->isEnabled() ? focused : nullptr;
+    } else if (focus_before_work_) {
+        focus_before_work_->setFocus(Qt::OtherFocusReason);
+        focus_before_work_ = nullptr;
+    }
 }
 
 void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
@@ -474,10 +483,10 @@ void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
     }
     progress_->setRange(0, 1000);
     progress_->setValue(static_cast<int>(done * 1000 / total));
-    progress_->setFormat(QString("%1 %2 % of %3 MB")
-                             .arg(phase)
-                             .arg(done * 100 / total)
-                             .arg(QString::number(static_cast<double>(total) / (1 << 20), 'f', total < (10u << 20) ? 1 : 0)));
+    const QString size = total < (1u << 20) ? QString("%1 KB").arg((total + 1023) / 1024)
+                                            : QString("%1 MB").arg(QString::number(static_cast<double>(total) / (1 << 20),
+                                                                                   'f', total < (10u << 20) ? 1 : 0));
+    progress_->setFormat(QString("%1 %2 % of %3").arg(phase).arg(done * 100 / total).arg(size));
 }
 
 // ---- Boxes and the log -------------------------------------------------------------------------
@@ -702,7 +711,10 @@ QTreeView* App::make_table(QWidget* frame, PreviewModel* model, const QString& n
     for (int column = 0; column < model->columnCount(); ++column) {
         switch (model->column(column)) {
             case PreviewModel::Column::title: tree->setColumnWidth(column, 230); break;
-            case PreviewModel::Column::artist: tree->setColumnWidth(column, 180); break;
+            // The left table's artist heading, "… (main if found)", is as long as its title heading.
+            case PreviewModel::Column::artist:
+                tree->setColumnWidth(column, model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().size() > 10 ? 230 : 180);
+                break;
             case PreviewModel::Column::markers: tree->setColumnWidth(column, 130); break;
             case PreviewModel::Column::path: break;
         }

@@ -652,6 +652,8 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     QTRY_COMPARE(preview_button->pending_commands(), 0);
     settle();
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
+    // The button was disabled while the preview ran; the focus comes back to it.
+    EXPECT_EQ(QApplication::focusWidget(), preview_button);
     ui::PillButton* fix_button = button("remove_and_save");
     fix_button->setFocus();
     QTest::keyClick(fix_button, Qt::Key_Return);
@@ -777,6 +779,29 @@ TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
     // Scanning again selects the first name again.
     click(button("scan_playlists"));
     EXPECT_EQ(combo()->currentIndex(), 0);
+}
+
+TEST_F(Window, TheOpenListHighlightsItsRowAndFocusShows) {
+    subset_entry()->setText(QString::fromStdString(playlist));
+    click(button("scan_playlists"));
+    combo()->showPopup();
+    QAbstractItemView* list = combo()->view();
+    QTRY_VERIFY(list->isVisible());
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QImage open = list->viewport()->grab().toImage();
+    EXPECT_EQ(open.pixelColor(row.left() + 2, row.center().y()), palette::kOrange);
+    combo()->hidePopup();
+
+    // The list and the log show a mark while they hold the focus, as the fields do.
+    for (QWidget* w : std::initializer_list<QWidget*>{combo(), status()}) {
+        main_entry()->setFocus();
+        QTRY_VERIFY(main_entry()->hasFocus());
+        const QColor unfocused = w->grab().toImage().pixelColor(0, w->height() / 2);
+        w->setFocus();
+        QTRY_VERIFY(w->hasFocus());
+        EXPECT_NE(unfocused, palette::kOrange) << w->objectName().toStdString();
+        EXPECT_EQ(w->grab().toImage().pixelColor(0, w->height() / 2), palette::kOrange) << w->objectName().toStdString();
+    }
 }
 
 TEST_F(Window, AStaleSaveAsksAndEachAnswerDoesWhatItSays) {
@@ -970,7 +995,9 @@ TEST_F(Window, Screenshot) {
     settle();
     QTest::qWait(200);
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(app->grab().save(target));
+    // QUARNELLE_SCREENSHOT_SCREEN: the whole screen, to see how the window sits on it.
+    const bool whole_screen = std::getenv("QUARNELLE_SCREENSHOT_SCREEN") != nullptr;
+    EXPECT_TRUE((whole_screen ? app->screen()->grabWindow(0) : app->grab()).save(target));
 }
 
 // The real file dialog keeps its own history in a scratch folder, never beside the settings.
@@ -1016,12 +1043,52 @@ TEST(RealDialogs, Screenshots) {
     app.scan_playlists();  // no playlist file: the "Missing file" warning
     EXPECT_FALSE(app.dialog_open());
 
+    // A preview of the examples, the question of a save after the playlist file changed, and a
+    // save at work. The question is a window of its own: its picture is of the screen.
+    testing::TempDir work;
+    for (const char* name : {"collection.nml", "stems to remove.nml"}) {
+        std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, work.file(name));
+    }
+    std::filesystem::copy_file(work.file("stems to remove.nml"), work.file("warmup.nml"));
+    auto* playlist_entry = app.findChild<QLineEdit*>("subset_entry");
+    app.findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(work.file("collection.nml")));
+    playlist_entry->setText(QString::fromStdString(work.file("stems to remove.nml")));
+    app.scan_playlists();
+    QTRY_VERIFY(!app.busy());
+    app.on_preview();
+    QTRY_VERIFY(!app.busy());
+    EXPECT_TRUE(app.grab().save(QString(folder) + "/preview.png"));
+    playlist_entry->setText(QString::fromStdString(work.file("warmup.nml")));
+    QTimer::singleShot(600, [=] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString(folder) + "/stale-question.png");
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    app.on_fix();
+    EXPECT_FALSE(std::filesystem::exists(work.file("collection.fixed.nml")));
+    playlist_entry->setText(QString::fromStdString(work.file("stems to remove.nml")));
+    std::atomic<int> steps{0};
+    std::atomic<bool> hold{true};
+    app.set_work_hook([&] {
+        if (++steps < 2) return;
+        while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    app.on_fix();
+    QTRY_VERIFY(steps >= 2);
+    QTest::qWait(300);
+    EXPECT_TRUE(app.grab().save(QString(folder) + "/save-in-progress.png"));
+    grab_and_close("done-box.png");
+    hold = false;
+    QTRY_VERIFY(!app.busy());
+    QTest::qWait(900);
+    app.set_work_hook({});
+
     // The list of a real export with folders, opened.
     const std::string real = testing::real_nml_dir();
     if (real.empty()) return;
     app.findChild<QLineEdit*>("subset_entry")->setText(
         QString::fromStdString(real + "/mac-traktor3-folder-export-two-playlists-reformatted-22.nml"));
     app.scan_playlists();
+    QTRY_VERIFY(!app.busy());
     auto* combo = app.findChild<QComboBox*>("playlist_combo");
     combo->showPopup();
     QTest::qWait(300);

@@ -25,12 +25,18 @@ QGroupBox::title { subcontrol-origin: margin; left: 4px; top: 2px; color: %kOran
 QLabel { color: %kOrange%; font: 16pt "Didact Gothic"; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QMenu, QMenuBar, QListView { font: 16pt "Didact Gothic"; }
 QLineEdit { background: %kDark1%; color: %kTxtOnDark%; border: 1px solid %kDark2%; padding: 3px; }
-QLineEdit:focus, QComboBox:focus { border: 1px solid %kOrange%; }
+QLineEdit:focus { border: 1px solid %kOrange%; }
 QComboBox, QComboBox:!editable, QComboBox:disabled { background: %kDark1%; color: %kTxtOnDark%;
     border: 1px solid %kDark2%; padding: 3px; }
+QComboBox:focus, QComboBox:!editable:focus { border: 2px solid %kOrange%; padding: 2px; }
 QComboBox::drop-down { background: %kDark1%; border: 0; width: 20px; }
 QComboBox::down-arrow { image: url(:/ui/combo-arrow.png); }
-QComboBox QAbstractItemView { background: %kDark1%; color: %kTxtOnDark%; selection-background-color: %kDark2%; }
+QComboBox { combobox-popup: 0; }
+QComboBox QAbstractItemView { background: %kDark1%; color: %kTxtOnDark%; outline: 0; border: 1px solid %kOrange%;
+    selection-background-color: %kOrange%; selection-color: %kTxtOnDark%; }
+QComboBox QAbstractItemView::item { min-height: 30px; }
+QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover { background: %kOrange%;
+    color: %kTxtOnDark%; }
 QTreeView { background: %kYellow%; color: %kTxtOnYellow%; font: 16pt "Didact Gothic"; border: 2px solid %kAppBg%; }
 QTreeView:focus { border: 2px solid %kOrange%; }
 QHeaderView { background: %kDark2%; font: 18pt "Didact Gothic"; }
@@ -53,7 +59,11 @@ QScrollBar::left-arrow { image: url(:/ui/arrow-left.png); }
 QScrollBar::right-arrow { image: url(:/ui/arrow-right.png); }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QAbstractScrollArea::corner { background: %kDark1%; }
-QSplitter::handle { background: %kAppBg%; }
+QSplitter::handle { background: %kDark1%; margin: 2px; border-radius: 2px; }
+QSplitter::handle:hover, QSplitter::handle:pressed { background: %kOrange%; }
+QProgressBar { background: %kDark1%; color: %kTxtOnDark%; border: 1px solid %kDark2%; font: 14pt "Didact Gothic";
+    text-align: center; min-width: 320px; }
+QProgressBar::chunk { background: %kOrange%; }
 QCheckBox { color: %kTxtOnDark%; font: 16pt "Didact Gothic"; spacing: 6px; padding: 2px; border: 2px solid %kAppBg%; }
 QCheckBox:focus { border: 2px solid %kOrange%; }
 QCheckBox::indicator { width: 18px; height: 18px; background: %kDark1%; border: 1px solid %kDark2%; }

@@ -3,6 +3,7 @@
 // "preview" and "remove & save". Reading and writing run on a worker thread while the window
 // shows their progress and stays alive.
 
+#include <QPointer>
 #include <QWidget>
 #include <atomic>
 #include <functional>
@@ -135,6 +136,8 @@ private:
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;
     std::function<void()> work_hook_;
+    // The control that had the focus when work disabled it; it gets the focus back afterwards.
+    QPointer<QWidget> focus_before_work_;
 
     // Widgets and actions, owned by the window.
     ui::HeaderCanvas* header_ = nullptr;
