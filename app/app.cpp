@@ -173,7 +173,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
                                  {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
     cancel_action_->setEnabled(false);
-    auto button_for = [this](QWidget* owner, QAction* action, const QString& name) {
+    auto button_for = [](QWidget* owner, QAction* action, const QString& name) {
         auto* button = new ui::PillButton(owner, action->text());
         button->setObjectName(name);
         button->setToolTip(action->toolTip());
