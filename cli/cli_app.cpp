@@ -12,7 +12,9 @@
 
 #include "collection/paths.h"
 #include "commands/commands.h"
+#include "commands/inputs.h"
 #include "commands/messages.h"
+#include "commands/swap.h"
 #include "platform/files.h"
 #include "xml/error.h"
 
@@ -145,6 +147,7 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::collection: return "cannot read the collection " + f.file() + ": " + f.cause();
         case Stage::output: return "cannot write " + f.file() + ": " + f.cause();
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
+        case Stage::swap: return f.cause();
     }
     return f.what();
 }
@@ -210,8 +213,11 @@ void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, boo
     print_missing(out, missing, p.rows.all_rows.size());
 }
 
+// How to undo a swap from the command line.
+std::string restore_command(const std::string& backup) { return "quarnelle-cli restore \"" + backup + "\""; }
+
 void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const std::string& output, bool keep_format,
-             bool as_json, ProgressLine& progress) {
+             bool swap, bool as_json, ProgressLine& progress) {
     // Preview and removal run at the same moment here, so the collection is read only once.
     std::string out_path = output.empty() ? fixed_output_path(inputs.main_path) : output;
     FixOptions options;
@@ -234,15 +240,26 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
 
     const RemovalStats& s = run.saved.stats;
     const PreviewResult& rows = run.preview.rows;
+    auto swap_in_place = [&] {
+        SwapOptions swapping;
+        swapping.control = progress.control();
+        Swapped swapped = swap_in(run.saved, swapping);
+        progress.clear();
+        return swapped;
+    };
     if (as_json) {
-        out << dump({{"out_path", run.saved.out_path},
-                     {"total_entries_scanned", s.total_entries_scanned},
-                     {"matched_entries", s.matched_entries},
-                     {"STEMS_nodes_removed", s.stems_nodes_removed},
-                     {"entries_flags_cleared", s.entries_flags_cleared},
-                     {"ratings_cleared", s.ratings_cleared},
-                     {"verified_entries", run.saved.verified_entries}})
-            << "\n";
+        json result = {{"out_path", run.saved.out_path},
+                       {"total_entries_scanned", s.total_entries_scanned},
+                       {"matched_entries", s.matched_entries},
+                       {"STEMS_nodes_removed", s.stems_nodes_removed},
+                       {"entries_flags_cleared", s.entries_flags_cleared},
+                       {"ratings_cleared", s.ratings_cleared},
+                       {"verified_entries", run.saved.verified_entries}};
+        if (swap) {
+            const Swapped swapped = swap_in_place();
+            result["swapped_in"] = {{"collection", swapped.collection}, {"backup", swapped.backup}};
+        }
+        out << dump(result) << "\n";
         return;
     }
     out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()) << "\n";
@@ -250,6 +267,36 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s,
                              run.saved.verified_entries)
         << "\n";
+    if (swap) {
+        out.flush();
+        const Swapped swapped = swap_in_place();
+        for (const std::string& line : messages::swapped_lines(swapped.collection, swapped.backup,
+                                                               restore_command(swapped.backup))) {
+            out << line << "\n";
+        }
+    }
+    out << messages::kStemFilesNote << "\n";
+}
+
+void cmd_restore(std::ostream& out, const std::string& backup, const std::string& collection_typed,
+                 ProgressLine& progress) {
+    std::string collection = trimmed_input(collection_typed);
+    if (collection.empty()) {
+        std::optional<std::string> owner = collection_of_backup(trimmed_input(backup));
+        if (!owner) {
+            throw Stop("name the collection to put " + backup +
+                       " back into: the backup is not in a Backup/Collection folder");
+        }
+        collection = *owner;
+    }
+    SwapOptions restoring;
+    restoring.control = progress.control();
+    const Restored restored = restore_backup(trimmed_input(backup), collection, restoring);
+    progress.clear();
+    for (const std::string& line : messages::restored_lines(restored.collection, restored.backup,
+                                                            restored.replaced_backup)) {
+        out << line << "\n";
+    }
 }
 
 }  // namespace
@@ -285,6 +332,19 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     fix->add_option("--output", output, "where to write (default: MAIN with .fixed.nml)");
     fix->add_flag("--keep-format", keep_format,
                   "keep the collection's own bytes but the markers (default: the fixed file's one form)");
+    bool swap = false;
+    fix->add_flag("--swap-in", swap,
+                  "then put the fixed file in the place of MAIN: with Traktor closed, after a backup in "
+                  "Backup/Collection beside MAIN; the fixed file is written beside MAIN")
+        ->excludes("--output");
+
+    std::string backup_path;
+    std::string collection_path;
+    CLI::App* restore = app.add_subcommand("restore", "Put a backup back in the place of the collection");
+    restore->add_option("BACKUP", backup_path, "a backup of the collection (Backup/Collection/collection_….nml)")
+        ->required();
+    restore->add_option("COLLECTION", collection_path,
+                        "the collection to replace (default: collection.nml two folders above the backup)");
 
     try {
         app.parse(argc, argv);
@@ -308,7 +368,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         };
         if (playlists->parsed()) cmd_playlists(out, playlist_path, as_json);
         if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
-        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, as_json, progress);
+        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, as_json, progress);
+        if (restore->parsed()) cmd_restore(out, backup_path, collection_path, progress);
         out.flush();
         if (!out) {
             err << "cannot write the output\n";

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <future>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <unordered_set>
@@ -13,6 +12,7 @@
 #include "collection/text.h"
 #include "collection/walk.h"
 #include "platform/files.h"
+#include "platform/temp_file.h"
 #include "xml/byte_buffer.h"
 #include "xml/content_digest.h"
 #include "xml/error.h"
@@ -602,37 +602,24 @@ void FixPart::spill_if_large() {
     throw std::system_error(error, "cannot write '" + path + "'");
 }
 
-// A new temporary file beside `out_path` ("/music/.collection.fixed.nml.k3Jq9z"), with the
-// rights of any new file of the user.
-platform::OutputFile create_temporary(const std::string& out_path, std::string& temp, std::error_code& error) {
-    const size_t separator = platform::last_separator(out_path);
-    const std::string folder = separator == std::string::npos ? "" : out_path.substr(0, separator + 1);
-    const std::string name = out_path.substr(folder.size());
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 rng(seed());
-    for (int attempt = 0;; ++attempt) {
-        std::string suffix(6, ' ');
-        for (char& c : suffix) c = kLetters[rng() % (sizeof kLetters - 1)];
-        temp = folder + "." + name + "." + suffix;
-        platform::OutputFile file = platform::OutputFile::create_new(temp, error);
-        if (!error || error != std::errc::file_exists || attempt == 100) return file;
-    }
-}
-
-// A temporary file that replaces the output once committed, and is removed otherwise.
+// A temporary file that replaces the output once committed, and is removed otherwise. Creating
+// it first clears the folder of the temporary files that saves killed midway left behind.
 class FileDestination : public Destination {
 public:
-    explicit FileDestination(std::string out_path) : out_path_(std::move(out_path)) { open(); }
+    explicit FileDestination(std::string out_path) : out_path_(std::move(out_path)) {
+        const size_t separator = platform::last_separator(out_path_);
+        platform::remove_abandoned_temp_files(separator == std::string::npos ? "" : out_path_.substr(0, separator + 1));
+        open();
+    }
     ~FileDestination() override { remove(); }
 
     void write(std::string_view bytes) override {
         std::error_code error;
-        file_.write(bytes, error);
+        temp_.file().write(bytes, error);
         if (error) throw_write_error(error, out_path_);
         // Hands what is written to the disk as the file grows, so that the closing sync has only
         // the last part left to wait for.
-        file_.start_writeback();
+        temp_.file().start_writeback();
         size_ += bytes.size();
     }
     void discard() override {
@@ -641,46 +628,39 @@ public:
     }
     uint64_t size() const override { return size_; }
     const xml::Source& written() override {
-        if (!reading_) reading_.emplace(temp_);
+        if (!reading_) reading_.emplace(temp_.path());
         return *reading_;
     }
     void complete() override {
         std::error_code error;
-        file_.sync(error);
+        temp_.file().sync(error);
         if (error) throw_write_error(error, out_path_);
-        file_.close(error);
+        temp_.file().close(error);
         if (error) throw_write_error(error, out_path_);
     }
     void commit() {
         reading_.reset();
         std::error_code error;
-        platform::replace_file(temp_, out_path_, error);
+        temp_.replace(out_path_, error);
         if (error) throw_write_error(error, out_path_);
-        committed_ = true;
     }
 
 private:
     void open() {
         std::error_code error;
-        file_ = create_temporary(out_path_, temp_, error);
+        temp_ = platform::TempFile::create_beside(out_path_, error);
         if (error) throw_write_error(error, out_path_);
         size_ = 0;
-        committed_ = false;
     }
     void remove() {
-        if (committed_ || temp_.empty()) return;
         reading_.reset();
-        file_ = platform::OutputFile();
-        platform::remove_file(temp_);
-        temp_.clear();
+        temp_.remove();
     }
 
     std::string out_path_;
-    std::string temp_;
-    platform::OutputFile file_;
+    platform::TempFile temp_;
     std::optional<xml::FileSource> reading_;
     uint64_t size_ = 0;
-    bool committed_ = false;
 };
 
 class StringDestination : public Destination {

@@ -8,7 +8,9 @@
 #include "commands/inputs.h"
 #include "commands/messages.h"
 #include "platform/files.h"
+#include "xml/byte_digest.h"
 #include "xml/error.h"
+#include "xml/source.h"
 
 namespace quarnelle {
 namespace {
@@ -76,6 +78,27 @@ auto fixing(const std::string& main_path, const std::string& out_path, std::stri
     }
 }
 
+// Size and time of a file that is about to be read; its digest follows after the reading.
+FileStamp stamp_before_reading(const std::string& path) {
+    std::error_code error;
+    platform::InputFile file = platform::InputFile::open(path, error);
+    return {path, file.size(), platform::modification_time(path).value_or(0), {}};
+}
+
+// The digests of a save's files, once the fixed file is in place. The collection's digest is of
+// its bytes now: had it changed since the reading began, its time or size would tell.
+// A file that cannot be read for it keeps no digest, and then no swap takes the save.
+void stamp_saved_files(Saved& saved, const WorkControl& control) {
+    WorkControl checking{nullptr, control.progress};
+    try {
+        saved.collection.digest = stamp_file(saved.collection.path, checking).digest;
+        saved.fixed = stamp_file(saved.out_path, checking);
+    } catch (const std::exception&) {
+        saved.collection.digest.clear();
+        saved.fixed = {saved.out_path, 0, 0, {}};
+    }
+}
+
 void refuse_own_file(const std::string& main_path, const std::string& out_path) {
     if (replaces_file(out_path, main_path)) {
         const std::string cause = "'" + out_path + "' is the main collection file";
@@ -88,7 +111,9 @@ void refuse_own_file(const std::string& main_path, const std::string& out_path) 
 
 std::string CommandFailure::file_line() const {
     if (file_.empty()) return "file: none (the field is empty)";
-    if (kind_ == Kind::warning && stage_ != Stage::nothing_removed) return "file: " + file_ + " (" + cause_ + ")";
+    if (stage_ == Stage::collection_input || stage_ == Stage::playlist_input) {
+        return "file: " + file_ + " (" + cause_ + ")";
+    }
     return "file: " + file_;
 }
 
@@ -181,9 +206,20 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows) {
     return need;
 }
 
+FileStamp stamp_file(const std::string& path, const WorkControl& control) {
+    FileStamp stamp = stamp_before_reading(path);
+    xml::ReadControl checking{control.cancel, nullptr};
+    if (control.progress) {
+        checking.progress = [&](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
+    }
+    stamp.digest = xml::byte_digest(xml::FileSource(path), checking);
+    return stamp;
+}
+
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
     refuse_own_file(main_path, out_path);
+    FileStamp collection = stamp_before_reading(main_path);
     FixResult fixed = fixing(main_path, out_path, messages::kProcessFailed,
                              [&] { return process_main(main_path, need, out_path, options); });
     // A copy that changes nothing is no fix: the preview no longer fits this collection.
@@ -193,11 +229,14 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
                              "no entry named by the last preview carries stem markers",
                              messages::nothing_removed_log(main_path));
     }
-    return {out_path, fixed.stats, fixed.verified_entries};
+    Saved saved{out_path, fixed.stats, fixed.verified_entries, std::move(collection), {}};
+    stamp_saved_files(saved, options.control);
+    return saved;
 }
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options) {
-    PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {out_path, {}}};
+    PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {}};
+    run.saved.out_path = out_path;
     const PathSet& targets = run.preview.targets.target_paths;
     if (!run.preview.targets.selection_found) {
         run.outcome = PreviewAndSave::Outcome::no_such_playlist;
@@ -210,6 +249,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         return run;
     }
     refuse_own_file(inputs.main_path, out_path);
+    run.saved.collection = stamp_before_reading(inputs.main_path);
     PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
                               [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
     run.preview.rows = std::move(fixed.preview);
@@ -219,6 +259,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
     }
     run.saved.stats = fixed.fix.stats;
     run.saved.verified_entries = fixed.fix.verified_entries;
+    stamp_saved_files(run.saved, options.control);
     return run;
 }
 

@@ -86,4 +86,35 @@ std::string preview_made_for(std::string_view main_path, std::string_view playli
     return line;
 }
 
+std::string traktor_running(std::string_view program, std::string_view action) {
+    return "Traktor is running (" + std::string(program) + "): quit Traktor first. Traktor writes its collection "
+           "when it quits, which would undo the " + std::string(action) + ".";
+}
+
+std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {
+    return "Put the fixed collection in the place of your collection?\n\n  collection: " + std::string(collection) +
+           "\n  fixed file: " + std::string(fixed) + "\n  backup of the collection goes to: " +
+           std::string(backup_folder) + "\n\nTraktor must be closed. \"undo swap\" puts the backup back.";
+}
+
+std::string restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder) {
+    return "Put the collection back as it was before the swap?\n\n  backup: " + std::string(backup) +
+           "\n  collection: " + std::string(collection) + "\n\nThe collection as it is now is backed up first, to " +
+           std::string(backup_folder) + ". Traktor must be closed.";
+}
+
+std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo) {
+    return {"swapped in: " + std::string(collection) + " now holds the fixed collection",
+            "backup of the collection as it was: " + std::string(backup), "to undo: " + std::string(undo)};
+}
+
+std::vector<std::string> restored_lines(std::string_view collection, std::string_view backup,
+                                        std::string_view replaced_backup) {
+    std::vector<std::string> lines{"put back: " + std::string(collection) + " holds the backup " + std::string(backup)};
+    if (!replaced_backup.empty()) {
+        lines.push_back("backup of the collection it replaced: " + std::string(replaced_backup));
+    }
+    return lines;
+}
+
 }  // namespace quarnelle::messages

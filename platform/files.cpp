@@ -37,6 +37,20 @@ OutputFile::~OutputFile() {
     if (handle_ != kNoHandle) close_handle(handle_);
 }
 
+FileLock::FileLock(FileLock&& other) noexcept : handle_(std::exchange(other.handle_, kNoHandle)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHandle) close_handle(handle_);
+        handle_ = std::exchange(other.handle_, kNoHandle);
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    if (handle_ != kNoHandle) close_handle(handle_);
+}
+
 std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes) {
     std::error_code error;
     InputFile file = InputFile::open(path, error);

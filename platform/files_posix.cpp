@@ -2,12 +2,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/files.h"
 
@@ -146,7 +148,48 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
     error.clear();
 }
 
+void rename_new(const std::string& from, const std::string& to, std::error_code& error) {
+    // A hard link fails where anything stands at `to`; the old name goes once the new one is there.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+    } else if (errno == EEXIST) {
+        error = last_error();
+        return;
+    } else {
+        // File systems without hard links (FAT on a stick, some network shares): look, then rename.
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) {
+            error = std::make_error_code(std::errc::file_exists);
+            return;
+        }
+        if (::rename(from.c_str(), to.c_str()) != 0) {
+            error = last_error();
+            return;
+        }
+    }
+    int folder = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    error.clear();
+}
+
 void remove_file(const std::string& path) { ::unlink(path.c_str()); }
+
+FileLock FileLock::try_acquire(const std::string& path) {
+    FileLock lock;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return lock;
+    // flock(), not fcntl(): its lock belongs to this open file, so that closing another
+    // descriptor of the same file (a read-back) does not drop it.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return lock;
+    }
+    lock.handle_ = fd;
+    return lock;
+}
 
 bool is_regular_file(const std::string& path) {
     struct stat st {};
@@ -171,6 +214,19 @@ bool is_same_file_entry(const std::string& path, const std::string& other) {
     if (::lstat(path.c_str(), &a) != 0 || S_ISLNK(a.st_mode)) return false;
     if (::stat(other.c_str(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+int64_t file_time_now() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+LocalTime local_time(int64_t seconds_since_1970) {
+    const time_t t = static_cast<time_t>(seconds_since_1970);
+    struct tm local {};
+    ::localtime_r(&t, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::optional<int64_t> modification_time(const std::string& path) {

@@ -226,7 +226,38 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
     error.clear();
 }
 
+void rename_new(const std::string& from, const std::string& to, std::error_code& error) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails where anything stands at `to`.
+    if (!::MoveFileExW(win_path(from).c_str(), win_path(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
 void remove_file(const std::string& path) { ::DeleteFileW(win_path(path).c_str()); }
+
+namespace {
+// The lock covers one byte far beyond any end of file, so that it keeps nobody from reading or
+// writing the file's bytes (Windows' byte-range locks are binding on reads and writes).
+constexpr DWORD kLockOffsetHigh = 0x40000000;
+}  // namespace
+
+FileLock FileLock::try_acquire(const std::string& path) {
+    FileLock lock;
+    // Every sharing allowed: the holder goes on writing, reading, renaming and removing it.
+    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lock;
+    OVERLAPPED where{};
+    where.OffsetHigh = kLockOffsetHigh;
+    if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) {
+        ::CloseHandle(h);
+        return lock;
+    }
+    lock.handle_ = reinterpret_cast<intptr_t>(h);
+    return lock;
+}
 
 bool is_regular_file(const std::string& path) {
     auto info = information(path);
@@ -254,6 +285,19 @@ bool is_same_file_entry(const std::string& path, const std::string& other) {
     auto b = information(other);
     return a && b && a->dwVolumeSerialNumber == b->dwVolumeSerialNumber && a->nFileIndexHigh == b->nFileIndexHigh &&
            a->nFileIndexLow == b->nFileIndexLow;
+}
+
+int64_t file_time_now() {
+    FILETIME t{};
+    ::GetSystemTimeAsFileTime(&t);
+    return static_cast<int64_t>((uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) * 100;
+}
+
+LocalTime local_time(int64_t seconds_since_1970) {
+    const __time64_t t = seconds_since_1970;
+    struct tm local {};
+    ::_localtime64_s(&local, &t);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 std::optional<int64_t> modification_time(const std::string& path) {

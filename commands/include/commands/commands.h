@@ -3,6 +3,7 @@
 // collect the targets, preview, remove & save. Each step either gives its result or stops with
 // a CommandFailure that holds the box the window shows; a front end only shows what comes back.
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,9 @@ class CommandFailure : public std::runtime_error {
 public:
     enum class Kind { warning, error };
     // Where the command stopped: at an input, reading the playlist file or the collection,
-    // writing the output, or finding nothing to remove.
-    enum class Stage { collection_input, playlist_input, playlist, collection, output, nothing_removed };
+    // writing the output, finding nothing to remove, or swapping a file in (cause() is then the
+    // whole message as one line).
+    enum class Stage { collection_input, playlist_input, playlist, collection, output, nothing_removed, swap };
     CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
                    std::string cause, std::string log_line = {})
         : std::runtime_error(text),
@@ -117,10 +119,26 @@ PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview);
 // The need set: the paths of the need-fix rows, as they are.
 PathSet need_set(const std::vector<PreviewRow>& need_rows);
 
+// A file as it was at one moment: enough to tell later whether it is still the same.
+struct FileStamp {
+    std::string path;
+    uint64_t size = 0;
+    int64_t modified = 0;  // platform::modification_time()
+    std::string digest;    // xml::byte_digest() of its bytes
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the file at `path` now, its bytes read for the digest ("checking").
+FileStamp stamp_file(const std::string& path, const WorkControl& control = {});
+
 struct Saved {
     std::string out_path;
     RemovalStats stats;
     size_t verified_entries = 0;  // collection entries read back from the written file
+    // The collection as the fix read it (size and time from before the reading, so that a
+    // change meanwhile shows), and the fixed file as written: what a swap checks.
+    FileStamp collection;
+    FileStamp fixed;
 };
 
 // Reads the main collection afresh, strips the markers of the entries that `need` names and

@@ -72,4 +72,32 @@ std::string no_such_playlist(std::string_view name, std::string_view path, const
 std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,
                              std::string_view playlist_name);
 
+// ---- Swapping the fixed file in, and a backup back ------------------------------------------
+
+inline constexpr std::string_view kTraktorRunningTitle = "Traktor is running";
+inline constexpr std::string_view kCollectionChangedTitle = "Collection changed";
+inline constexpr std::string_view kCollectionChanged =
+    "the collection changed since the fixed file was made (Traktor ran?): preview and save again";
+inline constexpr std::string_view kFixedFileChanged =
+    "the fixed file is gone or changed since it was saved: save again";
+inline constexpr std::string_view kBackupFailedTitle = "Backup failed";
+inline constexpr std::string_view kSwapFailedTitle = "Swap failed";
+inline constexpr std::string_view kRestoreFailedTitle = "Undo failed";
+inline constexpr std::string_view kStemFilesNote =
+    "stem files (.stem.mp4) stay on disk as they are: Traktor may read stem data back from a stem file "
+    "when it analyses or imports that file again";
+
+// Why a swap (`action` "swap") or a restore ("restore") waits for Traktor to be closed.
+std::string traktor_running(std::string_view program, std::string_view action);
+
+// The question before a swap, and before putting a backup back.
+std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder);
+std::string restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder);
+
+// The log lines after a swap; `undo` says how to undo it.
+std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo);
+// The log lines after a backup was put back; `replaced_backup` is "" when there was no collection.
+std::vector<std::string> restored_lines(std::string_view collection, std::string_view backup,
+                                        std::string_view replaced_backup);
+
 }  // namespace quarnelle::messages

@@ -83,8 +83,35 @@ private:
 // A folder at `to` fails with "Is a directory".
 void replace_file(const std::string& from, const std::string& to, std::error_code& error);
 
+// Gives the file `from` the new name `to` in the same folder, failing with "File exists" when
+// anything stands at `to` already; the new name is on the disk when this returns.
+void rename_new(const std::string& from, const std::string& to, std::error_code& error);
+
 // Removes a file; what cannot be removed stays.
 void remove_file(const std::string& path);
+
+// An advisory lock on a file, held until it is destroyed or its program ends, however it ends
+// (the system drops it then). Two locks on one file conflict also within one program. It keeps
+// nobody from reading, writing, renaming or removing the file: it only tells whether somebody is
+// still at work on it.
+class FileLock {
+public:
+    FileLock() = default;
+    // Locks the file at `path` when nobody holds a lock on it; an empty lock when somebody does
+    // or the file cannot be opened.
+    static FileLock try_acquire(const std::string& path);
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    explicit operator bool() const { return handle_ != kNoHandle; }
+
+private:
+    static constexpr intptr_t kNoHandle = -1;
+    intptr_t handle_ = kNoHandle;
+};
 
 // True for an existing regular file or folder; symbolic links are followed.
 bool is_regular_file(const std::string& path);
@@ -102,6 +129,19 @@ bool is_same_file_entry(const std::string& path, const std::string& other);
 // The modification time in nanoseconds since an epoch of the system, with the precision the file
 // system keeps (symbolic links followed); nothing when it cannot be read.
 std::optional<int64_t> modification_time(const std::string& path);
+// The time now on the clock of modification_time().
+int64_t file_time_now();
+
+// A moment in the system's time zone.
+struct LocalTime {
+    int year = 0;
+    int month = 0;  // 1 to 12
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+LocalTime local_time(int64_t seconds_since_1970);
 
 // The names in a folder, without "." and "..", in the order the system gives; nothing when the
 // folder cannot be listed.

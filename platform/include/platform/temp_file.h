@@ -1,0 +1,55 @@
+#pragma once
+// The temporary files quarnelle writes before a file takes its place: the fixed collection, a
+// backup, a collection put back. Each carries the program's own name pattern and is locked while
+// it is written, so that a save or a swap killed midway leaves nothing that the next one in that
+// folder does not clean up, and two at once never remove each other's file.
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/files.h"
+
+namespace quarnelle::platform {
+
+class TempFile {
+public:
+    TempFile() = default;
+    // Creates ".<name of target>.quarnelle-<six letters>.tmp" in the folder of `target`, new,
+    // with the rights of any new file of the user, and locks it.
+    static TempFile create_beside(const std::string& target, std::error_code& error);
+    TempFile(TempFile&& other) noexcept;
+    TempFile& operator=(TempFile&& other) noexcept;
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    // Removes the file unless it took its place.
+    ~TempFile();
+
+    explicit operator bool() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    // Where the bytes go; sync() and close() it before the file takes its place.
+    OutputFile& file() { return file_; }
+    // Puts the file in the place of `to`, replacing whatever stands there (see replace_file).
+    void replace(const std::string& to, std::error_code& error);
+    // Gives the file the name `to`, failing with "File exists" when anything stands there.
+    void rename_new(const std::string& to, std::error_code& error);
+    // Closes and removes the file.
+    void remove();
+
+private:
+    void placed();
+
+    std::string path_;
+    OutputFile file_;
+    FileLock lock_;
+};
+
+// True for a name that TempFile gives.
+bool is_temp_file_name(std::string_view name);
+
+// Removes the temporary files of TempFile's pattern in `folder` that nobody holds and that were
+// last written at least two seconds ago (a file is locked a moment after it is created); returns
+// how many it removed.
+size_t remove_abandoned_temp_files(const std::string& folder);
+
+}  // namespace quarnelle::platform
