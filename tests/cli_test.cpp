@@ -244,6 +244,50 @@ TEST_F(CliOnExamples, VersionPlaylistsAsJsonAndAPlaylistByItsFolders) {
     EXPECT_TRUE(missing.err.starts_with("warning: none of the 1 tracks of the playlist is in the collection")) << missing.err;
 }
 
+// The whole flow from the command line: fix and swap in, then the printed undo. (No Traktor runs
+// where the tests run.)
+TEST(CliSwap, FixSwapInAndRestore) {
+    testing::TempDir dir;
+    const std::string collection = dir.file("Traktor/collection.nml");
+    std::filesystem::create_directories(dir.file("Traktor"));
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
+    const std::string original = testing::read_file(collection);
+
+    CliRun swapped = cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in", "--json"});
+    ASSERT_EQ(swapped.status, 0) << swapped.err;
+    const nlohmann::json result = nlohmann::json::parse(swapped.out);
+    const std::string backup = result["swapped_in"]["backup"];
+    EXPECT_EQ(result["swapped_in"]["collection"], collection);
+    EXPECT_EQ(std::filesystem::path(backup).parent_path(), std::filesystem::path(dir.file("Traktor/Backup/Collection")));
+    EXPECT_EQ(testing::read_file(backup), original);
+    EXPECT_NE(testing::read_file(collection), original);
+    EXPECT_NE(testing::read_file(collection).find("<ENTRY"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/collection.fixed.nml")));
+
+    // The backup's folder names the collection.
+    CliRun restored = cli(dir, {"restore", backup});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(restored.out.substr(0, restored.out.find('\n')), "put back: " + collection + " holds the backup " + backup);
+    EXPECT_EQ(testing::read_file(collection), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("Traktor/Backup/Collection")),
+                            std::filesystem::directory_iterator()),
+              2);
+
+    // Text output: the summary, then what the swap did and how to undo it, then the stem files.
+    CliRun text = cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in"});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nswapped in: " + collection + " now holds the fixed collection\n"), std::string::npos);
+    EXPECT_NE(text.out.find("\nto undo: quarnelle-cli restore \""), std::string::npos);
+    EXPECT_TRUE(text.out.ends_with("when it analyses or imports that file again\n")) << text.out;
+
+    // What cannot be: a swap-in to another output, a backup that names no collection.
+    EXPECT_EQ(cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in", "--output", dir.file("x.nml")}).status, 2);
+    CliRun nowhere = cli(dir, {"restore", dir.file("p.nml")});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.err.find("not in a Backup/Collection folder"), std::string::npos) << nowhere.err;
+}
+
 TEST_F(CliOnExamples, InProcessRunsLikeTheProgram) {
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
     const std::vector<std::string> cases[] = {
