@@ -170,6 +170,12 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
                                   {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)}, &App::on_preview);
     fix_action_ = add_command("remove & save", "remove the stem markers and save the fixed collection",
                               {QKeySequence(Qt::CTRL | Qt::Key_S)}, &App::on_fix);
+    swap_action_ = add_command("swap in…",
+                               "put the fixed file in the place of the collection, with Traktor closed and a "
+                               "backup first",
+                               {QKeySequence(Qt::CTRL | Qt::Key_I)}, &App::swap_in);
+    undo_swap_action_ = add_command("undo swap", "put the collection back as it was before the swap",
+                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, &App::undo_swap);
     cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
                                  {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
     cancel_action_->setEnabled(false);
@@ -247,6 +253,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     actions_layout->addWidget(keep_format_);
     ui::PillButton* fix_button = button_for(actions_, fix_action_, "remove_and_save");
     actions_layout->addWidget(fix_button);
+    actions_layout->addWidget(button_for(actions_, swap_action_, "swap_in"));
+    actions_layout->addWidget(button_for(actions_, undo_swap_action_, "undo_swap"));
+    update_swap_actions();
     root->addWidget(actions_);
 
     // Return in the playlist field scans it, as choosing the file does.
@@ -461,6 +470,7 @@ void App::set_busy(bool busy) {
         action->setEnabled(!busy);
     }
     cancel_action_->setEnabled(busy);
+    update_swap_actions();
     keep_format_->setEnabled(!busy);
     for (QWidget* w : std::initializer_list<QWidget*>{this, main_entry_, subset_entry_}) w->setAcceptDrops(!busy);
     if (QWidget* logo = actions_->findChild<QWidget*>("logo")) logo->setVisible(!busy);
@@ -472,6 +482,16 @@ void App::set_busy(bool busy) {
         focus_before_work_->setFocus(Qt::OtherFocusReason);
         focus_before_work_ = nullptr;
     }
+}
+
+void App::update_swap_actions() {
+    swap_action_->setEnabled(!busy() && last_save_.has_value());
+    undo_swap_action_->setEnabled(!busy() && last_swap_.has_value());
+}
+
+void App::note_stem_files() {
+    if (std::exchange(stem_note_logged_, true)) return;
+    log(qs(messages::kStemFilesNote));
 }
 
 void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
@@ -851,10 +871,76 @@ void App::on_fix() {
                                                    preview_.needfix_list.size(), saved->stats, saved->verified_entries));
             log(summary);
             log(qs(messages::how_to_use(main_path, saved->out_path)));
+            log("or press \"swap in…\": it checks that Traktor is closed, backs the collection up and puts the "
+                "fixed file in its place");
+            note_stem_files();
+            last_save_ = *saved;
+            update_swap_actions();
             // The summary is in the log already, line by line.
             dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
         });
     job_->cancelled_text = "save cancelled: nothing was written";
+}
+
+SwapOptions App::swap_options() const {
+    SwapOptions options;
+    options.running_programs = running_programs_;
+    return options;
+}
+
+void App::swap_in() {
+    if (busy() || !last_save_) return;
+    const Saved saved = *last_save_;
+    const std::string& collection = saved.collection.path;
+    const int answer = dialogs_->question(
+        this, "Swap in", qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
+        {"Swap in", "Cancel"}, 0);
+    if (answer != 0) return;
+    auto swapped = std::make_shared<Swapped>();
+    start_work(
+        "checking",
+        [options = swap_options(), saved, swapped](const WorkControl& control) {
+            SwapOptions with_control = options;
+            with_control.control = control;
+            *swapped = quarnelle::swap_in(saved, with_control);
+        },
+        [this, swapped] {
+            last_save_.reset();
+            last_swap_ = *swapped;
+            update_swap_actions();
+            const std::string undo = "press \"undo swap\", or run quarnelle-cli restore \"" + swapped->backup + "\"";
+            for (const std::string& line : messages::swapped_lines(swapped->collection, swapped->backup, undo)) {
+                log(qs(line));
+            }
+            note_stem_files();
+        });
+    job_->cancelled_text = "swap cancelled: the collection was not replaced";
+}
+
+void App::undo_swap() {
+    if (busy() || !last_swap_) return;
+    const Swapped swap = *last_swap_;
+    const int answer = dialogs_->question(
+        this, "Undo swap", qs(messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection))),
+        {"Undo swap", "Cancel"}, 0);
+    if (answer != 0) return;
+    auto restored = std::make_shared<Restored>();
+    start_work(
+        "checking",
+        [options = swap_options(), swap, restored](const WorkControl& control) {
+            SwapOptions with_control = options;
+            with_control.control = control;
+            *restored = restore_backup(swap.backup, swap.collection, with_control);
+        },
+        [this, restored] {
+            last_swap_.reset();
+            update_swap_actions();
+            for (const std::string& line :
+                 messages::restored_lines(restored->collection, restored->backup, restored->replaced_backup)) {
+                log(qs(line));
+            }
+        });
+    job_->cancelled_text = "undo cancelled: the collection was not replaced";
 }
 
 }  // namespace quarnelle

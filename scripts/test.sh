@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: the whole suite in the normal build
 # (g++, warnings as errors) and again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang), then each fuzz target for a short run over its seed corpus. On Linux it then checks
+# (clang), then each fuzz target for a short run over its seed corpus. On Linux it then runs the
+# window's whole flow from the keyboard on Xvfb, and checks
 # Windows (scripts/windows.sh: cross-compiled, the tests under wine) and the Debian package
 # (scripts/package.sh: built, installed, started and removed).
 set -euo pipefail
@@ -20,6 +21,12 @@ echo "== sanitized build"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan -j "$jobs"
+
+if $linux; then
+  echo "== the window's whole flow from the keyboard on a real X server (Xvfb)"
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+    build/ci/tests/app_tests --gtest_filter='KeyboardFlow.*:Window.SwapInAsksBacksUpAndUndoPutsBack'
+fi
 
 if ! $linux; then
   echo "== fuzz targets, the Windows check and the package check run on Linux only"

@@ -31,6 +31,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "commands/messages.h"
 #include "collection/paths.h"
 #include "settings/settings.h"
 #include "ui/logo.h"
@@ -302,11 +303,19 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
         "verified ✓  6 collection entries read back from the saved file");
     const QString how_to = "to use it: quit Traktor first, keep collection.nml as a backup (copy it elsewhere),\n"
                            "then rename collection.fixed.nml to collection.nml and start Traktor again";
+    const QString swap_hint = "or press \"swap in…\": it checks that Traktor is closed, backs the collection up "
+                              "and puts the fixed file in its place";
+    // The note on stem files comes once.
+    const QString stem_note = QString::fromUtf8(messages::kStemFilesNote.data(), messages::kStemFilesNote.size());
+    EXPECT_FALSE(button("swap_in")->isEnabled());
     for (int run = 0; run < 2; ++run) {
         shown.clear();
         click(button("remove_and_save"));
         EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Done", summary}}));
-        EXPECT_TRUE(log_text().endsWith("\n" + summary + "\n" + how_to));
+        EXPECT_TRUE(log_text().endsWith("\n" + summary + "\n" + how_to + "\n" + swap_hint +
+                                        (run == 0 ? "\n" + stem_note : QString())));
+        EXPECT_TRUE(button("swap_in")->isEnabled());
+        EXPECT_FALSE(button("undo_swap")->isEnabled());
     }
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(std::filesystem::exists(dir.file("collection.fixed.nml")));
@@ -967,6 +976,124 @@ TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
     App again(std::make_unique<RecordingDialogs>(&shown, &files));
     EXPECT_EQ(again.geometry(), QRect(50, 40, 1200, 700));
     EXPECT_EQ(load_config().text("window_geometry"), "50,40,1200,700");
+}
+
+TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
+    const std::string original = testing::read_file(main);
+    preview(main, playlist);
+    click(button("remove_and_save"));
+    const std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
+    main_unchanged.reset();  // from here on the collection is meant to change
+
+    // Traktor runs: the box says why, with the collection on its last line, and nothing changes.
+    app->set_running_programs([] { return std::vector<std::string>{"Traktor Pro 4"}; });
+    shown.clear();
+    questions.answers = {0};
+    click(button("swap_in"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Traktor is running");
+    EXPECT_TRUE(shown[0].text.endsWith("would undo the swap.\nfile: " + QString::fromStdString(main)));
+    EXPECT_TRUE(log_text().endsWith("\nTraktor is running: " + shown[0].text.simplified()));
+    EXPECT_EQ(testing::read_file(main), original);
+    EXPECT_TRUE(button("swap_in")->isEnabled());
+
+    // "Cancel" changes nothing either.
+    app->set_running_programs([] { return std::vector<std::string>{}; });
+    questions = {};
+    questions.answers = {1};
+    click(button("swap_in"));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, "Swap in");
+    for (const std::string& named : {main, dir.file("collection.fixed.nml"), dir.file("Backup/Collection")}) {
+        EXPECT_TRUE(questions.asked[0].text.contains(QString::fromStdString(named))) << named;
+    }
+    EXPECT_EQ(questions.offered[0], (QStringList{"Swap in", "Cancel"}));
+    EXPECT_EQ(testing::read_file(main), original);
+
+    // "Swap in": the backup, the fixed collection in place, the log says how to undo.
+    shown.clear();
+    questions.answers = {0};
+    click(button("swap_in"));
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(testing::read_file(main), fixed);
+    const std::vector<std::string> backups = [&] {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(dir.file("Backup/Collection"))) {
+            found.push_back(e.path().string());
+        }
+        return found;
+    }();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(testing::read_file(backups[0]), original);
+    EXPECT_TRUE(log_text().contains(QString::fromStdString("\nswapped in: " + main + " now holds the fixed collection\n")));
+    EXPECT_TRUE(log_text().contains("\nto undo: press \"undo swap\""));
+    EXPECT_FALSE(button("swap_in")->isEnabled());
+    EXPECT_TRUE(button("undo_swap")->isEnabled());
+
+    // "undo swap": the collection as it was, the fixed one kept as a backup too.
+    questions.answers = {0};
+    click(button("undo_swap"));
+    EXPECT_EQ(questions.asked.back().title, "Undo swap");
+    EXPECT_EQ(testing::read_file(main), original);
+    EXPECT_TRUE(log_text().contains(QString::fromStdString("\nput back: " + main + " holds the backup " + backups[0])));
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("Backup/Collection")),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
+// The whole flow from the keyboard with the real boxes, each answered with Return (its default
+// button); the collection's digest is checked after every step. CI also runs it on a real X
+// server (Xvfb).
+TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
+    testing::TempDir dir;
+    const QByteArray home_before = qgetenv("HOME");
+    std::filesystem::create_directories(dir.file("home"));
+    qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
+    const std::string main = dir.file("Traktor/collection.nml");
+    std::filesystem::create_directories(dir.file("Traktor"));
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), main);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
+    auto digest = [&] { return stamp_file(main).digest; };
+    const std::string original = digest();
+
+    App app;
+    app.show();
+    app.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
+    app.findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(main));
+    app.findChild<QLineEdit*>("subset_entry")->setText(QString::fromStdString(dir.file("p.nml")));
+    int boxes = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            ++boxes;
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    answer.start(100);
+    auto press = [&](QKeySequence keys) {
+        app.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
+        QTest::keySequence(&app, keys);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.busy(), 20000);
+        QTest::qWait(300);  // the box that ends the command, answered
+    };
+    press(QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_EQ(app.preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(digest(), original);
+    press(QKeySequence(Qt::CTRL | Qt::Key_S));  // the "Done" box
+    EXPECT_EQ(boxes, 1);
+    const std::string fixed = stamp_file(dir.file("Traktor/collection.fixed.nml")).digest;
+    EXPECT_EQ(digest(), original);
+    press(QKeySequence(Qt::CTRL | Qt::Key_I));  // the question, "Swap in"
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(digest(), fixed);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));  // the question, "Undo swap"
+    EXPECT_EQ(boxes, 3);
+    EXPECT_EQ(digest(), original);
+    answer.stop();
+    qputenv("HOME", home_before);
 }
 
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT

@@ -1,13 +1,14 @@
 #pragma once
 // The main window: the three inputs, the two preview tables, the log pane and the commands
-// "preview" and "remove & save". Reading and writing run on a worker thread while the window
-// shows their progress and stays alive.
+// "preview", "remove & save", and after a save "swap in…" and "undo swap". Reading and writing
+// run on a worker thread while the window shows their progress and stays alive.
 
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "collection/playlist.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
+#include "commands/swap.h"
 
 class QAction;
 class QCheckBox;
@@ -48,10 +50,10 @@ struct PreviewState {
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
-// "keep_format", "remove_and_save", "cancel", "progress", "stale", "actions", "logo",
-// "tree_left", "tree_right", "status". Every command is a QAction with its shortcuts (Ctrl+O,
-// Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S, Escape to cancel; ⌘ on macOS), and files can be
-// dropped on the window.
+// "keep_format", "remove_and_save", "swap_in", "undo_swap", "cancel", "progress", "stale",
+// "actions", "logo", "tree_left", "tree_right", "status". Every command is a QAction with its
+// shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in, Ctrl+Shift+I
+// to undo it, Escape to cancel; ⌘ on macOS), and files can be dropped on the window.
 class App : public QWidget {
     Q_OBJECT
 public:
@@ -71,6 +73,10 @@ public:
     void scan_playlists();
     void on_preview();
     void on_fix();
+    // Puts the fixed file of the last save in the place of its collection, after a question.
+    void swap_in();
+    // Puts the backup of the last swap back, after a question.
+    void undo_swap();
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();
 
@@ -81,6 +87,8 @@ public:
     bool busy() const { return job_ != nullptr; }
     // For tests: runs on the worker thread each time the work tells how far it is.
     void set_work_hook(std::function<void()> hook) { work_hook_ = std::move(hook); }
+    // For tests: the running programs that a swap looks at instead of the system's list.
+    void set_running_programs(std::function<std::vector<std::string>()> list) { running_programs_ = std::move(list); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -97,6 +105,12 @@ private:
     void start_work(const QString& phase, std::function<void(const WorkControl&)> work, std::function<void()> done);
     void work_finished();
     void set_busy(bool busy);
+    // Enables "swap in…" after a save and "undo swap" after a swap, while no work runs.
+    void update_swap_actions();
+    // What a swap or an undo runs with, but the work's control: the list of running programs.
+    SwapOptions swap_options() const;
+    // The note on stem files, once per window, after the first save or swap.
+    void note_stem_files();
     void show_progress(const QString& phase, uint64_t done, uint64_t total);
 
     // Puts a dropped file into its field; a playlist file is scanned. Anything but one file is
@@ -136,6 +150,10 @@ private:
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;
     std::function<void()> work_hook_;
+    std::function<std::vector<std::string>()> running_programs_;
+    std::optional<Saved> last_save_;    // the last save, until its fixed file is swapped in
+    std::optional<Swapped> last_swap_;  // the last swap, until it is undone
+    bool stem_note_logged_ = false;
     // The control that had the focus when work disabled it; it gets the focus back afterwards.
     QPointer<QWidget> focus_before_work_;
 
@@ -161,6 +179,8 @@ private:
     QAction* scan_action_ = nullptr;
     QAction* preview_action_ = nullptr;
     QAction* fix_action_ = nullptr;
+    QAction* swap_action_ = nullptr;
+    QAction* undo_swap_action_ = nullptr;
     QAction* cancel_action_ = nullptr;
 };
 
