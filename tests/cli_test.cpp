@@ -67,7 +67,9 @@ TEST_F(CliOnExamples, PlaylistsPreviewAndFix) {
                        "saved ✓  " + dir.file("collection.fixed.nml") + "\n"
                        "in playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
                        "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
-                       "verified ✓  6 collection entries read back from the saved file\n");
+                       "verified ✓  6 collection entries read back from the saved file\n"
+                       "stem files (.stem.mp4) stay on disk as they are: Traktor may read stem data back from a "
+                       "stem file when it analyses or imports that file again\n");
     EXPECT_EQ(testing::read_file(main), before);
     std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
     EXPECT_TRUE(fixed.starts_with("<?xml version='1.0' encoding='utf-8'?>\n<NML VERSION=\"19\">"));
