@@ -294,10 +294,15 @@ int64_t file_time_now() {
 }
 
 LocalTime local_time(int64_t seconds_since_1970) {
-    const __time64_t t = seconds_since_1970;
-    struct tm local {};
-    ::_localtime64_s(&local, &t);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    // 100-nanosecond steps since 1601, then the time zone's rules of that date.
+    const uint64_t steps = static_cast<uint64_t>(seconds_since_1970 + 11'644'473'600LL) * 10'000'000;
+    const FILETIME utc{static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)};
+    SYSTEMTIME universal{};
+    SYSTEMTIME local{};
+    if (!::FileTimeToSystemTime(&utc, &universal) || !::SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) {
+        local = universal;
+    }
+    return {local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond};
 }
 
 std::optional<int64_t> modification_time(const std::string& path) {
