@@ -966,7 +966,8 @@ TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
     EXPECT_TRUE(screen.contains(app->geometry())) << app->geometry().x() << "," << app->geometry().width();
     EXPECT_EQ(app->size(), QSize(1366, 760));
     // Every command is on the screen.
-    for (const char* name : {"select_main", "select_subset", "scan_playlists", "preview", "remove_and_save"}) {
+    for (const char* name :
+         {"select_main", "select_subset", "scan_playlists", "preview", "remove_and_save", "swap_in", "undo_swap"}) {
         const QRect where(button(name)->mapTo(app.get(), QPoint(0, 0)), button(name)->size());
         EXPECT_TRUE(QRect(QPoint(0, 0), app->size()).contains(where)) << name;
     }
@@ -1127,6 +1128,24 @@ TEST_F(Window, Screenshot) {
     EXPECT_TRUE((whole_screen ? app->screen()->grabWindow(0) : app->grab()).save(target));
 }
 
+// Saves a picture of the window after a preview, a save and a swap of the examples when
+// QUARNELLE_SCREENSHOT_SWAP names a file; the README's picture of the swap comes from here.
+TEST_F(Window, SwapScreenshot) {
+    const char* target = std::getenv("QUARNELLE_SCREENSHOT_SWAP");
+    if (target == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT_SWAP not set";
+    main_unchanged.reset();
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(playlist));
+    click(button("scan_playlists"));
+    click(button("preview"));
+    click(button("remove_and_save"));
+    questions.answers = {0};
+    status()->clear();  // the log shows what the swap says, from its first line
+    click(button("swap_in"));
+    QTest::qWait(200);
+    EXPECT_TRUE(app->grab().save(target));
+}
+
 // The real file dialog keeps its own history in a scratch folder, never beside the settings.
 TEST(RealDialogs, LeaveNoFileBehind) {
     testing::TempDir home;
@@ -1208,6 +1227,14 @@ TEST(RealDialogs, Screenshots) {
     QTRY_VERIFY(!app.busy());
     QTest::qWait(900);
     app.set_work_hook({});
+    // The question before a swap, closed with Escape: "Cancel".
+    QTimer::singleShot(600, [=] {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString(folder) + "/swap-question.png");
+        if (QWidget* modal = QApplication::activeModalWidget()) QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    app.swap_in();
+    EXPECT_EQ(testing::read_file(work.file("collection.nml")),
+              testing::read_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml")));
 
     // The list of a real export with folders, opened.
     const std::string real = testing::real_nml_dir();
