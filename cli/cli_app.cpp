@@ -241,6 +241,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     const RemovalStats& s = run.saved.stats;
     const PreviewResult& rows = run.preview.rows;
     auto swap_in_place = [&] {
+        record_digests(run.saved, progress.control());
         SwapOptions swapping;
         swapping.control = progress.control();
         Swapped swapped = swap_in(run.saved, swapping);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <system_error>
 
 #include "collection/text.h"
@@ -87,18 +88,6 @@ FileStamp stamp_before_reading(const std::string& path) {
 
 // The digests of a save's files, once the fixed file is in place. The collection's digest is of
 // its bytes now: had it changed since the reading began, its time or size would tell.
-// A file that cannot be read for it keeps no digest, and then no swap takes the save.
-void stamp_saved_files(Saved& saved, const WorkControl& control) {
-    WorkControl checking{nullptr, control.progress};
-    try {
-        saved.collection.digest = stamp_file(saved.collection.path, checking).digest;
-        saved.fixed = stamp_file(saved.out_path, checking);
-    } catch (const std::exception&) {
-        saved.collection.digest.clear();
-        saved.fixed = {saved.out_path, 0, 0, {}};
-    }
-}
-
 void refuse_own_file(const std::string& main_path, const std::string& out_path) {
     if (replaces_file(out_path, main_path)) {
         const std::string cause = "'" + out_path + "' is the main collection file";
@@ -216,6 +205,20 @@ FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     return stamp;
 }
 
+void record_digests(Saved& saved, const WorkControl& control) {
+    try {
+        // The two files side by side; the fixed file tells the progress.
+        std::future<std::string> collection = std::async(std::launch::async, [path = saved.collection.path] {
+            return stamp_file(path).digest;
+        });
+        saved.fixed = stamp_file(saved.out_path, WorkControl{nullptr, control.progress});
+        saved.collection.digest = collection.get();
+    } catch (const std::exception&) {
+        saved.collection.digest.clear();
+        saved.fixed = {saved.out_path, 0, 0, {}};
+    }
+}
+
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
     refuse_own_file(main_path, out_path);
@@ -229,9 +232,7 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
                              "no entry named by the last preview carries stem markers",
                              messages::nothing_removed_log(main_path));
     }
-    Saved saved{out_path, fixed.stats, fixed.verified_entries, std::move(collection), {}};
-    stamp_saved_files(saved, options.control);
-    return saved;
+    return {out_path, fixed.stats, fixed.verified_entries, std::move(collection), {out_path, 0, 0, {}}};
 }
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options) {
@@ -259,7 +260,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
     }
     run.saved.stats = fixed.fix.stats;
     run.saved.verified_entries = fixed.fix.verified_entries;
-    stamp_saved_files(run.saved, options.control);
+    run.saved.fixed.path = out_path;
     return run;
 }
 

@@ -3,6 +3,7 @@
 
 #ifdef __APPLE__
 #include <libproc.h>
+#include <sys/param.h>
 #include <sys/proc_info.h>
 #else
 #include <dirent.h>

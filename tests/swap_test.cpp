@@ -100,6 +100,7 @@ struct SavedFolder {
         PreviewAndSave run = preview_and_save(checked_inputs(collection, playlist, ""), fixed_output_path(collection));
         EXPECT_EQ(run.outcome, PreviewAndSave::Outcome::saved);
         saved = run.saved;
+        record_digests(saved);
         fixed = testing::read_file(saved.out_path);
         EXPECT_NE(fixed, original);
     }
@@ -178,6 +179,8 @@ TEST(SwapRefusals, ChangeNothing) {
         {"the fixed file changed", [](SavedFolder& f) { testing::write_file(f.saved.out_path, f.fixed + " "); },
          "Collection changed",
          std::string(messages::kFixedFileChanged)},
+        {"a save whose digests were not recorded", [](SavedFolder& f) { f.saved.fixed.digest.clear(); },
+         "Collection changed", std::string(messages::kFixedFileChanged)},
         {"the fixed file gone", [](SavedFolder& f) { fs::remove(f.saved.out_path); }, "Collection changed",
          std::string(messages::kFixedFileChanged)},
     };

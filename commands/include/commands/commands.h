@@ -136,10 +136,15 @@ struct Saved {
     RemovalStats stats;
     size_t verified_entries = 0;  // collection entries read back from the written file
     // The collection as the fix read it (size and time from before the reading, so that a
-    // change meanwhile shows), and the fixed file as written: what a swap checks.
+    // change meanwhile shows), and the fixed file as written: what a swap checks, once
+    // record_digests() added their digests.
     FileStamp collection;
     FileStamp fixed;
 };
+
+// Adds the digests of the collection and the fixed file to a save's stamps, right after the save,
+// for a swap. A file that cannot be read keeps no digest, and then no swap takes the save.
+void record_digests(Saved& saved, const WorkControl& control = {});
 
 // Reads the main collection afresh, strips the markers of the entries that `need` names and
 // writes the result to `out_path` (the collection's own file is refused). When no entry that
