@@ -116,6 +116,9 @@ int main(int argc, char** argv) {
         const double playlist_mb = static_cast<double>(std::filesystem::file_size(playlist)) / (1024.0 * 1024.0);
         const std::string copy = folder + "/copy.nml";
         const std::string out = folder + "/out.fixed.nml";
+        // The swap works on a Traktor folder of its own, set up afresh before each of its runs.
+        const std::string traktor = folder + "/swap/Traktor";
+        const std::string swapped = traktor + "/collection.nml";
 
         std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
             {"cp", {"cp", collection, copy}},
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
             {"fix", {cli, "fix", collection, playlist, "--output", out, "--json"}},
             {"fix --keep-format", {cli, "fix", collection, playlist, "--output", out, "--json", "--keep-format"}},
             {"fix on 1 core", {"taskset", "-c", "0", cli, "fix", collection, playlist, "--output", out, "--json"}},
+            {"fix --swap-in", {cli, "fix", swapped, playlist, "--swap-in", "--json"}},
         };
         if (with_window) commands.push_back({"window preview", {window, collection, playlist}});
         std::map<std::string, std::vector<double>> times;
@@ -136,6 +140,11 @@ int main(int argc, char** argv) {
                 // dirty pages of one waiting to reach the disk.
                 std::filesystem::remove(copy);
                 std::filesystem::remove(out);
+                if (name == "fix --swap-in") {
+                    std::filesystem::remove_all(traktor);
+                    std::filesystem::create_directories(traktor);
+                    std::filesystem::copy_file(collection, swapped);
+                }
                 ::sync();
                 Sample s = run(argv_list);
                 times[name].push_back(s.seconds);
@@ -145,6 +154,7 @@ int main(int argc, char** argv) {
         }
         std::filesystem::remove(copy);
         std::filesystem::remove(out);
+        std::filesystem::remove_all(folder + "/swap");
 
         std::printf("\n%d entries, %d targets: collection %.1f MB, playlist %.1f MB, %d runs (medians)\n", entries,
                     targets, file_mb, playlist_mb, runs);
@@ -163,6 +173,7 @@ int main(int argc, char** argv) {
         std::printf("  preview peak / file              %.2f   (target ≤ 0.2)\n", p("preview"));
         std::printf("  fix on 1 core / fix              %.2f   (target ≥ 1.8)\n", t("fix on 1 core") / t("fix"));
         std::printf("  fix --keep-format / fix          %.2f   (target ≤ 1)\n", t("fix --keep-format") / t("fix"));
+        std::printf("  fix --swap-in / fix              %.2f\n", t("fix --swap-in") / t("fix"));
         std::printf("  fix / expat(main)                %.2f\n", t("fix") / t("expat(main)"));
         std::printf("  fix / cp                         %.2f\n", t("fix") / t("cp"));
         if (with_window) std::printf("  window preview / preview         %.2f\n", t("window preview") / t("preview"));
