@@ -37,6 +37,16 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A new name lives in its folder: syncing the folder makes a rename survive a power cut. A
+// folder that cannot be synced (some network file systems) leaves the rename done.
+void sync_folder_of(const std::string& path) {
+    int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
 }  // namespace
 
 void close_handle(intptr_t handle) { ::close(fd_of(handle)); }
@@ -138,13 +148,7 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
         error = last_error();
         return;
     }
-    // The new name lives in the folder: syncing it makes the rename survive a power cut. A
-    // folder that cannot be synced (some network file systems) leaves the rename done.
-    int folder = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    sync_folder_of(to);
     error.clear();
 }
 
@@ -167,11 +171,7 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
             return;
         }
     }
-    int folder = ::open(folder_of(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    sync_folder_of(to);
     error.clear();
 }
 
