@@ -86,8 +86,6 @@ FileStamp stamp_before_reading(const std::string& path) {
     return {path, file.size(), platform::modification_time(path).value_or(0), {}};
 }
 
-// The digests of a save's files, once the fixed file is in place. The collection's digest is of
-// its bytes now: had it changed since the reading began, its time or size would tell.
 void refuse_own_file(const std::string& main_path, const std::string& out_path) {
     if (replaces_file(out_path, main_path)) {
         const std::string cause = "'" + out_path + "' is the main collection file";
@@ -206,6 +204,8 @@ FileStamp stamp_file(const std::string& path, const WorkControl& control) {
 }
 
 void record_digests(Saved& saved, const WorkControl& control) {
+    // The collection's digest is of its bytes now: had it changed since the reading began, its
+    // time or size (taken before the reading) would tell.
     try {
         // The two files side by side; the fixed file tells the progress.
         std::future<std::string> collection = std::async(std::launch::async, [path = saved.collection.path] {
