@@ -86,9 +86,12 @@ int main(int argc, char** argv) {
     int runs = 5;
     int targets_wanted = -1;
     std::string data = "build/bench-data";
+    // Another build's companion, run in the same rounds: how a change compares with the code before it.
+    std::string baseline;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string flag = argv[i];
         if (flag == "--runs") runs = std::atoi(argv[i + 1]);
+        if (flag == "--baseline") baseline = std::filesystem::absolute(argv[i + 1]).string();
         if (flag == "--data") data = argv[i + 1];
         if (flag == "--targets") targets_wanted = std::atoi(argv[i + 1]);
         if (flag == "--entries") {
@@ -131,6 +134,10 @@ int main(int argc, char** argv) {
             {"fix --swap-in", {cli, "fix", swapped, playlist, "--swap-in", "--json"}},
         };
         if (with_window) commands.push_back({"window preview", {window, collection, playlist}});
+        if (!baseline.empty()) {
+            commands.push_back({"baseline preview", {baseline, "preview", collection, playlist, "--json"}});
+            commands.push_back({"baseline fix", {baseline, "fix", collection, playlist, "--output", out, "--json"}});
+        }
         std::map<std::string, std::vector<double>> times;
         std::map<std::string, std::vector<double>> cpus;
         std::map<std::string, std::vector<double>> peaks;
@@ -177,6 +184,14 @@ int main(int argc, char** argv) {
         std::printf("  fix / expat(main)                %.2f\n", t("fix") / t("expat(main)"));
         std::printf("  fix / cp                         %.2f\n", t("fix") / t("cp"));
         if (with_window) std::printf("  window preview / preview         %.2f\n", t("window preview") / t("preview"));
+        if (!baseline.empty()) {
+            for (const char* name : {"preview", "fix"}) {
+                const std::string before = std::string("baseline ") + name;
+                std::printf("  %-7s / baseline: wall %.2f, CPU %.2f, peak memory %.2f\n", name,
+                            t(name) / t(before.c_str()), c(name) / c(before.c_str()),
+                            median(peaks[name]) / median(peaks[before]));
+            }
+        }
     }
     return 0;
 }
