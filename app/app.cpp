@@ -900,10 +900,9 @@ void App::swap_in() {
     auto swapped = std::make_shared<Swapped>();
     start_work(
         "checking",
-        [options = swap_options(), saved, swapped](const WorkControl& control) {
-            SwapOptions with_control = options;
-            with_control.control = control;
-            *swapped = quarnelle::swap_in(saved, with_control);
+        [options = swap_options(), saved, swapped](const WorkControl& control) mutable {
+            options.control = control;
+            *swapped = quarnelle::swap_in(saved, options);
         },
         [this, swapped] {
             last_save_.reset();
@@ -928,10 +927,9 @@ void App::undo_swap() {
     auto restored = std::make_shared<Restored>();
     start_work(
         "checking",
-        [options = swap_options(), swap, restored](const WorkControl& control) {
-            SwapOptions with_control = options;
-            with_control.control = control;
-            *restored = restore_backup(swap.backup, swap.collection, with_control);
+        [options = swap_options(), swap, restored](const WorkControl& control) mutable {
+            options.control = control;
+            *restored = restore_backup(swap.backup, swap.collection, options);
         },
         [this, restored] {
             last_swap_.reset();

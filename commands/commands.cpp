@@ -51,11 +51,13 @@ auto failing_as(Stage stage, const std::string& file, std::string_view title, st
     }
 }
 
-// The reading of one file, told as the phase "reading".
-xml::ReadControl reading(const WorkControl& control) {
+// The reading of one file, told as `phase`.
+xml::ReadControl reading(const WorkControl& control, std::string_view phase = "reading") {
     xml::ReadControl r{control.cancel, nullptr};
     if (control.progress) {
-        r.progress = [progress = control.progress](uint64_t done, uint64_t total) { progress("reading", done, total); };
+        r.progress = [progress = control.progress, phase](uint64_t done, uint64_t total) {
+            progress(phase, done, total);
+        };
     }
     return r;
 }
@@ -64,19 +66,14 @@ xml::ReadControl reading(const WorkControl& control) {
 // goes wrong (writing, reading back) as a write error.
 template <typename Step>
 auto fixing(const std::string& main_path, const std::string& out_path, std::string_view read_failed, Step step) {
-    try {
-        return step();
-    } catch (const CommandFailure&) {
-        throw;
-    } catch (const Cancelled&) {
-        throw;
-    } catch (const XmlError& e) {
-        throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle, std::string(read_failed) + e.what(),
-                             main_path, e.what());
-    } catch (const std::exception& e) {
-        throw CommandFailure(Kind::error, Stage::output, messages::kWriteErrorTitle,
-                             std::string(messages::kWriteFailed) + e.what(), out_path, e.what());
-    }
+    return failing_as(Stage::output, out_path, messages::kWriteErrorTitle, messages::kWriteFailed, [&] {
+        try {
+            return step();
+        } catch (const XmlError& e) {
+            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle,
+                                 std::string(read_failed) + e.what(), main_path, e.what());
+        }
+    });
 }
 
 // Size and time of a file that is about to be read; its digest follows after the reading.
@@ -195,11 +192,7 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows) {
 
 FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     FileStamp stamp = stamp_before_reading(path);
-    xml::ReadControl checking{control.cancel, nullptr};
-    if (control.progress) {
-        checking.progress = [&](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
-    }
-    stamp.digest = xml::byte_digest(xml::FileSource(path), checking);
+    stamp.digest = xml::byte_digest(xml::FileSource(path), reading(control, "checking"));
     return stamp;
 }
 
