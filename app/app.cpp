@@ -253,8 +253,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     actions_layout->addWidget(keep_format_);
     ui::PillButton* fix_button = button_for(actions_, fix_action_, "remove_and_save");
     actions_layout->addWidget(fix_button);
-    actions_layout->addWidget(button_for(actions_, swap_action_, "swap_in"));
-    actions_layout->addWidget(button_for(actions_, undo_swap_action_, "undo_swap"));
+    ui::PillButton* swap_button = button_for(actions_, swap_action_, "swap_in");
+    actions_layout->addWidget(swap_button);
+    ui::PillButton* undo_button = button_for(actions_, undo_swap_action_, "undo_swap");
+    actions_layout->addWidget(undo_button);
     update_swap_actions();
     root->addWidget(actions_);
 
@@ -329,11 +331,12 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     outer_->addWidget(log_container);
     root->addWidget(with_margins(content, outer_, 12, 4, 12), 1);
 
-    // Tab goes through the window from top to bottom.
-    const std::vector<QWidget*> tab_order = {main_entry_, select_main,     subset_entry_, select_subset, playlist_combo_,
-                                             scan,        preview_button,  keep_format_,  fix_button,    left_table_,
-                                             right_table_, status_};
+    // Tab goes through the window from top to bottom, starting in the collection field.
+    const std::vector<QWidget*> tab_order = {main_entry_,  select_main,   subset_entry_, select_subset, playlist_combo_,
+                                             scan,         preview_button, keep_format_, fix_button,    swap_button,
+                                             undo_button,  left_table_,   right_table_,  status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
+    main_entry_->setFocus();
 
     // Files dropped anywhere else go where they belong.
     setAcceptDrops(true);

@@ -201,6 +201,10 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_EQ(app->minimumSize(), QSize(980, 640));
     EXPECT_EQ(app->size(), QSize(1500, 760));
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
+    // Typing goes into the collection field at once.
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    EXPECT_EQ(QApplication::focusWidget(), main_entry());
     EXPECT_EQ(model("tree_left")->rowCount(), 0);
     EXPECT_EQ(model("tree_right")->rowCount(), 0);
     EXPECT_TRUE(app->preview_state().targets_set.empty());
@@ -997,6 +1001,13 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_TRUE(log_text().endsWith("\nTraktor is running: " + shown[0].text.simplified()));
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(button("swap_in")->isEnabled());
+
+    // Tab reaches the two new commands after "remove & save".
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    button("remove_and_save")->setFocus();
+    QTest::keyClick(button("remove_and_save"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button("swap_in"));
 
     // "Cancel" changes nothing either.
     app->set_running_programs([] { return std::vector<std::string>{}; });
