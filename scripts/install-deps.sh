@@ -3,6 +3,7 @@
 # Quick when everything is installed: it only asks the package manager what is missing.
 #   --windows  also what the Windows cross-build and its tests under wine need (Debian only)
 #   --package  also what the Debian package needs to be built (Debian only)
+#   --keyboard also what scripts/keyboard-check.sh needs (Debian only)
 set -euo pipefail
 
 debian_packages=(
@@ -18,6 +19,7 @@ for option in "$@"; do
     --windows) debian_packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
                                  wine64 wine googletest dpkg-dev icu-devtools) ;;
     --package) debian_packages+=(dpkg-dev file desktop-file-utils imagemagick xvfb xauth) ;;
+    --keyboard) debian_packages+=(xdotool imagemagick xvfb) ;;
     *) echo "unknown option: $option" >&2; exit 2 ;;
   esac
 done
