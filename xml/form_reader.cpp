@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "xml/byte_buffer.h"
 #include "xml/error.h"
 #include "xml/form_writer.h"
 #include "scan.h"
@@ -268,22 +269,20 @@ private:
 
 void read_form(const Source& source, const FormRange& range, Handler& handler) {
     FormReader reader(range, handler);
-    std::string buffer;
+    ByteBuffer buffer;
     uint64_t pos = range.begin;   // where the next read starts
     uint64_t base = range.begin;  // where `buffer` starts
     for (;;) {
-        const size_t kept = buffer.size();
         const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlockBytes, range.end - pos));
-        buffer.resize(kept + want);
-        const size_t n = source.read_at(pos, buffer.data() + kept, want);
-        buffer.resize(kept + n);
+        const size_t n = source.read_at(pos, buffer.room(want), want);
+        buffer.commit(n);
         pos += n;
         if (n < want) {
             throw XmlError("not as written at byte " + std::to_string(pos) + ": the file ends before byte " +
                            std::to_string(range.end));
         }
         const bool final = pos == range.end;
-        const size_t used = reader.feed(buffer, base, final);
+        const size_t used = reader.feed(buffer.view(), base, final);
         if (final) {
             if (used != buffer.size()) {
                 throw XmlError("not as written at byte " + std::to_string(base + used) + ": an unfinished token");
@@ -291,7 +290,7 @@ void read_form(const Source& source, const FormRange& range, Handler& handler) {
             reader.finish(range.end);
             break;
         }
-        buffer.erase(0, used);
+        buffer.replace(0, used, {});
         base += used;
     }
     if (range.last) {

@@ -11,15 +11,18 @@ namespace {
 struct EscapeTable {
     std::array<std::string_view, 256> entity{};
     std::array<bool, 256> special{};
+    std::array<bool, 256> stop{};  // special, or a control character: ends a plain run
     char quote = '&';  // '"' where it is escaped (a repeated '&' stands for none)
     void set(char c, std::string_view e) {
         entity[static_cast<unsigned char>(c)] = e;
         special[static_cast<unsigned char>(c)] = true;
+        stop[static_cast<unsigned char>(c)] = true;
     }
 };
 
 EscapeTable make_table(bool attribute) {
     EscapeTable t;
+    for (int c = 0; c < 0x20; ++c) t.stop[static_cast<size_t>(c)] = true;
     t.set('&', "&amp;");
     t.set('<', "&lt;");
     t.set('>', "&gt;");
@@ -41,6 +44,38 @@ const EscapeTable kAttribute = make_table(true);
 // The longest entity; room for a piece is made for every byte of it escaped.
 constexpr size_t kWorst = 6;
 constexpr size_t kPiece = 16 << 10;
+// Below this many bytes a run is copied byte by byte as it is looked at.
+constexpr ptrdiff_t kShortRun = 16;
+
+// Writes `piece` to `o` with the bytes that `table` marks replaced by their entities; `o` has
+// room for kWorst bytes of each. Returns the end of what it wrote.
+char* escape_into(char* o, std::string_view piece, const EscapeTable& table) {
+    const char* p = piece.data();
+    const char* const end = p + piece.size();
+    while (p < end) {
+        if (end - p < kShortRun) {
+            // Most values are short: looking at each byte once beats setting up a scan.
+            if (!table.stop[static_cast<unsigned char>(*p)]) {
+                *o++ = *p++;
+                continue;
+            }
+        } else {
+            const char* run = p;
+            p = detail::find_stop<detail::Stops::controls>(p, end, '&', '<', '>', table.quote);
+            std::memcpy(o, run, static_cast<size_t>(p - run));
+            o += p - run;
+            if (p == end) break;
+        }
+        if (!table.special[static_cast<unsigned char>(*p)]) {
+            *o++ = *p++;  // a control character that is written as it is
+            continue;
+        }
+        const std::string_view e = table.entity[static_cast<unsigned char>(*p++)];
+        std::memcpy(o, e.data(), e.size());
+        o += e.size();
+    }
+    return o;
+}
 
 // Appends `s` with the bytes that `table` marks replaced by their entities.
 void append_escaped(ByteBuffer& out, std::string_view s, const EscapeTable& table) {
@@ -48,38 +83,31 @@ void append_escaped(ByteBuffer& out, std::string_view s, const EscapeTable& tabl
         const std::string_view piece = s.substr(0, kPiece);
         s.remove_prefix(piece.size());
         char* const begin = out.room(piece.size() * kWorst);
-        char* o = begin;
-        const char* p = piece.data();
-        const char* const end = p + piece.size();
-        while (p < end) {
-            const char* run = p;
-            p = detail::find_stop<detail::Stops::controls>(p, end, '&', '<', '>', table.quote);
-            std::memcpy(o, run, static_cast<size_t>(p - run));
-            o += p - run;
-            if (p == end) break;
-            if (!table.special[static_cast<unsigned char>(*p)]) {
-                *o++ = *p++;  // a control character that is written as it is
-                continue;
-            }
-            const std::string_view e = table.entity[static_cast<unsigned char>(*p++)];
-            std::memcpy(o, e.data(), e.size());
-            o += e.size();
-        }
-        out.commit(static_cast<size_t>(o - begin));
+        out.commit(static_cast<size_t>(escape_into(begin, piece, table) - begin));
     }
 }
 
 }  // namespace
 
 void FormWriter::attribute(std::string_view name, std::string_view value) {
-    char* o = out_.room(name.size() + 3);
-    o[0] = ' ';
-    std::memcpy(o + 1, name.data(), name.size());
-    o[name.size() + 1] = '=';
-    o[name.size() + 2] = '"';
-    out_.commit(name.size() + 3);
-    append_escaped(out_, value, kAttribute);
-    out_.push_back('"');
+    // Room for the whole attribute is made once, unless the value is a long one.
+    const bool whole = value.size() <= kPiece;
+    char* const begin = out_.room(name.size() + 4 + (whole ? value.size() * kWorst : 0));
+    char* o = begin;
+    *o++ = ' ';
+    std::memcpy(o, name.data(), name.size());
+    o += name.size();
+    *o++ = '=';
+    *o++ = '"';
+    if (!whole) {
+        out_.commit(static_cast<size_t>(o - begin));
+        append_escaped(out_, value, kAttribute);
+        out_.push_back('"');
+        return;
+    }
+    o = escape_into(o, value, kAttribute);
+    *o++ = '"';
+    out_.commit(static_cast<size_t>(o - begin));
 }
 
 void FormWriter::text(std::string_view data) {

@@ -12,6 +12,7 @@
 
 #include "expat_parser.h"
 #include "plain_reader.h"
+#include "xml/byte_buffer.h"
 #include "xml/error.h"
 
 namespace quarnelle::xml {
@@ -417,23 +418,25 @@ private:
     bool read_plain(size_t index, std::unique_ptr<Part>& part, std::string& start_state, Ending& ending) {
         const uint64_t begin = begin_of(index);
         const bool last = index + 1 == slots_.size();
-        // Each worker keeps its buffer from part to part.
-        thread_local std::string bytes;
-        bytes.clear();
+        // Each worker keeps its buffer from part to part; it is read into as it stands, never
+        // cleared byte by byte first.
+        thread_local ByteBuffer buffer;
+        buffer.clear();
         if (last) {
             // To the real end, which may lie beyond the size the plan saw.
             for (uint64_t at = begin, want = size_of(index) + 1;; want = kBlockBytes) {
-                const size_t kept = bytes.size();
-                bytes.resize(kept + static_cast<size_t>(want));
-                const size_t n = source_.read_at(at, bytes.data() + kept, static_cast<size_t>(want));
-                bytes.resize(kept + n);
+                const size_t n = source_.read_at(at, buffer.room(static_cast<size_t>(want)), static_cast<size_t>(want));
+                buffer.commit(n);
                 at += n;
                 if (n == 0) break;
             }
         } else {
-            bytes.resize(static_cast<size_t>(plan_.cuts[index] - begin));
-            if (source_.read_at(begin, bytes.data(), bytes.size()) != bytes.size()) return false;
+            const auto want = static_cast<size_t>(plan_.cuts[index] - begin);
+            const size_t n = source_.read_at(begin, buffer.room(want), want);
+            buffer.commit(n);
+            if (n != want) return false;
         }
+        const std::string_view bytes = buffer.view();
         detail::PlainReader reader(bytes, begin, plan_.open_names);
         std::unique_ptr<Part> p = sink_.make_part({index, begin, false, &reader, bytes.size()});
         if (p->wants_raw()) p->raw(begin, bytes);

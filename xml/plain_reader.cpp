@@ -21,7 +21,6 @@ constexpr std::array<unsigned char, 256> name_classes() {
 }
 constexpr std::array<unsigned char, 256> kName = name_classes();
 bool is_name_start(char c) { return kName[static_cast<unsigned char>(c)] == 2; }
-bool is_name_char(char c) { return kName[static_cast<unsigned char>(c)] != 0; }
 
 // What a byte of character data or of an attribute value asks for.
 enum Class : unsigned char { plain, special };
@@ -106,8 +105,7 @@ void PlainReader::read(Handler& handler, uint64_t stop_offset, bool to_end) {
 std::string_view PlainReader::name(size_t& p) const {
     const size_t start = p;
     if (p >= text_.size() || !is_name_start(text_[p])) throw NotPlain{};
-    while (++p < text_.size() && is_name_char(text_[p])) {
-    }
+    p = static_cast<size_t>(skip_plain_name(text_.data() + p + 1, text_.data() + text_.size()) - text_.data());
     // A colon (a namespace) or a character beyond ASCII ends a plain name where no name ends.
     if (p < text_.size() && (text_[p] == ':' || static_cast<unsigned char>(text_[p]) >= 0x80)) throw NotPlain{};
     return text_.substr(start, p - start);
@@ -121,6 +119,7 @@ void PlainReader::start_tag(size_t& p) {
     pairs_.clear();
     lengths_.clear();
     attr_names_.clear();
+    uint64_t marks = 0;  // of the attribute names so far
     bool empty = false;
     const size_t size = text_.size();
     // Names and values are made NUL-terminated where they stand, values decoded in place: a
@@ -143,9 +142,15 @@ void PlainReader::start_tag(size_t& p) {
         if (q == before_space) throw NotPlain{};
         const std::string_view attribute = name(q);
         if (attribute == "xmlns") throw NotPlain{};
-        for (std::string_view seen : attr_names_) {
-            if (seen == attribute) throw NotPlain{};
+        // A repeated name is looked for only among the names of the same mark: a tag of twenty
+        // attributes is not two hundred comparisons.
+        const uint64_t mark = uint64_t{1} << ((attribute.size() * 7 + static_cast<unsigned char>(attribute.back())) & 63);
+        if ((marks & mark) != 0) {
+            for (std::string_view seen : attr_names_) {
+                if (seen == attribute) throw NotPlain{};
+            }
         }
+        marks |= mark;
         attr_names_.push_back(attribute);
         while (q < size && is_space(text_[q])) ++q;
         if (q >= size || text_[q] != '=') throw NotPlain{};

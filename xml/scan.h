@@ -68,4 +68,32 @@ inline const char* find_stop(const char* p, const char* end, char a, char b, cha
     return end;
 }
 
+// The first byte in [p, end) that is not an ASCII letter, digit, "_", "-" or ".": where a plain
+// name ends.
+inline const char* skip_plain_name(const char* p, const char* end) {
+#ifdef QUARNELLE_SCAN_SSE2
+    while (end - p >= 16) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // As signed bytes, 0x80–0xFF are negative and fall outside every range.
+        const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
+        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
+                                             _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        // "-", ".", "/" and the digits stand together; "/" is taken out again.
+        const __m128i digit_dash_dot = _mm_andnot_si128(
+            _mm_cmpeq_epi8(x, _mm_set1_epi8('/')),
+            _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1))));
+        const __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit_dash_dot), _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
+        const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFFu;
+        if (stops != 0) return p + lowest_bit(stops);
+        p += 16;
+    }
+#endif
+    for (; p < end; ++p) {
+        const auto u = static_cast<unsigned char>(*p);
+        const bool letter = (u | 0x20) >= 'a' && (u | 0x20) <= 'z';
+        if (!letter && u != '_' && !(u >= '-' && u <= '9' && u != '/')) return p;
+    }
+    return end;
+}
+
 }  // namespace quarnelle::xml::detail
