@@ -425,7 +425,8 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
     const size_t first_edit = info ? parent->edits.size() : 0;
     const size_t count = attributes.size();
     for (size_t i = 0; i < count; ++i) {
-        const xml::Name attr = attributes.name(i, scratch_);
+        // Whether a name is in a namespace matters on INFO alone.
+        const xml::Name attr = info ? attributes.name(i, scratch_) : xml::Name{attributes.written_name(i, scratch_), false};
         const std::string_view value = attributes.value(i);
         const size_t attr_out = output.size();
         const size_t attr_content = content.pending().size();
@@ -705,7 +706,7 @@ public:
         for (const auto& [ns_name, uri] : pending_namespaces_) digest_.attribute(ns_name, uri);
         pending_namespaces_.clear();
         for (size_t i = 0, n = attributes.size(); i < n; ++i) {
-            digest_.attribute(attributes.name(i, scratch_).written, attributes.value(i));
+            digest_.attribute(attributes.written_name(i, scratch_), attributes.value(i));
         }
     }
     void text(std::string_view data) override {

@@ -30,11 +30,17 @@ constexpr std::string_view kAudioFolder = "- Audio -/";
 // Appends `p` with every ":" and "\\" turned into "/" and every run of "/" shortened to one,
 // also across the joint with what `out` already ends with.
 void append_clean(std::string& out, std::string_view p) {
+    const size_t kept = out.size();
+    out.resize(kept + p.size());
+    char* o = out.data() + kept;
+    char last = kept > 0 ? out[kept - 1] : '\0';
     for (char c : p) {
         if (c == ':' || c == '\\') c = '/';
-        if (c == '/' && !out.empty() && out.back() == '/') continue;
-        out.push_back(c);
+        if (c == '/' && last == '/') continue;
+        *o++ = c;
+        last = c;
     }
+    out.resize(static_cast<size_t>(o - out.data()));
 }
 
 void strip_slashes(std::string& s) {

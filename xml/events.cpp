@@ -16,6 +16,12 @@ bool name_is(const char* name, std::string_view plain) {
 
 std::optional<std::string_view> Attributes::attr(std::string_view name) const {
     // A name in a namespace carries a separator or a prefix, so it never equals a plain name.
+    if (lengths_ != nullptr) {
+        for (size_t i = 0; pairs_[i] != nullptr; i += 2) {
+            if (lengths_[i] == name.size() && std::memcmp(pairs_[i], name.data(), name.size()) == 0) return text(i + 1);
+        }
+        return std::nullopt;
+    }
     for (size_t i = 0; pairs_[i] != nullptr; i += 2) {
         if (name_is(pairs_[i], name)) return text(i + 1);
     }

@@ -41,6 +41,10 @@ public:
     size_t size() const;
     // The i-th name; a name in a namespace is put together in `scratch` where it needs to be.
     Name name(size_t i, std::string& scratch) const;
+    // The i-th name as written alone, where whether it is in a namespace does not matter.
+    std::string_view written_name(size_t i, std::string& scratch) const {
+        return form_ == Form::expat ? name(i, scratch).written : text(2 * i);
+    }
     std::string_view value(size_t i) const { return text(2 * i + 1); }
 
 private:
