@@ -682,25 +682,46 @@ private:
 
 // ---- Reading back --------------------------------------------------------------------------
 
+// The collection entries among the elements read back.
+class EntryTally : public xml::ElementHandler {
+public:
+    // `stand_ins`: the elements a range of a file begins inside.
+    explicit EntryTally(const std::vector<std::string>* stand_ins = nullptr)
+        : walk_({.titles = false, .paths = false, .children = false}) {
+        if (stand_ins == nullptr) return;
+        for (const std::string& name : *stand_ins) walk_.start({name, false}, kNoAttributes);
+        walk_.forget_collection();
+    }
+
+    void start(const xml::Name& name) override { start(name, kNoAttributes); }
+    void start(const xml::Name& name, const xml::Attributes& attributes) {
+        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) entries = 0;
+    }
+    void end() override {
+        CollectionWalk::End ended = walk_.end();
+        if (ended.entry != nullptr && ended.live) ++entries;
+    }
+
+    bool collection_found() const { return walk_.collection_found(); }
+    size_t entries = 0;
+
+private:
+    static constexpr const char* kNone[] = {nullptr};
+    inline static const xml::Attributes kNoAttributes{kNone, xml::Attributes::Form::written};
+    CollectionWalk walk_;
+};
+
 // The content and the collection entries of what a reader hands on.
 class ContentCheck : public xml::Handler {
 public:
-    // `stand_ins`: the elements a range of a file begins inside; `skip`: the outermost elements
-    // that wrap the content to check.
-    explicit ContentCheck(const std::vector<std::string>* stand_ins = nullptr, size_t skip = 0)
-        : walk_({.titles = false, .paths = false, .children = false}), skip_(skip) {
-        if (stand_ins == nullptr) return;
-        static const char* const kNone[] = {nullptr};
-        for (const std::string& name : *stand_ins) walk_.start({name, false}, xml::Attributes(kNone, xml::Attributes::Form::written));
-        walk_.forget_collection();
-        depth_ = stand_ins->size();
-    }
+    // `skip`: the outermost elements that wrap the content to check.
+    explicit ContentCheck(size_t skip = 0) : skip_(skip) {}
 
     void namespace_decl(std::optional<std::string_view> prefix, std::string_view uri) override {
         pending_namespaces_.emplace_back(prefix ? "xmlns:" + std::string(*prefix) : std::string("xmlns"), uri);
     }
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
-        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) entries = 0;
+        tally_.start(name, attributes);
         if (++depth_ <= skip_) return;
         digest_.start(name.written);
         for (const auto& [ns_name, uri] : pending_namespaces_) digest_.attribute(ns_name, uri);
@@ -714,17 +735,15 @@ public:
     }
     void end(const xml::Name&) override {
         if (depth_-- > skip_) digest_.end();
-        CollectionWalk::End ended = walk_.end();
-        if (ended.entry != nullptr && ended.live) ++entries;
+        tally_.end();
         if (digest_.pending().size() > (size_t{1} << 20)) digest_.absorb();
     }
 
     uint64_t digest() { return digest_.value(); }
-    bool collection_found() const { return walk_.collection_found(); }
-    size_t entries = 0;
+    size_t entries() const { return tally_.entries; }
 
 private:
-    CollectionWalk walk_;
+    EntryTally tally_;
     xml::ContentDigest digest_;
     size_t skip_;
     size_t depth_ = 0;
@@ -755,13 +774,14 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
             if (control.cancel != nullptr && control.cancel->load()) return;
             const FixSink::Range& r = sink.ranges[i];
             try {
-                ContentCheck check(r.form.first ? nullptr : &r.form.open_names);
-                xml::read_form(written, r.form, check);
-                counts[i] = {check.entries, check.collection_found()};
-                if (check.digest() != expected[i]) {
+                xml::ContentDigest content;
+                EntryTally tally(r.form.first ? nullptr : &r.form.open_names);
+                xml::read_form(written, r.form, content, tally);
+                counts[i] = {tally.entries, tally.collection_found()};
+                if (content.value() != expected[i]) {
                     problems[i] = bytes_of(r) + " hold other content than was meant";
-                } else if (check.entries != r.entries || check.collection_found() != r.collection_found) {
-                    problems[i] = bytes_of(r) + " hold " + std::to_string(check.entries) +
+                } else if (tally.entries != r.entries || tally.collection_found() != r.collection_found) {
+                    problems[i] = bytes_of(r) + " hold " + std::to_string(tally.entries) +
                                   " collection entries instead of " + std::to_string(r.entries);
                 }
             } catch (const XmlError& e) {
@@ -859,15 +879,15 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
             throw_mismatch(e.what());
         }
         if (check.digest() != sink.whole_digest.value()) throw_mismatch("its content differs from what was meant");
-        if (check.entries != static_cast<size_t>(sink.written_entries)) {
-            throw_mismatch("it holds " + std::to_string(check.entries) + " collection entries instead of " +
+        if (check.entries() != static_cast<size_t>(sink.written_entries)) {
+            throw_mismatch("it holds " + std::to_string(check.entries()) + " collection entries instead of " +
                            std::to_string(sink.written_entries));
         }
-        return check.entries;
+        return check.entries();
     }
     for (const ChangedEntry& changed : sink.changed_entries) {
         const std::string wrapped = "<x>" + changed.bytes + "</x>";
-        ContentCheck check(nullptr, 1);
+        ContentCheck check(1);
         try {
             xml::read_all(xml::TextSource(wrapped), check);
         } catch (const XmlError& e) {

@@ -241,11 +241,12 @@ TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
 TEST(FormReader, TakesOnlyTheWrittenForm) {
     auto read = [](std::string_view text) {
         xml::TextSource source(text);
-        struct Ignore : xml::Handler {
-            void start(const xml::Name&, const xml::Attributes&) override {}
-            void end(const xml::Name&) override {}
+        struct Ignore : xml::ElementHandler {
+            void start(const xml::Name&) override {}
+            void end() override {}
         } ignore;
-        xml::read_form(source, {0, text.size(), {}, true, true}, ignore);
+        xml::ContentDigest content;
+        xml::read_form(source, {0, text.size(), {}, true, true}, content, ignore);
     };
     const std::string decl(kDecl);
     EXPECT_NO_THROW(read(decl + "<A b=\"&amp;&lt;&gt;&quot;&#13;&#10;&#09;\">&amp;&lt;&gt;&#13;<C /></A>"));

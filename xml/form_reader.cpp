@@ -31,7 +31,8 @@ bool bad_name_byte(char c) { return kNameEnd[static_cast<unsigned char>(c)]; }
 
 class FormReader {
 public:
-    FormReader(const FormRange& range, Handler& handler) : range_(range), handler_(handler) {
+    FormReader(const FormRange& range, ContentDigest& content, ElementHandler& elements)
+        : range_(range), content_(content), elements_(elements) {
         expect_declaration_ = range.first;
         if (!range.first) {
             for (const std::string& name : range.open_names) push(name, false)->has_content = true;
@@ -142,19 +143,21 @@ private:
             if (c != '&') fail(q, "a raw '>' or carriage return in text");
             decoded_.append(run, static_cast<size_t>(q - run));
             copied = true;
-            q = reference(q, stop, false);
+            char character = 0;
+            q = reference(q, stop, false, character);
+            decoded_ += character;
             run = q;
         }
         if (!copied) {
-            handler_.text({p, static_cast<size_t>(stop - p)});
+            content_.text({p, static_cast<size_t>(stop - p)});
             return;
         }
         decoded_.append(run, static_cast<size_t>(stop - run));
-        handler_.text(decoded_);
+        content_.text(decoded_);
     }
 
-    // Appends the character of the reference at `q` to decoded_; returns what follows it.
-    const char* reference(const char* q, const char* stop, bool in_attribute) {
+    // Reads the reference at `q` into `character`; returns what follows it.
+    const char* reference(const char* q, const char* stop, bool in_attribute, char& character) {
         std::string_view rest(q, static_cast<size_t>(stop - q));
         struct Ref {
             std::string_view text;
@@ -166,7 +169,7 @@ private:
                                         {"&#09;", '\t', false}};
         for (const Ref& r : kRefs) {
             if ((r.in_text || in_attribute) && rest.starts_with(r.text)) {
-                decoded_ += r.c;
+                character = r.c;
                 return q + r.text.size();
             }
         }
@@ -186,10 +189,14 @@ private:
         root_seen_ = true;
         const char* q = p + 1;
         std::string_view name = name_at(q, close);
-        pairs_.clear();
-        lengths_.clear();
         bool self_closing = false;
         bool default_namespace = depth_ > 0 && open_[depth_ - 1].default_namespace;
+        content_.start(name);
+        // The attributes go into the content as "\x02name\x03value", each shorter than
+        // ' name="value"' as written: room for the rest of the tag holds them all.
+        ByteBuffer& content = content_.pending();
+        char* const begin = content.room(static_cast<size_t>(close - q));
+        char* out = begin;
         while (q < close) {
             if (close - q == 2 && q[0] == ' ' && q[1] == '/') {
                 self_closing = true;
@@ -200,14 +207,12 @@ private:
             ++q;
             std::string_view attr_name = name_at(q, close);
             if (close - q < 2 || q[0] != '=' || q[1] != '"') fail(q, "no '=\"' after an attribute's name");
-            // The name and the value are made NUL-terminated where they stand, the value decoded in
-            // place (a reference is never shorter than its character): the bytes are read once.
-            const_cast<char&>(q[0]) = '\0';
             q += 2;
-            pairs_.push_back(attr_name.data());
-            lengths_.push_back(attr_name.size());
-            char* value = const_cast<char*>(q);
-            char* out = value;
+            *out++ = '\x02';
+            std::memcpy(out, attr_name.data(), attr_name.size());
+            out += attr_name.size();
+            *out++ = '\x03';
+            char* const value = out;
             for (;;) {
                 const char* run = q;
                 for (;;) {
@@ -215,27 +220,23 @@ private:
                     if (q == close || kValueSpecial[static_cast<unsigned char>(*q)]) break;
                     ++q;
                 }
-                if (out != run) std::memmove(out, run, static_cast<size_t>(q - run));
+                std::memcpy(out, run, static_cast<size_t>(q - run));
                 out += q - run;
                 if (q == close) fail(q, "an attribute value without its closing quote");
                 const char c = *q;
                 if (c == '"') break;
                 if (c != '&') fail(q, "a raw character the writer escapes");
-                decoded_.clear();
-                q = reference(q, close, true);
-                *out++ = decoded_[0];
+                q = reference(q, close, true, *out++);
             }
-            *out = '\0';
             ++q;
             if (attr_name == "xmlns") default_namespace = out != value;
-            pairs_.push_back(value);
-            lengths_.push_back(static_cast<size_t>(out - value));
         }
-        pairs_.push_back(nullptr);
+        content.commit(static_cast<size_t>(out - begin));
         const Name element{name, name.find(':') != std::string_view::npos || default_namespace};
-        handler_.start(element, Attributes(pairs_.data(), Attributes::Form::written, lengths_.data()));
+        elements_.start(element);
         if (self_closing) {
-            handler_.end(element);
+            content_.end();
+            elements_.end();
             if (depth_ == 0) root_closed_ = true;
             return;
         }
@@ -245,14 +246,15 @@ private:
     void end_tag(const char* p, const char* close) {
         std::string_view name(p + 2, static_cast<size_t>(close - p - 2));
         if (depth_ == 0 || open_[depth_ - 1].name != name) fail(p, "an end tag that closes no open element");
-        Open& o = open_[depth_ - 1];
-        if (!o.has_content) fail(p, "an empty element not written as \"<X />\"");
-        handler_.end({o.name, name.find(':') != std::string_view::npos || o.default_namespace});
+        if (!open_[depth_ - 1].has_content) fail(p, "an empty element not written as \"<X />\"");
+        content_.end();
+        elements_.end();
         if (--depth_ == 0) root_closed_ = true;
     }
 
     const FormRange& range_;
-    Handler& handler_;
+    ContentDigest& content_;
+    ElementHandler& elements_;
     std::vector<Open> open_;
     size_t depth_ = 0;
     bool expect_declaration_ = false;
@@ -261,14 +263,12 @@ private:
     uint64_t base_ = 0;
     const char* begin_ = nullptr;
     std::string decoded_;
-    std::vector<const char*> pairs_;
-    std::vector<size_t> lengths_;
 };
 
 }  // namespace
 
-void read_form(const Source& source, const FormRange& range, Handler& handler) {
-    FormReader reader(range, handler);
+void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements) {
+    FormReader reader(range, content, elements);
     ByteBuffer buffer;
     uint64_t pos = range.begin;   // where the next read starts
     uint64_t base = range.begin;  // where `buffer` starts
@@ -290,6 +290,7 @@ void read_form(const Source& source, const FormRange& range, Handler& handler) {
             reader.finish(range.end);
             break;
         }
+        content.absorb();
         buffer.replace(0, used, {});
         base += used;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "xml/content_digest.h"
 #include "xml/events.h"
 #include "xml/source.h"
 
@@ -25,10 +26,19 @@ struct FormRange {
     bool last = false;   // ends with the root's end tag, at the end of the file
 };
 
-// Hands on the events of the range as any XML reader would: names as written, an element's name
-// in a namespace under a prefix or a default namespace, namespace declarations as attributes
-// ("xmlns", "xmlns:p"), references resolved. Throws XmlError naming the byte where the range
-// leaves the form.
-void read_form(const Source& source, const FormRange& range, Handler& handler);
+// Told of the elements of a range as they start and end, for a walk of the caller's own.
+class ElementHandler {
+public:
+    virtual ~ElementHandler() = default;
+    // An element's name as written; in a namespace under a prefix or a default namespace.
+    virtual void start(const Name& name) = 0;
+    virtual void end() = 0;
+};
+
+// Reads the range and takes its content into `content` as a reader handing every event to the
+// digest would: names as written, namespace declarations as attributes ("xmlns", "xmlns:p"),
+// references resolved. Tells `elements` of each element. Throws XmlError naming the byte where
+// the range leaves the form.
+void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements);
 
 }  // namespace quarnelle::xml
