@@ -553,7 +553,10 @@ std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes) {
     const uint64_t size = source.size();
     if (part_bytes == 0 || size / part_bytes < 2) return std::nullopt;
     std::vector<uint64_t> cuts;
-    for (uint64_t at = part_bytes; at + part_bytes / 2 < size; at += part_bytes) {
+    // The first part is read by expat, which takes about three times as long per byte as the
+    // plain reader of the later parts: it ends early.
+    constexpr uint64_t kFirstPartBytes = uint64_t{256} << 10;
+    for (uint64_t at = std::min(part_bytes, kFirstPartBytes); at + part_bytes / 2 < size; at += part_bytes) {
         if (auto cut = find_split_tag(source, at)) cuts.push_back(*cut);
     }
     return plan_split_at(source, std::move(cuts));
