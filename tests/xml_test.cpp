@@ -5,6 +5,7 @@
 #include "collection/fix.h"
 #include "collection/preview.h"
 #include "test_util.h"
+#include "xml/byte_buffer.h"
 #include "xml/error.h"
 #include "xml/form_reader.h"
 #include "xml/parts.h"
@@ -51,8 +52,21 @@ TEST(FormWriter, ExactForm) {
         {"<A>   </A>", "<A>   </A>"},
         // A carriage return from a reference stays one: written raw it would read back as LF.
         {"<A>a&#13;b<B/>&#13;\r\n</A>", "<A>a&#13;b<B />&#13;\n</A>"},
+        // Escapes where a long run turns into the last few bytes, which are looked at one by one.
+        {"<A v=\"abc&amp;efghijklmnopq&quot;st\" w=\"0123456789abcde&lt;\">0123456789abcdefghij&gt;k</A>",
+         "<A v=\"abc&amp;efghijklmnopq&quot;st\" w=\"0123456789abcde&lt;\">0123456789abcdefghij&gt;k</A>"},
     };
     for (const auto& [in, expected] : cases) EXPECT_EQ(rewrite(in), std::string(kDecl) + expected) << in;
+}
+
+TEST(ByteBuffer, CopiesEveryLength) {
+    std::string from(40, ' ');
+    for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<char>('a' + i % 26);
+    for (size_t n = 0; n <= from.size(); ++n) {
+        std::string to(from.size() + 2, '.');
+        xml::copy_bytes(to.data() + 1, from.data(), n);
+        EXPECT_EQ(to, "." + from.substr(0, n) + std::string(from.size() + 1 - n, '.')) << n;
+    }
 }
 
 TEST(XmlReading, Encodings) {

@@ -209,7 +209,7 @@ private:
             if (close - q < 2 || q[0] != '=' || q[1] != '"') fail(q, "no '=\"' after an attribute's name");
             q += 2;
             *out++ = '\x02';
-            std::memcpy(out, attr_name.data(), attr_name.size());
+            copy_bytes(out, attr_name.data(), attr_name.size());
             out += attr_name.size();
             *out++ = '\x03';
             char* const value = out;
@@ -220,7 +220,7 @@ private:
                     if (q == close || kValueSpecial[static_cast<unsigned char>(*q)]) break;
                     ++q;
                 }
-                std::memcpy(out, run, static_cast<size_t>(q - run));
+                copy_bytes(out, run, static_cast<size_t>(q - run));
                 out += q - run;
                 if (q == close) fail(q, "an attribute value without its closing quote");
                 const char c = *q;

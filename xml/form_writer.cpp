@@ -62,7 +62,7 @@ char* escape_into(char* o, std::string_view piece, const EscapeTable& table) {
         } else {
             const char* run = p;
             p = detail::find_stop<detail::Stops::controls>(p, end, '&', '<', '>', table.quote);
-            std::memcpy(o, run, static_cast<size_t>(p - run));
+            copy_bytes(o, run, static_cast<size_t>(p - run));
             o += p - run;
             if (p == end) break;
         }
@@ -71,7 +71,7 @@ char* escape_into(char* o, std::string_view piece, const EscapeTable& table) {
             continue;
         }
         const std::string_view e = table.entity[static_cast<unsigned char>(*p++)];
-        std::memcpy(o, e.data(), e.size());
+        copy_bytes(o, e.data(), e.size());
         o += e.size();
     }
     return o;
@@ -95,7 +95,7 @@ void FormWriter::attribute(std::string_view name, std::string_view value) {
     char* const begin = out_.room(name.size() + 4 + (whole ? value.size() * kWorst : 0));
     char* o = begin;
     *o++ = ' ';
-    std::memcpy(o, name.data(), name.size());
+    copy_bytes(o, name.data(), name.size());
     o += name.size();
     *o++ = '=';
     *o++ = '"';

@@ -4,11 +4,43 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace quarnelle::xml {
+
+// Copies `n` bytes as memcpy does, without a call for the few bytes of a name or a value: most
+// pieces an XML writer copies are shorter than 16 bytes.
+inline void copy_bytes(char* to, const char* from, size_t n) {
+    if (n >= 8 && n <= 16) {
+        // Two copies of eight bytes that overlap in the middle.
+        uint64_t head = 0;
+        uint64_t tail = 0;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        uint32_t head = 0;
+        uint32_t tail = 0;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0 && n < 4) {
+        // One, two or three bytes: the first, the middle and the last cover them.
+        const char first = from[0];
+        const char middle = from[n / 2];
+        const char last = from[n - 1];
+        to[0] = first;
+        to[n / 2] = middle;
+        to[n - 1] = last;
+    } else if (n > 16) {
+        std::memcpy(to, from, n);
+    }
+}
 
 class ByteBuffer {
 public:
@@ -43,7 +75,7 @@ public:
         ++size_;
     }
     void append(std::string_view s) {
-        std::memcpy(room(s.size()), s.data(), s.size());
+        copy_bytes(room(s.size()), s.data(), s.size());
         size_ += s.size();
     }
     ByteBuffer& operator+=(char c) {

@@ -22,16 +22,16 @@ public:
     void start(std::string_view name) {
         char* o = pending_.room(name.size() + 1);
         o[0] = '\x01';
-        std::memcpy(o + 1, name.data(), name.size());
+        copy_bytes(o + 1, name.data(), name.size());
         pending_.commit(name.size() + 1);
         in_text_ = false;
     }
     void attribute(std::string_view name, std::string_view value) {
         char* o = pending_.room(name.size() + value.size() + 2);
         o[0] = '\x02';
-        std::memcpy(o + 1, name.data(), name.size());
+        copy_bytes(o + 1, name.data(), name.size());
         o[name.size() + 1] = '\x03';
-        std::memcpy(o + name.size() + 2, value.data(), value.size());
+        copy_bytes(o + name.size() + 2, value.data(), value.size());
         pending_.commit(name.size() + value.size() + 2);
     }
     // Character data; pieces of one run make one run.

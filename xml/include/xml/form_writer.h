@@ -24,7 +24,7 @@ public:
         close_start();
         char* o = out_.room(name.size() + 1);
         o[0] = '<';
-        std::memcpy(o + 1, name.data(), name.size());
+        copy_bytes(o + 1, name.data(), name.size());
         out_.commit(name.size() + 1);
         start_open_ = true;
     }
@@ -41,7 +41,7 @@ public:
         char* o = out_.room(name.size() + 3);
         o[0] = '<';
         o[1] = '/';
-        std::memcpy(o + 2, name.data(), name.size());
+        copy_bytes(o + 2, name.data(), name.size());
         o[name.size() + 2] = '>';
         out_.commit(name.size() + 3);
     }
