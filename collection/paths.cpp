@@ -1,5 +1,7 @@
 #include "collection/paths.h"
 
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "collection/text.h"
@@ -30,17 +32,27 @@ constexpr std::string_view kAudioFolder = "- Audio -/";
 // Appends `p` with every ":" and "\\" turned into "/" and every run of "/" shortened to one,
 // also across the joint with what `out` already ends with.
 void append_clean(std::string& out, std::string_view p) {
+    static constexpr auto kSeparator = [] {
+        std::array<bool, 256> t{};
+        t[':'] = t['\\'] = t['/'] = true;
+        return t;
+    }();
     const size_t kept = out.size();
     out.resize(kept + p.size());
-    char* o = out.data() + kept;
-    char last = kept > 0 ? out[kept - 1] : '\0';
-    for (char c : p) {
-        if (c == ':' || c == '\\') c = '/';
-        if (c == '/' && last == '/') continue;
-        *o++ = c;
-        last = c;
+    char* const begin = out.data();
+    char* o = begin + kept;
+    const char* q = p.data();
+    const char* const end = q + p.size();
+    while (q < end) {
+        const char* run = q;
+        while (q < end && !kSeparator[static_cast<unsigned char>(*q)]) ++q;
+        std::memcpy(o, run, static_cast<size_t>(q - run));
+        o += q - run;
+        if (q == end) break;
+        if (o == begin || o[-1] != '/') *o++ = '/';
+        ++q;
     }
-    out.resize(static_cast<size_t>(o - out.data()));
+    out.resize(static_cast<size_t>(o - begin));
 }
 
 void strip_slashes(std::string& s) {
