@@ -769,27 +769,25 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
     std::vector<std::pair<size_t, bool>> counts(sink.ranges.size());
     std::atomic<uint64_t> checked{0};
     const uint64_t total = written.size();
-    xml::for_each_part(sink.ranges.size(), 1, [&](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i) {
-            if (control.cancel != nullptr && control.cancel->load()) return;
-            const FixSink::Range& r = sink.ranges[i];
-            try {
-                xml::ContentDigest content;
-                EntryTally tally(r.form.first ? nullptr : &r.form.open_names);
-                xml::read_form(written, r.form, content, tally);
-                counts[i] = {tally.entries, tally.collection_found()};
-                if (content.value() != expected[i]) {
-                    problems[i] = bytes_of(r) + " hold other content than was meant";
-                } else if (tally.entries != r.entries || tally.collection_found() != r.collection_found) {
-                    problems[i] = bytes_of(r) + " hold " + std::to_string(tally.entries) +
-                                  " collection entries instead of " + std::to_string(r.entries);
-                }
-            } catch (const XmlError& e) {
-                problems[i] = e.what();
+    xml::for_each_item(sink.ranges.size(), [&](size_t i, bool on_caller) {
+        if (control.cancel != nullptr && control.cancel->load()) return;
+        const FixSink::Range& r = sink.ranges[i];
+        try {
+            xml::ContentDigest content;
+            EntryTally tally(r.form.first ? nullptr : &r.form.open_names);
+            xml::read_form(written, r.form, content, tally);
+            counts[i] = {tally.entries, tally.collection_found()};
+            if (content.value() != expected[i]) {
+                problems[i] = bytes_of(r) + " hold other content than was meant";
+            } else if (tally.entries != r.entries || tally.collection_found() != r.collection_found) {
+                problems[i] = bytes_of(r) + " hold " + std::to_string(tally.entries) +
+                              " collection entries instead of " + std::to_string(r.entries);
             }
-            checked += r.form.end - r.form.begin;
-            if (begin == 0 && control.progress) control.progress("checking", checked.load(), total);
+        } catch (const XmlError& e) {
+            problems[i] = e.what();
         }
+        checked += r.form.end - r.form.begin;
+        if (on_caller && control.progress) control.progress("checking", checked.load(), total);
     });
     if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
     for (const std::string& problem : problems) {

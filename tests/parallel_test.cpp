@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "xml/parallel.h"
@@ -38,6 +39,19 @@ TEST(RunInParts, EveryItemOnceWhateverThePartsAndCores) {
     Counts counts(100'000);
     for_each_part(100'000, 1000, [&](size_t b, size_t e) { counts(b, e); });
     EXPECT_TRUE(counts.each_once());
+
+    // Items taken one by one by whichever core is free: each once, and the calling thread said.
+    for (size_t count : {0, 1, 1000}) {
+        Counts taken(count);
+        std::atomic<bool> caller_wrong{false};
+        const std::thread::id caller = std::this_thread::get_id();
+        for_each_item(count, [&](size_t i, bool on_caller) {
+            if (on_caller != (std::this_thread::get_id() == caller)) caller_wrong = true;
+            taken(i, i + 1);
+        });
+        EXPECT_TRUE(taken.each_once()) << count;
+        EXPECT_FALSE(caller_wrong);
+    }
 }
 
 TEST(RunInParts, ThreadsThatCannotStartLeaveTheirPartsToTheCaller) {

@@ -2,6 +2,7 @@
 // Splitting a loop over independent items across the machine's cores.
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <exception>
 #include <thread>
@@ -80,6 +81,22 @@ void for_each_part(size_t count, size_t min_part, Work work) {
     size_t cores = std::max(1u, std::thread::hardware_concurrency());
     size_t parts = std::clamp<size_t>(count / std::max<size_t>(min_part, 1), 1, std::min<size_t>(cores, 8));
     detail::run_in_parts(count, parts, work);
+}
+
+// Calls work(i, on_caller) for every i in [0, count) on all cores (at most 8), each item taken by
+// whichever core is free first, so that items of uneven cost, or a core the machine lends
+// elsewhere for a while, leave no other core idle. `on_caller`: the call runs on the calling
+// thread. Returns when every item is done; the first exception of any core is rethrown, after
+// which that core takes no more items.
+template <typename Work>
+void for_each_item(size_t count, Work work) {
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t workers = std::clamp<size_t>(count, 1, std::min<size_t>(cores, 8));
+    std::atomic<size_t> next{0};
+    auto take_items = [&](size_t worker, size_t) {
+        for (size_t i = next++; i < count; i = next++) work(i, worker == 0);
+    };
+    detail::run_in_parts(workers, workers, take_items);
 }
 
 }  // namespace quarnelle::xml
