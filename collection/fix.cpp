@@ -6,7 +6,6 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
-#include <unordered_set>
 
 #include "collection/nml.h"
 #include "collection/text.h"
@@ -32,7 +31,6 @@ std::pair<std::string, bool> clear_stem_flag(std::string_view flags_str) {
 
 namespace {
 
-using KeySet = std::unordered_set<std::string>;
 
 // A part read alone hands its bytes on in pieces of about this size.
 constexpr size_t kSpillBytes = size_t{8} << 20;

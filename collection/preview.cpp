@@ -77,7 +77,7 @@ namespace {
 // One part of a collection read for the preview (or only to count its entries, without keys).
 class PreviewPart : public xml::Part, public xml::Handler {
 public:
-    explicit PreviewPart(const std::unordered_set<std::string>* wanted)
+    explicit PreviewPart(const KeySet* wanted)
         : walk_({.titles = wanted != nullptr, .paths = wanted != nullptr, .children = wanted != nullptr}) {
         if (wanted != nullptr) lookup.emplace(*wanted);
     }
@@ -116,7 +116,7 @@ private:
 
 class PreviewSink : public xml::PartSink {
 public:
-    explicit PreviewSink(const std::unordered_set<std::string>* wanted) : wanted_(wanted) {
+    explicit PreviewSink(const KeySet* wanted) : wanted_(wanted) {
         if (wanted != nullptr) lookup.emplace(*wanted);
     }
 
@@ -145,13 +145,13 @@ public:
     std::string root_name;
 
 private:
-    const std::unordered_set<std::string>* wanted_;
+    const KeySet* wanted_;
 };
 
 }  // namespace
 
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths, const xml::ReadControl& control) {
-    const std::unordered_set<std::string> wanted = lookup_keys(target_paths);
+    const KeySet wanted = lookup_keys(target_paths);
     xml::FileSource source(main_nml);
     PreviewSink sink(&wanted);
     xml::read_parts(source, xml::plan_split(source), sink, control);
@@ -161,7 +161,7 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
 }
 
 PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths, const std::vector<uint64_t>& cuts) {
-    const std::unordered_set<std::string> wanted = lookup_keys(target_paths);
+    const KeySet wanted = lookup_keys(target_paths);
     xml::TextSource source(xml);
     PreviewSink sink(&wanted);
     xml::read_parts(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink);

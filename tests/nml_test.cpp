@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "collection/key_set.h"
 #include "collection/nml.h"
 #include "collection/walk.h"
 #include "xml/parts.h"
@@ -107,6 +108,23 @@ TEST(CollectionEntries, Rule) {
     // An ENTRY open around the first COLLECTION is none; those before it are forgotten.
     EXPECT_EQ(entry_ids("<NML><ENTRY ID=\"0\"/><ENTRY ID=\"x\"><COLLECTION><ENTRY ID=\"1\"/></COLLECTION></ENTRY></NML>"),
               (V{"1"}));
+}
+
+TEST(KeySet, FindsEveryKeyAndNothingElseAcrossGrowth) {
+    KeySet keys;
+    EXPECT_FALSE(keys.contains("/a"));
+    for (int i = 0; i < 5000; ++i) EXPECT_TRUE(keys.insert("/Volumes/M/" + std::to_string(i) + ".mp3"));
+    EXPECT_FALSE(keys.insert("/Volumes/M/17.mp3"));
+    EXPECT_EQ(keys.size(), 5000u);
+    for (int i = 0; i < 5000; ++i) EXPECT_TRUE(keys.contains("/Volumes/M/" + std::to_string(i) + ".mp3")) << i;
+    for (int i = 5000; i < 6000; ++i) EXPECT_FALSE(keys.contains("/Volumes/M/" + std::to_string(i) + ".mp3")) << i;
+    EXPECT_FALSE(keys.contains(""));
+    EXPECT_EQ(*keys.begin(), "/Volumes/M/0.mp3");  // in the order added
+    keys.clear();
+    EXPECT_TRUE(keys.empty());
+    EXPECT_FALSE(keys.contains("/Volumes/M/0.mp3"));
+    EXPECT_TRUE(keys.insert(""));
+    EXPECT_TRUE(keys.contains(""));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
+#include "collection/key_set.h"
 #include "collection/paths.h"
 #include "xml/events.h"
 
@@ -98,8 +98,8 @@ private:
 
 // The lexical normalisation of every path of `paths`: the keys by which entries are looked up.
 template <typename Paths>
-std::unordered_set<std::string> lookup_keys(const Paths& paths) {
-    std::unordered_set<std::string> keys;
+KeySet lookup_keys(const Paths& paths) {
+    KeySet keys;
     for (const auto& p : paths) keys.insert(lexical_normalize(p));
     return keys;
 }

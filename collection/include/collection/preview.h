@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "collection/nml.h"
@@ -49,7 +48,7 @@ public:
     };
 
     // `wanted`, which must outlive the lookup: the lexically normalised paths to look up.
-    explicit EntryLookup(const std::unordered_set<std::string>& wanted) : wanted_(&wanted) {}
+    explicit EntryLookup(const KeySet& wanted) : wanted_(&wanted) {}
 
     // Takes the next collection entry; true when some wanted key names it.
     bool take(const EntrySummary& entry);
@@ -71,7 +70,7 @@ private:
         std::optional<Found> by_path;
         std::optional<Found> by_key;
     };
-    const std::unordered_set<std::string>* wanted_;
+    const KeySet* wanted_;
     std::unordered_map<std::string, Slots> slots_;
 };
 
