@@ -95,8 +95,10 @@ public:
         const size_t tail = size_ - at - length;
         if (with.size() > length) room(with.size() - length);
         char* p = data_.get() + at;
-        std::memmove(p + with.size(), p + length, tail);
-        std::memcpy(p, with.data(), with.size());
+        // An empty buffer or `with` may have no bytes to point at, which memmove and memcpy
+        // must never be given.
+        if (tail > 0) std::memmove(p + with.size(), p + length, tail);
+        if (!with.empty()) std::memcpy(p, with.data(), with.size());
         size_ = size_ - length + with.size();
     }
 
