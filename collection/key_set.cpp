@@ -1,5 +1,6 @@
 #include "collection/key_set.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace quarnelle {

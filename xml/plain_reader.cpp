@@ -142,8 +142,8 @@ void PlainReader::start_tag(size_t& p) {
         if (q == before_space) throw NotPlain{};
         const std::string_view attribute = name(q);
         if (attribute == "xmlns") throw NotPlain{};
-        // A repeated name is looked for only among the names of the same mark: a tag of twenty
-        // attributes is not two hundred comparisons.
+        // The names are compared only when an earlier one has the same mark (its length and
+        // last byte): a tag of twenty attributes is not two hundred comparisons.
         const uint64_t mark = uint64_t{1} << ((attribute.size() * 7 + static_cast<unsigned char>(attribute.back())) & 63);
         if ((marks & mark) != 0) {
             for (std::string_view seen : attr_names_) {
