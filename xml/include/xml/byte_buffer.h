@@ -11,24 +11,28 @@
 
 namespace quarnelle::xml {
 
+namespace detail {
+
+// Copies `n` bytes, sizeof(Word) <= n <= 2 * sizeof(Word), as two words that may overlap.
+template <typename Word>
+void copy_two_words(char* to, const char* from, size_t n) {
+    Word head = 0;
+    Word tail = 0;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + n - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+}
+
+}  // namespace detail
+
 // Copies `n` bytes as memcpy does, without a call for the few bytes of a name or a value: most
 // pieces an XML writer copies are shorter than 16 bytes.
 inline void copy_bytes(char* to, const char* from, size_t n) {
     if (n >= 8 && n <= 16) {
-        // Two copies of eight bytes that overlap in the middle.
-        uint64_t head = 0;
-        uint64_t tail = 0;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
+        detail::copy_two_words<uint64_t>(to, from, n);
     } else if (n >= 4 && n < 8) {
-        uint32_t head = 0;
-        uint32_t tail = 0;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
+        detail::copy_two_words<uint32_t>(to, from, n);
     } else if (n > 0 && n < 4) {
         // One, two or three bytes: the first, the middle and the last cover them.
         const char first = from[0];
