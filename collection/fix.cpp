@@ -109,6 +109,17 @@ void apply_edits(Buffer& buffer, uint64_t base, std::vector<Edit> edits, SpanOf 
     }
 }
 
+// Forgets the entries that a part or the sink has counted, looked up and decided so far: those
+// met before the first COLLECTION are none.
+template <typename Taker>
+void forget_entries(Taker& taker) {
+    taker.stats = {};
+    taker.written_entries = 0;
+    taker.lookup.clear();
+    taker.decisions.clear();
+    taker.changed_entries.clear();
+}
+
 class FixSink;
 
 // One part of the collection, written straight into its part of the output as it is read. An
@@ -279,11 +290,7 @@ public:
         // A later part that found the first COLLECTION makes the entries before it none.
         if (part.collection_found()) {
             if (stats.matched_entries > 0) changed_before_collection = true;
-            stats = {};
-            written_entries = 0;
-            lookup.clear();
-            decisions.clear();
-            changed_entries.clear();
+            forget_entries(*this);
         }
         changed_before_collection = changed_before_collection || part.changed_before_collection;
         collection_found = collection_found || part.collection_found();
@@ -307,12 +314,8 @@ public:
         destination_.discard();
         ranges.clear();
         whole_digest = {};
-        stats = {};
-        written_entries = 0;
-        lookup.clear();
-        decisions.clear();
+        forget_entries(*this);
         raw_edits.clear();
-        changed_entries.clear();
         changed_before_collection = collection_found = namespace_seen = doctype_seen = other_encoding = false;
         source_end = 0;
     }
@@ -395,11 +398,7 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
         // The entries met before the first COLLECTION are none; a change made to one is void.
         if (changes_ > 0) changed_before_collection = true;
         changes_ = 0;
-        stats = {};
-        written_entries = 0;
-        lookup.clear();
-        decisions.clear();
-        changed_entries.clear();
+        forget_entries(*this);
     }
     Record* parent = step.entry_child && !records_.empty() ? &records_.back() : nullptr;
     if (parent != nullptr) {
@@ -606,8 +605,7 @@ void FixPart::spill_if_large() {
 class FileDestination : public Destination {
 public:
     explicit FileDestination(std::string out_path) : out_path_(std::move(out_path)) {
-        const size_t separator = platform::last_separator(out_path_);
-        platform::remove_abandoned_temp_files(separator == std::string::npos ? "" : out_path_.substr(0, separator + 1));
+        platform::remove_abandoned_temp_files(platform::folder_part(out_path_));
         open();
     }
     ~FileDestination() override { remove(); }
@@ -768,7 +766,7 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
     std::atomic<uint64_t> checked{0};
     const uint64_t total = written.size();
     xml::for_each_item(sink.ranges.size(), [&](size_t i, bool on_caller) {
-        if (control.cancel != nullptr && control.cancel->load()) return;
+        if (control.cancelled()) return;
         const FixSink::Range& r = sink.ranges[i];
         try {
             xml::ContentDigest content;
@@ -787,7 +785,7 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
         checked += r.form.end - r.form.begin;
         if (on_caller && control.progress) control.progress("checking", checked.load(), total);
     });
-    if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
+    if (control.cancelled()) throw Cancelled();
     for (const std::string& problem : problems) {
         if (!problem.empty()) throw_mismatch(problem);
     }
@@ -839,7 +837,7 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
         std::string mine;
         std::string theirs;
         for (size_t i = begin; i < end; ++i) {
-            if (control.cancel != nullptr && control.cancel->load()) return;
+            if (control.cancelled()) return;
             const Piece& p = pieces[i];
             theirs.resize(static_cast<size_t>(p.length));
             if (written.read_at(p.at, theirs.data(), theirs.size()) != theirs.size()) {
@@ -860,7 +858,7 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
             if (begin == 0 && control.progress) control.progress("checking", checked.load(), at);
         }
     });
-    if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
+    if (control.cancelled()) throw Cancelled();
     for (const std::string& problem : problems) {
         if (!problem.empty()) throw_mismatch(problem);
     }

@@ -33,11 +33,7 @@ constexpr Action kRestore{"restore", messages::kRestoreFailedTitle};
     throw CommandFailure(kind, Stage::swap, title, text, file, one_line);
 }
 
-// The folder part of a path with its separator ("/music/"), and the separator it uses.
-std::string folder_part(const std::string& path) {
-    const size_t separator = platform::last_separator(path);
-    return separator == std::string::npos ? "" : path.substr(0, separator + 1);
-}
+// The folder separator a path uses.
 char separator_of(const std::string& path) {
     const size_t separator = platform::last_separator(path);
     return separator == std::string::npos ? '/' : path[separator];
@@ -79,7 +75,7 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (error) throw std::system_error(error, "cannot open '" + from + "'");
     std::vector<char> block(size_t{4} << 20);
     for (uint64_t offset = 0;;) {
-        if (options.control.cancel != nullptr && options.control.cancel->load()) throw Cancelled();
+        if (options.control.cancelled()) throw Cancelled();
         const size_t n = in.read_at(offset, block.data(), block.size(), error);
         if (error) throw std::system_error(error, "cannot read '" + from + "'");
         if (n == 0) break;
@@ -194,7 +190,7 @@ bool is_traktor_program(std::string_view name) {
 
 std::string backup_folder_of(const std::string& collection) {
     const char s = separator_of(collection);
-    return folder_part(collection) + "Backup" + s + "Collection";
+    return platform::folder_part(collection) + "Backup" + s + "Collection";
 }
 
 std::string backup_name(const platform::LocalTime& when) {
@@ -243,10 +239,10 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         stop(Kind::warning, messages::kCollectionChangedTitle, text, collection, text);
     }
 
-    platform::remove_abandoned_temp_files(folder_part(collection));
+    platform::remove_abandoned_temp_files(platform::folder_part(collection));
     const std::string backup = back_up(collection, saved.collection.digest, options);
     refuse_while_traktor_runs(options, collection, kSwap);
-    if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
+    if (control.cancelled()) throw Cancelled();
     if (control.progress) control.progress("swapping", 0, 0);
     replace_checked(collection, saved.fixed.digest, backup, saved.collection.digest, options, kSwap, [&] {
         std::error_code error;
@@ -275,7 +271,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
         stop(Kind::error, messages::kRestoreFailedTitle, text, backup, text);
     }
 
-    platform::remove_abandoned_temp_files(folder_part(collection));
+    platform::remove_abandoned_temp_files(platform::folder_part(collection));
     Restored restored{collection, backup, {}};
     std::string original;
     if (platform::path_exists(collection)) {
@@ -297,7 +293,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
         const std::string text = std::string("cannot copy the backup, so nothing was changed: ") + e.what();
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
-    if (control.cancel != nullptr && control.cancel->load()) throw Cancelled();
+    if (control.cancelled()) throw Cancelled();
     replace_checked(collection, wanted, restored.replaced_backup, original, options, kRestore, [&] {
         std::error_code error;
         copy.replace(collection, error);

@@ -67,4 +67,9 @@ std::optional<std::string> read_small_file(const std::string& path, size_t max_b
     return content;
 }
 
+std::string folder_part(const std::string& path) {
+    const size_t separator = last_separator(path);
+    return separator == std::string::npos ? "" : path.substr(0, separator + 1);
+}
+
 }  // namespace quarnelle::platform

@@ -11,11 +11,6 @@ constexpr std::string_view kEnd = ".tmp";
 constexpr size_t kLetterCount = 6;
 constexpr int64_t kSettleNanoseconds = int64_t{2'000'000'000};
 
-std::string folder_part(const std::string& path) {
-    const size_t separator = last_separator(path);
-    return separator == std::string::npos ? "" : path.substr(0, separator + 1);
-}
-
 }  // namespace
 
 TempFile TempFile::create_beside(const std::string& target, std::error_code& error) {

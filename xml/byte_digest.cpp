@@ -17,7 +17,7 @@ std::string byte_digest(const Source& source, const ReadControl& control) {
     std::vector<char> block(kBlock);
     uint64_t offset = 0;
     for (;;) {
-        if (control.cancel != nullptr && control.cancel->load(std::memory_order_relaxed)) throw Cancelled();
+        if (control.cancelled()) throw Cancelled();
         const size_t n = source.read_at(offset, block.data(), block.size());
         if (n == 0) break;
         XXH3_128bits_update(state.get(), block.data(), n);

@@ -473,12 +473,12 @@ private:
                 std::unique_lock lock(mutex_);
                 while (!slots_[head_].done) {
                     ready_.wait_for(lock, std::chrono::milliseconds(100));
-                    if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled();
+                    if (control_.cancelled()) throw Cancelled();
                     report_progress();
                 }
                 slot = &slots_[head_];
             }
-            if (control_.cancel != nullptr && control_.cancel->load()) throw Cancelled();
+            if (control_.cancelled()) throw Cancelled();
             if (slot->failed || (head_ > 0 && slot->start_state != previous_end)) throw ReadAgain{};
             const Ending ending = slot->ending;
             sink_.take(std::move(slot->part));

@@ -43,6 +43,7 @@ enum class OutputForm {
 struct WorkControl {
     // Looked at now and then; once true, the work throws Cancelled and leaves nothing behind.
     const std::atomic<bool>* cancel = nullptr;
+    bool cancelled() const { return cancel != nullptr && cancel->load(); }
     // "reading", "writing" or "checking", with the bytes done of the bytes to do.
     std::function<void(std::string_view phase, uint64_t done, uint64_t total)> progress;
 };

@@ -167,6 +167,9 @@ std::string documents_folder();
 
 // Where the last folder separator of `path` stands ("/", and "\" too on Windows), or npos.
 size_t last_separator(std::string_view path);
+// The folder part of `path` with its last separator ("/music/" of "/music/a.nml"); "" for a
+// bare file name.
+std::string folder_part(const std::string& path);
 
 // The program's arguments as UTF-8 text (on Windows from the UTF-16 command line, since `argv`
 // there holds the ANSI code page).

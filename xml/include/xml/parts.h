@@ -86,6 +86,7 @@ public:
 struct ReadControl {
     // Looked at between blocks; once true, the reading throws Cancelled.
     const std::atomic<bool>* cancel = nullptr;
+    bool cancelled() const { return cancel != nullptr && cancel->load(); }
     // Told now and then, on the calling thread, how many bytes of the source are read.
     std::function<void(uint64_t bytes_read, uint64_t source_size)> progress;
 };
