@@ -867,8 +867,8 @@ void App::on_fix() {
         [saved, main_path, need = std::move(need), options](const WorkControl& control) {
             FixOptions with_control = options;
             with_control.control = control;
+            with_control.digests = true;
             *saved = remove_and_save(main_path, need, fixed_output_path(main_path), with_control);
-            record_digests(*saved, control);
         },
         [this, saved, main_path] {
             QString summary = qs(messages::summary(saved->out_path, preview_.targets_list.size(),

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -148,6 +149,7 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::output: return "cannot write " + f.file() + ": " + f.cause();
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap: return f.cause();
+        case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
     }
     return f.what();
 }
@@ -214,7 +216,9 @@ void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, boo
 }
 
 // How to undo a swap from the command line.
-std::string restore_command(const std::string& backup) { return "quarnelle-cli restore \"" + backup + "\""; }
+std::string restore_command(const std::string& backup, const std::string& collection) {
+    return "quarnelle-cli restore \"" + backup + "\" \"" + collection + "\"";
+}
 
 void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const std::string& output, bool keep_format,
              bool swap, bool as_json, ProgressLine& progress) {
@@ -223,6 +227,10 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     FixOptions options;
     options.form = keep_format ? OutputForm::keep_format : OutputForm::specified;
     options.control = progress.control();
+    // A swap takes the digests of the very bytes the fix reads and writes, and is refused before
+    // any work while Traktor runs.
+    options.digests = swap;
+    if (swap) check_traktor_closed(SwapOptions{}, inputs.main_path, "swap");
     PreviewAndSave run = preview_and_save(inputs, out_path, options);
     if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
     print_warnings(err, inputs, run.preview);
@@ -241,7 +249,6 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     const RemovalStats& s = run.saved.stats;
     const PreviewResult& rows = run.preview.rows;
     auto swap_in_place = [&] {
-        record_digests(run.saved, progress.control());
         SwapOptions swapping;
         swapping.control = progress.control();
         Swapped swapped = swap_in(run.saved, swapping);
@@ -272,14 +279,14 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
         out.flush();
         const Swapped swapped = swap_in_place();
         for (const std::string& line : messages::swapped_lines(swapped.collection, swapped.backup,
-                                                               restore_command(swapped.backup))) {
+                                                               restore_command(swapped.backup, swapped.collection))) {
             out << line << "\n";
         }
     }
     out << messages::kStemFilesNote << "\n";
 }
 
-void cmd_restore(std::ostream& out, const std::string& backup, const std::string& collection_typed,
+void cmd_restore(std::ostream& out, const std::string& backup, const std::string& collection_typed, bool force,
                  ProgressLine& progress) {
     std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) {
@@ -292,12 +299,68 @@ void cmd_restore(std::ostream& out, const std::string& backup, const std::string
     }
     SwapOptions restoring;
     restoring.control = progress.control();
+    restoring.allow_fewer_tracks = force;
     const Restored restored = restore_backup(trimmed_input(backup), collection, restoring);
     progress.clear();
     for (const std::string& line : messages::restored_lines(restored.collection, restored.backup,
                                                             restored.replaced_backup)) {
         out << line << "\n";
     }
+}
+
+std::string size_text(uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+    return text;
+}
+
+// The backups of a collection, newest first, each with its track count (read whole).
+void cmd_backups(std::ostream& out, const std::string& collection_typed, bool as_json, ProgressLine& progress) {
+    const std::string collection = trimmed_input(collection_typed);
+    if (collection.empty()) throw Stop("no collection file named");
+    const std::string folder = backup_folder_of(collection);
+    const std::vector<BackupFile> backups = list_backups(collection);
+    json list = json::array();
+    std::vector<std::string> rows;
+    for (const BackupFile& b : backups) {
+        std::optional<size_t> tracks;
+        try {
+            xml::ReadControl reading;
+            if (WorkControl control = progress.control(); control.progress) {
+                reading.progress = [&](uint64_t done, uint64_t total) { control.progress("counting", done, total); };
+            }
+            const CollectionCount count = count_collection(b.path, reading);
+            if (count.collection_found) tracks = count.entries;
+        } catch (const XmlError&) {
+        }
+        const std::string made = b.made ? moment_text(*b.made) : "";
+        const std::string by = b.made_before ? "quarnelle, before " + std::string(reason_word(*b.made_before))
+                                             : (b.made ? "Traktor" : "");
+        if (as_json) {
+            list.push_back({{"path", b.path},
+                            {"name", b.name},
+                            {"made", b.made ? json(made) : json(nullptr)},
+                            {"size", b.size},
+                            {"tracks", tracks ? json(*tracks) : json(nullptr)},
+                            {"made_by", b.made_before ? "quarnelle" : (b.made ? "traktor" : "unknown")},
+                            {"made_before", b.made_before ? json(reason_word(*b.made_before)) : json(nullptr)}});
+            continue;
+        }
+        char row[512];
+        std::snprintf(row, sizeof row, "  %-19s  %10s  %14s  %-26s  %s", made.empty() ? "?" : made.c_str(),
+                      size_text(b.size).c_str(),
+                      (tracks ? messages::count_text(*tracks) + " tracks" : std::string("unreadable")).c_str(),
+                      by.c_str(), b.name.c_str());
+        rows.emplace_back(row);
+    }
+    progress.clear();
+    if (as_json) {
+        out << dump({{"collection", collection}, {"folder", folder}, {"backups", list}}) << "\n";
+        return;
+    }
+    out << "backups of " << collection << " in " << folder << " (" << backups.size() << ")\n";
+    for (const std::string& row : rows) out << row << "\n";
+    if (!backups.empty()) out << "to put one back, with Traktor closed: quarnelle-cli restore BACKUP \"" << collection << "\"\n";
 }
 
 }  // namespace
@@ -346,6 +409,12 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         ->required();
     restore->add_option("COLLECTION", collection_path,
                         "the collection to replace (default: collection.nml two folders above the backup)");
+    bool force = false;
+    restore->add_flag("--force", force, "put it back also when it holds less than half the tracks of the collection");
+
+    CLI::App* backups = app.add_subcommand("backups", "List the backups of a collection, with their track counts");
+    backups->add_option("COLLECTION", collection_path, "the collection (collection.nml)")->required();
+    backups->add_flag("--json", as_json, "print one JSON object");
 
     try {
         app.parse(argc, argv);
@@ -370,7 +439,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (playlists->parsed()) cmd_playlists(out, playlist_path, as_json);
         if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
         if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, as_json, progress);
-        if (restore->parsed()) cmd_restore(out, backup_path, collection_path, progress);
+        if (restore->parsed()) cmd_restore(out, backup_path, collection_path, force, progress);
+        if (backups->parsed()) cmd_backups(out, collection_path, as_json, progress);
         out.flush();
         if (!out) {
             err << "cannot write the output\n";

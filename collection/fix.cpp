@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/temp_file.h"
 #include "xml/byte_buffer.h"
+#include "xml/byte_digest.h"
 #include "xml/content_digest.h"
 #include "xml/error.h"
 #include "xml/form_reader.h"
@@ -258,14 +259,32 @@ private:
 class Destination {
 public:
     virtual ~Destination() = default;
-    virtual void write(std::string_view bytes) = 0;
+    void write(std::string_view bytes) {
+        if (digest_) digest_->update(bytes);
+        write_bytes(bytes);
+    }
     // Throws away everything written; what follows starts afresh.
-    virtual void discard() = 0;
+    void discard() {
+        if (digest_) digest_->reset();
+        discard_bytes();
+    }
     virtual uint64_t size() const = 0;
     // The bytes written so far, to be read back.
     virtual const xml::Source& written() = 0;
     // Returns once everything written is on the disk.
     virtual void complete() = 0;
+
+    // Keeps a digest of the bytes written from now on.
+    void keep_digest() { digest_ = std::make_unique<xml::StreamDigest>(); }
+    // The digest of the bytes written; "" without keep_digest().
+    std::string digest() const { return digest_ ? digest_->hex() : std::string(); }
+
+protected:
+    virtual void write_bytes(std::string_view bytes) = 0;
+    virtual void discard_bytes() = 0;
+
+private:
+    std::unique_ptr<xml::StreamDigest> digest_;
 };
 
 // Takes the parts of the collection in order and writes them out.
@@ -610,7 +629,7 @@ public:
     }
     ~FileDestination() override { remove(); }
 
-    void write(std::string_view bytes) override {
+    void write_bytes(std::string_view bytes) override {
         std::error_code error;
         temp_.file().write(bytes, error);
         if (error) throw_write_error(error, out_path_);
@@ -619,7 +638,7 @@ public:
         temp_.file().start_writeback();
         size_ += bytes.size();
     }
-    void discard() override {
+    void discard_bytes() override {
         remove();
         open();
     }
@@ -662,8 +681,8 @@ private:
 
 class StringDestination : public Destination {
 public:
-    void write(std::string_view bytes) override { out.append(bytes); }
-    void discard() override { out.clear(); }
+    void write_bytes(std::string_view bytes) override { out.append(bytes); }
+    void discard_bytes() override { out.clear(); }
     uint64_t size() const override { return out.size(); }
     const xml::Source& written() override {
         reading_.emplace(out);
@@ -911,13 +930,18 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
     KeySet exact_need;
     KeySet exact_by_path;
     Fixed fixed;
+    std::optional<xml::StreamDigest> source_digest;
+    if (options.digests) {
+        source_digest.emplace();
+        destination.keep_digest();
+    }
     for (size_t pass = 1;; ++pass) {
         FixSink sink(plan, xml::raw_encoding_of(head), destination, options, split);
         xml::ReadControl reading{options.control.cancel, nullptr};
         if (options.control.progress) {
             reading.progress = [&](uint64_t done, uint64_t total) { options.control.progress("writing", done, total); };
         }
-        fixed.parts_read = xml::read_parts(source, split, sink, reading);
+        fixed.parts_read = xml::read_parts(source, split, sink, reading, source_digest ? &*source_digest : nullptr);
         sink.finish();
         if (pass == 1 && targets != nullptr) fixed.preview = sink.lookup.rows(*targets);
 
@@ -948,6 +972,7 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
         }
         fixed.result.stats = sink.stats;
         fixed.result.passes = pass;
+        if (source_digest) fixed.result.source_digest = source_digest->hex();
         if (sink.stats.matched_entries == 0 && !check_always) return fixed;
 
         // The disk catches up with the written bytes while they are read back from its cache.
@@ -963,6 +988,8 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
                               : check_keep_format(source, written, sink, options.control);
         if (completing.valid()) completing.get();
         fixed.result.verified_entries = verified;
+        fixed.result.output_size = destination.size();
+        fixed.result.output_digest = destination.digest();
         fixed.result.written = sink.stats.matched_entries > 0;
         return fixed;
     }
@@ -970,23 +997,60 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
 
 }  // namespace
 
+// The size and time of the collection file, taken once it is open and again before the output
+// takes its place: a fix of a file that changed while it was read (Traktor writing it, a sync
+// client) is of no use.
+class SourceWatch {
+public:
+    SourceWatch(const std::string& path, const xml::FileSource& source)
+        : path_(path), size_(source.size()), modified_(platform::modification_time(path).value_or(0)) {}
+
+    void check_unchanged() const {
+        std::error_code error;
+        const platform::InputFile file = platform::InputFile::open(path_, error);
+        if (error || file.size() != size_ || platform::modification_time(path_).value_or(0) != modified_) {
+            throw XmlError("the collection changed while it was read, so its fixed copy was not kept; try again "
+                           "with Traktor closed");
+        }
+    }
+    void stamp(FixResult& result) const {
+        result.source_size = size_;
+        result.source_modified = modified_;
+    }
+
+private:
+    std::string path_;
+    uint64_t size_;
+    int64_t modified_;
+};
+
 FixResult process_main(const std::string& main_nml, const PathSet& need_fix_paths, const std::string& out_path,
                        const FixOptions& options) {
     xml::FileSource source(main_nml);
+    const SourceWatch watch(main_nml, source);
     const KeySet need = lookup_keys(need_fix_paths);
     FileDestination destination(out_path);
     Fixed fixed = run_fix(source, destination, need, &need, nullptr, options, xml::plan_split(source));
-    if (fixed.result.written) destination.commit();
+    watch.stamp(fixed.result);
+    if (fixed.result.written) {
+        watch.check_unchanged();
+        destination.commit();
+    }
     return fixed.result;
 }
 
 PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
                            const FixOptions& options) {
     xml::FileSource source(main_nml);
+    const SourceWatch watch(main_nml, source);
     const KeySet wanted = lookup_keys(targets);
     FileDestination destination(out_path);
     Fixed fixed = run_fix(source, destination, wanted, nullptr, &targets, options, xml::plan_split(source));
-    if (fixed.result.written) destination.commit();
+    watch.stamp(fixed.result);
+    if (fixed.result.written) {
+        watch.check_unchanged();
+        destination.commit();
+    }
     return {std::move(fixed.preview), fixed.result};
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "collection/paths.h"
+#include "xml/byte_digest.h"
 
 namespace quarnelle {
 
@@ -129,6 +130,7 @@ public:
         // A later part that found the first COLLECTION forgets the entries before it.
         if (part.collection_found()) {
             entries = 0;
+            collection_found = true;
             if (lookup) lookup->clear();
         }
         entries += part.entries;
@@ -136,12 +138,14 @@ public:
     }
     void restart() override {
         entries = 0;
+        collection_found = false;
         root_name.clear();
         if (lookup) lookup->clear();
     }
 
     std::optional<EntryLookup> lookup;
     size_t entries = 0;
+    bool collection_found = false;
     std::string root_name;
 
 private:
@@ -170,11 +174,14 @@ PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
     return rows;
 }
 
-size_t count_collection_entries(const std::string& path) {
+CollectionCount count_collection(const std::string& path, const xml::ReadControl& control) {
     xml::FileSource source(path);
     PreviewSink sink(nullptr);
-    xml::read_parts(source, xml::plan_split(source), sink);
-    return sink.entries;
+    xml::StreamDigest digest;
+    xml::read_parts(source, xml::plan_split(source), sink, control, &digest);
+    return {std::move(sink.root_name), sink.collection_found, sink.entries, digest.hex()};
 }
+
+size_t count_collection_entries(const std::string& path) { return count_collection(path).entries; }
 
 }  // namespace quarnelle

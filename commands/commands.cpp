@@ -196,26 +196,19 @@ FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     return stamp;
 }
 
-void record_digests(Saved& saved, const WorkControl& control) {
-    // The collection's digest is of its bytes now: had it changed since the reading began, its
-    // time or size (taken before the reading) would tell.
-    try {
-        // The two files side by side; the fixed file tells the progress.
-        std::future<std::string> collection = std::async(std::launch::async, [path = saved.collection.path] {
-            return stamp_file(path).digest;
-        });
-        saved.fixed = stamp_file(saved.out_path, WorkControl{nullptr, control.progress});
-        saved.collection.digest = collection.get();
-    } catch (const std::exception&) {
-        saved.collection.digest.clear();
-        saved.fixed = {saved.out_path, 0, 0, {}};
-    }
+namespace {
+
+// What a save records of its two files, from the fix's own reading and writing.
+void stamp_saved(Saved& saved, const std::string& main_path, const FixResult& fixed) {
+    saved.collection = {main_path, fixed.source_size, fixed.source_modified, fixed.source_digest};
+    saved.fixed = {saved.out_path, fixed.output_size, 0, fixed.output_digest};
 }
+
+}  // namespace
 
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
     refuse_own_file(main_path, out_path);
-    FileStamp collection = stamp_before_reading(main_path);
     FixResult fixed = fixing(main_path, out_path, messages::kProcessFailed,
                              [&] { return process_main(main_path, need, out_path, options); });
     // A copy that changes nothing is no fix: the preview no longer fits this collection.
@@ -225,7 +218,9 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
                              "no entry named by the last preview carries stem markers",
                              messages::nothing_removed_log(main_path));
     }
-    return {out_path, fixed.stats, fixed.verified_entries, std::move(collection), {out_path, 0, 0, {}}};
+    Saved saved{out_path, fixed.stats, fixed.verified_entries, {}, {}};
+    stamp_saved(saved, main_path, fixed);
+    return saved;
 }
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options) {
@@ -243,7 +238,6 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         return run;
     }
     refuse_own_file(inputs.main_path, out_path);
-    run.saved.collection = stamp_before_reading(inputs.main_path);
     PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
                               [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
     run.preview.rows = std::move(fixed.preview);
@@ -253,7 +247,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
     }
     run.saved.stats = fixed.fix.stats;
     run.saved.verified_entries = fixed.fix.verified_entries;
-    run.saved.fixed.path = out_path;
+    stamp_saved(run.saved, inputs.main_path, fixed.fix);
     return run;
 }
 

@@ -91,6 +91,27 @@ std::string traktor_running(std::string_view program, std::string_view action) {
            "when it quits, which would undo the " + std::string(action) + ".";
 }
 
+std::string traktor_unknown(std::string_view action) {
+    return "Cannot tell whether Traktor is running: the list of running programs cannot be read. Traktor writes its "
+           "collection when it quits, which would undo the " + std::string(action) +
+           ", so nothing was changed; make sure Traktor is closed, then try again.";
+}
+
+std::string not_restorable(std::string_view file, std::string_view why) {
+    return std::string(file) + " " + std::string(why) + ", so it was not put back and nothing was changed";
+}
+
+std::string count_text(size_t count) {
+    std::string digits = std::to_string(count);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
+std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view collection, size_t collection_tracks) {
+    return std::string(file) + " holds " + count_text(tracks) + " tracks, less than half of the " +
+           count_text(collection_tracks) + " in " + std::string(collection) + ": tracks imported since would be gone";
+}
+
 std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {
     return "Put the fixed collection in the place of your collection?\n\n  collection: " + std::string(collection) +
            "\n  fixed file: " + std::string(fixed) + "\n  backup of the collection goes to: " +

@@ -1,13 +1,13 @@
 #include "commands/swap.h"
 
 #include <chrono>
-#include <cstdio>
 #include <exception>
-#include <regex>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "collection/playlist.h"
+#include "collection/preview.h"
 #include "collection/text.h"
 #include "commands/messages.h"
 #include "platform/processes.h"
@@ -29,14 +29,12 @@ constexpr Action kSwap{"swap", messages::kSwapFailedTitle};
 constexpr Action kRestore{"restore", messages::kRestoreFailedTitle};
 
 [[noreturn]] void stop(Kind kind, std::string_view title, const std::string& text, const std::string& file,
-                       const std::string& one_line) {
-    throw CommandFailure(kind, Stage::swap, title, text, file, one_line);
+                       const std::string& one_line, Stage stage = Stage::swap) {
+    throw CommandFailure(kind, stage, title, text, file, one_line);
 }
 
-// The folder separator a path uses.
-char separator_of(const std::string& path) {
-    const size_t separator = platform::last_separator(path);
-    return separator == std::string::npos ? '/' : path[separator];
+[[noreturn]] void refuse(std::string_view title, const std::string& text, const std::string& file) {
+    stop(Kind::warning, title, text, file, text);
 }
 
 int64_t clock_seconds() {
@@ -50,19 +48,33 @@ void fault_at(const SwapOptions& options, SwapStep step, const std::string& path
 
 WorkControl without_cancel(const WorkControl& control) { return {nullptr, control.progress}; }
 
-void refuse_while_traktor_runs(const SwapOptions& options, const std::string& collection, const Action& action) {
-    const std::vector<std::string> names =
-        options.running_programs ? options.running_programs() : platform::running_program_names();
-    for (const std::string& name : names) {
-        if (!is_traktor_program(name)) continue;
-        const std::string text = messages::traktor_running(name, action.name);
-        stop(Kind::warning, messages::kTraktorRunningTitle, text, collection, text);
-    }
-}
-
 std::string digest_of(const std::string& path, const WorkControl& control) {
     return stamp_file(path, control).digest;
 }
+
+// The digest of a file, or "" when it cannot be read.
+std::string digest_or_nothing(const std::string& path, const WorkControl& control) {
+    try {
+        return digest_of(path, control);
+    } catch (const XmlError&) {
+        return {};
+    }
+}
+
+// The file a swap or a restore replaces: the collection, or the file its symbolic link leads to
+// (DJs keep the collection in a synced folder and link it into Traktor's). Replacing it in its
+// own folder keeps the replace atomic and the link as it is.
+std::string replaced_file(const std::string& collection, std::string_view action) {
+    if (std::optional<std::string> target = platform::link_target(collection)) return *target;
+    if (platform::path_exists(collection) && !platform::is_regular_file(collection)) {
+        const std::string text = "the collection " + collection + " is a symbolic link that leads to no file, so the " +
+                                 std::string(action) + " changed nothing";
+        refuse(messages::kCollectionChangedTitle, text, collection);
+    }
+    return collection;
+}
+
+bool same_folder(const std::string& a, const std::string& b) { return platform::folder_part(a) == platform::folder_part(b); }
 
 // Copies `from` into a new temporary file beside `target`, synced, closed and compared by digest
 // with `expected`; ready to take its place.
@@ -95,24 +107,31 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     return temp;
 }
 
-// Backs the collection up into its backup folder under Traktor's name for this moment (the next
-// free second when that name is taken); `expected` is the digest it must have. Nothing changes
-// when it fails: a backup is either whole, checked and in place, or not there at all.
-std::string back_up(const std::string& collection, const std::string& expected, const SwapOptions& options) {
-    const std::string folder = backup_folder_of(collection);
+// Backs `file` (the collection, or the file its link leads to) up into `folder` under a name of
+// quarnelle's for this moment (the next free second when that name is taken); `expected` is the
+// digest it must have. Nothing changes when it fails: a backup is either whole, checked and in
+// place, or not there at all.
+std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
+                    const SwapOptions& options, BackupReason reason) {
     try {
         if (!platform::create_folders(folder)) {
             throw std::runtime_error("cannot create the folder '" + folder + "'");
         }
         platform::remove_abandoned_temp_files(folder);
         const int64_t start = options.now ? options.now() : clock_seconds();
-        const std::string first = folder + separator_of(collection) + backup_name(platform::local_time(start));
-        platform::TempFile temp = checked_copy(collection, first, expected, options, "backing up");
+        const char separator = platform::separator_of(folder);
+        auto named = [&](int64_t when) {
+            return folder + separator + backup_name(platform::local_time(when), reason);
+        };
+        platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
         for (int64_t when = start;; ++when) {
-            const std::string path = folder + separator_of(collection) + backup_name(platform::local_time(when));
+            const std::string path = named(when);
             std::error_code error;
             temp.rename_new(path, error);
-            if (!error) return path;
+            if (!error) {
+                fault_at(options, SwapStep::backup_made, path);
+                return path;
+            }
             if (error != std::errc::file_exists || when - start > 3600) {
                 throw std::system_error(error, "cannot name the backup '" + path + "'");
             }
@@ -124,99 +143,231 @@ std::string back_up(const std::string& collection, const std::string& expected, 
     } catch (const std::exception& e) {
         const std::string cause = e.what();
         stop(Kind::error, messages::kBackupFailedTitle,
-             "Could not back up the collection, so nothing was changed:\n" + cause, collection,
+             "Could not back up the collection, so nothing was changed:\n" + cause, file,
              "could not back up the collection, so nothing was changed: " + cause);
     }
 }
 
-// Puts `source` (a checked temporary copy, or the fixed file itself) in the place of the
-// collection and reads the result back against `expected`. When anything fails, the collection
-// is put back from `backup` as it was (`original`), and the failure says so.
-template <typename Replace>
-void replace_checked(const std::string& collection, const std::string& expected, const std::string& backup,
-                     const std::string& original, const SwapOptions& options, const Action& action, Replace replace) {
-    const WorkControl checking = without_cancel(options.control);
-    try {
-        fault_at(options, SwapStep::before_replace, collection);
-        replace();
-        fault_at(options, SwapStep::after_replace, collection);
-        if (digest_of(collection, checking) != expected) {
-            throw std::runtime_error("'" + collection + "' does not read back as the file put in its place");
-        }
-    } catch (const std::exception& e) {
-        const std::string cause = e.what();
-        SwapOptions putting_back = options;
-        putting_back.control = checking;
-        putting_back.fault = nullptr;
+// Puts `source`, a file in the folder of `target` that holds `wanted`, in the place of `target`,
+// which holds `original` (what the backup holds), and reads the result back.
+//
+// Where the system can exchange two files, they are exchanged, and what was swapped out must be
+// `original` byte for byte: a write to the collection since it was checked (Traktor starting, a
+// sync client) is then exchanged back and nothing is lost. Elsewhere `target` is checked once
+// more right before the rename. When anything fails after the replace, the collection is put back
+// as it was, but only while it is still the file that was put there.
+//
+// Afterwards `source` is gone; after a refusal or a put-back it holds what it held.
+class Placing {
+public:
+    Placing(const std::string& source, const std::string& target, const std::string& original,
+            const std::string& wanted, const std::string& backup, const SwapOptions& options, const Action& action)
+        : source_(source),
+          target_(target),
+          original_(original),
+          wanted_(wanted),
+          backup_(backup),
+          options_(options),
+          action_(action),
+          checking_(without_cancel(options.control)) {}
+
+    void run() {
         try {
-            if (backup.empty()) throw std::runtime_error("there is no backup of it");
-            std::string now;
-            try {
-                now = digest_of(collection, checking);
-            } catch (const std::exception&) {
+            fault_at(options_, SwapStep::before_replace, target_);
+        } catch (const std::exception& e) {
+            fail_untouched(e.what());
+        }
+        std::error_code error;
+        if (options_.exchange) {
+            platform::exchange_files(source_, target_, error);
+            if (!error) return after_exchange();
+            if (error != std::errc::operation_not_supported) fail_untouched(replace_error(error));
+        }
+        replace();
+    }
+
+private:
+    void after_exchange() {
+        placed_ = platform::file_identity(target_);
+        try {
+            fault_at(options_, SwapStep::after_replace, target_);
+        } catch (const std::exception& e) {
+            return put_back(e.what());
+        }
+        // What was swapped out is the collection as it stood at that moment.
+        if (digest_or_nothing(source_, checking_) != original_) {
+            std::error_code error;
+            platform::exchange_files(source_, target_, error);
+            if (error) {
+                put_back_failed("a write to the collection came in while swapping",
+                                "cannot exchange the files back: " + error.message(), source_);
             }
-            if (now != original) {
-                platform::TempFile again = checked_copy(backup, collection, original, putting_back, "putting back");
-                std::error_code error;
-                again.replace(collection, error);
-                if (error) throw std::system_error(error, "cannot replace '" + collection + "'");
-                if (digest_of(collection, checking) != original) {
-                    throw std::runtime_error("'" + collection + "' does not read back as the backup");
-                }
+            const std::string text(messages::kChangedWhileSwapping);
+            refuse(messages::kCollectionChangedTitle, text, target_);
+        }
+        read_back();
+        platform::remove_file(source_);
+    }
+
+    void replace() {
+        // Nothing can come between this check and the rename but a write in the same instant.
+        const FileStamp now = stamp_file(target_, checking_);
+        if (now.digest != original_) {
+            const std::string text(messages::kChangedWhileSwapping);
+            refuse(messages::kCollectionChangedTitle, text, target_);
+        }
+        std::error_code error;
+        platform::replace_file(source_, target_, error);
+        if (error) fail_untouched(replace_error(error));
+        placed_ = platform::file_identity(target_);
+        try {
+            fault_at(options_, SwapStep::after_replace, target_);
+        } catch (const std::exception& e) {
+            return put_back(e.what());
+        }
+        read_back();
+    }
+
+    void read_back() {
+        if (digest_or_nothing(target_, checking_) != wanted_) {
+            put_back("'" + target_ + "' does not read back as the file put in its place");
+        }
+    }
+
+    std::string replace_error(const std::error_code& error) const {
+        return "cannot replace '" + target_ + "': " + error.message();
+    }
+
+    // The replace itself failed: the collection is as it was.
+    [[noreturn]] void fail_untouched(const std::string& cause) {
+        stop(Kind::error, action_.failed_title,
+             "The " + std::string(action_.name) + " failed, and the collection is as it was:\n" + cause +
+                 (backup_.empty() ? "" : "\nThe backup stays: " + backup_),
+             target_,
+             "the " + std::string(action_.name) + " failed, and the collection is as it was: " + cause +
+                 (backup_.empty() ? "" : "; the backup stays: " + backup_));
+    }
+
+    // Something failed after the replace: the collection goes back as it was, if it is still the
+    // file put there.
+    [[noreturn]] void put_back(const std::string& cause) {
+        if (platform::file_identity(target_) != placed_) {
+            put_back_failed(cause, "another program put a file in its place meanwhile, which was left as it is",
+                            target_);
+        }
+        try {
+            std::error_code error;
+            if (platform::path_exists(source_) && digest_or_nothing(source_, checking_) == original_ &&
+                options_.exchange) {
+                platform::exchange_files(source_, target_, error);
+                if (!error) platform::remove_file(source_);
+            } else {
+                error = std::make_error_code(std::errc::operation_not_supported);
+            }
+            if (error) {
+                if (backup_.empty()) throw std::runtime_error("there is no backup of it");
+                SwapOptions putting_back = options_;
+                putting_back.control = checking_;
+                putting_back.fault = nullptr;
+                platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, "putting back");
+                again.replace(target_, error);
+                if (error) throw std::system_error(error, "cannot replace '" + target_ + "'");
+            }
+            if (digest_of(target_, checking_) != original_) {
+                throw std::runtime_error("'" + target_ + "' does not read back as the backup");
             }
         } catch (const std::exception& again) {
-            const std::string text = "The " + std::string(action.name) +
-                                     " failed, and the collection could not be put back as it was:\n" + cause + "\n" +
-                                     again.what() + "\nWith Traktor closed, copy the backup " + backup + " over " +
-                                     collection + ".";
-            stop(Kind::error, action.failed_title, text, collection, text);
+            put_back_failed(cause, again.what(), target_);
         }
-        stop(Kind::error, action.failed_title,
-             "The " + std::string(action.name) + " failed, and the collection is back as it was:\n" + cause +
-                 (backup.empty() ? "" : "\nThe backup stays: " + backup),
-             collection,
-             "the " + std::string(action.name) + " failed, and the collection is back as it was: " + cause +
-                 (backup.empty() ? "" : "; the backup stays: " + backup));
+        stop(Kind::error, action_.failed_title,
+             "The " + std::string(action_.name) + " failed, and the collection is back as it was:\n" + cause +
+                 (backup_.empty() ? "" : "\nThe backup stays: " + backup_),
+             target_,
+             "the " + std::string(action_.name) + " failed, and the collection is back as it was: " + cause +
+                 (backup_.empty() ? "" : "; the backup stays: " + backup_));
     }
+
+    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why, const std::string& file) {
+        const std::string text = "The " + std::string(action_.name) +
+                                 " failed, and the collection could not be put back as it was:\n" + cause + "\n" + why +
+                                 (backup_.empty() ? std::string()
+                                                  : "\nWith Traktor closed, copy the backup " + backup_ + " over " +
+                                                        target_ + ".");
+        stop(Kind::error, action_.failed_title, text, file, text);
+    }
+
+    const std::string& source_;
+    const std::string& target_;
+    const std::string& original_;
+    const std::string& wanted_;
+    const std::string& backup_;
+    const SwapOptions& options_;
+    const Action& action_;
+    WorkControl checking_;
+    std::optional<std::pair<uint64_t, uint64_t>> placed_;
+};
+
+// The file to put back read whole as a collection; refuses anything else. The digest is of the
+// bytes read.
+CollectionCount restorable(const std::string& file, const WorkControl& control) {
+    std::error_code error;
+    const platform::InputFile opened = platform::InputFile::open(file, error);
+    if (!error && opened.size() == 0) {
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, "is empty"), file);
+    }
+    xml::ReadControl reading{control.cancel, nullptr};
+    if (control.progress) {
+        reading.progress = [&](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
+    }
+    CollectionCount count;
+    try {
+        count = count_collection(file, reading);
+    } catch (const XmlError& e) {
+        refuse(messages::kCannotRestoreTitle,
+               messages::not_restorable(file, std::string("cannot be read completely (") + e.what() +
+                                                  "): it may be cut short"),
+               file);
+    }
+    if (count.root_name != "NML" || !count.collection_found) {
+        const std::string why = count.root_name != "NML" ? "its root element is <" + count.root_name + ">, not <NML>"
+                                                         : "it has no COLLECTION";
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, "is not a Traktor collection: " + why),
+               file);
+    }
+    bool playlist_export = false;
+    try {
+        playlist_export = is_playlist_export(scan_playlists(file, reading));
+    } catch (const XmlError&) {
+    }
+    if (playlist_export) {
+        refuse(messages::kCannotRestoreTitle,
+               messages::not_restorable(file, "is a playlist export, not a collection (" +
+                                                  messages::count_text(count.entries) + " tracks)"),
+               file);
+    }
+    return count;
 }
 
 }  // namespace
 
-bool is_traktor_program(std::string_view name) {
-    static const std::regex pattern(R"(traktor( pro)?( v?[0-9]+(\.[0-9]+)*)?(\.exe)?)",
-                                    std::regex::icase | std::regex::optimize);
-    return std::regex_match(name.begin(), name.end(), pattern);
-}
+bool is_traktor_program(std::string_view name) { return to_lower(name).find("traktor") != std::string::npos; }
 
-std::string backup_folder_of(const std::string& collection) {
-    const char s = separator_of(collection);
-    return platform::folder_part(collection) + "Backup" + s + "Collection";
-}
-
-std::string backup_name(const platform::LocalTime& when) {
-    char name[64];
-    std::snprintf(name, sizeof name, "collection_%04dy%02dm%02dd_%02dh%02dm%02ds.nml", when.year, when.month, when.day,
-                  when.hour, when.minute, when.second);
-    return name;
-}
-
-std::optional<std::string> collection_of_backup(const std::string& backup) {
-    std::string_view rest = backup;
-    std::vector<std::string_view> names;
-    for (int i = 0; i < 3; ++i) {
-        const size_t separator = platform::last_separator(rest);
-        if (separator == std::string_view::npos) return std::nullopt;
-        names.push_back(rest.substr(separator + 1));
-        rest = rest.substr(0, separator);
+void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action) {
+    const std::optional<std::vector<std::string>> names =
+        options.running_programs ? options.running_programs() : platform::running_program_names();
+    if (!names) refuse(messages::kTraktorUnknownTitle, messages::traktor_unknown(action), collection);
+    for (const std::string& name : *names) {
+        if (is_traktor_program(name)) {
+            refuse(messages::kTraktorRunningTitle, messages::traktor_running(name, action), collection);
+        }
     }
-    if (to_lower(names[1]) != "collection" || to_lower(names[2]) != "backup") return std::nullopt;
-    return std::string(rest) + separator_of(backup) + "collection.nml";
 }
 
 Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const std::string& collection = saved.collection.path;
     const std::string& fixed = saved.fixed.path;
-    refuse_while_traktor_runs(options, collection, kSwap);
+    check_traktor_closed(options, collection, kSwap.name);
+    const std::string target = replaced_file(collection, kSwap.name);
     const WorkControl& control = options.control;
 
     // The fixed file as the save wrote it, the collection as the fix read it.
@@ -226,67 +377,90 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     } catch (const XmlError&) {
     }
     if (saved.fixed.digest.empty() || fixed_now.size != saved.fixed.size || fixed_now.digest != saved.fixed.digest) {
-        const std::string text(messages::kFixedFileChanged);
-        stop(Kind::warning, messages::kCollectionChangedTitle, text, fixed, text);
+        refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged), fixed);
     }
     FileStamp collection_now;
     try {
-        collection_now = stamp_file(collection, control);
+        collection_now = stamp_file(target, control);
     } catch (const XmlError&) {
     }
+    collection_now.path = collection;
     if (saved.collection.digest.empty() || collection_now != saved.collection) {
-        const std::string text(messages::kCollectionChanged);
-        stop(Kind::warning, messages::kCollectionChangedTitle, text, collection, text);
+        refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), collection);
     }
 
-    platform::remove_abandoned_temp_files(platform::folder_part(collection));
-    const std::string backup = back_up(collection, saved.collection.digest, options);
-    refuse_while_traktor_runs(options, collection, kSwap);
+    platform::remove_abandoned_temp_files(platform::folder_part(target));
+    const std::string& original = saved.collection.digest;
+    const std::string backup = back_up(target, backup_folder_of(collection), original, options, BackupReason::swap);
+    check_traktor_closed(options, collection, kSwap.name);
+    // The fixed file must stand in the folder of the file it replaces; beside a link to another
+    // folder, a checked copy of it goes there.
+    platform::TempFile copy;
+    if (!same_folder(fixed, target)) {
+        try {
+            copy = checked_copy(fixed, target, saved.fixed.digest, options, "copying");
+        } catch (const Cancelled&) {
+            throw;
+        } catch (const std::exception& e) {
+            const std::string text = std::string("cannot copy the fixed file, so nothing was changed: ") + e.what();
+            stop(Kind::error, messages::kSwapFailedTitle, text, target, text);
+        }
+    }
     if (control.cancelled()) throw Cancelled();
     if (control.progress) control.progress("swapping", 0, 0);
-    replace_checked(collection, saved.fixed.digest, backup, saved.collection.digest, options, kSwap, [&] {
-        std::error_code error;
-        platform::replace_file(fixed, collection, error);
-        if (error) throw std::system_error(error, "cannot replace '" + collection + "'");
-    });
-    return {collection, backup};
+    const std::string source = copy ? copy.path() : fixed;
+    Placing(source, target, original, saved.fixed.digest, backup, options, kSwap).run();
+    if (copy) {
+        // The copy in the linked folder is the collection now, and so is the fixed file.
+        copy.forget();
+        platform::remove_file(fixed);
+    }
+    return {collection, backup, original, saved.fixed.digest};
 }
 
-Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options) {
-    refuse_while_traktor_runs(options, collection, kRestore);
+Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options,
+                        BackupReason reason) {
+    check_traktor_closed(options, collection, kRestore.name);
     if (!platform::is_regular_file(backup)) {
-        const std::string text = "no backup file " + backup;
-        stop(Kind::warning, messages::kMissingFileTitle, text, backup, text);
+        refuse(messages::kMissingFileTitle, "no backup file " + backup, backup);
     }
-    if (platform::is_same_file_entry(backup, collection) || backup == collection) {
-        const std::string text = backup + " is the collection itself";
-        stop(Kind::warning, messages::kRestoreFailedTitle, text, backup, text);
+    const std::string target = replaced_file(collection, kRestore.name);
+    if (platform::is_same_file_entry(backup, target) || backup == target ||
+        (platform::path_exists(target) && platform::file_identity(backup) == platform::file_identity(target))) {
+        refuse(messages::kCannotRestoreTitle, backup + " is the collection itself", backup);
     }
     const WorkControl& control = options.control;
-    std::string wanted;
-    try {
-        wanted = digest_of(backup, control);
-    } catch (const XmlError& e) {
-        const std::string text = std::string("cannot read the backup: ") + e.what();
-        stop(Kind::error, messages::kRestoreFailedTitle, text, backup, text);
-    }
+    const CollectionCount wanted = restorable(backup, control);
 
-    platform::remove_abandoned_temp_files(platform::folder_part(collection));
+    // The collection it replaces: its tracks, for the comparison, and its digest, for its backup.
     Restored restored{collection, backup, {}};
     std::string original;
-    if (platform::path_exists(collection)) {
+    const bool replacing = platform::path_exists(target);
+    if (replacing) {
+        std::optional<CollectionCount> now;
+        xml::ReadControl reading{control.cancel, nullptr};
         try {
-            original = digest_of(collection, control);
-        } catch (const XmlError& e) {
-            const std::string text = std::string("cannot read the collection: ") + e.what();
+            now = count_collection(target, reading);
+        } catch (const XmlError&) {
+            // A collection that does not read as XML: its backup keeps it as it is.
+        }
+        if (now && now->collection_found && wanted.entries * 2 < now->entries && !options.allow_fewer_tracks) {
+            const std::string text = messages::fewer_tracks(backup, wanted.entries, collection, now->entries);
+            stop(Kind::warning, messages::kFewerTracksTitle, text, backup, text, Stage::fewer_tracks);
+        }
+        if (control.cancelled()) throw Cancelled();
+        original = now ? now->digest : digest_or_nothing(target, control);
+        if (original.empty()) {
+            const std::string text = "cannot read the collection " + collection + ", so nothing was changed";
             stop(Kind::error, messages::kBackupFailedTitle, text, collection, text);
         }
-        restored.replaced_backup = back_up(collection, original, options);
+        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options, reason);
     }
-    refuse_while_traktor_runs(options, collection, kRestore);
+    platform::remove_abandoned_temp_files(platform::folder_part(target));
+    check_traktor_closed(options, collection, kRestore.name);
     platform::TempFile copy;
     try {
-        copy = checked_copy(backup, collection, wanted, options, "putting back");
+        copy = checked_copy(backup, target, wanted.digest, options, "putting back");
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& e) {
@@ -294,11 +468,23 @@ Restored restore_backup(const std::string& backup, const std::string& collection
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
     if (control.cancelled()) throw Cancelled();
-    replace_checked(collection, wanted, restored.replaced_backup, original, options, kRestore, [&] {
-        std::error_code error;
-        copy.replace(collection, error);
-        if (error) throw std::system_error(error, "cannot replace '" + collection + "'");
-    });
+    if (control.progress) control.progress("putting back", 0, 0);
+    if (replacing) {
+        Placing(copy.path(), target, original, wanted.digest, restored.replaced_backup, options, kRestore).run();
+        copy.forget();
+        return restored;
+    }
+    // No collection to replace: the copy takes a name that nothing holds.
+    std::error_code error;
+    copy.rename_new(target, error);
+    if (error) {
+        const std::string text = "cannot put the backup in place: " + error.message();
+        stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
+    }
+    if (digest_or_nothing(target, without_cancel(control)) != wanted.digest) {
+        const std::string text = "'" + target + "' does not read back as the backup " + backup;
+        stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
+    }
     return restored;
 }
 

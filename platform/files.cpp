@@ -67,6 +67,28 @@ std::optional<std::string> read_small_file(const std::string& path, size_t max_b
     return content;
 }
 
+namespace {
+
+class HeldCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "quarnelle.held"; }
+    std::string message(int) const override {
+        return "another program holds the file (a sync client, an antivirus or Traktor?); close it and try again";
+    }
+};
+
+}  // namespace
+
+std::error_code held_by_another_program() {
+    static const HeldCategory category;
+    return {1, category};
+}
+
+char separator_of(std::string_view path) {
+    const size_t separator = last_separator(path);
+    return separator == std::string_view::npos ? '/' : path[separator];
+}
+
 std::string folder_part(const std::string& path) {
     const size_t separator = last_separator(path);
     return separator == std::string::npos ? "" : path.substr(0, separator + 1);

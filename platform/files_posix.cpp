@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -37,12 +39,22 @@ std::string folder_of(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Puts what was written to `fd` on the disk. On macOS fsync() only hands it to the drive, whose
+// cache may still lose it in a power cut; F_FULLFSYNC asks the drive to write it through (a
+// volume that does not know it, a network share, falls back to fsync()).
+int sync_fd(int fd) {
+#ifdef __APPLE__
+    if (::fcntl(fd, F_FULLFSYNC) == 0) return 0;
+#endif
+    return ::fsync(fd);
+}
+
 // A new name lives in its folder: syncing the folder makes a rename survive a power cut. A
 // folder that cannot be synced (some network file systems) leaves the rename done.
 void sync_folder_of(const std::string& path) {
     int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
-        ::fsync(folder);
+        sync_fd(folder);
         ::close(folder);
     }
 }
@@ -124,7 +136,7 @@ void OutputFile::start_writeback() {
 }
 
 void OutputFile::sync(std::error_code& error) {
-    if (::fsync(fd_of(handle_)) != 0) {
+    if (sync_fd(fd_of(handle_)) != 0) {
         error = last_error();
         return;
     }
@@ -175,6 +187,36 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
     error.clear();
 }
 
+void exchange_files(const std::string& a, const std::string& b, std::error_code& error) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    const int done = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
+#elif defined(__APPLE__)
+    const int done = ::renamex_np(a.c_str(), b.c_str(), RENAME_SWAP);
+#else
+    errno = ENOSYS;
+    const int done = -1;
+#endif
+    if (done != 0) {
+        // EINVAL: a file system without the exchange (some network ones, FAT on older kernels).
+        error = errno == EINVAL || errno == ENOSYS || errno == ENOTSUP
+                    ? std::make_error_code(std::errc::operation_not_supported)
+                    : last_error();
+        return;
+    }
+    sync_folder_of(b);
+    error.clear();
+}
+
+std::optional<std::string> link_target(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+    char* resolved = ::realpath(path.c_str(), nullptr);
+    if (resolved == nullptr) return std::nullopt;
+    std::string target = resolved;
+    std::free(resolved);
+    return target;
+}
+
 void remove_file(const std::string& path) { ::unlink(path.c_str()); }
 
 FileLock FileLock::try_acquire(const std::string& path) {
@@ -214,6 +256,12 @@ bool is_same_file_entry(const std::string& path, const std::string& other) {
     if (::lstat(path.c_str(), &a) != 0 || S_ISLNK(a.st_mode)) return false;
     if (::stat(other.c_str(), &b) != 0) return false;
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+std::optional<std::pair<uint64_t, uint64_t>> file_identity(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return std::make_pair(static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino));
 }
 
 int64_t file_time_now() {

@@ -62,7 +62,7 @@ std::error_code error_of(DWORD code) {
         case ERROR_BAD_PATHNAME: return std::make_error_code(std::errc::no_such_file_or_directory);
         case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
         case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION: return std::make_error_code(std::errc::device_or_resource_busy);
+        case ERROR_LOCK_VIOLATION: return held_by_another_program();
         case ERROR_FILE_EXISTS:
         case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
         case ERROR_DISK_FULL:
@@ -78,6 +78,29 @@ std::error_code error_of(DWORD code) {
 }
 
 std::error_code last_error() { return error_of(::GetLastError()); }
+
+// Runs `attempt` until it succeeds, fails for another reason than a file held open by another
+// program without sharing (OneDrive, an antivirus: they let go after a moment), or about two
+// seconds have passed. Returns what the last attempt returned; GetLastError() tells why.
+template <typename Attempt>
+auto retrying_while_held(Attempt attempt) {
+    for (int tries = 1;; ++tries) {
+        auto result = attempt();
+        const DWORD code = ::GetLastError();
+        const bool held = code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+        if (result || !held || tries == 20) return result;
+        ::Sleep(100);
+        ::SetLastError(code);
+    }
+}
+
+// 100-nanosecond steps since 1601 as nanoseconds since 1970: the steps since 1601 times 100 would
+// not fit in 64 bits.
+int64_t nanoseconds_since_1970(const FILETIME& t) {
+    constexpr int64_t kStepsFrom1601To1970 = 116'444'736'000'000'000LL;
+    const auto steps = static_cast<int64_t>((uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime);
+    return (steps - kStepsFrom1601To1970) * 100;
+}
 
 HANDLE handle_of(intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -117,9 +140,13 @@ void close_handle(intptr_t handle) { ::CloseHandle(handle_of(handle)); }
 
 InputFile InputFile::open(const std::string& path, std::error_code& error) {
     InputFile file;
-    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) {
+    const std::wstring wide_path = win_path(path);
+    HANDLE h = retrying_while_held([&]() -> HANDLE {
+        HANDLE opened = ::CreateFileW(wide_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        return opened == INVALID_HANDLE_VALUE ? nullptr : opened;
+    });
+    if (h == nullptr) {
         error = last_error();
         return file;
     }
@@ -218,8 +245,11 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
         return;
     }
     // Replaces a file or a symbolic link at `to`, and returns once the rename is on the disk.
-    if (!::MoveFileExW(win_path(from).c_str(), win_path(to).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const std::wstring wide_from = win_path(from);
+    const std::wstring wide_to = win_path(to);
+    if (!retrying_while_held([&] {
+            return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        })) {
         error = last_error();
         return;
     }
@@ -228,14 +258,63 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
 
 void rename_new(const std::string& from, const std::string& to, std::error_code& error) {
     // Without MOVEFILE_REPLACE_EXISTING the move fails where anything stands at `to`.
-    if (!::MoveFileExW(win_path(from).c_str(), win_path(to).c_str(), MOVEFILE_WRITE_THROUGH)) {
+    const std::wstring wide_from = win_path(from);
+    const std::wstring wide_to = win_path(to);
+    if (!retrying_while_held([&] { return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_WRITE_THROUGH); })) {
         error = last_error();
         return;
     }
     error.clear();
 }
 
-void remove_file(const std::string& path) { ::DeleteFileW(win_path(path).c_str()); }
+void exchange_files(const std::string& a, const std::string& b, std::error_code& error) {
+    // ReplaceFileW puts `a` in the place of `b` and moves the file of `b` aside under a third
+    // name, which then takes the name of `a`. That name carries the pattern of the program's
+    // temporary files, so that a program killed between the two steps leaves nothing the next
+    // cleanup keeps.
+    const std::string parked = folder_part(b) + "." + b.substr(folder_part(b).size()) + ".quarnelle-parked.tmp";
+    const std::wstring wide_a = win_path(a);
+    const std::wstring wide_b = win_path(b);
+    const std::wstring wide_parked = win_path(parked);
+    ::DeleteFileW(wide_parked.c_str());
+    if (!retrying_while_held([&] {
+            return ::ReplaceFileW(wide_b.c_str(), wide_a.c_str(), wide_parked.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                  nullptr, nullptr);
+        })) {
+        const DWORD code = ::GetLastError();
+        error = code == ERROR_CALL_NOT_IMPLEMENTED || code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION
+                    ? std::make_error_code(std::errc::operation_not_supported)
+                    : error_of(code);
+        return;
+    }
+    if (!::MoveFileExW(wide_parked.c_str(), wide_a.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        error = last_error();
+        return;
+    }
+    error.clear();
+}
+
+std::optional<std::string> link_target(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(win_path(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return std::nullopt;
+    HANDLE h = open_to_inspect(path);
+    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
+    std::wstring final_path(32768, L'\0');
+    const DWORD n = ::GetFinalPathNameByHandleW(h, final_path.data(), static_cast<DWORD>(final_path.size()),
+                                                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    ::CloseHandle(h);
+    if (n == 0 || n >= final_path.size()) return std::nullopt;
+    final_path.resize(n);
+    // "\\?\C:\…" for a local path, "\\?\UNC\server\…" for a share.
+    if (final_path.starts_with(L"\\\\?\\UNC\\")) final_path = L"\\\\" + final_path.substr(8);
+    else if (final_path.starts_with(L"\\\\?\\")) final_path = final_path.substr(4);
+    return narrow(final_path);
+}
+
+void remove_file(const std::string& path) {
+    const std::wstring wide_path = win_path(path);
+    retrying_while_held([&] { return ::DeleteFileW(wide_path.c_str()); });
+}
 
 namespace {
 // The lock covers one byte far beyond any end of file, so that it keeps nobody from reading or
@@ -287,10 +366,17 @@ bool is_same_file_entry(const std::string& path, const std::string& other) {
            a->nFileIndexLow == b->nFileIndexLow;
 }
 
+std::optional<std::pair<uint64_t, uint64_t>> file_identity(const std::string& path) {
+    auto info = information(path);
+    if (!info) return std::nullopt;
+    return std::make_pair(uint64_t{info->dwVolumeSerialNumber},
+                          (uint64_t{info->nFileIndexHigh} << 32) | info->nFileIndexLow);
+}
+
 int64_t file_time_now() {
     FILETIME t{};
     ::GetSystemTimeAsFileTime(&t);
-    return static_cast<int64_t>((uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) * 100;
+    return nanoseconds_since_1970(t);
 }
 
 LocalTime local_time(int64_t seconds_since_1970) {
@@ -308,9 +394,7 @@ LocalTime local_time(int64_t seconds_since_1970) {
 std::optional<int64_t> modification_time(const std::string& path) {
     auto info = information(path);
     if (!info) return std::nullopt;
-    const FILETIME& t = info->ftLastWriteTime;
-    // 100-nanosecond steps since 1601.
-    return static_cast<int64_t>((uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime) * 100;
+    return nanoseconds_since_1970(info->ftLastWriteTime);
 }
 
 std::optional<std::vector<std::string>> folder_names(const std::string& path) {

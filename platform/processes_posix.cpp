@@ -27,12 +27,13 @@ std::string file_name_of(std::string_view path) {
 
 #ifdef __APPLE__
 
-std::vector<std::string> running_program_names() {
+std::optional<std::vector<std::string>> running_program_names() {
     std::vector<std::string> names;
     int count = ::proc_listallpids(nullptr, 0);
-    if (count <= 0) return names;
+    if (count <= 0) return std::nullopt;
     std::vector<pid_t> pids(static_cast<size_t>(count) + 64);
     count = ::proc_listallpids(pids.data(), static_cast<int>(pids.size() * sizeof(pid_t)));
+    if (count <= 0) return std::nullopt;
     for (int i = 0; i < count; ++i) {
         char name[2 * MAXCOMLEN + 1] = {};
         if (::proc_name(pids[static_cast<size_t>(i)], name, sizeof name) > 0) names.emplace_back(name);
@@ -64,10 +65,10 @@ std::string read_proc_file(const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> running_program_names() {
+std::optional<std::vector<std::string>> running_program_names() {
     std::vector<std::string> names;
     DIR* proc = ::opendir("/proc");
-    if (proc == nullptr) return names;
+    if (proc == nullptr) return std::nullopt;
     while (const dirent* entry = ::readdir(proc)) {
         std::string_view pid = entry->d_name;
         if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid.front()))) continue;
@@ -82,6 +83,8 @@ std::vector<std::string> running_program_names() {
         if (!first.empty()) names.push_back(file_name_of(first));
     }
     ::closedir(proc);
+    // Not even this program: /proc is not what it should be.
+    if (names.empty()) return std::nullopt;
     return names;
 }
 

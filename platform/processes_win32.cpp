@@ -22,16 +22,17 @@ std::string narrow(const wchar_t* utf16) {
 
 }  // namespace
 
-std::vector<std::string> running_program_names() {
+std::optional<std::vector<std::string>> running_program_names() {
     std::vector<std::string> names;
     HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    if (snapshot == INVALID_HANDLE_VALUE) return std::nullopt;
     PROCESSENTRY32W entry{};
     entry.dwSize = sizeof entry;
     for (BOOL more = ::Process32FirstW(snapshot, &entry); more; more = ::Process32NextW(snapshot, &entry)) {
         names.push_back(narrow(entry.szExeFile));
     }
     ::CloseHandle(snapshot);
+    if (names.empty()) return std::nullopt;
     return names;
 }
 

@@ -35,26 +35,42 @@ std::vector<std::string> names_in(const std::string& folder) {
     return names;
 }
 
-TEST(TraktorNames, TheProgramWithOrWithoutProVersionAndExe) {
+// Anything that may be Traktor counts: a helper, a renamed copy, any letter case. A wrong "no"
+// would let a swap be overwritten when Traktor quits.
+TEST(TraktorNames, AnyNameThatHoldsTraktor) {
     for (const char* name : {"Traktor", "traktor", "Traktor Pro 4", "Traktor Pro 3.11.1", "Traktor.exe",
-                             "Traktor Pro 4.exe", "TRAKTOR PRO 2.EXE", "Traktor Pro", "Traktor 3"}) {
+                             "Traktor Pro 4.exe", "TRAKTOR PRO 2.EXE", "Traktor Pro 4 Helper", "traktorhelper",
+                             "NI Traktor", "Traktor DJ", "Traktor.exe "}) {
         EXPECT_TRUE(is_traktor_program(name)) << name;
     }
-    for (const char* name : {"", "Traktor Pro 4 Helper", "traktorhelper", "NI Traktor", "Traktor Pro 4.exe.bak",
-                             "Traktor DJ", "Traktor.exe ", "bash", "Traktor Pro x"}) {
-        EXPECT_FALSE(is_traktor_program(name)) << name;
-    }
+    for (const char* name : {"", "bash", "Trakt0r", "Finder", "Tractor"}) EXPECT_FALSE(is_traktor_program(name)) << name;
 }
 
 TEST(RunningPrograms, ListThisTestProgram) {
-    const std::vector<std::string> names = platform::running_program_names();
-    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](const std::string& n) {
+    const std::optional<std::vector<std::string>> names = platform::running_program_names();
+    ASSERT_TRUE(names);
+    EXPECT_TRUE(std::any_of(names->begin(), names->end(), [](const std::string& n) {
         return n == "collection_tests" || n == "collection_tests.exe";
     }));
 }
 
-TEST(BackupNames, TraktorsPatternAndTheCollectionTheyBelongTo) {
+TEST(BackupNames, TraktorsPatternQuarnellesAndTheCollectionTheyBelongTo) {
     EXPECT_EQ(backup_name({2026, 12, 14, 16, 5, 9}), "collection_2026y12m14d_16h05m09s.nml");
+    EXPECT_EQ(backup_name({2026, 12, 14, 16, 5, 9}, BackupReason::swap),
+              "collection_2026y12m14d_16h05m09s_quarnelle-before-swap.nml");
+    EXPECT_EQ(backup_name({2026, 1, 2, 3, 4, 5}, BackupReason::undo),
+              "collection_2026y01m02d_03h04m05s_quarnelle-before-undo.nml");
+    for (auto reason : {std::optional<BackupReason>{}, std::optional{BackupReason::swap},
+                        std::optional{BackupReason::undo}, std::optional{BackupReason::restore}}) {
+        const std::optional<BackupName> parsed = parse_backup_name(backup_name({2026, 12, 14, 16, 5, 9}, reason));
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->made, (platform::LocalTime{2026, 12, 14, 16, 5, 9}));
+        EXPECT_EQ(parsed->made_before, reason);
+    }
+    for (const char* other : {"collection.nml", "collection_2026y12m14d_16h05m09s.nml.bak",
+                              "collection_2026y12m14d_16h05m09s_quarnelle-before-lunch.nml", "notes.txt"}) {
+        EXPECT_FALSE(parse_backup_name(other)) << other;
+    }
     EXPECT_EQ(backup_folder_of("/m/Traktor/collection.nml"), "/m/Traktor/Backup/Collection");
     EXPECT_EQ(collection_of_backup("/m/Traktor/Backup/Collection/collection_2026y12m14d_16h05m09s.nml"),
               "/m/Traktor/collection.nml");
@@ -93,19 +109,21 @@ struct SavedFolder {
         fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), playlist);
         original = testing::read_file(collection);
         save();
-        options.running_programs = [] { return std::vector<std::string>{"bash", "Finder"}; };
+        options.running_programs = [] { return std::optional(std::vector<std::string>{"bash", "Finder"}); };
         options.now = [] { return int64_t{1765728309}; };
     }
     void save() {
-        PreviewAndSave run = preview_and_save(checked_inputs(collection, playlist, ""), fixed_output_path(collection));
+        FixOptions fixing;
+        fixing.digests = true;
+        PreviewAndSave run =
+            preview_and_save(checked_inputs(collection, playlist, ""), fixed_output_path(collection), fixing);
         EXPECT_EQ(run.outcome, PreviewAndSave::Outcome::saved);
         saved = run.saved;
-        record_digests(saved);
         fixed = testing::read_file(saved.out_path);
         EXPECT_NE(fixed, original);
     }
-    std::string backup_at(int64_t seconds) const {
-        return backup_folder_of(collection) + "/" + backup_name(platform::local_time(seconds));
+    std::string backup_at(int64_t seconds, BackupReason reason = BackupReason::swap) const {
+        return backup_folder_of(collection) + "/" + backup_name(platform::local_time(seconds), reason);
     }
     // Nothing of a swap's or a restore's temporary files stays in the two folders.
     void expect_no_temporary_files() const {
@@ -130,7 +148,7 @@ TEST_F(Swap, SwapInBacksUpReplacesAndUndoPutsBack) {
     EXPECT_EQ(swapped.collection, collection);
     EXPECT_EQ(swapped.backup, backup_at(1765728309));
     EXPECT_TRUE(std::regex_match(fs::path(swapped.backup).filename().string(),
-                                 std::regex(R"(collection_\d{4}y\d\dm\d\dd_\d\dh\d\dm\d\ds\.nml)")));
+                                 std::regex(R"(collection_\d{4}y\d\dm\d\dd_\d\dh\d\dm\d\ds_quarnelle-before-swap\.nml)")));
     EXPECT_EQ(testing::read_file(collection), fixed);
     EXPECT_EQ(testing::read_file(swapped.backup), original);
     EXPECT_FALSE(fs::exists(saved.out_path));  // it is the collection now
@@ -138,10 +156,11 @@ TEST_F(Swap, SwapInBacksUpReplacesAndUndoPutsBack) {
 
     // The undo keeps the fixed collection as a backup of its own, a second later here.
     options.now = [] { return int64_t{1765728310}; };
-    const Restored restored = restore_backup(swapped.backup, *collection_of_backup(swapped.backup), options);
+    const Restored restored =
+        restore_backup(swapped.backup, *collection_of_backup(swapped.backup), options, BackupReason::undo);
     EXPECT_EQ(restored.collection, collection);
     EXPECT_EQ(testing::read_file(collection), original);
-    EXPECT_EQ(restored.replaced_backup, backup_at(1765728310));
+    EXPECT_EQ(restored.replaced_backup, backup_at(1765728310, BackupReason::undo));
     EXPECT_EQ(testing::read_file(restored.replaced_backup), fixed);
     EXPECT_EQ(testing::read_file(swapped.backup), original);
     expect_no_temporary_files();
@@ -248,7 +267,7 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         EXPECT_EQ(fs::exists(backup), c.backup_made);
         if (c.backup_made) {
             EXPECT_EQ(testing::read_file(backup), f.original);
-            EXPECT_NE(stop->second.find("back as it was"), std::string::npos) << stop->second;
+            EXPECT_NE(stop->second.find("as it was"), std::string::npos) << stop->second;
             EXPECT_NE(stop->second.find(backup), std::string::npos) << stop->second;
         } else {
             EXPECT_NE(stop->second.find("nothing was changed"), std::string::npos) << stop->second;
@@ -261,6 +280,8 @@ TEST_F(Swap, WhenEvenThePutBackFailsItSaysWhereTheBackupIs) {
     options.fault = [&](SwapStep step, const std::string& path) {
         if (step != SwapStep::after_replace) return;
         testing::write_file(path, "<NML>cut short");
+        // Both copies of the collection as it was: the one swapped out, and the backup.
+        fs::remove(saved.out_path);
         fs::remove(backup_at(1765728309));
     };
     const auto stop = stop_of([&] { swap_in(saved, options); });
@@ -275,7 +296,7 @@ TEST_F(Swap, RestoreChecksAndPutsBackTheCollectionItReplacedOnAFault) {
     options.now = [] { return int64_t{1765728400}; };
     options.running_programs = [] { return std::vector<std::string>{"traktor.exe"}; };
     EXPECT_EQ(stop_of([&] { restore_backup(swapped.backup, collection, options); })->first, "Traktor is running");
-    EXPECT_FALSE(fs::exists(backup_at(1765728400)));
+    EXPECT_FALSE(fs::exists(backup_at(1765728400, BackupReason::restore)));
 
     options.running_programs = nullptr;  // the system's list: no Traktor here
     options.fault = [](SwapStep step, const std::string& path) {
@@ -285,12 +306,12 @@ TEST_F(Swap, RestoreChecksAndPutsBackTheCollectionItReplacedOnAFault) {
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->first, "Undo failed");
     EXPECT_EQ(testing::read_file(collection), fixed);
-    EXPECT_EQ(testing::read_file(backup_at(1765728400)), fixed);
+    EXPECT_EQ(testing::read_file(backup_at(1765728400, BackupReason::restore)), fixed);
     EXPECT_EQ(testing::read_file(swapped.backup), original);
     expect_no_temporary_files();
 
     EXPECT_EQ(stop_of([&] { restore_backup(dir.file("none.nml"), collection, options); })->first, "Missing file");
-    EXPECT_EQ(stop_of([&] { restore_backup(collection, collection, options); })->first, "Undo failed");
+    EXPECT_EQ(stop_of([&] { restore_backup(collection, collection, options); })->first, "Cannot restore");
 }
 
 // ---- Temporary files --------------------------------------------------------------------------

@@ -3,29 +3,26 @@
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
-#include <memory>
 #include <vector>
 
 #include "xml/error.h"
 
 namespace quarnelle::xml {
 
-std::string byte_digest(const Source& source, const ReadControl& control) {
-    constexpr size_t kBlock = size_t{4} << 20;
-    auto state = std::make_unique<XXH3_state_t>();
-    XXH3_128bits_reset(state.get());
-    std::vector<char> block(kBlock);
-    uint64_t offset = 0;
-    for (;;) {
-        if (control.cancelled()) throw Cancelled();
-        const size_t n = source.read_at(offset, block.data(), block.size());
-        if (n == 0) break;
-        XXH3_128bits_update(state.get(), block.data(), n);
-        offset += n;
-        if (control.progress) control.progress(std::min(offset, source.size()), source.size());
-    }
+struct StreamDigest::State {
+    XXH3_state_t xxh;
+};
+
+StreamDigest::StreamDigest() : state_(std::make_unique<State>()) { reset(); }
+StreamDigest::~StreamDigest() = default;
+
+void StreamDigest::reset() { XXH3_128bits_reset(&state_->xxh); }
+
+void StreamDigest::update(std::string_view bytes) { XXH3_128bits_update(&state_->xxh, bytes.data(), bytes.size()); }
+
+std::string StreamDigest::hex() const {
     XXH128_canonical_t canonical;
-    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(state.get()));
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits_digest(&state_->xxh));
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
     for (unsigned char byte : canonical.digest) {
@@ -33,6 +30,22 @@ std::string byte_digest(const Source& source, const ReadControl& control) {
         hex += kHex[byte & 15];
     }
     return hex;
+}
+
+std::string byte_digest(const Source& source, const ReadControl& control) {
+    constexpr size_t kBlock = size_t{4} << 20;
+    StreamDigest digest;
+    std::vector<char> block(kBlock);
+    uint64_t offset = 0;
+    for (;;) {
+        if (control.cancelled()) throw Cancelled();
+        const size_t n = source.read_at(offset, block.data(), block.size());
+        if (n == 0) break;
+        digest.update({block.data(), n});
+        offset += n;
+        if (control.progress) control.progress(std::min(offset, source.size()), source.size());
+    }
+    return digest.hex();
 }
 
 }  // namespace quarnelle::xml

@@ -13,6 +13,7 @@
 #include "expat_parser.h"
 #include "plain_reader.h"
 #include "xml/byte_buffer.h"
+#include "xml/byte_digest.h"
 #include "xml/error.h"
 
 namespace quarnelle::xml {
@@ -180,7 +181,7 @@ public:
             size_t n = source_.read_at(pos, block.data(), block.size());
             std::string_view bytes(block.data(), n);
             if (raw && n > 0) part_->raw(pos, bytes);
-            on_bytes(n);
+            on_bytes(bytes);
             pos += n;
             const bool last = n == 0;
             if (!parser_.parse(bytes, last)) break;
@@ -284,18 +285,42 @@ private:
 };
 
 // Reads the whole source with one parser on the calling thread.
-void read_whole(const Source& source, PartSink& sink, const ReadControl& control) {
+void read_whole(const Source& source, PartSink& sink, const ReadControl& control, StreamDigest* digest) {
+    if (digest != nullptr) digest->reset();
     PartReading reading(source, 0, false);
     std::unique_ptr<Part> part = sink.make_part({0, 0, true, &reading, source.size()});
     reading.attach(*part);
     uint64_t read = 0;
     const uint64_t size = source.size();
-    reading.run(nullptr, nullptr, 0, control.cancel, nullptr, [&](size_t n) {
-        read += n;
+    reading.run(nullptr, nullptr, 0, control.cancel, nullptr, [&](std::string_view bytes) {
+        if (digest != nullptr) digest->update(bytes);
+        read += bytes.size();
         if (control.progress) control.progress(std::min(read, size), size);
     });
     sink.take(std::move(part));
 }
+
+// Buffers for the bytes of parts, handed from part to part: a buffer once faulted in is used
+// again instead of new memory for every part.
+class BufferPool {
+public:
+    ByteBuffer take() {
+        std::lock_guard lock(mutex_);
+        if (free_.empty()) return {};
+        ByteBuffer buffer = std::move(free_.back());
+        free_.pop_back();
+        buffer.clear();
+        return buffer;
+    }
+    void give_back(ByteBuffer buffer) {
+        std::lock_guard lock(mutex_);
+        free_.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<ByteBuffer> free_;
+};
 
 // A part that failed, or whose start did not fit the part before it: the whole source is read
 // again by one parser.
@@ -303,8 +328,9 @@ struct ReadAgain {};
 
 class ParallelReading {
 public:
-    ParallelReading(const Source& source, const SplitPlan& plan, PartSink& sink, const ReadControl& control)
-        : source_(source), plan_(plan), sink_(sink), control_(control), slots_(plan.cuts.size() + 1) {
+    ParallelReading(const Source& source, const SplitPlan& plan, PartSink& sink, const ReadControl& control,
+                    StreamDigest* digest)
+        : source_(source), plan_(plan), sink_(sink), control_(control), digest_(digest), slots_(plan.cuts.size() + 1) {
         for (Slot& s : slots_) s.dropped = std::make_unique<std::atomic<bool>>(false);
     }
 
@@ -330,6 +356,9 @@ public:
 private:
     struct Slot {
         std::unique_ptr<Part> part;
+        // The source's bytes the part read, from its first byte on: its own bytes stay there until
+        // it is taken, for the digest.
+        ByteBuffer bytes;
         std::string start_state;
         Ending ending;
         bool done = false;
@@ -381,30 +410,39 @@ private:
             std::unique_ptr<Part> part;
             Ending ending;
             std::string start_state;
+            ByteBuffer bytes = buffers_.take();
             bool failed = false;
             try {
-                if (index > 0 && read_plain(index, part, start_state, ending)) {
-                    finish(slot, std::move(part), std::move(ending), std::move(start_state), false);
+                if (index > 0 && read_plain(index, bytes, part, start_state, ending)) {
+                    finish(slot, std::move(part), std::move(bytes), std::move(ending), std::move(start_state), false);
                     continue;
                 }
+                bytes.clear();
                 PartReading reading(source_, begin_of(index), index > 0);
                 part = sink_.make_part({index, begin_of(index), false, &reading, size_of(index)});
                 reading.attach(*part);
                 // Part `index` starts at cut index - 1 and stops at a later one.
                 ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, index, &abandon_, slot.dropped.get(),
-                                     [&](size_t n) { bytes_read_.fetch_add(n, std::memory_order_relaxed); });
+                                     [&](std::string_view read) {
+                                         if (digest_ != nullptr) bytes.append(read);
+                                         bytes_read_.fetch_add(read.size(), std::memory_order_relaxed);
+                                     });
+                // The reader looked beyond the part's end for its cut; those bytes are the next part's.
+                bytes.truncate(static_cast<size_t>(ending.end - begin_of(index)));
                 start_state = reading.start_state();
             } catch (...) {
                 failed = true;
             }
-            finish(slot, std::move(part), std::move(ending), std::move(start_state), failed);
+            finish(slot, std::move(part), std::move(bytes), std::move(ending), std::move(start_state), failed);
         }
     }
 
-    void finish(Slot& slot, std::unique_ptr<Part> part, Ending ending, std::string start_state, bool failed) {
+    void finish(Slot& slot, std::unique_ptr<Part> part, ByteBuffer bytes, Ending ending, std::string start_state,
+                bool failed) {
         {
             std::lock_guard lock(mutex_);
             slot.part = std::move(part);
+            slot.bytes = std::move(bytes);
             slot.ending = std::move(ending);
             slot.start_state = std::move(start_state);
             slot.failed = failed;
@@ -415,13 +453,12 @@ private:
 
     // Reads a later part with the plain reader when it can: the part's own bytes up to the next
     // cut, which must then fit. False when expat is to read it instead.
-    bool read_plain(size_t index, std::unique_ptr<Part>& part, std::string& start_state, Ending& ending) {
+    // `buffer` is read into as it stands, never cleared byte by byte first, and keeps the part's
+    // bytes, which its events point into, until the part is taken.
+    bool read_plain(size_t index, ByteBuffer& buffer, std::unique_ptr<Part>& part, std::string& start_state,
+                    Ending& ending) {
         const uint64_t begin = begin_of(index);
         const bool last = index + 1 == slots_.size();
-        // Each worker keeps its buffer from part to part; it is read into as it stands, never
-        // cleared byte by byte first.
-        thread_local ByteBuffer buffer;
-        buffer.clear();
         if (last) {
             // To the real end, which may lie beyond the size the plan saw.
             for (uint64_t at = begin, want = size_of(index) + 1;; want = kBlockBytes) {
@@ -482,6 +519,8 @@ private:
             if (slot->failed || (head_ > 0 && slot->start_state != previous_end)) throw ReadAgain{};
             const Ending ending = slot->ending;
             sink_.take(std::move(slot->part));
+            if (digest_ != nullptr) digest_->update(slot->bytes);
+            buffers_.give_back(std::move(slot->bytes));
             ++taken;
             report_progress();
             if (ending.cut == kNoCut) return taken;
@@ -493,6 +532,7 @@ private:
                     // A part that starts at a cut the part before read past is of no use.
                     slots_[i].dropped->store(true);
                     slots_[i].part.reset();
+                    slots_[i].bytes = {};
                 }
                 head_ = next;
             }
@@ -521,7 +561,9 @@ private:
     const SplitPlan& plan_;
     PartSink& sink_;
     const ReadControl& control_;
+    StreamDigest* digest_;
     std::string fresh_state_;
+    BufferPool buffers_;
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
     std::mutex mutex_;
@@ -563,16 +605,17 @@ std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes) {
 }
 
 size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                  const ReadControl& control) {
+                  const ReadControl& control, StreamDigest* digest) {
     if (plan && !plan->cuts.empty()) {
+        if (digest != nullptr) digest->reset();
         try {
-            ParallelReading reading(source, *plan, sink, control);
+            ParallelReading reading(source, *plan, sink, control, digest);
             return reading.run();
         } catch (const ReadAgain&) {
             sink.restart();
         }
     }
-    read_whole(source, sink, control);
+    read_whole(source, sink, control, digest);
     return 1;
 }
 
@@ -594,7 +637,7 @@ void read_all(const Source& source, Handler& handler, const ReadControl& control
         };
         Handler& handler_;
     } whole(handler);
-    read_whole(source, whole, control);
+    read_whole(source, whole, control, nullptr);
 }
 
 }  // namespace quarnelle::xml

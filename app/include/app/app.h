@@ -88,7 +88,9 @@ public:
     // For tests: runs on the worker thread each time the work tells how far it is.
     void set_work_hook(std::function<void()> hook) { work_hook_ = std::move(hook); }
     // For tests: the running programs that a swap looks at instead of the system's list.
-    void set_running_programs(std::function<std::vector<std::string>()> list) { running_programs_ = std::move(list); }
+    void set_running_programs(std::function<std::optional<std::vector<std::string>>()> list) {
+        running_programs_ = std::move(list);
+    }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -150,7 +152,7 @@ private:
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;
     std::function<void()> work_hook_;
-    std::function<std::vector<std::string>()> running_programs_;
+    std::function<std::optional<std::vector<std::string>>()> running_programs_;
     std::optional<Saved> last_save_;    // the last save, until its fixed file is swapped in
     std::optional<Swapped> last_swap_;  // the last swap, until it is undone
     bool stem_note_logged_ = false;

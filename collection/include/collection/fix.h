@@ -54,6 +54,8 @@ struct FixOptions {
     // Changes each piece of the bytes before it reaches the file: how tests put in a faulty
     // writer, which the read-back must catch.
     std::function<void(std::string& bytes)> fault;
+    // Takes the digests of the bytes read and written (see FixResult), for a swap that may follow.
+    bool digests = false;
 };
 
 struct FixResult {
@@ -61,6 +63,14 @@ struct FixResult {
     bool written = false;         // false when no entry changed: then nothing is written
     size_t verified_entries = 0;  // collection entries read back from the written file
     size_t passes = 1;            // readings of the collection (2 when a later entry overturned)
+    // The collection as the fix read it: its size and modification time, the same before and
+    // after the reading, and with FixOptions::digests the digest of the very bytes read (the
+    // last pass). The output as written: its size and, with digests, the digest of its bytes.
+    uint64_t source_size = 0;
+    int64_t source_modified = 0;
+    std::string source_digest;
+    uint64_t output_size = 0;
+    std::string output_digest;
 };
 
 // Reads the main collection and writes it to `out_path` without the stem markers of every
@@ -70,7 +80,8 @@ struct FixResult {
 // and read back: it must hold exactly the content meant, every element, attribute, text and
 // tail, and as many collection entries. A failure, a cancel or a fix that changes nothing
 // leaves no file behind and an earlier output intact; a symbolic link at `out_path` is
-// replaced, never followed. Throws XmlError when the collection cannot be read,
+// replaced, never followed. A collection whose size or time changed while it was read gives no
+// output. Throws XmlError when the collection cannot be read or changed while it was read,
 // std::system_error naming the file when the output cannot be written, std::runtime_error
 // when the read-back finds a difference, Cancelled.
 FixResult process_main(const std::string& main_nml, const PathSet& need_fix_paths, const std::string& out_path,

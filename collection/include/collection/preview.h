@@ -81,6 +81,16 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
 // The same on a collection text, cut at the given offsets wherever a cut fits.
 PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths, const std::vector<uint64_t>& cuts = {});
 
+// What one whole reading of a file tells of it as a collection.
+struct CollectionCount {
+    std::string root_name;          // the root element's name, as written
+    bool collection_found = false;  // a COLLECTION element stands below the root
+    size_t entries = 0;             // its collection entries
+    std::string digest;             // the digest of the bytes read (xml::byte_digest's form)
+};
+// Reads the whole file. Throws XmlError as preview_lists does.
+CollectionCount count_collection(const std::string& path, const xml::ReadControl& control = {});
+
 // The number of collection entries of a file. Throws XmlError as preview_lists does.
 size_t count_collection_entries(const std::string& path);
 

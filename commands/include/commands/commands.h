@@ -24,9 +24,10 @@ class CommandFailure : public std::runtime_error {
 public:
     enum class Kind { warning, error };
     // Where the command stopped: at an input, reading the playlist file or the collection,
-    // writing the output, finding nothing to remove, or swapping a file in (cause() is then the
-    // whole message as one line).
-    enum class Stage { collection_input, playlist_input, playlist, collection, output, nothing_removed, swap };
+    // writing the output, finding nothing to remove, swapping a file in (cause() is then the
+    // whole message as one line), or before a restore that would put back far fewer tracks
+    // (a question: the same restore may be asked for again, allowing it).
+    enum class Stage { collection_input, playlist_input, playlist, collection, output, nothing_removed, swap, fewer_tracks };
     CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
                    std::string cause, std::string log_line = {})
         : std::runtime_error(text),
@@ -135,16 +136,13 @@ struct Saved {
     std::string out_path;
     RemovalStats stats;
     size_t verified_entries = 0;  // collection entries read back from the written file
-    // The collection as the fix read it (size and time from before the reading, so that a
-    // change meanwhile shows), and the fixed file as written: what a swap checks, once
-    // record_digests() added their digests.
+    // The collection as the fix read it (size and time, unchanged through the reading), and the
+    // fixed file as written: what a swap checks. The digests are there when the fix was asked
+    // for them (FixOptions::digests), of the very bytes read and written; without them no swap
+    // takes the save.
     FileStamp collection;
     FileStamp fixed;
 };
-
-// Adds the digests of the collection and the fixed file to a save's stamps, right after the save,
-// for a swap. A file that cannot be read keeps no digest, and then no swap takes the save.
-void record_digests(Saved& saved, const WorkControl& control = {});
 
 // Reads the main collection afresh, strips the markers of the entries that `need` names and
 // writes the result to `out_path` (the collection's own file is refused). When no entry that

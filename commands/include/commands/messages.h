@@ -83,16 +83,33 @@ inline constexpr std::string_view kFixedFileChanged =
 inline constexpr std::string_view kBackupFailedTitle = "Backup failed";
 inline constexpr std::string_view kSwapFailedTitle = "Swap failed";
 inline constexpr std::string_view kRestoreFailedTitle = "Undo failed";
+inline constexpr std::string_view kCannotRestoreTitle = "Cannot restore";
+inline constexpr std::string_view kFewerTracksTitle = "Far fewer tracks";
+inline constexpr std::string_view kTraktorUnknownTitle = "Cannot check for Traktor";
+inline constexpr std::string_view kChangedWhileSwapping =
+    "the collection changed while swapping (Traktor or a sync client wrote it): it holds what that program wrote, "
+    "and nothing was replaced. Quit Traktor and any sync client, then preview, save and swap again.";
 inline constexpr std::string_view kStemFilesNote =
     "stem files (.stem.mp4) stay on disk as they are: Traktor may read stem data back from a stem file "
     "when it analyses or imports that file again";
 
 // Why a swap (`action` "swap") or a restore ("restore") waits for Traktor to be closed.
 std::string traktor_running(std::string_view program, std::string_view action);
+// Why it waits when the running programs cannot be listed.
+std::string traktor_unknown(std::string_view action);
+
+// Why a file is not put back in the collection's place: it is empty, cannot be read completely,
+// is not a Traktor collection, or is a playlist export.
+std::string not_restorable(std::string_view file, std::string_view why);
+// The question before putting back a file with far fewer tracks than the collection it replaces.
+std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view collection, size_t collection_tracks);
 
 // The question before a swap, and before putting a backup back.
 std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder);
 std::string restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder);
+
+// "1,978": a count with a comma between each three digits.
+std::string count_text(size_t count);
 
 // The log lines after a swap; `undo` says how to undo it.
 std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo);

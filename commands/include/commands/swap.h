@@ -1,8 +1,10 @@
 #pragma once
 // Putting the fixed collection in the place of the collection, and a backup back, the way that
 // loses nothing: with Traktor closed, only when the collection is still the one the fix was made
-// from, after a checked backup in Traktor's own backup folder, in one atomic step, read back
-// afterwards, and put back as it was when anything fails after the backup.
+// from, after a checked backup in Traktor's own backup folder, in one atomic exchange that is
+// checked against the backup before it stands, read back afterwards, and put back as it was when
+// anything fails after the backup. A collection that is a symbolic link stays one: the file it
+// leads to is replaced, in that file's folder.
 
 #include <cstdint>
 #include <functional>
@@ -11,50 +13,58 @@
 #include <string_view>
 #include <vector>
 
+#include "commands/backups.h"
 #include "commands/commands.h"
 #include "platform/files.h"
 
 namespace quarnelle {
 
 // The points where a swap or a restore can be made to fail in tests, each with the file it
-// concerns: a block of a copy about to be written (the copy), the replace about to happen and
-// just done (the collection).
-enum class SwapStep { copy_block, before_replace, after_replace };
+// concerns: a block of a copy about to be written (the copy), the backup just named (the
+// backup), the replace about to happen and just done (the collection).
+enum class SwapStep { copy_block, backup_made, before_replace, after_replace };
 
 struct SwapOptions {
     // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
     // collection is replaced.
     WorkControl control;
-    // The names of the running programs; the system's list when not set.
-    std::function<std::vector<std::string>()> running_programs;
+    // The names of the running programs, nothing when they cannot be listed; the system's list
+    // when not set.
+    std::function<std::optional<std::vector<std::string>>()> running_programs;
     // The time for the backup's name, in seconds since 1970; the clock when not set.
     std::function<int64_t()> now;
     // Called at each step; what it throws fails the step.
     std::function<void(SwapStep, const std::string& path)> fault;
+    // False: replace as where the system cannot exchange two files (tests take that road here).
+    bool exchange = true;
+    // A restore puts back a backup that holds less than half the tracks of the collection it
+    // replaces (see restore_backup).
+    bool allow_fewer_tracks = false;
 };
 
-// True for the name of a running Traktor: "Traktor", "Traktor Pro 4", "traktor pro 3.5.2.exe",
-// "Traktor.exe" (the program's name, optionally "Pro", optionally a version, optionally ".exe",
-// in any letter case).
+// True for the name of a program that may be Traktor: any name that holds "traktor" in any
+// letter case ("Traktor Pro 4", "traktor.exe", "Traktor Pro 4 Helper").
 bool is_traktor_program(std::string_view name);
 
-// The folder of the collection's backups, Traktor's own: "Backup/Collection" beside it.
-std::string backup_folder_of(const std::string& collection);
-// The name Traktor gives a backup of that moment: "collection_2026y12m14d_16h05m09s.nml".
-std::string backup_name(const platform::LocalTime& when);
-// The collection that a backup in a "Backup/Collection" folder belongs to: "collection.nml" two
-// folders up; nothing for a file elsewhere.
-std::optional<std::string> collection_of_backup(const std::string& backup);
+// Stops with a CommandFailure (stage swap) when Traktor runs, or when the running programs cannot
+// be listed (nobody can tell then). `action` names what waits: "swap", "restore".
+void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action);
 
 struct Swapped {
     std::string collection;
     std::string backup;  // the collection as it was, in the backup folder
+    // The collection's digests before and after the swap: an undo later checks that the
+    // collection still holds what the swap put there.
+    std::string digest_before;
+    std::string digest_after;
 };
 
 // Puts the fixed file of `saved` in the place of its collection. Stops with a CommandFailure
 // (stage swap) when Traktor runs, when the collection or the fixed file changed since the save,
-// when the backup cannot be made (nothing changed then) and when the swap fails after the
-// backup (the collection is put back as it was then, and the backup stays).
+// when the backup cannot be made (nothing changed then), when the collection changed while
+// swapping (it is exchanged back, and then holds what it held), and when the swap fails after
+// the backup (the collection is put back as it was then, unless another program wrote it
+// meanwhile, and the backup stays).
 Swapped swap_in(const Saved& saved, const SwapOptions& options = {});
 
 struct Restored {
@@ -64,7 +74,11 @@ struct Restored {
 };
 
 // Puts the backup back in the place of `collection`, after backing up the collection as it is
-// now. Stops as swap_in() does.
-Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options = {});
+// now (a backup named for `reason`). The backup must read completely as a Traktor collection (an
+// NML document with its collection, not a playlist export) and not be empty; one with less than
+// half the tracks of the collection it replaces stops with stage fewer_tracks unless the options
+// allow it. Every refusal comes before anything is written. Stops otherwise as swap_in() does.
+Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options = {},
+                        BackupReason reason = BackupReason::restore);
 
 }  // namespace quarnelle

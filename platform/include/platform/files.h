@@ -87,8 +87,22 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
 // anything stands at `to` already; the new name is on the disk when this returns.
 void rename_new(const std::string& from, const std::string& to, std::error_code& error);
 
+// Exchanges the files `a` and `b` of one folder: afterwards `b` holds what stood at `a` and `a`
+// what stood at `b`, and at every moment `b` names a whole file (Linux renameat2 with
+// RENAME_EXCHANGE, macOS renamex_np with RENAME_SWAP, Windows ReplaceFileW). Fails with
+// std::errc::operation_not_supported where the system or the volume cannot.
+void exchange_files(const std::string& a, const std::string& b, std::error_code& error);
+
+// The file that the symbolic link `path` leads to in the end, through every link on the way, as
+// a full path; nothing when `path` is no symbolic link or leads nowhere.
+std::optional<std::string> link_target(const std::string& path);
+
 // Removes a file; what cannot be removed stays.
 void remove_file(const std::string& path);
+
+// The error of a file that another program holds open without sharing it, once a few tries over
+// about two seconds did not get it (Windows: a sync client, an antivirus, Traktor itself).
+std::error_code held_by_another_program();
 
 // An advisory lock on a file, held until it is destroyed or its program ends, however it ends
 // (the system drops it then). Two locks on one file conflict also within one program. It keeps
@@ -126,6 +140,11 @@ bool standard_error_is_terminal();
 // another hard link, `path` itself not being a symbolic link.
 bool is_same_file_entry(const std::string& path, const std::string& other);
 
+// Which file `path` names, as the system tells files apart (device and inode, volume and file
+// index), symbolic links followed: the same for two names of one file, and different for a file
+// that took the name's place since. Nothing when it cannot be told.
+std::optional<std::pair<uint64_t, uint64_t>> file_identity(const std::string& path);
+
 // The modification time in nanoseconds since an epoch of the system, with the precision the file
 // system keeps (symbolic links followed); nothing when it cannot be read.
 std::optional<int64_t> modification_time(const std::string& path);
@@ -140,6 +159,7 @@ struct LocalTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    bool operator==(const LocalTime&) const = default;
 };
 LocalTime local_time(int64_t seconds_since_1970);
 
@@ -167,6 +187,9 @@ std::string documents_folder();
 
 // Where the last folder separator of `path` stands ("/", and "\" too on Windows), or npos.
 size_t last_separator(std::string_view path);
+// The separator of the last folder of `path` ("/", or "\" on Windows where the path uses it); "/"
+// for a bare file name.
+char separator_of(std::string_view path);
 // The folder part of `path` with its last separator ("/music/" of "/music/a.nml"); "" for a
 // bare file name.
 std::string folder_part(const std::string& path);

@@ -2,6 +2,7 @@
 // The programs that run on this machine, by name, so that quarnelle can refuse to replace a
 // collection while Traktor is open.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace quarnelle::platform {
 // The names of the running programs as the system lists them: on Linux each process's name and
 // the file name of its program ("Traktor Pro 4.exe" of a program run by wine), on macOS the
 // process names (libproc), on Windows the program files (Toolhelp). Some names may come twice.
-std::vector<std::string> running_program_names();
+// Nothing when the list cannot be read at all: then nobody can tell whether Traktor runs.
+std::optional<std::vector<std::string>> running_program_names();
 
 }  // namespace quarnelle::platform

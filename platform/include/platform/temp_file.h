@@ -35,6 +35,8 @@ public:
     void rename_new(const std::string& to, std::error_code& error);
     // Closes and removes the file.
     void remove();
+    // Closes the file and lets it be: it took a place of its own by other means, or is gone.
+    void forget() { placed(); }
 
 private:
     void placed();

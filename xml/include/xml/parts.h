@@ -26,6 +26,8 @@
 
 namespace quarnelle::xml {
 
+class StreamDigest;
+
 struct SplitPlan {
     std::vector<std::string> open_names;  // the elements open around the first ENTRY, outermost first
     std::vector<uint64_t> cuts;           // offsets of "<ENTRY" tags where later parts start, ascending
@@ -93,9 +95,11 @@ struct ReadControl {
 
 // Reads `source` in the parts of `plan`, or in one part without a plan, handing each part to
 // `sink` in order. Returns how many parts were taken (1 when one parser read it all). Throws
-// XmlError with the reader's text, line and column as one parser would, or Cancelled.
+// XmlError with the reader's text, line and column as one parser would, or Cancelled. With a
+// `digest`, every byte the parsers read of the source, to its real end, goes into it once and
+// in order: the digest of the very bytes the document was made of.
 size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                  const ReadControl& control = {});
+                  const ReadControl& control = {}, StreamDigest* digest = nullptr);
 
 // Reads the whole source with one parser into one handler.
 void read_all(const Source& source, Handler& handler, const ReadControl& control = {});
