@@ -349,7 +349,7 @@ void cmd_backups(std::ostream& out, const std::string& collection_typed, bool as
         char row[512];
         std::snprintf(row, sizeof row, "  %-19s  %10s  %14s  %-26s  %s", made.empty() ? "?" : made.c_str(),
                       size_text(b.size).c_str(),
-                      (tracks ? messages::count_text(*tracks) + " tracks" : std::string("unreadable")).c_str(),
+                      (tracks ? messages::tracks_text(*tracks) : std::string("unreadable")).c_str(),
                       by.c_str(), b.name.c_str());
         rows.emplace_back(row);
     }

@@ -107,9 +107,11 @@ std::string count_text(size_t count) {
     return digits;
 }
 
+std::string tracks_text(size_t count) { return count_text(count) + (count == 1 ? " track" : " tracks"); }
+
 std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view collection, size_t collection_tracks) {
-    return std::string(file) + " holds " + count_text(tracks) + " tracks, less than half of the " +
-           count_text(collection_tracks) + " in " + std::string(collection) + ": tracks imported since would be gone";
+    return std::string(file) + " holds " + tracks_text(tracks) + ", less than half of the " +
+           tracks_text(collection_tracks) + " in " + std::string(collection) + ": tracks imported since would be gone";
 }
 
 std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {

@@ -342,7 +342,7 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     if (playlist_export) {
         refuse(messages::kCannotRestoreTitle,
                messages::not_restorable(file, "is a playlist export, not a collection (" +
-                                                  messages::count_text(count.entries) + " tracks)"),
+                                                  messages::tracks_text(count.entries) + ")"),
                file);
     }
     return count;
@@ -393,28 +393,43 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const std::string& original = saved.collection.digest;
     const std::string backup = back_up(target, backup_folder_of(collection), original, options, BackupReason::swap);
     check_traktor_closed(options, collection, kSwap.name);
-    // The fixed file must stand in the folder of the file it replaces; beside a link to another
-    // folder, a checked copy of it goes there.
-    platform::TempFile copy;
-    if (!same_folder(fixed, target)) {
-        try {
-            copy = checked_copy(fixed, target, saved.fixed.digest, options, "copying");
-        } catch (const Cancelled&) {
-            throw;
-        } catch (const std::exception& e) {
-            const std::string text = std::string("cannot copy the fixed file, so nothing was changed: ") + e.what();
-            stop(Kind::error, messages::kSwapFailedTitle, text, target, text);
+    // The fixed file goes in under a temporary name of its own beside the file it replaces, so that
+    // a swap killed midway leaves nothing the next one does not clean up: moved there in the same
+    // folder, or beside a link to another folder, copied there and checked.
+    const bool moved = same_folder(fixed, target);
+    platform::TempFile source;
+    try {
+        std::error_code error;
+        if (moved) {
+            source = platform::TempFile::take_over(fixed, target, error);
+            if (error) throw std::system_error(error, "cannot move '" + fixed + "'");
+        } else {
+            source = checked_copy(fixed, target, saved.fixed.digest, options, "copying");
         }
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const std::exception& e) {
+        const std::string text = std::string("cannot ready the fixed file, so nothing was changed: ") + e.what();
+        stop(Kind::error, messages::kSwapFailedTitle, text, fixed, text);
     }
-    if (control.cancelled()) throw Cancelled();
-    if (control.progress) control.progress("swapping", 0, 0);
-    const std::string source = copy ? copy.path() : fixed;
-    Placing(source, target, original, saved.fixed.digest, backup, options, kSwap).run();
-    if (copy) {
-        // The copy in the linked folder is the collection now, and so is the fixed file.
-        copy.forget();
-        platform::remove_file(fixed);
+    // When the swap does not happen, the fixed file goes back to its name, as long as it is still
+    // what stands under the temporary one.
+    auto give_back = [&] {
+        if (!moved || digest_or_nothing(source.path(), without_cancel(control)) != saved.fixed.digest) return;
+        std::error_code ignored;
+        source.rename_new(fixed, ignored);
+    };
+    try {
+        if (control.cancelled()) throw Cancelled();
+        if (control.progress) control.progress("swapping", 0, 0);
+        Placing(source.path(), target, original, saved.fixed.digest, backup, options, kSwap).run();
+    } catch (...) {
+        give_back();
+        throw;
     }
+    source.forget();
+    // A copy in the linked folder is the collection now, and so is the fixed file.
+    if (!moved) platform::remove_file(fixed);
     return {collection, backup, original, saved.fixed.digest};
 }
 

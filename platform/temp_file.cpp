@@ -13,25 +13,44 @@ constexpr int64_t kSettleNanoseconds = int64_t{2'000'000'000};
 
 }  // namespace
 
-TempFile TempFile::create_beside(const std::string& target, std::error_code& error) {
+namespace {
+
+// Tries `make` on new temporary names beside `target` until one is free; the name it took, or ""
+// with `error` set.
+template <typename Make>
+std::string free_temp_name(const std::string& target, std::error_code& error, Make make) {
     const std::string folder = folder_part(target);
     const std::string name = target.substr(folder.size());
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::random_device seed;
     std::mt19937 rng(seed());
-    TempFile temp;
     for (int attempt = 0;; ++attempt) {
         std::string letters(kLetterCount, ' ');
         for (char& c : letters) c = kLetters[rng() % (sizeof kLetters - 1)];
         std::string path = folder + "." + name + std::string(kMark) + letters + std::string(kEnd);
-        temp.file_ = OutputFile::create_new(path, error);
-        if (!error) {
-            temp.path_ = std::move(path);
-            temp.lock_ = FileLock::try_acquire(temp.path_);
-            return temp;
-        }
-        if (error != std::errc::file_exists || attempt == 100) return temp;
+        make(path, error);
+        if (!error) return path;
+        if (error != std::errc::file_exists || attempt == 100) return {};
     }
+}
+
+}  // namespace
+
+TempFile TempFile::create_beside(const std::string& target, std::error_code& error) {
+    TempFile temp;
+    temp.path_ = free_temp_name(target, error, [&](const std::string& path, std::error_code& e) {
+        temp.file_ = OutputFile::create_new(path, e);
+    });
+    if (!error) temp.lock_ = FileLock::try_acquire(temp.path_);
+    return temp;
+}
+
+TempFile TempFile::take_over(const std::string& file, const std::string& target, std::error_code& error) {
+    TempFile temp;
+    temp.path_ = free_temp_name(target, error,
+                                [&](const std::string& path, std::error_code& e) { platform::rename_new(file, path, e); });
+    if (!error) temp.lock_ = FileLock::try_acquire(temp.path_);
+    return temp;
 }
 
 TempFile::TempFile(TempFile&& other) noexcept

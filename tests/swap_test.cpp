@@ -8,7 +8,9 @@
 #include <functional>
 #include <regex>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <thread>
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -93,7 +95,7 @@ std::optional<std::pair<std::string, std::string>> stop_of(const std::function<v
     try {
         step();
     } catch (const CommandFailure& f) {
-        EXPECT_EQ(f.stage(), CommandFailure::Stage::swap);
+        EXPECT_TRUE(f.stage() == CommandFailure::Stage::swap || f.stage() == CommandFailure::Stage::fewer_tracks);
         EXPECT_EQ(f.file_line(), "file: " + f.file());
         return std::make_pair(f.title(), f.cause());
     }
@@ -112,8 +114,7 @@ struct SavedFolder {
         options.running_programs = [] { return std::optional(std::vector<std::string>{"bash", "Finder"}); };
         options.now = [] { return int64_t{1765728309}; };
     }
-    void save() {
-        FixOptions fixing;
+    void save(FixOptions fixing = {}) {
         fixing.digests = true;
         PreviewAndSave run =
             preview_and_save(checked_inputs(collection, playlist, ""), fixed_output_path(collection), fixing);
@@ -202,6 +203,10 @@ TEST(SwapRefusals, ChangeNothing) {
          "Collection changed", std::string(messages::kFixedFileChanged)},
         {"the fixed file gone", [](SavedFolder& f) { fs::remove(f.saved.out_path); }, "Collection changed",
          std::string(messages::kFixedFileChanged)},
+        // Nobody can tell whether Traktor runs: no swap then.
+        {"the running programs cannot be listed",
+         [](SavedFolder& f) { f.options.running_programs = [] { return std::optional<std::vector<std::string>>(); }; },
+         "Cannot check for Traktor", messages::traktor_unknown("swap")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -281,7 +286,9 @@ TEST_F(Swap, WhenEvenThePutBackFailsItSaysWhereTheBackupIs) {
         if (step != SwapStep::after_replace) return;
         testing::write_file(path, "<NML>cut short");
         // Both copies of the collection as it was: the one swapped out, and the backup.
-        fs::remove(saved.out_path);
+        for (const std::string& name : names_in(dir.file("Traktor"))) {
+            if (platform::is_temp_file_name(name)) fs::remove(dir.file("Traktor/" + name));
+        }
         fs::remove(backup_at(1765728309));
     };
     const auto stop = stop_of([&] { swap_in(saved, options); });
@@ -313,6 +320,262 @@ TEST_F(Swap, RestoreChecksAndPutsBackTheCollectionItReplacedOnAFault) {
     EXPECT_EQ(stop_of([&] { restore_backup(dir.file("none.nml"), collection, options); })->first, "Missing file");
     EXPECT_EQ(stop_of([&] { restore_backup(collection, collection, options); })->first, "Cannot restore");
 }
+
+// ---- What may happen around the swap -----------------------------------------------------------
+
+// A write to the collection after the backup (Traktor starting, a sync client) is never lost:
+// exchanged back, or seen by the last check before the rename.
+TEST(SwapRaces, AWriteToTheCollectionWhileSwappingIsKeptAndRefused) {
+    for (bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchanging" : "renaming");
+        SavedFolder f;
+        f.options.exchange = exchange;
+        const std::string written = f.original + "<!-- imported while swapping -->";
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step == SwapStep::before_replace) testing::write_file(path, written);
+        };
+        EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
+                  std::make_pair(std::string("Collection changed"), std::string(messages::kChangedWhileSwapping)));
+        EXPECT_EQ(testing::read_file(f.collection), written);
+        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+        EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+        f.expect_no_temporary_files();
+    }
+}
+
+// When the read-back fails because another program put its own file in the collection's place,
+// that file stays: only a file quarnelle itself put there is put back.
+TEST(SwapRaces, AFileAnotherProgramPutInPlaceIsNeverOverwritten) {
+    for (bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchanging" : "renaming");
+        SavedFolder f;
+        f.options.exchange = exchange;
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step != SwapStep::after_replace) return;
+            testing::write_file(path + ".sync", "<NML>the sync client's</NML>");
+            fs::rename(path + ".sync", path);
+        };
+        const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+        ASSERT_TRUE(stop);
+        EXPECT_EQ(stop->first, "Swap failed");
+        EXPECT_NE(stop->second.find("another program put a file in its place"), std::string::npos) << stop->second;
+        EXPECT_NE(stop->second.find("copy the backup " + f.backup_at(1765728309)), std::string::npos) << stop->second;
+        EXPECT_EQ(testing::read_file(f.collection), "<NML>the sync client's</NML>");
+        EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+        f.expect_no_temporary_files();
+    }
+}
+
+// The digest a swap compares is of the bytes the fix read: a rewrite after the reading that keeps
+// size and time (a coarse clock) is caught, and one that changes them fails the save itself.
+TEST(SwapDigests, OfTheBytesTheFixRead) {
+    {
+        SavedFolder f;
+        std::string rewritten = f.original;
+        rewritten[rewritten.find("Night Ferry")] = 'B';
+        const auto time = fs::last_write_time(f.collection);
+        bool done = false;
+        FixOptions options;
+        // The collection is read once the fix tells its first progress ("writing" as it reads).
+        options.control.progress = [&](std::string_view phase, uint64_t, uint64_t) {
+            if (phase != "writing" || std::exchange(done, true)) return;
+            testing::write_file(f.collection, rewritten);
+            fs::last_write_time(f.collection, time);
+        };
+        f.save(options);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
+                  std::make_pair(std::string("Collection changed"), std::string(messages::kCollectionChanged)));
+        EXPECT_TRUE(testing::read_file(f.collection) == rewritten);
+    }
+    {
+        SavedFolder f;
+        bool done = false;
+        FixOptions options;
+        options.digests = true;
+        options.control.progress = [&](std::string_view phase, uint64_t, uint64_t) {
+            if (phase == "writing" && !std::exchange(done, true)) {
+                testing::write_file(f.collection, f.original + "<!-- grown -->");
+            }
+        };
+        try {
+            preview_and_save(checked_inputs(f.collection, f.playlist, ""), fixed_output_path(f.collection), options);
+            ADD_FAILURE() << "a collection that changed while it was read was fixed";
+        } catch (const CommandFailure& failure) {
+            EXPECT_EQ(failure.stage(), CommandFailure::Stage::collection);
+            EXPECT_NE(failure.cause().find("changed while it was read"), std::string::npos) << failure.cause();
+        }
+        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);  // the earlier save stays
+    }
+}
+
+constexpr const char* kOneEntry =
+    R"(<?xml version="1.0" encoding="UTF-8"?><NML VERSION="19"><COLLECTION ENTRIES="1"><ENTRY TITLE="Only">)"
+    R"(<LOCATION DIR="/:m/:" FILE="a.mp3" VOLUME="M"></LOCATION></ENTRY></COLLECTION></NML>)";
+
+// Only a whole Traktor collection goes back, and every refusal comes before anything is written.
+TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
+    struct Case {
+        const char* what;
+        std::function<std::string(const SavedFolder&)> content;
+        const char* title;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const SavedFolder&) { return std::string(); }, "Cannot restore", " is empty"},
+        {"a playlist export", [](const SavedFolder& f) { return testing::read_file(f.playlist); }, "Cannot restore",
+         " is a playlist export, not a collection"},
+        {"a collection cut short",
+         [](const SavedFolder& f) { return f.original.substr(0, f.original.size() / 2); }, "Cannot restore",
+         " cannot be read completely ("},
+        {"another XML document", [](const SavedFolder&) { return std::string("<root><COLLECTION/></root>"); },
+         "Cannot restore", " is not a Traktor collection: its root element is <root>, not <NML>"},
+        {"an NML without its collection", [](const SavedFolder&) { return std::string("<NML><PLAYLISTS/></NML>"); },
+         "Cannot restore", " is not a Traktor collection: it has no COLLECTION"},
+        {"far fewer tracks", [](const SavedFolder&) { return std::string(kOneEntry); }, "Far fewer tracks",
+         " holds 1 track, less than half of the 6 tracks in "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFolder f;
+        const std::string candidate = f.dir.file("candidate.nml");
+        testing::write_file(candidate, c.content(f));
+        const auto stop = stop_of([&] { restore_backup(candidate, f.collection, f.options); });
+        ASSERT_TRUE(stop);
+        EXPECT_EQ(stop->first, c.title);
+        EXPECT_EQ(stop->second.find(candidate + c.says), 0u) << stop->second.substr(0, 300);
+        EXPECT_EQ(testing::read_file(f.collection), f.original);
+        EXPECT_FALSE(fs::exists(f.dir.file("Traktor/Backup")));
+        f.expect_no_temporary_files();
+    }
+    // Asked for anyway, the small collection goes back, after a backup of the one it replaces.
+    SavedFolder f;
+    const std::string candidate = f.dir.file("candidate.nml");
+    testing::write_file(candidate, kOneEntry);
+    f.options.allow_fewer_tracks = true;
+    const Restored restored = restore_backup(candidate, f.collection, f.options);
+    EXPECT_EQ(testing::read_file(f.collection), kOneEntry);
+    EXPECT_EQ(testing::read_file(restored.replaced_backup), f.original);
+}
+
+TEST_F(Swap, RestoreWithTheCollectionGonePutsTheBackupInPlace) {
+    const Swapped swapped = swap_in(saved, options);
+    fs::remove(collection);
+    const Restored restored = restore_backup(swapped.backup, collection, options);
+    EXPECT_EQ(testing::read_file(collection), original);
+    EXPECT_EQ(restored.replaced_backup, "");
+    EXPECT_EQ(names_in(backup_folder_of(collection)), std::vector<std::string>{fs::path(swapped.backup).filename().string()});
+    expect_no_temporary_files();
+}
+
+TEST_F(Swap, BackupsAreListedNewestFirstAndOnlyQuarnellesCanBeDeleted) {
+    const Swapped swapped = swap_in(saved, options);
+    options.now = [] { return int64_t{1765728310}; };
+    const Restored undone = restore_backup(swapped.backup, collection, options, BackupReason::undo);
+    const std::string folder = backup_folder_of(collection);
+    const std::string traktors = folder + "/collection_2025y01m01d_10h00m00s.nml";
+    testing::write_file(traktors, original);
+    testing::write_file(folder + "/old copy.nml", "x");
+    testing::write_file(folder + "/notes.txt", "not a backup");
+
+    const std::vector<BackupFile> backups = list_backups(collection);
+    std::vector<std::string> names;
+    for (const BackupFile& b : backups) names.push_back(b.name);
+    EXPECT_EQ(names, (std::vector<std::string>{fs::path(undone.replaced_backup).filename().string(),
+                                               fs::path(swapped.backup).filename().string(),
+                                               "collection_2025y01m01d_10h00m00s.nml", "old copy.nml"}));
+    EXPECT_EQ(backups[0].made_before, BackupReason::undo);
+    EXPECT_EQ(backups[0].size, fixed.size());
+    EXPECT_EQ(backups[1].made_before, BackupReason::swap);
+    EXPECT_EQ(backups[2].made_before, std::nullopt);
+    EXPECT_EQ(backups[2].made, (platform::LocalTime{2025, 1, 1, 10, 0, 0}));
+    EXPECT_EQ(backups[3].made, std::nullopt);
+
+    EXPECT_EQ(stop_of([&] { delete_backup(backups[2]); })->first, "Not deleted");
+    EXPECT_TRUE(fs::exists(traktors));
+    delete_backup(backups[1]);
+    EXPECT_FALSE(fs::exists(swapped.backup));
+}
+
+#ifndef _WIN32
+// DJs keep the collection in a synced folder and link it into Traktor's: the swap and the undo
+// replace the file the link leads to, in its own folder, and the link stays a link.
+TEST(SwapLinks, TheLinkStaysAndTheFileItLeadsToIsReplaced) {
+    testing::TempDir dir;
+    fs::create_directories(dir.file("Sync"));
+    fs::create_directories(dir.file("Traktor"));
+    const std::string synced = dir.file("Sync/collection.nml");
+    const std::string link = dir.file("Traktor/collection.nml");
+    fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), synced);
+    fs::create_symlink("../Sync/collection.nml", link);
+    const std::string original = testing::read_file(synced);
+    FixOptions fixing;
+    fixing.digests = true;
+    const std::string playlist = std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml");
+    const Saved saved = preview_and_save(checked_inputs(link, playlist, ""), fixed_output_path(link), fixing).saved;
+    const std::string fixed = testing::read_file(saved.out_path);
+    SwapOptions options;
+    options.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
+
+    const Swapped swapped = swap_in(saved, options);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "../Sync/collection.nml");
+    EXPECT_EQ(testing::read_file(synced), fixed);
+    EXPECT_EQ(fs::path(swapped.backup).parent_path(), fs::path(dir.file("Traktor/Backup/Collection")));
+    EXPECT_EQ(testing::read_file(swapped.backup), original);
+    EXPECT_FALSE(fs::exists(saved.out_path));
+    EXPECT_EQ(names_in(dir.file("Sync")), std::vector<std::string>{"collection.nml"});
+
+    options.now = [] { return int64_t{1765728400}; };
+    const Restored restored = restore_backup(swapped.backup, link, options, BackupReason::undo);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(testing::read_file(synced), original);
+    EXPECT_EQ(testing::read_file(restored.replaced_backup), fixed);
+    EXPECT_EQ(names_in(dir.file("Sync")), std::vector<std::string>{"collection.nml"});
+    for (const std::string& name : names_in(dir.file("Traktor"))) EXPECT_FALSE(platform::is_temp_file_name(name));
+}
+#endif
+
+TEST(Exchange, TwoFilesTradePlaces) {
+    testing::TempDir dir;
+    testing::write_file(dir.file("a"), "first");
+    testing::write_file(dir.file("b"), "second");
+    std::error_code error;
+    platform::exchange_files(dir.file("a"), dir.file("b"), error);
+    ASSERT_FALSE(error) << error.message();
+    EXPECT_EQ(testing::read_file(dir.file("a")), "second");
+    EXPECT_EQ(testing::read_file(dir.file("b")), "first");
+    EXPECT_EQ(names_in(dir.path().string()), (std::vector<std::string>{"a", "b"}));
+}
+
+#ifdef _WIN32
+// A file that another program holds open without sharing for a moment (OneDrive, an antivirus)
+// is waited for; one held on says so.
+TEST(HeldFiles, AreWaitedForAMomentThenNamed) {
+    testing::TempDir dir;
+    const std::string path = dir.file("collection.nml");
+    testing::write_file(path, "<NML/>");
+    auto hold = [&] {
+        return ::CreateFileW(fs::path(path).wstring().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    };
+    HANDLE held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([&] {
+        ::Sleep(300);
+        ::CloseHandle(held);
+    });
+    std::error_code error;
+    platform::InputFile::open(path, error);
+    release.join();
+    EXPECT_FALSE(error) << error.message();
+
+    held = hold();
+    platform::InputFile::open(path, error);
+    ::CloseHandle(held);
+    EXPECT_EQ(error, platform::held_by_another_program());
+    EXPECT_NE(error.message().find("another program holds the file"), std::string::npos);
+}
+#endif
 
 // ---- Temporary files --------------------------------------------------------------------------
 

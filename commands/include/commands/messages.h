@@ -110,6 +110,8 @@ std::string restore_question(std::string_view backup, std::string_view collectio
 
 // "1,978": a count with a comma between each three digits.
 std::string count_text(size_t count);
+// "1 track", "1,978 tracks".
+std::string tracks_text(size_t count);
 
 // The log lines after a swap; `undo` says how to undo it.
 std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo);

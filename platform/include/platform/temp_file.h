@@ -18,6 +18,9 @@ public:
     // Creates ".<name of target>.quarnelle-<six letters>.tmp" in the folder of `target`, new,
     // with the rights of any new file of the user, and locks it.
     static TempFile create_beside(const std::string& target, std::error_code& error);
+    // Moves the existing `file`, which must stand in the folder of `target`, to such a name beside
+    // `target` and locks it: from then on it is a temporary file like one created here.
+    static TempFile take_over(const std::string& file, const std::string& target, std::error_code& error);
     TempFile(TempFile&& other) noexcept;
     TempFile& operator=(TempFile&& other) noexcept;
     TempFile(const TempFile&) = delete;
