@@ -308,9 +308,14 @@ void cmd_restore(std::ostream& out, const std::string& backup, const std::string
     }
 }
 
+// "378.2 MB", "10 KB" below a megabyte.
 std::string size_text(uint64_t bytes) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+    if (bytes < (1u << 20)) {
+        std::snprintf(text, sizeof text, "%llu KB", static_cast<unsigned long long>((bytes + 1023) / 1024));
+    } else {
+        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
+    }
     return text;
 }
 

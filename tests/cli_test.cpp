@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <streambuf>
@@ -280,8 +281,50 @@ TEST(CliSwap, FixSwapInAndRestore) {
     CliRun text = cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in"});
     ASSERT_EQ(text.status, 0) << text.err;
     EXPECT_NE(text.out.find("\nswapped in: " + collection + " now holds the fixed collection\n"), std::string::npos);
-    EXPECT_NE(text.out.find("\nto undo: quarnelle-cli restore \""), std::string::npos);
+    // The undo line names the collection too, for a collection of another name.
+    const size_t undo = text.out.find("\nto undo: quarnelle-cli restore \"");
+    ASSERT_NE(undo, std::string::npos);
+    EXPECT_NE(text.out.find("_quarnelle-before-swap.nml\" \"" + collection + "\"\n", undo), std::string::npos) << text.out;
     EXPECT_TRUE(text.out.ends_with("when it analyses or imports that file again\n")) << text.out;
+
+    // The backups, newest first, with what quarnelle made them before and their tracks.
+    CliRun listed = cli(dir, {"backups", collection, "--json"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const nlohmann::json backups = nlohmann::json::parse(listed.out)["backups"];
+    ASSERT_EQ(backups.size(), 3u);
+    for (const nlohmann::json& b : backups) {
+        EXPECT_EQ(b["made_by"], "quarnelle");
+        EXPECT_EQ(b["tracks"], 6);
+        EXPECT_EQ(b["size"], std::filesystem::file_size(std::string(b["path"])));
+    }
+    std::multiset<std::string> reasons;
+    for (const nlohmann::json& b : backups) reasons.insert(std::string(b["made_before"]));
+    EXPECT_EQ(reasons, (std::multiset<std::string>{"restore", "swap", "swap"}));
+    CliRun table = cli(dir, {"backups", collection});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_TRUE(table.out.starts_with("backups of " + collection + " in " + dir.file("Traktor/Backup/Collection") +
+                                      " (3)\n"))
+        << table.out;
+    EXPECT_NE(table.out.find(" KB        6 tracks  quarnelle, before restore   collection_"), std::string::npos)
+        << table.out;
+
+    // Only a whole collection goes back; a refusal changes nothing and says why.
+    const std::string now = testing::read_file(collection);
+    testing::write_file(dir.file("empty.nml"), "");
+    CliRun empty = cli(dir, {"restore", dir.file("empty.nml"), collection});
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.err, dir.file("empty.nml") + " is empty, so it was not put back and nothing was changed\n");
+    CliRun exported = cli(dir, {"restore", dir.file("p.nml"), collection});
+    EXPECT_EQ(exported.status, 1);
+    EXPECT_NE(exported.err.find(" is a playlist export, not a collection"), std::string::npos) << exported.err;
+    testing::write_file(dir.file("one.nml"), "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/></ENTRY></COLLECTION></NML>");
+    CliRun fewer = cli(dir, {"restore", dir.file("one.nml"), collection});
+    EXPECT_EQ(fewer.status, 1);
+    EXPECT_TRUE(fewer.err.ends_with("; add --force to put it back anyway\n")) << fewer.err;
+    EXPECT_EQ(testing::read_file(collection), now);
+    EXPECT_EQ(nlohmann::json::parse(cli(dir, {"backups", collection, "--json"}).out)["backups"].size(), 3u);
+    EXPECT_EQ(cli(dir, {"restore", dir.file("one.nml"), collection, "--force"}).status, 0);
+    EXPECT_EQ(testing::read_file(collection), testing::read_file(dir.file("one.nml")));
 
     // What cannot be: a swap-in to another output, a backup that names no collection.
     EXPECT_EQ(cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in", "--output", dir.file("x.nml")}).status, 2);
@@ -289,6 +332,36 @@ TEST(CliSwap, FixSwapInAndRestore) {
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_NE(nowhere.err.find("not in a Backup/Collection folder"), std::string::npos) << nowhere.err;
 }
+
+#ifndef _WIN32
+// With a program named like Traktor running, fix --swap-in refuses before it reads anything.
+TEST(CliSwap, RefusesBeforeAnyWorkWhileTraktorRuns) {
+    testing::TempDir dir;
+    const std::string collection = dir.file("collection.nml");
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
+    const std::string traktor = dir.file("Traktor Pro 4");
+    std::filesystem::copy_file("/bin/sleep", traktor);
+    const pid_t running = ::fork();
+    if (running == 0) {
+        ::execl(traktor.c_str(), traktor.c_str(), "60", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    CliRun refused;
+    for (int tries = 0; tries < 100; ++tries) {  // until the stand-in shows in the process list
+        refused = cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in"});
+        if (refused.status != 0) break;
+        std::filesystem::remove(dir.file("collection.fixed.nml"));
+        ::usleep(20000);
+    }
+    ::kill(running, SIGKILL);
+    ::waitpid(running, nullptr, 0);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.starts_with("Traktor is running (Traktor Pro 4): quit Traktor first.")) << refused.err;
+    EXPECT_EQ(refused.out, "");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+#endif
 
 TEST_F(CliOnExamples, InProcessRunsLikeTheProgram) {
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
