@@ -221,7 +221,7 @@ std::string restore_command(const std::string& backup, const std::string& collec
 }
 
 void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const std::string& output, bool keep_format,
-             bool swap, bool as_json, ProgressLine& progress) {
+             bool swap, bool as_json, ProgressLine& progress, const CliSeams& seams) {
     // Preview and removal run at the same moment here, so the collection is read only once.
     std::string out_path = output.empty() ? fixed_output_path(inputs.main_path) : output;
     FixOptions options;
@@ -251,6 +251,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     auto swap_in_place = [&] {
         SwapOptions swapping;
         swapping.control = progress.control();
+        swapping.fault = seams.swap_fault;
         Swapped swapped = swap_in(run.saved, swapping);
         progress.clear();
         return swapped;
@@ -287,7 +288,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
 }
 
 void cmd_restore(std::ostream& out, const std::string& backup, const std::string& collection_typed, bool force,
-                 ProgressLine& progress) {
+                 ProgressLine& progress, const CliSeams& seams) {
     std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) {
         std::optional<std::string> owner = collection_of_backup(trimmed_input(backup));
@@ -300,6 +301,7 @@ void cmd_restore(std::ostream& out, const std::string& backup, const std::string
     SwapOptions restoring;
     restoring.control = progress.control();
     restoring.allow_fewer_tracks = force;
+    restoring.fault = seams.swap_fault;
     const Restored restored = restore_backup(trimmed_input(backup), collection, restoring);
     progress.clear();
     for (const std::string& line : messages::restored_lines(restored.collection, restored.backup,
@@ -370,7 +372,7 @@ void cmd_backups(std::ostream& out, const std::string& collection_typed, bool as
 
 }  // namespace
 
-int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const CliSeams& seams) {
     CLI::App app{"quarnelle-cli: preview and remove stem metadata in a Traktor collection"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "quarnelle-cli " QUARNELLE_VERSION);
@@ -443,8 +445,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         };
         if (playlists->parsed()) cmd_playlists(out, playlist_path, as_json);
         if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
-        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, as_json, progress);
-        if (restore->parsed()) cmd_restore(out, backup_path, collection_path, force, progress);
+        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, as_json, progress, seams);
+        if (restore->parsed()) cmd_restore(out, backup_path, collection_path, force, progress, seams);
         if (backups->parsed()) cmd_backups(out, collection_path, as_json, progress);
         out.flush();
         if (!out) {

@@ -13,6 +13,8 @@
 #include <streambuf>
 
 #include "cli/cli_app.h"
+#include "commands/backups.h"
+#include "platform/temp_file.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -360,6 +362,108 @@ TEST(CliSwap, RefusesBeforeAnyWorkWhileTraktorRuns) {
     EXPECT_TRUE(refused.err.starts_with("Traktor is running (Traktor Pro 4): quit Traktor first.")) << refused.err;
     EXPECT_EQ(refused.out, "");
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+#endif
+
+#ifndef _WIN32
+// The companion killed (SIGKILL, not an exception) at each step of a swap and of a restore: the
+// collection is always the original or the fixed file byte for byte, a backup is whole or absent,
+// and the next run leaves no temporary file.
+TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
+    namespace fs = std::filesystem;
+    struct Folder {
+        testing::TempDir dir;
+        std::string traktor = dir.file("Traktor");
+        std::string collection = dir.file("Traktor/collection.nml");
+        std::string playlist = dir.file("p.nml");
+        Folder() {
+            fs::create_directories(traktor);
+            fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
+            fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), playlist);
+        }
+        std::vector<std::string> temp_files() const {
+            std::vector<std::string> found;
+            for (const std::string& folder : {traktor, backup_folder_of(collection)}) {
+                if (!fs::is_directory(folder)) continue;
+                for (const auto& e : fs::directory_iterator(folder)) {
+                    if (platform::is_temp_file_name(e.path().filename().string())) found.push_back(e.path().string());
+                }
+            }
+            return found;
+        }
+        std::vector<std::string> backups() const {
+            std::vector<std::string> found;
+            for (const BackupFile& b : list_backups(collection)) found.push_back(b.path);
+            return found;
+        }
+    };
+    // What a collection may hold: the original, or the fixed file, byte for byte.
+    std::string original;
+    std::string fixed;
+    {
+        Folder f;
+        original = testing::read_file(f.collection);
+        ASSERT_EQ(cli_in_process({"fix", f.collection, f.playlist, "--output", f.dir.file("fixed.nml")}).status, 0);
+        fixed = testing::read_file(f.dir.file("fixed.nml"));
+    }
+    // The swap, or the restore of its backup; each set up afresh in its folder.
+    auto swap_args = [](const Folder& f) { return std::vector<std::string>{"fix", f.collection, f.playlist, "--swap-in"}; };
+    auto restore_args = [](const Folder& f) { return std::vector<std::string>{"restore", f.backups().front(), f.collection}; };
+    struct Command {
+        const char* what;
+        bool swapped_first;
+        std::function<std::vector<std::string>(const Folder&)> args;
+    };
+    const Command commands[] = {{"swap", false, swap_args}, {"restore", true, restore_args}};
+    auto run = [](const std::vector<std::string>& args, const CliSeams& seams) {
+        std::vector<const char*> argv{"quarnelle-cli"};
+        for (const auto& a : args) argv.push_back(a.c_str());
+        std::ostringstream out, err;
+        return run_cli(static_cast<int>(argv.size()), argv.data(), out, err, seams);
+    };
+    for (const Command& command : commands) {
+        // The steps the command goes through, counted on a run of its own.
+        size_t steps = 0;
+        {
+            Folder f;
+            if (command.swapped_first) ASSERT_EQ(run(swap_args(f), {}), 0);
+            ASSERT_EQ(run(command.args(f), {[&](SwapStep, const std::string&) { ++steps; }}), 0);
+        }
+        ASSERT_GE(steps, 4u);
+        for (size_t kill_at = 0; kill_at < steps; ++kill_at) {
+            SCOPED_TRACE(std::string(command.what) + " killed at step " + std::to_string(kill_at));
+            Folder f;
+            if (command.swapped_first) ASSERT_EQ(run(swap_args(f), {}), 0);
+            const std::vector<std::string> args = command.args(f);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                size_t step = 0;
+                run(args, {[&](SwapStep, const std::string&) {
+                    if (step++ == kill_at) ::raise(SIGKILL);
+                }});
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+            const std::string now = testing::read_file(f.collection);
+            EXPECT_TRUE(now == original || now == fixed);
+            for (const std::string& backup : f.backups()) {
+                const std::string held = testing::read_file(backup);
+                EXPECT_TRUE(held == original || held == fixed) << backup;
+            }
+            // The next run, once the killed one's files have settled, leaves no temporary file.
+            for (const std::string& left : f.temp_files()) testing::set_modification_time(left, 10);
+            const std::vector<std::string> next = now == original && !command.swapped_first
+                                                      ? swap_args(f)
+                                                      : std::vector<std::string>{"restore", f.backups().front(), f.collection, "--force"};
+            EXPECT_EQ(run(next, {}), 0);
+            EXPECT_EQ(f.temp_files(), std::vector<std::string>{});
+            const std::string after = testing::read_file(f.collection);
+            EXPECT_TRUE(after == original || after == fixed);
+        }
+    }
 }
 #endif
 
