@@ -56,6 +56,8 @@ struct App::Job {
     QString cancelled_text;
     std::function<void()> done;
     std::function<void()> always;
+    // Runs before the box of a command that stopped.
+    std::function<void(const CommandFailure&)> stopped;
 };
 
 namespace {
@@ -111,6 +113,19 @@ QString one_line(const QString& title, const QString& text) {
 }
 
 QString file_name_of(const std::string& path) { return QFileInfo(qs(path)).fileName(); }
+
+// How to run the companion: its full path where it stands beside the program (installs do not
+// put it on the PATH of Windows or macOS), else its name.
+std::string companion_command() {
+#ifdef Q_OS_WIN
+    const QString name = "quarnelle-cli.exe";
+#else
+    const QString name = "quarnelle-cli";
+#endif
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name);
+    if (!QFileInfo(beside).isExecutable()) return name.toStdString();
+    return "\"" + QDir::toNativeSeparators(beside).toStdString() + "\"";
+}
 
 // The numbers of a saved text "a,b,c"; nothing when it holds anything else.
 std::optional<QList<int>> numbers(const std::optional<std::string>& text, qsizetype count) {
@@ -457,6 +472,7 @@ void App::work_finished() {
     } catch (const Cancelled&) {
         log(job->cancelled_text);
     } catch (const CommandFailure& failure) {
+        if (job->stopped) job->stopped(failure);
         show_failure(failure);
     } catch (const std::exception& e) {
         show_box(Dialogs::Kind::Error, qs(messages::kErrorTitle), qs(e.what()));
@@ -488,8 +504,14 @@ void App::set_busy(bool busy) {
 }
 
 void App::update_swap_actions() {
-    swap_action_->setEnabled(!busy() && last_save_.has_value());
-    undo_swap_action_->setEnabled(!busy() && last_swap_.has_value());
+    swap_action_->setEnabled(!busy() && workflow_.can_swap());
+    undo_swap_action_->setEnabled(!busy() && workflow_.can_undo());
+}
+
+void App::show_swapped_mark() {
+    stale_->setText("swapped in: " + file_name_of(workflow_.last_swap()->collection) +
+                    " no longer carries the stem markers of the tracks on the right");
+    stale_->setVisible(true);
 }
 
 void App::note_stem_files() {
@@ -774,16 +796,12 @@ void App::on_preview() {
         [this, result, inputs] { show_preview(inputs, {std::move(*result->targets), std::move(result->rows)}); });
     job_->cancelled_text = "preview cancelled";
     job_->always = [this, result] {
-        if (!result->targets) return;
-        preview_.targets_set = result->targets->target_paths;
-        preview_.targets_list = result->targets->display_list;
+        if (result->targets) workflow_.targets_collected(*result->targets);
     };
 }
 
 void App::show_preview(const Inputs& inputs, Preview preview) {
-    preview_.needfix_list = preview.rows.need_rows;
-    preview_.inputs = inputs;
-    preview_.built = true;
+    workflow_.preview_built(inputs, preview.rows);
     const size_t all_count = preview.rows.all_rows.size();
     const size_t need_count = preview.rows.need_rows.size();
     const size_t missing_count = missing_paths(preview.rows).size();
@@ -801,16 +819,14 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
 }
 
 void App::update_stale_mark() {
-    const Inputs now = shown_inputs();
-    const Inputs& previewed = preview_.inputs;
-    if (!preview_.built || now == previewed) {
+    const Inputs& previewed = workflow_.preview().inputs;
+    const std::vector<std::string> changes = workflow_.changed_since_preview(shown_inputs());
+    if (changes.empty()) {
         stale_->setVisible(false);
         return;
     }
     QStringList changed;
-    if (now.main_path != previewed.main_path) changed << "collection";
-    if (now.playlist_path != previewed.playlist_path) changed << "playlist file";
-    if (now.selection() != previewed.selection()) changed << "playlist";
+    for (const std::string& change : changes) changed << qs(change);
     stale_->setText(qs(messages::preview_line(left_model_->rowCount(), right_model_->rowCount())) +
                     "  — the tables show the preview of " + file_name_of(previewed.main_path) + " with " +
                     file_name_of(previewed.playlist_path) + "; changed since: " + changed.join(", "));
@@ -820,7 +836,7 @@ void App::update_stale_mark() {
 // ---- Remove & save -------------------------------------------------------------------------------
 
 bool App::confirm_stale_save(const Inputs& now) {
-    const Inputs& previewed = preview_.inputs;
+    const Inputs& previewed = workflow_.preview().inputs;
     auto describe = [](const Inputs& in) {
         QString playlist = in.playlist_name ? qs(in.selection_text()) : kPlaylistChoice;
         return "  collection: " + qs(in.main_path) + "\n  playlist file: " + qs(in.playlist_path) +
@@ -843,22 +859,27 @@ void App::on_fix() {
     } catch (const CommandFailure& failure) {
         return show_failure(failure);
     }
-    if (preview_.targets_set.empty()) {
-        log(qs(messages::kNoTargetsLog));
-        return show_box(Dialogs::Kind::Information, qs(messages::kNoTargetsTitle), qs(messages::kNoTargets));
-    }
-    PathSet need = need_set(preview_.needfix_list);
-    if (need.empty()) {
-        log(qs(messages::kNothingToRemoveLog));
-        return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kNothingToDo));
-    }
-    // The need set is the last preview's: a save of other fields asks first, and says so.
     const Inputs now = shown_inputs();
-    const Inputs& previewed = preview_.inputs;
-    if (now != previewed) {
-        if (!confirm_stale_save(now)) return;
-        log(qs(messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text())));
+    switch (workflow_.check_save(now)) {
+        case Workflow::SaveCheck::no_targets:
+            log(qs(messages::kNoTargetsLog));
+            return show_box(Dialogs::Kind::Information, qs(messages::kNoTargetsTitle), qs(messages::kNoTargets));
+        case Workflow::SaveCheck::nothing_to_remove:
+            log(qs(messages::kNothingToRemoveLog));
+            return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kNothingToDo));
+        case Workflow::SaveCheck::all_kept:
+            log(qs(messages::kAllKeptLog));
+            return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kAllKept));
+        case Workflow::SaveCheck::stale: {
+            // The need set is the last preview's: a save of other fields asks first, and says so.
+            if (!confirm_stale_save(now)) return;
+            const Inputs& previewed = workflow_.preview().inputs;
+            log(qs(messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text())));
+            break;
+        }
+        case Workflow::SaveCheck::ready: break;
     }
+    PathSet need = workflow_.save_need();
     FixOptions options;
     options.form = keep_format_->isChecked() ? OutputForm::keep_format : OutputForm::specified;
     auto saved = std::make_shared<Saved>();
@@ -871,14 +892,16 @@ void App::on_fix() {
             *saved = remove_and_save(main_path, need, fixed_output_path(main_path), with_control);
         },
         [this, saved, main_path] {
-            QString summary = qs(messages::summary(saved->out_path, preview_.targets_list.size(),
-                                                   preview_.needfix_list.size(), saved->stats, saved->verified_entries));
+            const PreviewState& previewed = workflow_.preview();
+            QString summary = qs(messages::summary(saved->out_path, previewed.targets_list.size(),
+                                                   previewed.needfix_list.size(), saved->stats, saved->verified_entries));
+            if (workflow_.kept_count() > 0) summary += "\n" + qs(messages::kept_line(workflow_.kept_count()));
             log(summary);
             log(qs(messages::how_to_use(main_path, saved->out_path)));
             log("or press \"swap in…\": it checks that Traktor is closed, backs the collection up and puts the "
                 "fixed file in its place");
             note_stem_files();
-            last_save_ = *saved;
+            workflow_.saved(*saved);
             update_swap_actions();
             // The summary is in the log already, line by line.
             dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
@@ -893,9 +916,15 @@ SwapOptions App::swap_options() const {
 }
 
 void App::swap_in() {
-    if (busy() || !last_save_) return;
-    const Saved saved = *last_save_;
+    if (busy() || !workflow_.can_swap()) return;
+    const Saved saved = *workflow_.last_save();
     const std::string& collection = saved.collection.path;
+    // Traktor is looked for before the question, and again right before the replace.
+    try {
+        check_traktor_closed(swap_options(), collection, "swap");
+    } catch (const CommandFailure& failure) {
+        return show_failure(failure);
+    }
     const int answer = dialogs_->question(
         this, "Swap in", qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
         {"Swap in", "Cancel"}, 0);
@@ -908,21 +937,27 @@ void App::swap_in() {
             *swapped = quarnelle::swap_in(saved, options);
         },
         [this, swapped] {
-            last_save_.reset();
-            last_swap_ = *swapped;
+            workflow_.swapped(*swapped);
             update_swap_actions();
-            const std::string undo = "press \"undo swap\", or run quarnelle-cli restore \"" + swapped->backup + "\"";
+            const std::string undo = "press \"undo swap\", or run " + companion_command() + " restore \"" +
+                                     swapped->backup + "\" \"" + swapped->collection + "\"";
             for (const std::string& line : messages::swapped_lines(swapped->collection, swapped->backup, undo)) {
                 log(qs(line));
             }
+            show_swapped_mark();
             note_stem_files();
         });
     job_->cancelled_text = "swap cancelled: the collection was not replaced";
 }
 
 void App::undo_swap() {
-    if (busy() || !last_swap_) return;
-    const Swapped swap = *last_swap_;
+    if (busy() || !workflow_.can_undo()) return;
+    const Swapped swap = *workflow_.last_swap();
+    try {
+        check_traktor_closed(swap_options(), swap.collection, "restore");
+    } catch (const CommandFailure& failure) {
+        return show_failure(failure);
+    }
     const int answer = dialogs_->question(
         this, "Undo swap", qs(messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection))),
         {"Undo swap", "Cancel"}, 0);
@@ -932,17 +967,24 @@ void App::undo_swap() {
         "checking",
         [options = swap_options(), swap, restored](const WorkControl& control) mutable {
             options.control = control;
-            *restored = restore_backup(swap.backup, swap.collection, options);
+            *restored = quarnelle::undo_swap(swap, options);
         },
         [this, restored] {
-            last_swap_.reset();
+            workflow_.forget_swap();
             update_swap_actions();
+            update_stale_mark();
             for (const std::string& line :
                  messages::restored_lines(restored->collection, restored->backup, restored->replaced_backup)) {
                 log(qs(line));
             }
         });
     job_->cancelled_text = "undo cancelled: the collection was not replaced";
+    // A collection that changed since the swap cannot be undone any more: its backups can.
+    job_->stopped = [this](const CommandFailure& failure) {
+        if (failure.cause() != messages::kChangedSinceSwap) return;
+        workflow_.forget_swap();
+        update_swap_actions();
+    };
 }
 
 }  // namespace quarnelle

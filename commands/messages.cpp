@@ -86,6 +86,8 @@ std::string preview_made_for(std::string_view main_path, std::string_view playli
     return line;
 }
 
+std::string kept_line(size_t kept) { return "kept by choice: " + std::to_string(kept); }
+
 std::string traktor_running(std::string_view program, std::string_view action) {
     return "Traktor is running (" + std::string(program) + "): quit Traktor first. Traktor writes its collection "
            "when it quits, which would undo the " + std::string(action) + ".";

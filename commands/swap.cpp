@@ -433,6 +433,15 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     return {collection, backup, original, saved.fixed.digest};
 }
 
+Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
+    check_traktor_closed(options, swap.collection, kRestore.name);
+    const std::string target = replaced_file(swap.collection, kRestore.name);
+    if (swap.digest_after.empty() || digest_or_nothing(target, options.control) != swap.digest_after) {
+        refuse(messages::kCollectionChangedTitle, std::string(messages::kChangedSinceSwap), swap.collection);
+    }
+    return restore_backup(swap.backup, swap.collection, options, BackupReason::undo);
+}
+
 Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options,
                         BackupReason reason) {
     check_traktor_closed(options, collection, kRestore.name);

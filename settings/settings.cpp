@@ -40,6 +40,28 @@ std::optional<bool> Settings::flag(std::string_view key) const {
 
 void Settings::set_flag(std::string_view key, bool value) { impl_->value[std::string(key)] = value; }
 
+std::optional<std::map<std::string, std::string>> Settings::record(std::string_view key) const {
+    auto it = impl_->value.find(key);
+    if (it == impl_->value.end() || !it->is_object()) return std::nullopt;
+    std::map<std::string, std::string> fields;
+    for (const auto& [name, value] : it->items()) {
+        if (!value.is_string()) return std::nullopt;
+        fields[name] = value.get<std::string>();
+    }
+    return fields;
+}
+
+void Settings::set_record(std::string_view key, const std::map<std::string, std::string>& value) {
+    Json object = Json::object();
+    for (const auto& [name, text] : value) object[name] = text;
+    impl_->value[std::string(key)] = std::move(object);
+}
+
+void Settings::remove(std::string_view key) {
+    auto it = impl_->value.find(key);
+    if (it != impl_->value.end()) impl_->value.erase(it);
+}
+
 bool Settings::operator==(const Settings& other) const { return impl_->value == other.impl_->value; }
 
 namespace {
@@ -166,6 +188,16 @@ void save_setting_text(std::string_view key, std::string_view text) {
 void save_setting_flag(std::string_view key, bool flag) {
     Settings settings = load_config();
     settings.set_flag(key, flag);
+    save_config(settings);
+}
+
+void save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value) {
+    Settings settings = load_config();
+    if (value) {
+        settings.set_record(key, *value);
+    } else {
+        settings.remove(key);
+    }
     save_config(settings);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/workflow.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
@@ -38,15 +39,6 @@ class PillButton;
 }  // namespace ui
 
 class PreviewModel;
-
-// What the window keeps of the last preview; written only by the preview command.
-struct PreviewState {
-    PathSet targets_set;                    // the target set of the last preview that collected one
-    std::vector<std::string> targets_list;  // the same paths in order of first appearance
-    std::vector<PreviewRow> needfix_list;   // the need-fix rows of the last preview that was built
-    Inputs inputs;                          // what that preview was made of
-    bool built = false;                     // a preview has been built since the window opened
-};
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
@@ -80,7 +72,8 @@ public:
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();
 
-    const PreviewState& preview_state() const { return preview_; }
+    const PreviewState& preview_state() const { return workflow_.preview(); }
+    const Workflow& workflow() const { return workflow_; }
     // True while a file dialog of a browse command is open.
     bool dialog_open() const { return dialog_open_; }
     // True while a command reads or writes on the worker thread.
@@ -107,12 +100,15 @@ private:
     void start_work(const QString& phase, std::function<void(const WorkControl&)> work, std::function<void()> done);
     void work_finished();
     void set_busy(bool busy);
-    // Enables "swap in…" after a save and "undo swap" after a swap, while no work runs.
+    // Enables "swap in…" after a save and "undo swap" after a swap (of this run or an earlier one),
+    // while no work runs.
     void update_swap_actions();
     // What a swap or an undo runs with, but the work's control: the list of running programs.
     SwapOptions swap_options() const;
     // The note on stem files, once per window, after the first save or swap.
     void note_stem_files();
+    // Says above the tables that the collection no longer carries the markers on the right.
+    void show_swapped_mark();
     void show_progress(const QString& phase, uint64_t done, uint64_t total);
 
     // Puts a dropped file into its field; a playlist file is scanned. Anything but one file is
@@ -147,14 +143,12 @@ private:
     friend class DialogScope;
 
     std::unique_ptr<Dialogs> dialogs_;
-    PreviewState preview_;
+    Workflow workflow_;
     bool dialog_open_ = false;
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;
     std::function<void()> work_hook_;
     std::function<std::optional<std::vector<std::string>>()> running_programs_;
-    std::optional<Saved> last_save_;    // the last save, until its fixed file is swapped in
-    std::optional<Swapped> last_swap_;  // the last swap, until it is undone
     bool stem_note_logged_ = false;
     // The control that had the focus when work disabled it; it gets the focus back afterwards.
     QPointer<QWidget> focus_before_work_;

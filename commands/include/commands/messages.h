@@ -33,6 +33,10 @@ inline constexpr std::string_view kNoTargets = "Click Preview first to load the 
 inline constexpr std::string_view kNothingToDoTitle = "Nothing to do";
 inline constexpr std::string_view kNothingToDo = "No entries require changes based on the current playlist.";
 inline constexpr std::string_view kDoneTitle = "Done";
+inline constexpr std::string_view kAllKeptLog = "nothing to remove: every track with stem markers is unticked (kept)";
+inline constexpr std::string_view kAllKept =
+    "Every track that carries stem markers is unticked in the right table, so each keeps its markers. Tick the "
+    "tracks to clean.";
 
 inline constexpr std::string_view kScanFound = "playlists found: ";
 inline constexpr std::string_view kScanFoundNone = "no <PLAYLIST> names found; using all tracks in subset";
@@ -51,6 +55,9 @@ std::string missing_line(size_t missing_count, size_t all_count);
 // how many entries were read back from the written file; no line break at the end.
 std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
                     const RemovalStats& stats, size_t verified_entries);
+
+// "kept by choice: 2": the tracks with markers that the save left as they were, on request.
+std::string kept_line(size_t kept);
 
 // How to put the fixed file in place of the collection, with the real file names (two lines).
 std::string how_to_use(std::string_view main_path, std::string_view out_path);
@@ -86,6 +93,9 @@ inline constexpr std::string_view kRestoreFailedTitle = "Undo failed";
 inline constexpr std::string_view kCannotRestoreTitle = "Cannot restore";
 inline constexpr std::string_view kFewerTracksTitle = "Far fewer tracks";
 inline constexpr std::string_view kTraktorUnknownTitle = "Cannot check for Traktor";
+inline constexpr std::string_view kChangedSinceSwap =
+    "the collection changed since the swap (Traktor saved it?), so undoing the swap would lose what changed: nothing "
+    "was changed. To go back to the collection as it was before the swap, put its backup back with \"backups…\".";
 inline constexpr std::string_view kChangedWhileSwapping =
     "the collection changed while swapping (Traktor or a sync client wrote it): it holds what that program wrote, "
     "and nothing was replaced. Quit Traktor and any sync client, then preview, save and swap again.";

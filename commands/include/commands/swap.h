@@ -81,4 +81,9 @@ struct Restored {
 Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options = {},
                         BackupReason reason = BackupReason::restore);
 
+// Puts the collection back as it was before `swap`, while it still holds what the swap put there;
+// when it changed since (Traktor saved it), stops with a CommandFailure (stage swap) before
+// anything is written. The collection as it is then is backed up first ("before undo").
+Restored undo_swap(const Swapped& swap, const SwapOptions& options = {});
+
 }  // namespace quarnelle

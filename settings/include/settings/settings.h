@@ -2,6 +2,7 @@
 // The remembered folder of the file dialogs: a one-line JSON file in ~/.config/quarnelle, and
 // the folder in which the next dialog starts. Best effort throughout: nothing here ever fails.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,12 @@ public:
     // The true/false value of `key`; nothing when the key is absent or its value is no boolean.
     std::optional<bool> flag(std::string_view key) const;
     void set_flag(std::string_view key, bool value);
+    // The object value of `key` whose members are all texts; nothing when the key is absent or
+    // its value is anything else.
+    std::optional<std::map<std::string, std::string>> record(std::string_view key) const;
+    void set_record(std::string_view key, const std::map<std::string, std::string>& value);
+    // Removes `key`; nothing happens when it is absent.
+    void remove(std::string_view key);
 
     // The one-line form of the file: ", " and ": " separators, pure ASCII with "\uXXXX" escapes
     // for everything outside printable ASCII (surrogate pairs beyond U+FFFF), "/" not escaped.
@@ -60,6 +67,8 @@ void save_config(const Settings& data);
 // "keep_format"); failures are ignored.
 void save_setting_text(std::string_view key, std::string_view text);
 void save_setting_flag(std::string_view key, bool flag);
+// The same for a record; nothing for `value` removes the key.
+void save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value);
 
 // The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
 // (~/Documents, or Windows' known folder), else the home folder.
