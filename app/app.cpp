@@ -29,6 +29,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 
+#include "app/backups_window.h"
 #include "app/preview_model.h"
 #include "collection/paths.h"
 #include "collection/text.h"
@@ -56,8 +57,8 @@ struct App::Job {
     QString cancelled_text;
     std::function<void()> done;
     std::function<void()> always;
-    // Runs before the box of a command that stopped.
-    std::function<void(const CommandFailure&)> stopped;
+    // Runs when the command stopped; true when it took care of the stop, so that no box shows.
+    std::function<bool(const CommandFailure&)> stopped;
 };
 
 namespace {
@@ -191,6 +192,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
                                {QKeySequence(Qt::CTRL | Qt::Key_I)}, &App::swap_in);
     undo_swap_action_ = add_command("undo swap", "put the collection back as it was before the swap",
                                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, &App::undo_swap);
+    backups_action_ = add_command("backups…", "the collection's backups: put one back, or delete quarnelle's",
+                                  {QKeySequence(Qt::CTRL | Qt::Key_B)}, &App::show_backups);
     cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
                                  {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
     cancel_action_->setEnabled(false);
@@ -272,6 +275,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     actions_layout->addWidget(swap_button);
     ui::PillButton* undo_button = button_for(actions_, undo_swap_action_, "undo_swap");
     actions_layout->addWidget(undo_button);
+    ui::PillButton* backups_button = button_for(actions_, backups_action_, "backups");
+    actions_layout->addWidget(backups_button);
     update_swap_actions();
     root->addWidget(actions_);
 
@@ -349,7 +354,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     // Tab goes through the window from top to bottom, starting in the collection field.
     const std::vector<QWidget*> tab_order = {main_entry_,  select_main,   subset_entry_, select_subset, playlist_combo_,
                                              scan,         preview_button, keep_format_, fix_button,    swap_button,
-                                             undo_button,  left_table_,   right_table_,  status_};
+                                             undo_button,  backups_button, left_table_,  right_table_,  status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
     main_entry_->setFocus();
 
@@ -472,7 +477,7 @@ void App::work_finished() {
     } catch (const Cancelled&) {
         log(job->cancelled_text);
     } catch (const CommandFailure& failure) {
-        if (job->stopped) job->stopped(failure);
+        if (job->stopped && job->stopped(failure)) return;
         show_failure(failure);
     } catch (const std::exception& e) {
         show_box(Dialogs::Kind::Error, qs(messages::kErrorTitle), qs(e.what()));
@@ -485,7 +490,8 @@ void App::cancel_work() {
 
 void App::set_busy(bool busy) {
     QWidget* focused = focusWidget();
-    for (QAction* action : {select_main_action_, select_subset_action_, scan_action_, preview_action_, fix_action_}) {
+    for (QAction* action :
+         {select_main_action_, select_subset_action_, scan_action_, preview_action_, fix_action_, backups_action_}) {
         action->setEnabled(!busy);
     }
     cancel_action_->setEnabled(busy);
@@ -981,9 +987,79 @@ void App::undo_swap() {
     job_->cancelled_text = "undo cancelled: the collection was not replaced";
     // A collection that changed since the swap cannot be undone any more: its backups can.
     job_->stopped = [this](const CommandFailure& failure) {
-        if (failure.cause() != messages::kChangedSinceSwap) return;
-        workflow_.forget_swap();
-        update_swap_actions();
+        if (failure.cause() == messages::kChangedSinceSwap) {
+            workflow_.forget_swap();
+            update_swap_actions();
+        }
+        return false;
+    };
+}
+
+}  // namespace quarnelle
+
+namespace quarnelle {
+
+void App::show_backups() {
+    if (busy()) return;
+    std::string collection;
+    try {
+        collection = checked_main_path(utf8(main_entry_->text()));
+    } catch (const CommandFailure& failure) {
+        return show_failure(failure);
+    }
+    if (backups_window_) backups_window_->close();
+    backups_window_ = new BackupsWindow(collection, *dialogs_,
+                                        [this, collection](const std::string& backup) { restore_from(backup, collection); }, this);
+    backups_window_->setAttribute(Qt::WA_DeleteOnClose);
+    backups_window_->show();
+}
+
+void App::restore_from(const std::string& backup, const std::string& collection, bool allow_fewer) {
+    if (busy()) return;
+    QWidget* over = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
+    if (!allow_fewer) {
+        try {
+            check_traktor_closed(swap_options(), collection, "restore");
+        } catch (const CommandFailure& failure) {
+            return show_failure(failure);
+        }
+        const int answer = dialogs_->question(
+            over, "Restore a backup",
+            qs(messages::restore_chosen_question(backup, collection, backup_folder_of(collection))),
+            {"Restore", "Cancel"}, 1);
+        if (answer != 0) return;
+    }
+    auto restored = std::make_shared<Restored>();
+    start_work(
+        "checking",
+        [options = swap_options(), backup, collection, allow_fewer, restored](const WorkControl& control) mutable {
+            options.control = control;
+            options.allow_fewer_tracks = allow_fewer;
+            *restored = restore_backup(backup, collection, options);
+        },
+        [this, restored] {
+            // The collection holds the backup now, no longer what a swap put there.
+            if (workflow_.last_swap() && workflow_.last_swap()->collection == restored->collection) {
+                workflow_.forget_swap();
+            }
+            update_swap_actions();
+            update_stale_mark();
+            for (const std::string& line :
+                 messages::restored_lines(restored->collection, restored->backup, restored->replaced_backup)) {
+                log(qs(line));
+            }
+            if (backups_window_) backups_window_->refresh();
+        });
+    job_->cancelled_text = "restore cancelled: the collection was not replaced";
+    // Far fewer tracks: one more question, and the same restore allowed.
+    job_->stopped = [this, backup, collection, over](const CommandFailure& failure) {
+        if (failure.stage() != CommandFailure::Stage::fewer_tracks) return false;
+        log(qs(failure.title()) + ": " + qs(failure.cause()));
+        const int answer = dialogs_->question(over, qs(failure.title()),
+                                              qs(failure.what()) + "\n\nPut it back anyway?",
+                                              {"Put it back", "Cancel"}, 1);
+        if (answer == 0) restore_from(backup, collection, true);
+        return true;
     };
 }
 

@@ -128,6 +128,13 @@ std::string restore_question(std::string_view backup, std::string_view collectio
            std::string(backup_folder) + ". Traktor must be closed.";
 }
 
+std::string restore_chosen_question(std::string_view backup, std::string_view collection,
+                                    std::string_view backup_folder) {
+    return "Put this backup back in the place of your collection?\n\n  backup: " + std::string(backup) +
+           "\n  collection: " + std::string(collection) + "\n\nThe collection as it is now is backed up first, to " +
+           std::string(backup_folder) + ". Traktor must be closed.";
+}
+
 std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo) {
     return {"swapped in: " + std::string(collection) + " now holds the fixed collection",
             "backup of the collection as it was: " + std::string(backup), "to undo: " + std::string(undo)};

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
+#include <QPushButton>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -31,6 +33,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/backups_window.h"
 #include "commands/messages.h"
 #include "collection/paths.h"
 #include "settings/settings.h"
@@ -76,6 +79,7 @@ struct Questions {
     std::vector<int> answers;  // next answers; none left: the box is closed without one
     std::vector<Shown> asked;
     std::vector<QStringList> offered;
+    std::vector<int> defaults;  // the answer Return gives, of each question asked
 };
 
 struct FileDialogs {
@@ -109,7 +113,7 @@ public:
         if (questions_ == nullptr) return -1;
         questions_->asked.push_back({Kind::Information, title, text});
         questions_->offered.push_back(answers);
-        EXPECT_EQ(default_answer, 0);
+        questions_->defaults.push_back(default_answer);
         if (questions_->answers.empty()) return -1;
         int answer = questions_->answers.front();
         questions_->answers.erase(questions_->answers.begin());
@@ -178,6 +182,23 @@ protected:
         main_entry()->setText(QString::fromStdString(main_path));
         subset_entry()->setText(QString::fromStdString(playlist_path));
         click(button("preview"));
+    }
+
+    // A new window, as after a restart of the program.
+    void restart() {
+        app.reset();
+        app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files, &questions));
+        app->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
+    }
+    // Previews the examples, saves and swaps the fixed file in; the collection changes from here.
+    void swap_examples() {
+        preview(main, playlist);
+        click(button("remove_and_save"));
+        main_unchanged.reset();
+        questions.answers = {0};
+        click(button("swap_in"));
+        ASSERT_TRUE(button("undo_swap")->isEnabled());
     }
 
     testing::TempDir dir;
@@ -641,13 +662,13 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
     main_entry()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(order, (QStringList{"main_entry", "select_main", "subset_entry", "select_subset", "playlist_combo",
-                                  "scan_playlists", "preview", "keep_format", "remove_and_save", "tree_left",
-                                  "tree_right", "status"}));
+                                  "scan_playlists", "preview", "keep_format", "remove_and_save", "backups",
+                                  "tree_left", "tree_right", "status"}));
     // Tab leaves the log pane without typing into it.
     const QString log_before = log_text();
     QTest::keyClick(status(), Qt::Key_Tab);
@@ -990,11 +1011,13 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     const std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
     main_unchanged.reset();  // from here on the collection is meant to change
 
-    // Traktor runs: the box says why, with the collection on its last line, and nothing changes.
+    // Traktor runs: the box says why, with the collection on its last line, before any question,
+    // and nothing changes.
     app->set_running_programs([] { return std::vector<std::string>{"Traktor Pro 4"}; });
     shown.clear();
     questions.answers = {0};
     click(button("swap_in"));
+    EXPECT_TRUE(questions.asked.empty());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Traktor is running");
     EXPECT_TRUE(shown[0].text.endsWith("would undo the swap.\nfile: " + QString::fromStdString(main)));
@@ -1052,6 +1075,101 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("Backup/Collection")),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
+    const std::string original = testing::read_file(main);
+    swap_examples();
+    const std::string fixed = testing::read_file(main);
+    restart();
+    EXPECT_TRUE(button("undo_swap")->isEnabled());
+    EXPECT_FALSE(button("swap_in")->isEnabled());
+    questions = {};
+    questions.answers = {0};
+    click(button("undo_swap"));
+    EXPECT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(testing::read_file(main), original);
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+    restart();
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+
+    // Swapped again, then Traktor saved the collection: the undo explains, changes nothing and
+    // is gone; the backups still are there.
+    swap_examples();
+    restart();
+    testing::write_file(main, fixed + "<!-- Traktor saved -->");
+    shown.clear();
+    questions.answers = {0};
+    click(button("undo_swap"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Collection changed");
+    EXPECT_TRUE(shown[0].text.startsWith(QString::fromStdString(std::string(messages::kChangedSinceSwap))));
+    EXPECT_EQ(testing::read_file(main), fixed + "<!-- Traktor saved -->");
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+    restart();
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+}
+
+TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
+    const std::string original = testing::read_file(main);
+    swap_examples();
+    const std::string fixed = testing::read_file(main);
+    // One of Traktor's own, with a single track.
+    const std::string traktors = dir.file("Backup/Collection/collection_2025y01m01d_10h00m00s.nml");
+    testing::write_file(traktors, "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/></ENTRY></COLLECTION></NML>");
+
+    click(button("backups"));
+    auto* window = app->findChild<BackupsWindow*>();
+    ASSERT_NE(window, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->counting(), 20000);
+    ASSERT_EQ(window->backups().size(), 2u);
+    EXPECT_EQ(window->backups()[0].made_before, BackupReason::swap);
+    EXPECT_EQ(window->backups()[1].path, traktors);
+    EXPECT_EQ(window->tracks(), (std::vector<std::optional<size_t>>{6, 1}));
+    auto* list = window->findChild<QTreeWidget*>("backup_list");
+    QTRY_COMPARE(list->topLevelItem(0)->text(2), QString("6"));
+    EXPECT_EQ(list->topLevelItem(0)->text(3), "quarnelle, before swap");
+    EXPECT_EQ(list->topLevelItem(1)->text(3), "Traktor");
+    auto* restore = window->findChild<QPushButton*>("restore_backup");
+    auto* remove = window->findChild<QPushButton*>("delete_backup");
+
+    // Traktor's own cannot be deleted; put back, it asks again for its single track, and "Cancel"
+    // leaves everything as it was.
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_FALSE(remove->isEnabled());
+    questions = {};
+    questions.answers = {0, 1};
+    restore->click();
+    settle();
+    ASSERT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(questions.asked[0].title, "Restore a backup");
+    EXPECT_EQ(questions.asked[1].title, "Far fewer tracks");
+    EXPECT_EQ(testing::read_file(main), fixed);
+    EXPECT_EQ(window->backups().size(), 2u);
+
+    // The swap's backup goes back; the collection it replaces gets a backup of its own.
+    list->setCurrentItem(list->topLevelItem(0));
+    questions.answers = {0};
+    restore->click();
+    settle();
+    EXPECT_EQ(testing::read_file(main), original);
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+    ASSERT_EQ(window->backups().size(), 3u);
+    EXPECT_EQ(window->backups()[0].made_before, BackupReason::restore);
+    EXPECT_TRUE(log_text().contains(QString::fromStdString("\nput back: " + main + " holds the backup ")));
+
+    // Deleting quarnelle's after a question: "Cancel" keeps it, "Delete" removes it.
+    list->setCurrentItem(list->topLevelItem(0));
+    ASSERT_TRUE(remove->isEnabled());
+    questions.answers = {1};
+    remove->click();
+    EXPECT_EQ(window->backups().size(), 3u);
+    EXPECT_EQ(questions.defaults.back(), 1);  // Return keeps them
+    questions.answers = {0};
+    remove->click();
+    EXPECT_EQ(window->backups().size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(traktors));
+    window->close();
 }
 
 // The whole flow from the keyboard with the real boxes, each answered with Return (its default

@@ -38,14 +38,16 @@ class HeaderCanvas;
 class PillButton;
 }  // namespace ui
 
+class BackupsWindow;
 class PreviewModel;
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
-// "keep_format", "remove_and_save", "swap_in", "undo_swap", "cancel", "progress", "stale",
-// "actions", "logo", "tree_left", "tree_right", "status". Every command is a QAction with its
-// shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in, Ctrl+Shift+I
-// to undo it, Escape to cancel; ⌘ on macOS), and files can be dropped on the window.
+// "keep_format", "remove_and_save", "swap_in", "undo_swap", "backups", "cancel", "progress",
+// "stale", "actions", "logo", "tree_left", "tree_right", "status". Every command is a QAction
+// with its shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in,
+// Ctrl+Shift+I to undo it, Ctrl+B for the backups, Escape to cancel; ⌘ on macOS), and files can
+// be dropped on the window.
 class App : public QWidget {
     Q_OBJECT
 public:
@@ -69,6 +71,11 @@ public:
     void swap_in();
     // Puts the backup of the last swap back, after a question.
     void undo_swap();
+    // Opens the "backups…" window of the collection that the field names.
+    void show_backups();
+    // Puts a backup back in the place of `collection`, after a question; with `allow_fewer` also
+    // one that holds less than half its tracks.
+    void restore_from(const std::string& backup, const std::string& collection, bool allow_fewer = false);
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();
 
@@ -177,6 +184,8 @@ private:
     QAction* fix_action_ = nullptr;
     QAction* swap_action_ = nullptr;
     QAction* undo_swap_action_ = nullptr;
+    QAction* backups_action_ = nullptr;
+    QPointer<BackupsWindow> backups_window_;
     QAction* cancel_action_ = nullptr;
 };
 

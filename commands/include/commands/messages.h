@@ -117,6 +117,9 @@ std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view 
 // The question before a swap, and before putting a backup back.
 std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder);
 std::string restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder);
+// The question before putting a backup chosen from the list back.
+std::string restore_chosen_question(std::string_view backup, std::string_view collection,
+                                    std::string_view backup_folder);
 
 // "1,978": a count with a comma between each three digits.
 std::string count_text(size_t count);

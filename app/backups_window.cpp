@@ -1,0 +1,191 @@
+#include "app/backups_window.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "collection/preview.h"
+#include "commands/commands.h"
+#include "commands/messages.h"
+#include "xml/error.h"
+
+namespace quarnelle {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+enum Column { kMade, kSize, kTracks, kMadeBy, kFile };
+
+QString size_text(uint64_t bytes) {
+    if (bytes < (1u << 20)) return QString("%1 KB").arg((bytes + 1023) / 1024);
+    return QString("%1 MB").arg(static_cast<double>(bytes) / (1 << 20), 0, 'f', 1);
+}
+
+QString made_by(const BackupFile& b) {
+    if (b.made_before) return "quarnelle, before " + qs(reason_word(*b.made_before));
+    return b.made ? "Traktor" : "";
+}
+
+}  // namespace
+
+BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::function<void(const std::string&)> restore,
+                             QWidget* parent)
+    : QDialog(parent), collection_(std::move(collection)), dialogs_(dialogs), restore_(std::move(restore)) {
+    setWindowTitle("Backups of " + QDir::toNativeSeparators(qs(collection_)));
+    resize(900, 420);
+    auto* layout = new QVBoxLayout(this);
+    auto* where = new QLabel("in " + QDir::toNativeSeparators(qs(backup_folder_of(collection_))), this);
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(where);
+    list_ = new QTreeWidget(this);
+    list_->setObjectName("backup_list");
+    list_->setRootIsDecorated(false);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setHeaderLabels({"made", "size", "tracks", "made by", "file"});
+    list_->header()->setStretchLastSection(true);
+    list_->setColumnWidth(kMade, 170);
+    list_->setColumnWidth(kSize, 90);
+    list_->setColumnWidth(kTracks, 90);
+    list_->setColumnWidth(kMadeBy, 190);
+    layout->addWidget(list_, 1);
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const QString& text, const char* name, void (BackupsWindow::*command)()) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, command);
+        buttons->addWidget(b);
+        return b;
+    };
+    restore_button_ = button("restore…", "restore_backup", &BackupsWindow::restore_chosen);
+    show_button_ = button("show in folder", "show_backup", &BackupsWindow::show_chosen);
+    delete_button_ = button("delete…", "delete_backup", &BackupsWindow::delete_chosen);
+    buttons->addStretch(1);
+    auto* close = new QPushButton("close", this);
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &BackupsWindow::update_buttons);
+    connect(list_, &QTreeWidget::itemDoubleClicked, this, &BackupsWindow::restore_chosen);
+    refresh();
+}
+
+BackupsWindow::~BackupsWindow() { stop_counting(); }
+
+void BackupsWindow::closeEvent(QCloseEvent* event) {
+    stop_counting();
+    QDialog::closeEvent(event);
+}
+
+void BackupsWindow::stop_counting() {
+    stop_ = true;
+    counting_.waitForFinished();
+    stop_ = false;
+}
+
+void BackupsWindow::refresh() {
+    stop_counting();
+    backups_ = list_backups(collection_);
+    tracks_.assign(backups_.size(), std::nullopt);
+    list_->clear();
+    for (const BackupFile& b : backups_) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(kMade, b.made ? qs(moment_text(*b.made)) : QString());
+        item->setText(kSize, size_text(b.size));
+        item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(kTracks, "…");
+        item->setTextAlignment(kTracks, Qt::AlignRight | Qt::AlignVCenter);
+        item->setText(kMadeBy, made_by(b));
+        item->setText(kFile, qs(b.name));
+        item->setToolTip(kFile, QDir::toNativeSeparators(qs(b.path)));
+    }
+    if (!backups_.empty()) list_->setCurrentItem(list_->topLevelItem(0));
+    update_buttons();
+    // The track counts, one backup after another, each shown once it is read.
+    std::vector<std::string> paths;
+    for (const BackupFile& b : backups_) paths.push_back(b.path);
+    counting_.setFuture(QtConcurrent::run([this, paths] {
+        for (size_t i = 0; i < paths.size() && !stop_; ++i) {
+            std::optional<size_t> count;
+            try {
+                const CollectionCount read = count_collection(paths[i], {&stop_, nullptr});
+                if (read.collection_found) count = read.entries;
+            } catch (const XmlError&) {
+            } catch (const Cancelled&) {
+                return;
+            }
+            QMetaObject::invokeMethod(this, [this, i, count, path = paths[i]] {
+                if (i >= backups_.size() || backups_[i].path != path) return;
+                tracks_[i] = count;
+                list_->topLevelItem(static_cast<int>(i))
+                    ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
+            }, Qt::QueuedConnection);
+        }
+    }));
+}
+
+std::vector<const BackupFile*> BackupsWindow::chosen() const {
+    std::vector<const BackupFile*> found;
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        if (list_->topLevelItem(i)->isSelected()) found.push_back(&backups_[static_cast<size_t>(i)]);
+    }
+    return found;
+}
+
+void BackupsWindow::update_buttons() {
+    const std::vector<const BackupFile*> picked = chosen();
+    restore_button_->setEnabled(picked.size() == 1);
+    show_button_->setEnabled(picked.size() == 1);
+    delete_button_->setEnabled(!picked.empty() && std::all_of(picked.begin(), picked.end(), [](const BackupFile* b) {
+                                   return b->made_before.has_value();
+                               }));
+    delete_button_->setToolTip("delete the chosen backups that quarnelle made; Traktor's own stay");
+}
+
+void BackupsWindow::restore_chosen() {
+    const std::vector<const BackupFile*> picked = chosen();
+    if (picked.size() != 1) return;
+    restore_(picked.front()->path);
+}
+
+void BackupsWindow::show_chosen() {
+    const std::vector<const BackupFile*> picked = chosen();
+    if (picked.size() != 1) return;
+    // The file managers open a folder; the backup's name is on the window's list.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(qs(backup_folder_of(collection_))));
+}
+
+void BackupsWindow::delete_chosen() {
+    const std::vector<const BackupFile*> picked = chosen();
+    if (picked.empty()) return;
+    QStringList names;
+    uint64_t bytes = 0;
+    for (const BackupFile* b : picked) {
+        names << "  " + qs(b->name);
+        bytes += b->size;
+    }
+    const QString text = QString("Delete %1 backup%2 that quarnelle made (%3)?\n\n%4\n\nThey cannot be brought back.")
+                             .arg(picked.size())
+                             .arg(picked.size() == 1 ? "" : "s")
+                             .arg(size_text(bytes), names.join("\n"));
+    if (dialogs_.question(this, "Delete backups", text, {"Delete", "Cancel"}, 1) != 0) return;
+    for (const BackupFile* b : picked) {
+        try {
+            delete_backup(*b);
+        } catch (const CommandFailure& failure) {
+            dialogs_.message(this, Dialogs::Kind::Warning, qs(failure.title()), qs(failure.what()));
+        }
+    }
+    refresh();
+}
+
+}  // namespace quarnelle
