@@ -362,6 +362,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     setAcceptDrops(true);
     restore_geometry();
     log(qs(messages::kReady));
+    if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
+        log(qs(messages::last_swap_line(swap->collection, swap->backup)));
+    }
 }
 
 App::~App() {

@@ -135,6 +135,11 @@ std::string restore_chosen_question(std::string_view backup, std::string_view co
            std::string(backup_folder) + ". Traktor must be closed.";
 }
 
+std::string last_swap_line(std::string_view collection, std::string_view backup) {
+    return "the last swap, into " + std::string(collection) + ", can still be undone: \"undo swap\" puts back " +
+           std::string(backup);
+}
+
 std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo) {
     return {"swapped in: " + std::string(collection) + " now holds the fixed collection",
             "backup of the collection as it was: " + std::string(backup), "to undo: " + std::string(undo)};

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real window on Xvfb, driven by the keyboard alone as a DJ would: type the two paths, Return
-# to scan, Ctrl+P, Ctrl+S, Return on "Done", Ctrl+I, Return on the question, Ctrl+Shift+I,
-# Return. It takes a screenshot after each step into build/keyboard-check/<size>/ and checks the
+# to scan, Ctrl+P, Ctrl+S, Return on "Done", Ctrl+I, Return on the question; then the program is
+# closed and started again, and Ctrl+Shift+I, Return undoes the swap. It takes a screenshot after each step into build/keyboard-check/<size>/ and checks the
 # collection's bytes after each step: unchanged, fixed after the swap, as before after the undo.
 #   scripts/keyboard-check.sh [WIDTHxHEIGHT ...]   (default: 1920x1080 1366x768)
 set -euo pipefail
@@ -24,9 +24,12 @@ for size in "${sizes[@]}"; do
   xvfb=$!
   sleep 1
   export DISPLAY=$display
-  HOME=$out/home QT_QPA_PLATFORM=xcb "$program" >"$out/window.log" 2>&1 &
-  window=$!
-  sleep 3
+  start() {
+    HOME=$out/home QT_QPA_PLATFORM=xcb "$program" >>"$out/window.log" 2>&1 &
+    window=$!
+    sleep 3
+  }
+  start
   shot() { import -window root "$out/$1.png"; }
   key() { xdotool key --clearmodifiers "$@"; sleep 0.6; }
   # Xvfb has no window manager: give the window the keyboard focus, as one would.
@@ -48,6 +51,10 @@ for size in "${sizes[@]}"; do
   focus; key ctrl+s; sleep 1; shot 2-done-box; key Return; expect save "$original"
   fixed=$(digest "$out/Traktor/collection.fixed.nml" 2>/dev/null || echo none)
   focus; key ctrl+i; sleep 1; shot 3-swap-question; key Return; sleep 1; shot 4-swapped; expect "swap in" "$fixed"
+  # A restart: the undo outlives the window.
+  kill "$window"; wait "$window" 2>/dev/null || true
+  start
+  focus; shot 5-restarted
   focus; key ctrl+shift+i; sleep 1; shot 5-undo-question; key Return; sleep 1; shot 6-undone; expect undo "$original"
   echo "  backups: $(ls "$out/Traktor/Backup/Collection" 2>/dev/null | tr '\n' ' ')"
   kill "$window" "$xvfb" 2>/dev/null || true

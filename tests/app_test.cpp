@@ -1084,6 +1084,7 @@ TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     restart();
     EXPECT_TRUE(button("undo_swap")->isEnabled());
     EXPECT_FALSE(button("swap_in")->isEnabled());
+    EXPECT_TRUE(log_text().contains("\nthe last swap, into " + QString::fromStdString(main) + ", can still be undone"));
     questions = {};
     questions.answers = {0};
     click(button("undo_swap"));
@@ -1187,12 +1188,12 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     auto digest = [&] { return stamp_file(main).digest; };
     const std::string original = digest();
 
-    App app;
-    app.show();
-    app.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
-    app.findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(main));
-    app.findChild<QLineEdit*>("subset_entry")->setText(QString::fromStdString(dir.file("p.nml")));
+    auto app = std::make_unique<App>();
+    app->show();
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    app->findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(main));
+    app->findChild<QLineEdit*>("subset_entry")->setText(QString::fromStdString(dir.file("p.nml")));
     int boxes = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
@@ -1203,14 +1204,14 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     });
     answer.start(100);
     auto press = [&](QKeySequence keys) {
-        app.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&app));
-        QTest::keySequence(&app, keys);
-        QTRY_VERIFY_WITH_TIMEOUT(!app.busy(), 20000);
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        QTest::keySequence(app.get(), keys);
+        QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000);
         QTest::qWait(300);  // the box that ends the command, answered
     };
     press(QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_EQ(app.preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
     EXPECT_EQ(digest(), original);
     press(QKeySequence(Qt::CTRL | Qt::Key_S));  // the "Done" box
     EXPECT_EQ(boxes, 1);
@@ -1219,6 +1220,9 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     press(QKeySequence(Qt::CTRL | Qt::Key_I));  // the question, "Swap in"
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(digest(), fixed);
+    // The program ends and starts again: the undo is still there.
+    app = std::make_unique<App>();
+    app->show();
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));  // the question, "Undo swap"
     EXPECT_EQ(boxes, 3);
     EXPECT_EQ(digest(), original);

@@ -126,6 +126,9 @@ std::string count_text(size_t count);
 // "1 track", "1,978 tracks".
 std::string tracks_text(size_t count);
 
+// The log line of a window that starts with a swap of an earlier run that can still be undone.
+std::string last_swap_line(std::string_view collection, std::string_view backup);
+
 // The log lines after a swap; `undo` says how to undo it.
 std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo);
 // The log lines after a backup was put back; `replaced_backup` is "" when there was no collection.
