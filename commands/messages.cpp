@@ -104,9 +104,13 @@ std::string not_restorable(std::string_view file, std::string_view why) {
 }
 
 std::string count_text(size_t count) {
-    std::string digits = std::to_string(count);
-    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return digits;
+    const std::string digits = std::to_string(count);
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::string tracks_text(size_t count) { return count_text(count) + (count == 1 ? " track" : " tracks"); }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "commands/commands.h"
+#include "commands/messages.h"
 #include "collection/paths.h"
 #include "test_util.h"
 
@@ -136,6 +137,15 @@ TEST_F(Commands, OneReadingGivesWhatTheStepsGive) {
     EXPECT_EQ(preview_and_save({main, dir.file("clean.nml"), std::nullopt}, dir.file("x.nml")).outcome,
               PreviewAndSave::Outcome::nothing_to_remove);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.nml")));
+}
+
+TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
+    const std::pair<size_t, const char*> cases[] = {{0, "0"},         {7, "7"},          {999, "999"},
+                                                    {1000, "1,000"},  {1978, "1,978"},   {200000, "200,000"},
+                                                    {1234567, "1,234,567"}};
+    for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count), text);
+    EXPECT_EQ(messages::tracks_text(1), "1 track");
+    EXPECT_EQ(messages::tracks_text(1978), "1,978 tracks");
 }
 
 }  // namespace
