@@ -102,12 +102,15 @@ public:
         CollectionWalk::End ended = walk_.end();
         if (ended.entry == nullptr || !ended.live) return;
         ++entries;
-        if (lookup) lookup->take(*ended.entry);
+        if (!lookup) return;
+        lookup->take(*ended.entry);
+        if (ended.entry->path) volumes.take(*ended.entry->path);
     }
 
     bool collection_found() const { return walk_.collection_found(); }
 
     std::optional<EntryLookup> lookup;
+    Volumes volumes;
     size_t entries = 0;
     std::string root_name;
 
@@ -135,15 +138,18 @@ public:
         }
         entries += part.entries;
         if (lookup) lookup->append(std::move(*part.lookup));
+        volumes.merge(part.volumes);
     }
     void restart() override {
         entries = 0;
         collection_found = false;
         root_name.clear();
+        volumes = {};
         if (lookup) lookup->clear();
     }
 
     std::optional<EntryLookup> lookup;
+    Volumes volumes;
     size_t entries = 0;
     bool collection_found = false;
     std::string root_name;
@@ -161,6 +167,7 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
     xml::read_parts(source, xml::plan_split(source), sink, control);
     PreviewResult rows = sink.lookup->rows(target_paths);
     rows.root_name = std::move(sink.root_name);
+    rows.volumes = std::move(sink.volumes);
     return rows;
 }
 
@@ -171,6 +178,7 @@ PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
     xml::read_parts(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink);
     PreviewResult rows = sink.lookup->rows(target_paths);
     rows.root_name = std::move(sink.root_name);
+    rows.volumes = std::move(sink.volumes);
     return rows;
 }
 

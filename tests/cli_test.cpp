@@ -426,14 +426,18 @@ TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
         size_t steps = 0;
         {
             Folder f;
-            if (command.swapped_first) ASSERT_EQ(run(swap_args(f), {}), 0);
+            if (command.swapped_first) {
+                ASSERT_EQ(run(swap_args(f), {}), 0);
+            }
             ASSERT_EQ(run(command.args(f), {[&](SwapStep, const std::string&) { ++steps; }}), 0);
         }
         ASSERT_GE(steps, 4u);
         for (size_t kill_at = 0; kill_at < steps; ++kill_at) {
             SCOPED_TRACE(std::string(command.what) + " killed at step " + std::to_string(kill_at));
             Folder f;
-            if (command.swapped_first) ASSERT_EQ(run(swap_args(f), {}), 0);
+            if (command.swapped_first) {
+                ASSERT_EQ(run(swap_args(f), {}), 0);
+            }
             const std::vector<std::string> args = command.args(f);
             const pid_t child = ::fork();
             if (child == 0) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "collection/paths.h"
+#include "collection/volumes.h"
 
 namespace quarnelle {
 namespace {
@@ -108,6 +109,34 @@ TEST(FixedOutputPath, Table) {
 #endif
     };
     for (const auto& [main, expected] : cases) EXPECT_EQ(fixed_output_path(main), expected) << main;
+}
+
+// Paths as the DJ's system writes them, decided by the volumes the collection names.
+TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
+    Volumes volumes;
+    for (const char* track : {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
+                              "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
+        volumes.take(track);
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        // Track paths of the collection.
+        {"/Volumes/D:/Traktor_Library/Shogun/Technimatic_-_Dirty_Hands.stem.mp4",
+         "D:\\Traktor_Library\\Shogun\\Technimatic_-_Dirty_Hands.stem.mp4"},
+        {"/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Users/dj/Music/c.mp3"},
+        {"/Volumes/Tunes/Crates/d.mp3", "/Volumes/Tunes/Crates/d.mp3"},
+        // Playlist keys: the volume without "/Volumes/", a drive without its colon.
+        {"/D/Traktor_Library/x.mp3", "D:\\Traktor_Library\\x.mp3"},
+        {"/C/Users/dj/y.mp3", "C:\\Users\\dj\\y.mp3"},
+        {"/Macintosh HD/Users/dj/Music/c.mp3", "/Users/dj/Music/c.mp3"},
+        {"/Tunes/Crates/d.mp3", "/Volumes/Tunes/Crates/d.mp3"},
+        // Volumes the collection does not name stay as they are.
+        {"/E/Music/z.mp3", "/E/Music/z.mp3"},
+        {"/Volumes/Other/z.mp3", "/Volumes/Other/z.mp3"},
+        {"/Users/dj/z.mp3", "/Users/dj/z.mp3"},
+        {"relative.mp3", "relative.mp3"},
+    };
+    for (const auto& [track, shown] : cases) EXPECT_EQ(volumes.display(track), shown) << track;
+    EXPECT_EQ(Volumes().display("/D/x.mp3"), "/D/x.mp3");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     void TearDown() override { qputenv(testing::kHomeVariable, home_before); }
 
     // A workflow with a preview of two targets, one of which carries markers.
-    void previewed(Workflow& w, const Inputs& inputs) {
+    void previewed(Workflow& w, const Inputs& made_of) {
         TargetSet targets;
         targets.target_paths = paths({"/m/a.mp3", "/m/b.mp3"});
         targets.display_list = {"/m/a.mp3", "/m/b.mp3"};
@@ -46,7 +46,7 @@ protected:
         PreviewResult rows;
         rows.all_rows = {row("/m/a.mp3", false), row("/m/b.mp3", true), row("/m/c.mp3", true)};
         rows.need_rows = {row("/m/b.mp3", true), row("/m/c.mp3", true)};
-        w.preview_built(inputs, rows);
+        w.preview_built(made_of, rows);
     }
 
     testing::TempDir dir;

@@ -9,6 +9,7 @@
 
 #include "collection/nml.h"
 #include "collection/playlist.h"
+#include "collection/volumes.h"
 #include "collection/walk.h"
 #include "xml/parts.h"
 
@@ -27,6 +28,7 @@ struct PreviewResult {
     std::vector<PreviewRow> all_rows;   // one row per target, in the order of the target set
     std::vector<PreviewRow> need_rows;  // the rows whose entry carries stem markers
     std::string root_name;              // the name of the collection's root element
+    Volumes volumes;                    // the volumes of the collection's tracks (preview_lists)
 };
 
 // The paths of the targets that match no collection entry, in the order of the rows.

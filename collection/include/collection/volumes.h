@@ -1,0 +1,35 @@
+#pragma once
+// The volumes a collection's tracks stand on, as Traktor names them ("D:" on Windows, "Macintosh
+// HD" or "Tunes" on macOS), so that a track path can be shown as the DJ's own system writes it:
+// "D:\Music\a.mp3", "/Users/dj/a.mp3" on a Mac's startup volume, "/Volumes/Tunes/a.mp3" on
+// another. Track paths stay as they are everywhere else; this is only how they are shown.
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace quarnelle {
+
+class Volumes {
+public:
+    // Takes the track path of a collection entry: "/Volumes/{volume}/…" names a volume; one whose
+    // tracks lie in "Users/" is a Mac's startup volume (home folders are there).
+    void take(std::string_view track_path);
+    // Takes the volumes another part of the same collection found.
+    void merge(const Volumes& other);
+
+    // `track_path` as the DJ's system writes it, decided by the volumes the collection names (not
+    // by the system quarnelle runs on): a track path, "/Volumes/D:/Music/a.mp3", or a key form,
+    // "/D/Music/a.mp3", on a drive letter "D:" gives "D:\Music\a.mp3"; on the startup volume
+    // "/Users/dj/a.mp3"; on another named volume "/Volumes/Tunes/a.mp3". A path on no volume the
+    // collection names stays as it is.
+    std::string display(std::string_view track_path) const;
+
+    bool operator==(const Volumes&) const = default;
+
+private:
+    std::set<std::string, std::less<>> names_;
+    std::set<std::string, std::less<>> startup_;
+};
+
+}  // namespace quarnelle

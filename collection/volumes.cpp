@@ -1,0 +1,62 @@
+#include "collection/volumes.h"
+
+namespace quarnelle {
+namespace {
+
+constexpr std::string_view kVolumes = "/Volumes/";
+
+// "D:" and the like: a Windows drive as Traktor names it.
+bool is_drive(std::string_view volume) {
+    return volume.size() == 2 && volume[1] == ':' &&
+           ((volume[0] >= 'A' && volume[0] <= 'Z') || (volume[0] >= 'a' && volume[0] <= 'z'));
+}
+
+// The first segment of `path` after its "/" and what follows it (without its "/").
+std::pair<std::string_view, std::string_view> first_segment(std::string_view path) {
+    path.remove_prefix(1);
+    const size_t slash = path.find('/');
+    if (slash == std::string_view::npos) return {path, {}};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string on_drive(std::string_view drive, std::string_view rest) {
+    std::string shown(drive);
+    shown += '\\';
+    for (char c : rest) shown += c == '/' ? '\\' : c;
+    return shown;
+}
+
+}  // namespace
+
+void Volumes::take(std::string_view track_path) {
+    if (!track_path.starts_with(kVolumes)) return;
+    const auto [volume, rest] = first_segment(track_path.substr(kVolumes.size() - 1));
+    if (volume.empty()) return;
+    if (names_.find(volume) == names_.end()) names_.emplace(volume);
+    if (rest.starts_with("Users/") && startup_.find(volume) == startup_.end()) startup_.emplace(volume);
+}
+
+void Volumes::merge(const Volumes& other) {
+    names_.insert(other.names_.begin(), other.names_.end());
+    startup_.insert(other.startup_.begin(), other.startup_.end());
+}
+
+std::string Volumes::display(std::string_view track_path) const {
+    if (!track_path.starts_with("/")) return std::string(track_path);
+    if (track_path.starts_with(kVolumes)) {
+        const auto [volume, rest] = first_segment(track_path.substr(kVolumes.size() - 1));
+        if (is_drive(volume)) return on_drive(volume, rest);
+        if (startup_.find(volume) != startup_.end()) return "/" + std::string(rest);
+        return std::string(track_path);
+    }
+    // A playlist key names its volume without "/Volumes/", and a drive without its colon.
+    const auto [first, rest] = first_segment(track_path);
+    if (first.size() == 1 && names_.find(std::string(first) + ":") != names_.end()) {
+        return on_drive(std::string(first) + ":", rest);
+    }
+    if (startup_.find(first) != startup_.end()) return "/" + std::string(rest);
+    if (names_.find(first) != names_.end()) return std::string(kVolumes) + std::string(track_path.substr(1));
+    return std::string(track_path);
+}
+
+}  // namespace quarnelle
