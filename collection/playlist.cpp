@@ -18,6 +18,11 @@ bool PathSet::insert(std::string path) {
 
 bool PathSet::contains(std::string_view path) const { return members_.find(path) != members_.end(); }
 
+const TrackNames* TargetSet::names_of(std::string_view target) const {
+    auto it = own_names.find(lexical_normalize(target));
+    return it == own_names.end() ? nullptr : &it->second;
+}
+
 namespace {
 
 // The tracks a scope names, as they are recorded: its keys, then its locations, each in
@@ -62,6 +67,9 @@ public:
     std::vector<PlaylistInfo> playlists;
     Tracks whole;                     // the tracks of the document, until the first PLAYLISTS
     std::vector<std::string> chosen;  // the tracks of the chosen playlists, in the order recorded
+    // The file's own entries with a title or an artist, before the first PLAYLISTS: the key form
+    // and the track path of their location, with their names.
+    std::vector<std::pair<std::string, TrackNames>> own_names;
 
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
         ++depth_;
@@ -72,7 +80,15 @@ public:
             if (name.is("PRIMARYKEY")) {
                 if (auto key = track_key(attributes)) whole.keys.emplace_back(*key);
             } else if (location_of_entry) {
-                if (auto path = location_path(attributes)) whole.locations.push_back(std::move(*path));
+                if (auto path = location_path(attributes)) {
+                    if (entry_names_) keep_own_names(attributes, *path);
+                    whole.locations.push_back(std::move(*path));
+                }
+                entry_names_.reset();
+            } else if (name.is("ENTRY")) {
+                TrackNames names{std::string(attributes.attr("TITLE").value_or("")),
+                                 std::string(attributes.attr("ARTIST").value_or(""))};
+                if (!names.title.empty() || !names.artist.empty()) entry_names_ = std::move(names);
             }
         }
         if (playlists_depth_ > 0) {
@@ -105,6 +121,7 @@ public:
 
     void region_starts() {
         whole = {};
+        own_names.clear();
         has_playlists = false;
     }
 
@@ -168,7 +185,16 @@ private:
         return !chosen_->folders || *chosen_->folders == info.folders;
     }
 
+    // An entry's names go with both forms of its location's path, the form of the collection and
+    // that of a playlist key.
+    void keep_own_names(const xml::Attributes& location, const std::string& track_path) {
+        if (own_names.size() >= 2 * TargetSet::kMaxOwnNames) return;
+        own_names.emplace_back(lexical_normalize(track_path), *entry_names_);
+        own_names.emplace_back(lexical_normalize(location_key_path(location_texts(location))), *entry_names_);
+    }
+
     const std::optional<PlaylistSelection>& chosen_;
+    std::optional<TrackNames> entry_names_;  // of the open entry, until its location
     size_t depth_ = 0;
     bool seen_playlists_ = false;
     size_t playlists_depth_ = 0;  // depth of the open first PLAYLISTS, 0 when none is open
@@ -205,10 +231,21 @@ public:
                               std::make_move_iterator(r.playlists.end()));
         whole.append(std::move(r.whole));
         chosen.insert(chosen.end(), std::make_move_iterator(r.chosen.begin()), std::make_move_iterator(r.chosen.end()));
+        // A file with more entries than an export has is a collection: its names are not kept.
+        if (!too_many_names_) {
+            own_names.insert(own_names.end(), std::make_move_iterator(r.own_names.begin()),
+                             std::make_move_iterator(r.own_names.end()));
+        }
+        if (own_names.size() > 2 * TargetSet::kMaxOwnNames) {
+            too_many_names_ = true;
+            own_names = {};
+        }
     }
     void restart() override {
         scan = {};
         whole = {};
+        own_names.clear();
+        too_many_names_ = false;
         chosen.clear();
         chosen_found = false;
         first_ = true;
@@ -218,6 +255,7 @@ public:
     TargetSet targets() const {
         TargetSet set;
         set.root_name = scan.root_name;
+        for (const auto& [path, names] : own_names) set.own_names[path] = names;
         set.selection_found = !scan.has_playlists || !chosen_ || !chosen_->name || chosen_found;
         set.playlist_names = list_playlist_names(scan);
         auto add_path = [&](std::string_view text) {
@@ -237,11 +275,13 @@ public:
     PlaylistScan scan;
     Tracks whole;
     std::vector<std::string> chosen;
+    std::vector<std::pair<std::string, TrackNames>> own_names;
     bool chosen_found = false;
 
 private:
     std::optional<PlaylistSelection> chosen_;
     bool first_ = true;
+    bool too_many_names_ = false;
 };
 
 void read_playlists(const xml::Source& source, const std::optional<xml::SplitPlan>& plan, PlaylistSink& sink,

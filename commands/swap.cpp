@@ -422,6 +422,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     try {
         if (control.cancelled()) throw Cancelled();
         if (control.progress) control.progress("swapping", 0, 0);
+        source.unlock();
         Placing(source.path(), target, original, saved.fixed.digest, backup, options, kSwap).run();
     } catch (...) {
         give_back();
@@ -494,6 +495,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     if (control.cancelled()) throw Cancelled();
     if (control.progress) control.progress("putting back", 0, 0);
     if (replacing) {
+        copy.unlock();
         Placing(copy.path(), target, original, wanted.digest, restored.replaced_backup, options, kRestore).run();
         copy.forget();
         return restored;

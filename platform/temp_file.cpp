@@ -78,6 +78,11 @@ void TempFile::rename_new(const std::string& to, std::error_code& error) {
     if (!error) placed();
 }
 
+void TempFile::unlock() {
+    file_ = OutputFile();
+    lock_ = FileLock();
+}
+
 void TempFile::placed() {
     path_.clear();
     file_ = OutputFile();

@@ -156,7 +156,7 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
         process_main(main, need, dir.file("out.nml"));
         ADD_FAILURE() << "no error";
     } catch (const XmlError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot open '" + main + "': Device or resource busy");
+        EXPECT_EQ(std::string(e.what()), "cannot open '" + main + "': " + platform::held_by_another_program().message());
     }
     ::CloseHandle(held);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});

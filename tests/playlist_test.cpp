@@ -93,6 +93,35 @@ TEST(CollectTargets, TrackAndStemKeysOfTheChosenPlaylist) {
     EXPECT_EQ(t.target_paths.in_order(), t.display_list);
 }
 
+// An export carries its tracks' entries: their titles and artists go with the targets, found by
+// the key form a playlist names a track by, also when the file is read in parts.
+TEST(CollectTargets, TitlesAndArtistsOfTheFilesOwnEntries) {
+    const std::string xml =
+        "<NML><COLLECTION>"
+        "<ENTRY TITLE=\"Dirty Hands\" ARTIST=\"Technimatic\"><LOCATION DIR=\"/:Traktor_Library/:Shogun/:\" "
+        "FILE=\"a.stem.mp4\" VOLUME=\"D:\"/></ENTRY>"
+        "<ENTRY><LOCATION DIR=\"/:x/:\" FILE=\"untitled.mp3\" VOLUME=\"D:\"/></ENTRY>"
+        "<ENTRY ARTIST=\"Only Artist\"><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"b.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY>"
+        "</COLLECTION><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"p\">"
+        "<PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"D:/:Traktor_Library/:Shogun/:a.stem.mp4\"/></ENTRY>"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"D:/:x/:untitled.mp3\"/></ENTRY>"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:b.mp3\"/></ENTRY>"
+        "</PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>";
+    std::vector<uint64_t> cuts;
+    for (size_t at = xml.find("<ENTRY"); at != std::string::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
+    for (const TargetSet& t : {collect_targets_in_text(xml, std::nullopt), collect_targets_in_text(xml, std::nullopt, cuts)}) {
+        ASSERT_EQ(t.display_list, (Strings{"/D/Traktor_Library/Shogun/a.stem.mp4", "/D/x/untitled.mp3",
+                                           "/Macintosh HD/Users/dj/b.mp3"}));
+        ASSERT_NE(t.names_of(t.display_list[0]), nullptr);
+        EXPECT_EQ(*t.names_of(t.display_list[0]), (TrackNames{"Dirty Hands", "Technimatic"}));
+        EXPECT_EQ(t.names_of(t.display_list[1]), nullptr);
+        ASSERT_NE(t.names_of(t.display_list[2]), nullptr);
+        EXPECT_EQ(*t.names_of(t.display_list[2]), (TrackNames{"", "Only Artist"}));
+        // The track path of the location finds them too.
+        EXPECT_NE(t.names_of("/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"), nullptr);
+    }
+}
+
 TEST(CollectTargets, Modes) {
     // Whole-document mode: every key of type track or stem and every location, name ignored;
     // keys come before locations, and an entry's every LOCATION with a file counts.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -34,11 +35,25 @@ private:
     std::unordered_set<std::string, Hash, std::equal_to<>> members_;
 };
 
+// The title and artist a playlist file's own entry gives a track.
+struct TrackNames {
+    std::string title;
+    std::string artist;
+    bool operator==(const TrackNames&) const = default;
+};
+
 // The target set: the track paths of the tracks to clean, and the same paths as a list in
 // the order of their first appearance in the playlist file.
 struct TargetSet {
     PathSet target_paths;
     std::vector<std::string> display_list;
+    // The titles and artists of the file's own entries (a playlist export carries the entries
+    // of its tracks), by the lexically normal track path and key form of their location; kept
+    // for files of up to kMaxOwnNames entries, as exports are.
+    std::unordered_map<std::string, TrackNames> own_names;
+    static constexpr size_t kMaxOwnNames = 20000;
+    // The title and artist the file's own entries give `target`; null when none does.
+    const TrackNames* names_of(std::string_view target) const;
     // What else the reading found out: the name of the file's root element, and whether a
     // playlist of the file answered the selection (always so without one).
     std::string root_name;

@@ -40,6 +40,9 @@ public:
     void remove();
     // Closes the file and lets it be: it took a place of its own by other means, or is gone.
     void forget() { placed(); }
+    // Closes the file and lets go of its lock, right before it is exchanged with another: Windows
+    // exchanges only files that nobody holds open.
+    void unlock();
 
 private:
     void placed();
