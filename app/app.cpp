@@ -14,7 +14,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -31,6 +33,7 @@
 
 #include "app/backups_window.h"
 #include "app/preview_model.h"
+#include "app/preview_table.h"
 #include "collection/paths.h"
 #include "collection/text.h"
 #include "commands/commands.h"
@@ -76,15 +79,6 @@ QWidget* with_margins(QWidget* parent, QWidget* child, int sides, int top, int b
     layout->addWidget(child);
     return box;
 }
-
-// Rows of the table style are 28 pixels high.
-class FixedRowHeight : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ui::kTableRowHeight};
-    }
-};
 
 QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
     auto* s = new QSplitter(orientation, parent);
@@ -290,21 +284,45 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     }
     connect(playlist_combo_, &QComboBox::currentIndexChanged, this, [this] { update_stale_mark(); });
 
-    // What the tables show, when the fields name something else since.
-    stale_ = new QLabel(content);
+    // Above the tables: what they show when the fields name something else since, and the search
+    // that filters both.
+    auto* table_bar = new QWidget(content);
+    auto* bar_layout = new QHBoxLayout(table_bar);
+    bar_layout->setContentsMargins(0, 0, 16, 0);
+    stale_ = new QLabel(table_bar);
     stale_->setObjectName("stale");
     stale_->setVisible(false);
     stale_->setWordWrap(true);
     stale_->setStyleSheet(QString("QLabel#stale { color: %1; font: 14pt \"Didact Gothic\"; padding: 0 16px; }")
                               .arg(palette::kTxtMutedOnDark.name()));
-    root->addWidget(stale_);
+    bar_layout->addWidget(stale_, 1);
+    shown_count_ = new QLabel(table_bar);
+    shown_count_->setObjectName("shown_count");
+    shown_count_->setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtMutedOnDark.name()));
+    bar_layout->addWidget(shown_count_);
+    search_ = new QLineEdit(table_bar);
+    search_->setObjectName("search");
+    search_->setPlaceholderText("search title, artist or path");
+    search_->setClearButtonEnabled(true);
+    search_->setToolTip("show only the tracks whose title, artist or path holds this text, in both tables (" +
+                        QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
+    search_->setFixedWidth(340);
+    bar_layout->addWidget(search_);
+    root->addWidget(table_bar);
+    auto* find = new QAction(this);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, search_, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
+    addAction(find);
 
     // Tables above the log pane.
     outer_ = make_splitter(Qt::Vertical, content);
     outer_->setObjectName("log_split");
     top_pane_ = make_splitter(Qt::Horizontal, outer_);
     top_pane_->setObjectName("table_split");
-    auto table_pane = [&](const QString& caption, PreviewModel* model, const QString& name) {
+    auto table_pane = [&](const QString& caption, PreviewFilter* model, const QString& name) {
         auto* container = new QWidget(top_pane_);
         container->setMinimumWidth(200);
         auto* layout = new QVBoxLayout(container);
@@ -317,12 +335,26 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     using Column = PreviewModel::Column;
     left_model_ = new PreviewModel({{Column::title, "title (main if found)"},
                                     {Column::artist, "artist (main if found)"},
+                                    {Column::found, "collection"},
+                                    {Column::markers, "markers"},
                                     {Column::path, "path"}},
-                                   this);
-    right_model_ = new PreviewModel(
-        {{Column::title, "title"}, {Column::artist, "artist"}, {Column::markers, "markers"}, {Column::path, "path"}}, this);
-    left_table_ = table_pane("tracks in selected playlist (input)", left_model_, "tree_left");
-    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_model_, "tree_right");
+                                   nullptr, this);
+    right_model_ = new PreviewModel({{Column::clean, "clean"},
+                                     {Column::title, "title"},
+                                     {Column::artist, "artist"},
+                                     {Column::markers, "markers"},
+                                     {Column::path, "path"}},
+                                    &workflow_, this);
+    left_filter_ = new PreviewFilter(left_model_, this);
+    right_filter_ = new PreviewFilter(right_model_, this);
+    left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
+    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right");
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        left_filter_->set_search(text);
+        right_filter_->set_search(text);
+        update_shown_count();
+    });
+    connect(right_model_, &PreviewModel::kept_changed, this, [this] { update_shown_count(); });
     top_pane_->setStretchFactor(0, 1);
     top_pane_->setStretchFactor(1, 1);
     outer_->addWidget(top_pane_);
@@ -745,34 +777,10 @@ Inputs App::shown_inputs() const {
 
 // ---- Preview -------------------------------------------------------------------------------------
 
-QTreeView* App::make_table(QWidget* frame, PreviewModel* model, const QString& name) {
+QTreeView* App::make_table(QWidget* frame, PreviewFilter* filter, const QString& name) {
     auto* grid = new QGridLayout(frame);
-    auto* tree = new QTreeView(frame);
+    auto* tree = new PreviewTable(filter, frame);
     tree->setObjectName(name);
-    tree->setModel(model);
-    tree->setItemDelegate(new FixedRowHeight(tree));
-    tree->setRootIsDecorated(false);
-    tree->setItemsExpandable(false);
-    tree->setUniformRowHeights(true);
-    // A long path is cut in its middle, where the folders repeat; its tooltip shows it whole.
-    tree->setTextElideMode(Qt::ElideMiddle);
-    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QHeaderView* header = tree->header();
-    header->setStretchLastSection(true);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setMinimumSectionSize(60);
-    for (int column = 0; column < model->columnCount(); ++column) {
-        switch (model->column(column)) {
-            case PreviewModel::Column::title: tree->setColumnWidth(column, 230); break;
-            // The left table's artist heading, "… (main if found)", is as long as its title heading.
-            case PreviewModel::Column::artist:
-                tree->setColumnWidth(column, model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().size() > 10 ? 230 : 180);
-                break;
-            case PreviewModel::Column::markers: tree->setColumnWidth(column, 130); break;
-            case PreviewModel::Column::path: break;
-        }
-    }
     grid->addWidget(tree, 0, 0);
     grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 1);
@@ -815,16 +823,45 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     const size_t need_count = preview.rows.need_rows.size();
     const size_t missing_count = missing_paths(preview.rows).size();
     const PreviewWarnings warnings = preview_warnings(inputs, preview);
-    left_model_->set_rows(std::move(preview.rows.all_rows));
-    right_model_->set_rows(std::move(preview.rows.need_rows));
+    // A track that is not in the collection keeps the title and artist its playlist file gives it.
+    for (PreviewRow& row : preview.rows.all_rows) {
+        if (row.found) continue;
+        if (const TrackNames* names = preview.targets.names_of(row.path)) {
+            row.title = names->title;
+            row.artist = names->artist;
+        }
+    }
+    left_model_->set_rows(std::move(preview.rows.all_rows), preview.rows.volumes);
+    right_model_->set_rows(std::move(preview.rows.need_rows), preview.rows.volumes);
+    // The column that marks tracks not in the collection shows only when there are some.
+    for (int c = 0; c < left_model_->columnCount(); ++c) {
+        if (left_model_->column(c) == PreviewModel::Column::found) left_table_->setColumnHidden(c, missing_count == 0);
+    }
+    static_cast<PreviewTable*>(left_table_)->fit_columns();
     for (QTreeView* table : {left_table_, right_table_}) {
         table->scrollToTop();
         table->horizontalScrollBar()->setValue(0);
     }
+    update_shown_count();
     log(qs(messages::preview_line(all_count, need_count)));
     if (missing_count > 0) log(qs(messages::missing_line(missing_count, all_count)));
     for (const std::string& line : warnings.lines) log_warning(qs(line));
     update_stale_mark();
+}
+
+void App::update_shown_count() {
+    const int left = left_filter_->rowCount();
+    const int right = right_filter_->rowCount();
+    QStringList parts;
+    if (!search_->text().trimmed().isEmpty()) {
+        parts << QString("showing %1 of %2 • %3 of %4")
+                     .arg(left)
+                     .arg(left_model_->rowCount())
+                     .arg(right)
+                     .arg(right_model_->rowCount());
+    }
+    if (workflow_.kept_count() > 0) parts << QString("kept by choice: %1").arg(workflow_.kept_count());
+    shown_count_->setText(parts.join("   "));
 }
 
 void App::update_stale_mark() {

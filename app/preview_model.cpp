@@ -3,19 +3,30 @@
 #include <QFont>
 #include <QStringList>
 
+#include "app/workflow.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
 
 namespace quarnelle {
+namespace {
 
-PreviewModel::PreviewModel(std::vector<std::pair<Column, QString>> columns, QObject* parent)
-    : QAbstractTableModel(parent), columns_(std::move(columns)) {}
+QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-void PreviewModel::set_rows(std::vector<PreviewRow> rows) {
+}  // namespace
+
+PreviewModel::PreviewModel(std::vector<std::pair<Column, QString>> columns, Workflow* workflow, QObject* parent)
+    : QAbstractTableModel(parent), columns_(std::move(columns)), workflow_(workflow) {}
+
+void PreviewModel::set_rows(std::vector<PreviewRow> rows, Volumes volumes) {
     beginResetModel();
     rows_ = std::move(rows);
+    shown_paths_.clear();
+    shown_paths_.reserve(rows_.size());
+    for (const PreviewRow& r : rows_) shown_paths_.push_back(qs(volumes.display(r.path)));
     endResetModel();
 }
+
+QString PreviewModel::shown_path(int row) const { return shown_paths_[static_cast<size_t>(row)]; }
 
 QString PreviewModel::row_tag(int row) { return row % 2 == 0 ? "even" : "odd"; }
 
@@ -47,41 +58,127 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
     const PreviewRow& r = rows_[static_cast<size_t>(index.row())];
     const Column col = column(index.column());
-    // The empty title of a target without an entry says why it is empty.
-    const bool not_found_title = col == Column::title && !r.found;
+    const bool mark = col == Column::found && !r.found;
+    const bool kept = workflow_ != nullptr && workflow_->is_kept(r.path);
     switch (role) {
         case Qt::DisplayRole:
             switch (col) {
-                case Column::title: return not_found_title ? kNotInCollection : QString::fromStdString(r.title);
-                case Column::artist: return QString::fromStdString(r.artist);
+                case Column::clean: return {};
+                case Column::title: return qs(r.title);
+                case Column::artist: return qs(r.artist);
+                case Column::found: return mark ? kNotInCollection : QString();
                 case Column::markers: return markers_text(r.markers);
-                case Column::path: return QString::fromStdString(r.path);
+                case Column::path: return shown_path(index.row());
             }
             return {};
+        case kSortRole:
+            switch (col) {
+                case Column::clean: return kept ? 1 : 0;
+                case Column::found: return r.found ? 1 : 0;
+                default: return data(index, Qt::DisplayRole).toString().toLower();
+            }
+        case Qt::CheckStateRole:
+            if (col == Column::clean) return kept ? Qt::Unchecked : Qt::Checked;
+            return {};
         case Qt::ToolTipRole:
-            if (not_found_title) return kNotInCollectionTip;
+            if (mark) return kNotInCollectionTip;
+            if (col == Column::clean) {
+                return kept ? "kept: remove & save leaves this track's stem markers as they are"
+                            : "cleaned: remove & save removes this track's stem markers; untick to keep them";
+            }
             if (col == Column::markers) return markers_tooltip(r.markers);
-            if (col == Column::path) return QString::fromStdString(r.path);
+            if (col == Column::path) return shown_path(index.row());
             return {};
         case Qt::FontRole:
-            if (not_found_title) {
+            if (mark) {
                 QFont italic(ui::kFamily, 16);
                 italic.setItalic(true);
                 return italic;
             }
             return {};
         case Qt::BackgroundRole: return row_tag(index.row()) == "even" ? palette::kYellow : palette::kYellowAlt;
-        case Qt::ForegroundRole: return not_found_title ? palette::kTxtMutedOnYellow : palette::kTxtOnYellow;
+        case Qt::ForegroundRole:
+            return mark || (kept && col != Column::clean) ? palette::kTxtMutedOnYellow : palette::kTxtOnYellow;
         case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return {};
     }
 }
 
+bool PreviewModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::CheckStateRole || column(index.column()) != Column::clean || !workflow_) {
+        return false;
+    }
+    const std::string& path = rows_[static_cast<size_t>(index.row())].path;
+    const bool kept = value.value<Qt::CheckState>() != Qt::Checked;
+    workflow_->set_kept(path, kept);
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    emit kept_changed(qs(path), kept);
+    return true;
+}
+
+Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && column(index.column()) == Column::clean && workflow_ != nullptr) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return columns_[static_cast<size_t>(section)].second;
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return columns_[static_cast<size_t>(section)].second;
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+// ---- Sorting and searching ---------------------------------------------------------------------
+
+PreviewFilter::PreviewFilter(PreviewModel* source, QObject* parent) : QSortFilterProxyModel(parent), model_(source) {
+    setSourceModel(source);
+    setSortRole(kSortRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setSortLocaleAware(true);
+}
+
+void PreviewFilter::set_search(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed == search_) return;
+    search_ = trimmed;
+    invalidateFilter();
+}
+
+bool PreviewFilter::filterAcceptsRow(int source_row, const QModelIndex&) const {
+    if (search_.isEmpty()) return true;
+    const PreviewRow& r = model_->rows()[static_cast<size_t>(source_row)];
+    for (const QString& text : {qs(r.title), qs(r.artist), model_->shown_path(source_row)}) {
+        if (text.contains(search_, Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+QVariant PreviewFilter::data(const QModelIndex& index, int role) const {
+    // The stripes follow the rows as they are shown, sorted and searched.
+    if (role == Qt::BackgroundRole && index.isValid()) {
+        return PreviewModel::row_tag(index.row()) == "even" ? palette::kYellow : palette::kYellowAlt;
+    }
+    return QSortFilterProxyModel::data(index, role);
+}
+
+QString PreviewFilter::rows_as_text(const QModelIndexList& rows) const {
+    std::vector<int> columns;
+    for (int c = 0; c < columnCount(); ++c) {
+        if (model_->column(c) != PreviewModel::Column::clean) columns.push_back(c);
+    }
+    QStringList lines;
+    QStringList headings;
+    for (int c : columns) headings << headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    lines << headings.join('\t');
+    QModelIndexList sorted = rows;
+    std::sort(sorted.begin(), sorted.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    for (const QModelIndex& row : sorted) {
+        QStringList cells;
+        for (int c : columns) cells << data(index(row.row(), c), Qt::DisplayRole).toString().replace('\t', ' ');
+        lines << cells.join('\t');
+    }
+    return lines.join('\n') + '\n';
 }
 
 }  // namespace quarnelle

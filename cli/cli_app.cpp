@@ -221,7 +221,8 @@ std::string restore_command(const std::string& backup, const std::string& collec
 }
 
 void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const std::string& output, bool keep_format,
-             bool swap, bool as_json, ProgressLine& progress, const CliSeams& seams) {
+             bool swap, const std::vector<std::string>& keep, bool as_json, ProgressLine& progress,
+             const CliSeams& seams) {
     // Preview and removal run at the same moment here, so the collection is read only once.
     std::string out_path = output.empty() ? fixed_output_path(inputs.main_path) : output;
     FixOptions options;
@@ -231,9 +232,12 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     // any work while Traktor runs.
     options.digests = swap;
     if (swap) check_traktor_closed(SwapOptions{}, inputs.main_path, "swap");
-    PreviewAndSave run = preview_and_save(inputs, out_path, options);
+    PreviewAndSave run = preview_and_save(inputs, out_path, options, keep);
     if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
     print_warnings(err, inputs, run.preview);
+    for (const std::string& path : run.keep_unmatched) {
+        err << "warning: --keep names no track of the playlist that carries stem markers: " << path << "\n";
+    }
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
             out << dump({{"out_path", nullptr}, {"message", message}}) << "\n";
@@ -243,7 +247,9 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     };
     if (run.outcome == PreviewAndSave::Outcome::no_targets) return nothing_to_do("the playlist file names no track");
     if (run.outcome == PreviewAndSave::Outcome::nothing_to_remove) {
-        return nothing_to_do("nothing to remove: no track of the playlist carries stem markers");
+        return nothing_to_do(run.kept > 0 ? "nothing to remove: every track of the playlist that carries stem markers is "
+                                            "kept (--keep)"
+                                          : "nothing to remove: no track of the playlist carries stem markers");
     }
 
     const RemovalStats& s = run.saved.stats;
@@ -264,6 +270,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
                        {"entries_flags_cleared", s.entries_flags_cleared},
                        {"ratings_cleared", s.ratings_cleared},
                        {"verified_entries", run.saved.verified_entries}};
+        if (!keep.empty()) result["kept_by_choice"] = run.kept;
         if (swap) {
             const Swapped swapped = swap_in_place();
             result["swapped_in"] = {{"collection", swapped.collection}, {"backup", swapped.backup}};
@@ -276,6 +283,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s,
                              run.saved.verified_entries)
         << "\n";
+    if (run.kept > 0) out << messages::kept_line(run.kept) << "\n";
     if (swap) {
         out.flush();
         const Swapped swapped = swap_in_place();
@@ -403,6 +411,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     fix->add_option("--output", output, "where to write (default: MAIN with .fixed.nml)");
     fix->add_flag("--keep-format", keep_format,
                   "keep the collection's own bytes but the markers (default: the fixed file's one form)");
+    std::vector<std::string> keep;
+    fix->add_option("--keep", keep,
+                    "leave the markers of this track as they are: its path as preview prints it; repeat it for each "
+                    "track");
     bool swap = false;
     fix->add_flag("--swap-in", swap,
                   "then put the fixed file in the place of MAIN: with Traktor closed, after a backup in "
@@ -445,7 +457,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         };
         if (playlists->parsed()) cmd_playlists(out, playlist_path, as_json);
         if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
-        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, as_json, progress, seams);
+        if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, keep, as_json, progress, seams);
         if (restore->parsed()) cmd_restore(out, backup_path, collection_path, force, progress, seams);
         if (backups->parsed()) cmd_backups(out, collection_path, as_json, progress);
         out.flush();

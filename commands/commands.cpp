@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <future>
 #include <system_error>
 
+#include "collection/paths.h"
 #include "collection/text.h"
 #include "commands/inputs.h"
 #include "commands/messages.h"
@@ -223,8 +225,9 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
     return saved;
 }
 
-PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options) {
-    PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {}};
+PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options,
+                                const std::vector<std::string>& keep) {
+    PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {}, 0, {}};
     run.saved.out_path = out_path;
     const PathSet& targets = run.preview.targets.target_paths;
     if (!run.preview.targets.selection_found) {
@@ -238,6 +241,40 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         return run;
     }
     refuse_own_file(inputs.main_path, out_path);
+    if (!keep.empty()) {
+        // The preview first, then the fix of its need rows but those kept.
+        run.preview.rows = build_preview(inputs.main_path, targets, options.control);
+        PathSet kept;
+        for (const std::string& path : keep) kept.insert(lexical_normalize(path));
+        PathSet need;
+        std::set<std::string> matched;
+        for (const PreviewRow& row : run.preview.rows.need_rows) {
+            const std::string key = lexical_normalize(row.path);
+            if (kept.contains(key)) {
+                ++run.kept;
+                matched.insert(key);
+            } else {
+                need.insert(row.path);
+            }
+        }
+        for (const std::string& path : keep) {
+            if (!matched.contains(lexical_normalize(path))) run.keep_unmatched.push_back(path);
+        }
+        if (need.empty()) {
+            run.outcome = PreviewAndSave::Outcome::nothing_to_remove;
+            return run;
+        }
+        FixResult fixed = fixing(inputs.main_path, out_path, messages::kProcessFailed,
+                                 [&] { return process_main(inputs.main_path, need, out_path, options); });
+        if (!fixed.written) {
+            run.outcome = PreviewAndSave::Outcome::nothing_to_remove;
+            return run;
+        }
+        run.saved.stats = fixed.stats;
+        run.saved.verified_entries = fixed.verified_entries;
+        stamp_saved(run.saved, inputs.main_path, fixed);
+        return run;
+    }
     PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
                               [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
     run.preview.rows = std::move(fixed.preview);

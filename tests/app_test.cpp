@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QStyleOptionViewItem>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -41,6 +43,7 @@
 #include "ui/pill_button.h"
 #include "ui/palette.h"
 #include "app/preview_model.h"
+#include "app/preview_table.h"
 #include "test_util.h"
 
 // Qt's texts as gtest prints them.
@@ -155,7 +158,8 @@ protected:
     QPlainTextEdit* status() const { return find<QPlainTextEdit>("status"); }
     ui::PillButton* button(const char* name) const { return find<ui::PillButton>(name); }
     QTreeView* table(const char* name) const { return find<QTreeView>(name); }
-    PreviewModel* model(const char* name) const { return qobject_cast<PreviewModel*>(table(name)->model()); }
+    PreviewFilter* filter(const char* name) const { return qobject_cast<PreviewFilter*>(table(name)->model()); }
+    PreviewModel* model(const char* name) const { return filter(name)->preview_model(); }
 
     // A real press; the button runs its command 1 ms later, from the event loop, and the window
     // waits for the work it started.
@@ -250,7 +254,8 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     EXPECT_EQ(PreviewModel::row_tag(0), "even");
     EXPECT_EQ(PreviewModel::row_tag(1), "odd");
     EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title (main if found)");
-    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
+    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "clean");
+    EXPECT_EQ(model("tree_right")->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
     EXPECT_EQ(app->preview_state().targets_list.size(), 4u);
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
@@ -555,8 +560,11 @@ TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
 }
 
 TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
+    // Two tracks the collection lacks, the first with its own entry in the export.
     testing::write_file(dir.file("mixed.nml"),
-                        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"mixed\"><PLAYLIST>"
+                        "<NML><COLLECTION><ENTRY TITLE=\"Gone Song\" ARTIST=\"Gone Artist\"><LOCATION "
+                        "DIR=\"/:Users/:dj/:Music/:Gone/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY></COLLECTION>"
+                        "<PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"mixed\"><PLAYLIST>"
                         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:a.mp3\"/></ENTRY>"
                         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
                         "KEY=\"Macintosh HD/:Users/:dj/:Music/:Harbour Lights/:Night Ferry.stem.mp4\"/></ENTRY>"
@@ -568,42 +576,116 @@ TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
                                     "not in collection: 2 of 3 (check that the playlist was exported from this "
                                     "collection)"));
     PreviewModel* left = model("tree_left");
-    struct Cell {
+    ASSERT_EQ(left->column(2), PreviewModel::Column::found);
+    EXPECT_FALSE(table("tree_left")->isColumnHidden(2));
+    struct Row {
         QString title;
-        QColor colour;
-        bool tooltip;
+        QString artist;
+        QString mark;
+        QColor mark_colour;
+        bool mark_tooltip;
+        bool operator==(const Row&) const = default;
     };
-    auto cell = [&](int row) {
-        QModelIndex i = left->index(row, 0);
-        return Cell{left->data(i, Qt::DisplayRole).toString(), left->data(i, Qt::ForegroundRole).value<QColor>(),
-                    !left->data(i, Qt::ToolTipRole).toString().isEmpty()};
+    auto row = [&](int r) {
+        QModelIndex mark = left->index(r, 2);
+        return Row{left->data(left->index(r, 0), Qt::DisplayRole).toString(),
+                   left->data(left->index(r, 1), Qt::DisplayRole).toString(), left->data(mark, Qt::DisplayRole).toString(),
+                   left->data(mark, Qt::ForegroundRole).value<QColor>(), !left->data(mark, Qt::ToolTipRole).toString().isEmpty()};
     };
-    EXPECT_EQ(cell(0).title, "not in collection");
-    EXPECT_EQ(cell(0).colour, palette::kTxtMutedOnYellow);
-    EXPECT_TRUE(cell(0).tooltip);
-    EXPECT_EQ(cell(1).title, "Night Ferry");
-    EXPECT_EQ(cell(1).colour, palette::kTxtOnYellow);
-    EXPECT_FALSE(cell(1).tooltip);
-    EXPECT_EQ(cell(2).title, "not in collection");
-    // The artist cell of a missing track stays empty.
-    EXPECT_EQ(left->data(left->index(0, 1), Qt::DisplayRole).toString(), "");
+    // Title and artist of a missing track come from the export's own entry; the mark has a column.
+    EXPECT_EQ(row(0), (Row{"Gone Song", "Gone Artist", "not in collection", palette::kTxtMutedOnYellow, true}));
+    EXPECT_EQ(row(1), (Row{"Night Ferry", "Harbour Lights", "", palette::kTxtOnYellow, false}));
+    EXPECT_EQ(row(2), (Row{"", "", "not in collection", palette::kTxtMutedOnYellow, true}));
+    // Paths as the Mac writes them: the startup volume is "/".
+    EXPECT_EQ(left->data(left->index(0, 4), Qt::DisplayRole).toString(), "/Users/dj/Music/Gone/a.mp3");
 
-    // The examples: every track found, no extra line; the right table names the markers.
+    // The examples: every track found, the mark's column hidden; the right table names the markers.
     preview(main, playlist);
     EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3"));
+    EXPECT_TRUE(table("tree_left")->isColumnHidden(2));
     PreviewModel* right = model("tree_right");
-    // The markers stand before the path, short; their tooltip has the full words.
-    ASSERT_EQ(right->columnCount(), 4);
-    EXPECT_EQ(right->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "markers");
-    EXPECT_EQ(right->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "path");
+    // The markers stand before the path, short; their tooltip has the full words. The left table
+    // shows them too.
+    ASSERT_EQ(right->columnCount(), 5);
+    EXPECT_EQ(right->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), "markers");
+    EXPECT_EQ(right->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "path");
     QStringList markers;
-    for (int r = 0; r < right->rowCount(); ++r) markers << right->data(right->index(r, 2), Qt::DisplayRole).toString();
+    for (int r = 0; r < right->rowCount(); ++r) markers << right->data(right->index(r, 3), Qt::DisplayRole).toString();
     EXPECT_EQ(markers, (QStringList{"STEMS", "flag", "rating"}));
-    EXPECT_EQ(right->data(right->index(1, 2), Qt::ToolTipRole).toString(), "the stem flag in INFO's FLAGS");
+    EXPECT_EQ(left->data(left->index(0, 3), Qt::DisplayRole).toString(), "STEMS");
+    EXPECT_EQ(right->data(right->index(1, 3), Qt::ToolTipRole).toString(), "the stem flag in INFO's FLAGS");
     EXPECT_EQ(PreviewModel::markers_text({true, true, true}), "STEMS · flag · rating");
-    EXPECT_EQ(right->data(right->index(0, 3), Qt::ToolTipRole).toString(),
-              right->data(right->index(0, 3), Qt::DisplayRole).toString());
-    EXPECT_EQ(left->columnCount(), 3);
+    EXPECT_EQ(right->data(right->index(0, 4), Qt::ToolTipRole).toString(),
+              right->data(right->index(0, 4), Qt::DisplayRole).toString());
+    EXPECT_EQ(left->columnCount(), 5);
+}
+
+// The tables as a DJ works with them: sorted by a heading, searched, copied out, and a track
+// kept by unticking it.
+TEST_F(Window, SortSearchCopyAndKeepATrack) {
+    preview(main, playlist);
+    PreviewTable* left = qobject_cast<PreviewTable*>(table("tree_left"));
+    PreviewTable* right = qobject_cast<PreviewTable*>(table("tree_right"));
+    ASSERT_TRUE(left && right);
+    auto titles = [](QTreeView* view) {
+        QStringList in_view;
+        const int title = view->objectName() == "tree_right" ? 1 : 0;
+        for (int r = 0; r < view->model()->rowCount(); ++r) in_view << view->model()->index(r, title).data().toString();
+        return in_view;
+    };
+    EXPECT_EQ(titles(left), (QStringList{"Night Ferry", "Copper Sky", "Tidal (Extended Mix)", "Paper Lanterns"}));
+    // A click on the title heading sorts, a second click turns the order round.
+    QHeaderView* heading = left->header();
+    const QPoint on_title(heading->sectionViewportPosition(0) + 20, heading->height() / 2);
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, on_title);
+    EXPECT_EQ(titles(left), (QStringList{"Copper Sky", "Night Ferry", "Paper Lanterns", "Tidal (Extended Mix)"}));
+    QTest::mouseClick(heading->viewport(), Qt::LeftButton, {}, on_title);
+    EXPECT_EQ(titles(left), (QStringList{"Tidal (Extended Mix)", "Paper Lanterns", "Night Ferry", "Copper Sky"}));
+    // The stripes follow the rows as shown.
+    EXPECT_EQ(left->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), palette::kYellow);
+    EXPECT_EQ(left->model()->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), palette::kYellowAlt);
+
+    // The search filters both tables by title, artist or path, as one types.
+    auto* search = find<QLineEdit>("search");
+    QTest::keyClicks(search, "lena");
+    EXPECT_EQ(titles(left), QStringList{"Copper Sky"});
+    EXPECT_EQ(titles(right), QStringList{"Copper Sky"});
+    EXPECT_EQ(find<QLabel>("shown_count")->text(), "showing 1 of 4 • 1 of 3");
+    search->clear();
+    QTest::keyClicks(search, "m4a");
+    EXPECT_EQ(titles(right), QStringList{"Tidal (Extended Mix)"});
+    search->clear();
+    EXPECT_EQ(titles(right).size(), 3);
+
+    // Ctrl+C copies the chosen rows as tab-separated text, headings first.
+    right->setFocus();
+    right->selectAll();
+    QTest::keySequence(right, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "title\tartist\tmarkers\tpath\n"
+              "Night Ferry\tHarbour Lights\tSTEMS\t/Users/dj/Music/Harbour Lights/Night Ferry.stem.mp4\n"
+              "Copper Sky\tLena Voss\tflag\t/Users/dj/Music/Lena Voss/Copper Sky.mp3\n"
+              "Tidal (Extended Mix)\tOru & Sable\trating\t/Users/dj/Music/Oru & Sable/Tidal (Extended Mix).m4a\n");
+
+    // Unticking Copper Sky keeps its stem flag; the save and its box count it.
+    const QModelIndex check = right->model()->index(1, 0);
+    ASSERT_EQ(check.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    QStyleOptionViewItem option;
+    option.initFrom(right);
+    option.rect = right->visualRect(check);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = right->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, right);
+    QTest::mouseClick(right->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(check.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    EXPECT_EQ(app->workflow().kept_count(), 1u);
+    EXPECT_EQ(find<QLabel>("shown_count")->text(), "kept by choice: 1");
+    shown.clear();
+    click(button("remove_and_save"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.endsWith("\nkept by choice: 1")) << shown[0].text.toStdString();
+    const std::string out = testing::read_file(dir.file("collection.fixed.nml"));
+    EXPECT_NE(out.find("FLAGS=\"76\""), std::string::npos);
+    EXPECT_EQ(out.find("RATING=\"STEM\""), std::string::npos);
 }
 
 TEST_F(Window, ASaveThatWouldChangeNothingWritesNothing) {
@@ -967,7 +1049,7 @@ TEST_F(Window, MarkersAreInViewAtTheDefaultSize) {
     ASSERT_EQ(app->size(), QSize(1500, 760));
     preview(main, playlist);
     QTreeView* right = table("tree_right");
-    const int markers_end = right->header()->sectionViewportPosition(2) + right->columnWidth(2);
+    const int markers_end = right->header()->sectionViewportPosition(3) + right->columnWidth(3);
     EXPECT_LE(markers_end, right->viewport()->width());
     EXPECT_FALSE(right->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(table("tree_left")->horizontalScrollBar()->isVisible());

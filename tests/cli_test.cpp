@@ -471,6 +471,36 @@ TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
 }
 #endif
 
+// --keep leaves the markers of the tracks it names; the count says so, and a path that names no
+// track with markers is told on standard error.
+TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
+    const std::string copper = "/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3";
+    CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep",
+                            "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3", "--json"});
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    const nlohmann::json result = nlohmann::json::parse(kept.out);
+    EXPECT_EQ(result["kept_by_choice"], 1);
+    EXPECT_EQ(result["matched_entries"], 2);
+    EXPECT_EQ(result["entries_flags_cleared"], 0);
+    EXPECT_EQ(kept.err, "warning: --keep names no track of the playlist that carries stem markers: "
+                        "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3\n");
+    const std::string out = testing::read_file(dir.file("out.nml"));
+    EXPECT_NE(out.find("FLAGS=\"76\""), std::string::npos);  // Copper Sky's stem bit stays
+    EXPECT_EQ(out.find("RATING=\"STEM\""), std::string::npos);
+
+    CliRun text = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper});
+    EXPECT_NE(text.out.find("\nkept by choice: 1\n"), std::string::npos) << text.out;
+
+    // Every track with markers kept: nothing to write.
+    std::filesystem::remove(dir.file("out.nml"));
+    CliRun all = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep",
+                           "/Macintosh HD/Users/dj/Music/Harbour Lights/Night Ferry.stem.mp4", "--keep",
+                           "/Macintosh HD/Users/dj/Music/Oru & Sable/Tidal (Extended Mix).m4a"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.out, "nothing to remove: every track of the playlist that carries stem markers is kept (--keep)\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
+}
+
 TEST_F(CliOnExamples, InProcessRunsLikeTheProgram) {
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
     const std::vector<std::string> cases[] = {

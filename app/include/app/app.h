@@ -24,6 +24,7 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QSplitter;
@@ -39,6 +40,7 @@ class PillButton;
 }  // namespace ui
 
 class BackupsWindow;
+class PreviewFilter;
 class PreviewModel;
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
@@ -133,7 +135,9 @@ private:
     bool confirm_stale_save(const Inputs& now);
     void fill_playlists(const PlaylistScan& scan);
     void show_preview(const Inputs& inputs, Preview preview);
-    QTreeView* make_table(QWidget* frame, PreviewModel* model, const QString& name);
+    QTreeView* make_table(QWidget* frame, PreviewFilter* filter, const QString& name);
+    // Says how many rows the search leaves and how many tracks keep their markers.
+    void update_shown_count();
     // Shows a box and writes its text to the log as one line.
     void show_box(Dialogs::Kind kind, const QString& title, const QString& text);
     // Shows the box of a command that stopped, with the file it concerns on its last line.
@@ -176,6 +180,10 @@ private:
     QTreeView* right_table_ = nullptr;
     PreviewModel* left_model_ = nullptr;
     PreviewModel* right_model_ = nullptr;
+    PreviewFilter* left_filter_ = nullptr;
+    PreviewFilter* right_filter_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QLabel* shown_count_ = nullptr;
     QPlainTextEdit* status_ = nullptr;
     QAction* select_main_action_ = nullptr;
     QAction* select_subset_action_ = nullptr;

@@ -1,29 +1,39 @@
 #pragma once
-// The rows of one preview table, striped "even" / "odd": the columns it is given, of title,
-// artist, the stem markers and the path. A target that matches no collection entry says so in its
-// empty title cell; the markers and the path show their whole text in a tooltip.
+// The rows of one preview table: the columns it is given, of a check box that says whether a
+// track is cleaned, title, artist, whether the track is in the collection, the stem markers and
+// the path as the DJ's system writes it. The markers and the path show their whole text in a
+// tooltip. A filter over it sorts by any column, keeps the rows that a search names and stripes
+// the rows it shows "even" / "odd".
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 #include <QString>
 #include <utility>
 #include <vector>
 
 #include "collection/preview.h"
+#include "collection/volumes.h"
 
 namespace quarnelle {
+
+class Workflow;
 
 class PreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum class Column { title, artist, markers, path };
+    enum class Column { clean, title, artist, found, markers, path };
 
-    // The columns in order, each with its heading.
-    explicit PreviewModel(std::vector<std::pair<Column, QString>> columns, QObject* parent = nullptr);
+    // The columns in order, each with its heading. A `workflow` keeps which tracks the "clean"
+    // check boxes leave as they are.
+    explicit PreviewModel(std::vector<std::pair<Column, QString>> columns, Workflow* workflow = nullptr,
+                          QObject* parent = nullptr);
 
-    // Replaces every row at once.
-    void set_rows(std::vector<PreviewRow> rows);
+    // Replaces every row at once; `volumes` decide how paths are shown.
+    void set_rows(std::vector<PreviewRow> rows, Volumes volumes = {});
     const std::vector<PreviewRow>& rows() const { return rows_; }
     Column column(int index) const { return columns_[static_cast<size_t>(index)].first; }
+    // The path of a row as the table shows it.
+    QString shown_path(int row) const;
     // "even" for rows 0, 2, 4 …, "odd" for the others.
     static QString row_tag(int row);
     // The markers of an entry, short as the column shows them ("STEMS · flag · rating"), and in
@@ -34,17 +44,51 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    // A "clean" check box was ticked or unticked.
+    void kept_changed(const QString& path, bool kept);
 
 private:
     std::vector<std::pair<Column, QString>> columns_;
     std::vector<PreviewRow> rows_;
+    std::vector<QString> shown_paths_;
+    Workflow* workflow_;
 };
 
-// The text and the tooltip of the title cell of a target that is not in the collection.
+// The role that sorts: the text a column shows, the state of a check box, whether a track was
+// found.
+inline constexpr int kSortRole = Qt::UserRole + 1;
+
+// Sorts and searches a preview table: a row stays when its title, artist or path holds the
+// search text, ignoring letter case.
+class PreviewFilter : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit PreviewFilter(PreviewModel* source, QObject* parent = nullptr);
+    void set_search(const QString& text);
+    PreviewModel* preview_model() const { return model_; }
+    // The rows shown, in their order, as tab-separated text: the headings, then one line a row
+    // (the check box column left out).
+    QString rows_as_text(const QModelIndexList& rows) const;
+
+    QVariant data(const QModelIndex& index, int role) const override;
+
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+    PreviewModel* model_;
+    QString search_;
+};
+
+// The text and the tooltip of the cell that marks a target that is not in the collection.
 inline const QString kNotInCollection = "not in collection";
 inline const QString kNotInCollectionTip =
-    "No entry of the main collection has this track's path: it shows no title or artist, and "
-    "remove & save changes nothing for it. Was the playlist exported from this collection?";
+    "No entry of the main collection has this track's path: its title and artist come from the playlist file, "
+    "and remove & save changes nothing for it. Was the playlist exported from this collection?";
 
 }  // namespace quarnelle

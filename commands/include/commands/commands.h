@@ -159,7 +159,12 @@ struct PreviewAndSave {
     Outcome outcome;
     Preview preview;
     Saved saved;  // when saved
+    size_t kept = 0;  // tracks with markers left as they were on request
+    std::vector<std::string> keep_unmatched;  // paths to keep that name no track with markers
 };
-PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options = {});
+// `keep`: tracks (as the preview names them, or the same path lexically normalised) whose
+// markers stay; with any, the collection is read twice, for the preview and for the fix.
+PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options = {},
+                                const std::vector<std::string>& keep = {});
 
 }  // namespace quarnelle
