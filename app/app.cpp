@@ -39,6 +39,7 @@
 #include "commands/commands.h"
 #include "commands/inputs.h"
 #include "commands/messages.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "ui/file_field.h"
 #include "ui/fonts.h"
@@ -397,6 +398,28 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
         log(qs(messages::last_swap_line(swap->collection, swap->backup)));
     }
+    fill_fields_at_start();
+}
+
+void App::fill_fields_at_start() {
+    // The files of the last preview, while they are there; else the newest Traktor's collection.
+    const std::string collection = Workflow::remembered_collection();
+    if (!collection.empty() && platform::is_regular_file(collection)) {
+        main_entry_->setText(QDir::toNativeSeparators(qs(collection)));
+        const std::string playlist = Workflow::remembered_playlist();
+        if (playlist.empty() || !platform::is_regular_file(playlist)) {
+            log(qs(messages::remembered_line(collection, "")));
+            return;
+        }
+        subset_entry_->setText(QDir::toNativeSeparators(qs(playlist)));
+        log(qs(messages::remembered_line(collection, playlist)));
+        scan_playlists();
+        return;
+    }
+    const std::string found = newest_traktor_collection();
+    if (found.empty()) return;
+    main_entry_->setText(QDir::toNativeSeparators(qs(found)));
+    log(qs(messages::found_collection_line(found)));
 }
 
 App::~App() {

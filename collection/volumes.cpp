@@ -19,6 +19,15 @@ std::pair<std::string_view, std::string_view> first_segment(std::string_view pat
     return {path.substr(0, slash), path.substr(slash + 1)};
 }
 
+// "/" and `rest`, or a prefix and `rest` (without operator+ on a temporary, which mingw's g++ 12
+// warns about wrongly).
+std::string joined(std::string_view prefix, std::string_view rest) {
+    std::string text;
+    text.reserve(prefix.size() + rest.size());
+    text.append(prefix).append(rest);
+    return text;
+}
+
 std::string on_drive(std::string_view drive, std::string_view rest) {
     std::string shown(drive);
     shown += '\\';
@@ -46,16 +55,17 @@ std::string Volumes::display(std::string_view track_path) const {
     if (track_path.starts_with(kVolumes)) {
         const auto [volume, rest] = first_segment(track_path.substr(kVolumes.size() - 1));
         if (is_drive(volume)) return on_drive(volume, rest);
-        if (startup_.find(volume) != startup_.end()) return "/" + std::string(rest);
+        if (startup_.find(volume) != startup_.end()) return joined("/", rest);
         return std::string(track_path);
     }
     // A playlist key names its volume without "/Volumes/", and a drive without its colon.
     const auto [first, rest] = first_segment(track_path);
-    if (first.size() == 1 && names_.find(std::string(first) + ":") != names_.end()) {
-        return on_drive(std::string(first) + ":", rest);
+    if (first.size() == 1) {
+        const std::string drive = joined(first, ":");
+        if (names_.find(drive) != names_.end()) return on_drive(drive, rest);
     }
-    if (startup_.find(first) != startup_.end()) return "/" + std::string(rest);
-    if (names_.find(first) != names_.end()) return std::string(kVolumes) + std::string(track_path.substr(1));
+    if (startup_.find(first) != startup_.end()) return joined("/", rest);
+    if (names_.find(first) != names_.end()) return joined(kVolumes, track_path.substr(1));
     return std::string(track_path);
 }
 

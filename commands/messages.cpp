@@ -139,6 +139,17 @@ std::string restore_chosen_question(std::string_view backup, std::string_view co
            std::string(backup_folder) + ". Traktor must be closed.";
 }
 
+std::string remembered_line(std::string_view collection, std::string_view playlist) {
+    std::string line = "the files of the last preview: " + std::string(collection);
+    if (!playlist.empty()) line += " with " + std::string(playlist);
+    return line;
+}
+
+std::string found_collection_line(std::string_view collection) {
+    return "found the newest Traktor's collection: " + std::string(collection) +
+           " (choose another with \"select…\")";
+}
+
 std::string last_swap_line(std::string_view collection, std::string_view backup) {
     return "the last swap, into " + std::string(collection) + ", can still be undone: \"undo swap\" puts back " +
            std::string(backup);

@@ -227,6 +227,55 @@ std::string default_traktor_dir(const std::string& documents) {
     }
 }
 
+namespace {
+
+// The numbers of the version of a folder named "Traktor 3.6.2" (none for "Traktor" alone);
+// nothing for a folder of another name ("Traktor Kontrol S4").
+std::optional<std::vector<long>> version_of(std::string_view name) {
+    if (!name.starts_with("Traktor")) return std::nullopt;
+    name.remove_prefix(7);
+    std::vector<long> numbers;
+    if (name.empty()) return numbers;
+    if (name.front() != ' ') return std::nullopt;
+    name.remove_prefix(1);
+    for (;;) {
+        if (name.empty() || name.front() < '0' || name.front() > '9') return std::nullopt;
+        long n = 0;
+        while (!name.empty() && name.front() >= '0' && name.front() <= '9') {
+            n = n * 10 + (name.front() - '0');
+            name.remove_prefix(1);
+        }
+        numbers.push_back(n);
+        if (name.empty()) return numbers;
+        if (name.front() != '.') return std::nullopt;
+        name.remove_prefix(1);
+    }
+}
+
+}  // namespace
+
+std::string newest_traktor_collection(const std::string& documents) {
+    try {
+        const std::string base = documents + "/Native Instruments";
+        const std::optional<std::vector<std::string>> names = platform::folder_names(base);
+        if (!names) return {};
+        std::string best;
+        std::vector<long> best_version;
+        for (const std::string& name : *names) {
+            const std::optional<std::vector<long>> version = version_of(name);
+            const std::string collection = base + "/" + name + "/collection.nml";
+            if (!version || !platform::is_regular_file(collection)) continue;
+            if (best.empty() || *version > best_version) {
+                best = collection;
+                best_version = *version;
+            }
+        }
+        return best;
+    } catch (...) {
+        return {};
+    }
+}
+
 std::string initial_dir() {
     std::optional<std::string> folder = load_config().text("last_folder");
     if (folder && !folder->empty() && platform::is_directory(*folder)) return *folder;

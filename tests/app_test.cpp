@@ -6,6 +6,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScreen>
@@ -1157,6 +1158,31 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("Backup/Collection")),
                             std::filesystem::directory_iterator()),
               2);
+}
+
+// At start the fields hold the files of the last preview, scanned; with nothing remembered, the
+// newest Traktor's collection.
+TEST_F(Window, TheFieldsStartWithTheLastFilesOrTheNewestTraktorsCollection) {
+#ifndef _WIN32  // Windows' Documents folder is a known folder of the system, not one in HOME
+    const std::string base = dir.file("home/Documents/Native Instruments");
+    for (const char* version : {"Traktor 3.6.2", "Traktor 4.1.0"}) {
+        std::filesystem::create_directories(base + "/" + version);
+        std::filesystem::copy_file(main, base + "/" + version + "/collection.nml");
+    }
+    restart();
+    EXPECT_EQ(main_entry()->text().toStdString(), base + "/Traktor 4.1.0/collection.nml");
+    EXPECT_EQ(subset_entry()->text(), "");
+    EXPECT_TRUE(log_text().endsWith(QString::fromStdString("\nfound the newest Traktor's collection: " + base +
+                                                           "/Traktor 4.1.0/collection.nml (choose another with "
+                                                           "\"select…\")")));
+#endif
+    preview(main, playlist);
+    restart();
+    EXPECT_EQ(main_entry()->text(), QDir::toNativeSeparators(QString::fromStdString(main)));
+    EXPECT_EQ(subset_entry()->text(), QDir::toNativeSeparators(QString::fromStdString(playlist)));
+    settle();
+    EXPECT_EQ(chosen(), "stems to remove");
+    EXPECT_TRUE(log_text().contains(QString::fromStdString("\nthe files of the last preview: " + main + " with " + playlist)));
 }
 
 TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {

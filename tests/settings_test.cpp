@@ -95,6 +95,24 @@ TEST_F(SettingsFile, StartFolder) {
 #endif
 }
 
+// The collection of the newest Traktor by its version, not by the folder's time or its name's
+// letters; a folder without a collection does not count.
+TEST_F(SettingsFile, TheNewestTraktorsCollection) {
+    const std::string documents = home.path().string() + "/Documents";
+    const std::string base = documents + "/Native Instruments";
+    EXPECT_EQ(newest_traktor_collection(documents), "");
+    for (const char* folder : {"Traktor 3.6.2", "Traktor 3.10", "Traktor 3.9.1", "Traktor", "Traktor Kontrol S4"}) {
+        std::filesystem::create_directories(base + "/" + folder);
+        testing::write_file(base + "/" + folder + "/collection.nml", "<NML/>");
+    }
+    EXPECT_EQ(newest_traktor_collection(documents), base + "/Traktor 3.10/collection.nml");
+    std::filesystem::create_directories(base + "/Traktor 4.1.0");  // not started yet: no collection
+    EXPECT_EQ(newest_traktor_collection(documents), base + "/Traktor 3.10/collection.nml");
+    testing::write_file(base + "/Traktor 4.1.0/collection.nml", "<NML/>");
+    testing::set_modification_time(base + "/Traktor 4.1.0", 100000);
+    EXPECT_EQ(newest_traktor_collection(documents), base + "/Traktor 4.1.0/collection.nml");
+}
+
 TEST(FolderOf, ChosenFiles) {
     EXPECT_EQ(folder_of("/Users/ann/Sets/stems.nml"), "/Users/ann/Sets");
     EXPECT_EQ(folder_of("/stems.nml"), "/");

@@ -128,6 +128,9 @@ private:
                          void (App::*command)());
     // The inputs as the fields show them now, the playlist choice included.
     Inputs shown_inputs() const;
+    // Fills the fields with the files of the last preview, or else with the newest Traktor's
+    // collection, and says so in the log.
+    void fill_fields_at_start();
     // Shows, above the tables, that they belong to an earlier choice than the fields show.
     void update_stale_mark();
     // Asks before a save whose inputs are not those of the preview: true to save the previewed

@@ -126,6 +126,11 @@ std::string count_text(size_t count);
 // "1 track", "1,978 tracks".
 std::string tracks_text(size_t count);
 
+// The log line of a window that starts with the files of the last preview ("" for no playlist
+// file), and of one that found the newest Traktor's collection instead.
+std::string remembered_line(std::string_view collection, std::string_view playlist);
+std::string found_collection_line(std::string_view collection);
+
 // The log line of a window that starts with a swap of an earlier run that can still be undone.
 std::string last_swap_line(std::string_view collection, std::string_view backup);
 

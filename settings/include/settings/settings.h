@@ -74,6 +74,12 @@ void save_setting_record(std::string_view key, const std::optional<std::map<std:
 // (~/Documents, or Windows' known folder), else the home folder.
 std::string default_traktor_dir(const std::string& documents = platform::documents_folder());
 
+// The collection of the newest Traktor in "Native Instruments" in the Documents folder:
+// "Traktor <version>/collection.nml" of the highest version that has one, versions compared
+// number by number ("Traktor 4.1.0" after "Traktor 3.6.2", "Traktor 3.10" after "Traktor 3.9");
+// "" when there is none.
+std::string newest_traktor_collection(const std::string& documents = platform::documents_folder());
+
 // The remembered folder if it still exists, else the default start folder.
 std::string initial_dir();
 
