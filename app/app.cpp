@@ -175,6 +175,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
                                       &App::browse_main);
     select_subset_action_ = add_command("select…", "choose the playlist file and scan it",
                                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &App::browse_subset);
+    collection_playlists_action_ =
+        add_command("its playlists", "offer the collection's own playlists: no export needed, the collection is the playlist file",
+                    {QKeySequence(Qt::CTRL | Qt::Key_L)}, &App::scan_collection_playlists);
     scan_action_ = add_command("scan playlists", "scan the playlist file for its playlists",
                                {QKeySequence(Qt::CTRL | Qt::Key_R)}, &App::scan_playlists);
     preview_action_ = add_command("preview", "preview the playlist's tracks",
@@ -228,6 +231,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     // A styled delegate, so that the open list's rows take the style sheet's height and highlight.
     playlist_combo_->setItemDelegate(new QStyledItemDelegate(playlist_combo_));
     auto* select_main = input_row("main collection.nml", main_entry_, select_main_action_, "select_main");
+    // Beside the collection: its own playlists, so that no export is needed.
+    ui::PillButton* own_playlists = button_for(select_main->parentWidget(), collection_playlists_action_, "collection_playlists");
+    static_cast<QHBoxLayout*>(select_main->parentWidget()->layout())->insertWidget(1, own_playlists);
     auto* select_subset = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, select_subset_action_,
                                     "select_subset");
     auto* scan = input_row("choose playlist (optional)", playlist_combo_, scan_action_, "scan_playlists");
@@ -385,9 +391,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     root->addWidget(with_margins(content, outer_, 12, 4, 12), 1);
 
     // Tab goes through the window from top to bottom, starting in the collection field.
-    const std::vector<QWidget*> tab_order = {main_entry_,  select_main,   subset_entry_, select_subset, playlist_combo_,
+    const std::vector<QWidget*> tab_order = {main_entry_,  own_playlists, select_main,   subset_entry_, select_subset, playlist_combo_,
                                              scan,         preview_button, keep_format_, fix_button,    swap_button,
-                                             undo_button,  backups_button, left_table_,  right_table_,  status_};
+                                             undo_button,  backups_button, search_, left_table_,  right_table_,  status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
     main_entry_->setFocus();
 
@@ -548,8 +554,8 @@ void App::cancel_work() {
 
 void App::set_busy(bool busy) {
     QWidget* focused = focusWidget();
-    for (QAction* action :
-         {select_main_action_, select_subset_action_, scan_action_, preview_action_, fix_action_, backups_action_}) {
+    for (QAction* action : {select_main_action_, select_subset_action_, collection_playlists_action_, scan_action_,
+                            preview_action_, fix_action_, backups_action_}) {
         action->setEnabled(!busy);
     }
     cancel_action_->setEnabled(busy);
@@ -733,8 +739,24 @@ void App::put_dropped(const QString& path, DropTarget target) {
 
 // ---- Scanning the playlist file ----------------------------------------------------------------
 
+void App::scan_collection_playlists() {
+    if (busy()) return;
+    try {
+        checked_main_path(utf8(main_entry_->text()));
+    } catch (const CommandFailure& failure) {
+        return show_failure(failure);
+    }
+    subset_entry_->setText(main_entry_->text().trimmed());
+    log(qs(messages::kCollectionAsPlaylistFile));
+    scan_playlists();
+}
+
 void App::scan_playlists() {
     if (busy()) return;
+    // With no playlist file named, the collection's own playlists are offered.
+    if (trimmed_input(utf8(subset_entry_->text())).empty() && !trimmed_input(utf8(main_entry_->text())).empty()) {
+        return scan_collection_playlists();
+    }
     std::string path;
     try {
         path = checked_scan_path(utf8(subset_entry_->text()));

@@ -745,13 +745,13 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
     main_entry()->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 14; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"main_entry", "select_main", "subset_entry", "select_subset", "playlist_combo",
-                                  "scan_playlists", "preview", "keep_format", "remove_and_save", "backups",
-                                  "tree_left", "tree_right", "status"}));
+    EXPECT_EQ(order, (QStringList{"main_entry", "collection_playlists", "select_main", "subset_entry", "select_subset",
+                                  "playlist_combo", "scan_playlists", "preview", "keep_format", "remove_and_save",
+                                  "backups", "search", "tree_left", "tree_right", "status"}));
     // Tab leaves the log pane without typing into it.
     const QString log_before = log_text();
     QTest::keyClick(status(), Qt::Key_Tab);
@@ -1185,6 +1185,24 @@ TEST_F(Window, TheFieldsStartWithTheLastFilesOrTheNewestTraktorsCollection) {
     EXPECT_TRUE(log_text().contains(QString::fromStdString("\nthe files of the last preview: " + main + " with " + playlist)));
 }
 
+// No export needed: the collection's own playlists are offered, and the collection serves as the
+// playlist file.
+TEST_F(Window, TheCollectionsOwnPlaylistsNeedNoExport) {
+    for (const char* way : {"collection_playlists", "scan_playlists"}) {
+        SCOPED_TRACE(way);
+        main_entry()->setText(QString::fromStdString(main));
+        subset_entry()->clear();
+        click(button(way));
+        EXPECT_EQ(subset_entry()->text().toStdString(), main);
+        ASSERT_GE(combo()->count(), 2);
+        EXPECT_EQ(combo()->itemText(0), "warm up");
+        EXPECT_TRUE(log_text().contains("\nthe collection's own playlists: choose one;"));
+    }
+    click(button("preview"));
+    EXPECT_EQ(app->preview_state().targets_list.size(), 2u);
+    EXPECT_EQ(model("tree_left")->rows()[0].title, "Paper Lanterns");
+}
+
 TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     const std::string original = testing::read_file(main);
     swap_examples();
@@ -1328,9 +1346,11 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     press(QKeySequence(Qt::CTRL | Qt::Key_I));  // the question, "Swap in"
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(digest(), fixed);
-    // The program ends and starts again: the undo is still there.
+    // The program ends and starts again: the undo is still there (once the remembered playlist
+    // file is scanned).
     app = std::make_unique<App>();
     app->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000);
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));  // the question, "Undo swap"
     EXPECT_EQ(boxes, 3);
     EXPECT_EQ(digest(), original);

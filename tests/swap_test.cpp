@@ -373,14 +373,14 @@ TEST(SwapDigests, OfTheBytesTheFixRead) {
         SavedFolder f;
         std::string rewritten = f.original;
         rewritten[rewritten.find("Night Ferry")] = 'B';
-        const auto time = fs::last_write_time(f.collection);
+        const testing::KeptTime time(f.collection);
         bool done = false;
         FixOptions options;
         // The collection is read once the fix tells its first progress ("writing" as it reads).
         options.control.progress = [&](std::string_view phase, uint64_t, uint64_t) {
             if (phase != "writing" || std::exchange(done, true)) return;
             testing::write_file(f.collection, rewritten);
-            fs::last_write_time(f.collection, time);
+            time.put_back();
         };
         f.save(options);
         ASSERT_TRUE(done);

@@ -130,6 +130,31 @@ inline void set_modification_time(const std::string& path, int seconds) {
 #endif
 }
 
+// A file's modification time exactly as the system keeps it, to be put back later (a file
+// rewritten with its time kept, as a coarse clock would show it).
+struct KeptTime {
+    std::string path;
+#ifdef _WIN32
+    FILETIME time{};
+    explicit KeptTime(std::string p) : path(std::move(p)) {
+        HANDLE h = ::CreateFileW(std::filesystem::path(path).wstring().c_str(), FILE_READ_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        ::GetFileTime(h, nullptr, nullptr, &time);
+        ::CloseHandle(h);
+    }
+    void put_back() const {
+        HANDLE h = ::CreateFileW(std::filesystem::path(path).wstring().c_str(), FILE_WRITE_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        ::SetFileTime(h, nullptr, nullptr, &time);
+        ::CloseHandle(h);
+    }
+#else
+    std::filesystem::file_time_type time;
+    explicit KeptTime(std::string p) : path(std::move(p)), time(std::filesystem::last_write_time(path)) {}
+    void put_back() const { std::filesystem::last_write_time(path, time); }
+#endif
+};
+
 // The variable that names the home folder: HOME, or USERPROFILE on Windows.
 #ifdef _WIN32
 inline constexpr const char* kHomeVariable = "USERPROFILE";

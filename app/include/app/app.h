@@ -44,10 +44,12 @@ class PreviewFilter;
 class PreviewModel;
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
-// "subset_entry", "playlist_combo", "select_main", "select_subset", "scan_playlists", "preview",
+// "subset_entry", "playlist_combo", "select_main", "collection_playlists", "select_subset",
+// "scan_playlists", "preview",
 // "keep_format", "remove_and_save", "swap_in", "undo_swap", "backups", "cancel", "progress",
 // "stale", "actions", "logo", "tree_left", "tree_right", "status". Every command is a QAction
-// with its shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+R, Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in,
+// with its shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+L for the collection's own playlists, Ctrl+R,
+// Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in,
 // Ctrl+Shift+I to undo it, Ctrl+B for the backups, Escape to cancel; ⌘ on macOS), and files can
 // be dropped on the window.
 class App : public QWidget {
@@ -67,6 +69,8 @@ public:
     void browse_main();
     void browse_subset();
     void scan_playlists();
+    // Offers the collection's own playlists: the collection becomes the playlist file too.
+    void scan_collection_playlists();
     void on_preview();
     void on_fix();
     // Puts the fixed file of the last save in the place of its collection, after a question.
@@ -191,6 +195,7 @@ private:
     QAction* select_main_action_ = nullptr;
     QAction* select_subset_action_ = nullptr;
     QAction* scan_action_ = nullptr;
+    QAction* collection_playlists_action_ = nullptr;
     QAction* preview_action_ = nullptr;
     QAction* fix_action_ = nullptr;
     QAction* swap_action_ = nullptr;

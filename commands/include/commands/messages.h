@@ -41,6 +41,9 @@ inline constexpr std::string_view kAllKept =
 inline constexpr std::string_view kScanFound = "playlists found: ";
 inline constexpr std::string_view kScanFoundNone = "no <PLAYLIST> names found; using all tracks in subset";
 inline constexpr std::string_view kScanError = "scan error: ";
+inline constexpr std::string_view kCollectionAsPlaylistFile =
+    "the collection's own playlists: choose one; preview and save use the collection as the playlist file, no export "
+    "needed";
 
 inline constexpr std::string_view kNothingRemovedTitle = "Nothing removed";
 
