@@ -40,6 +40,7 @@
 #include "commands/inputs.h"
 #include "commands/messages.h"
 #include "platform/files.h"
+#include "platform/temp_file.h"
 #include "settings/settings.h"
 #include "ui/file_field.h"
 #include "ui/fonts.h"
@@ -100,6 +101,7 @@ QStringList choice_value(const char* mode, const std::string& name, const std::v
 }
 
 const QString kAllPlaylists = "all playlists of the file";
+const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
 const QString kPlaylistChoice = "every playlist";
 
 // What a box says, as one line of the log.
@@ -641,7 +643,7 @@ void App::show_failure(const CommandFailure& failure) {
 
 // ---- Choosing files ----------------------------------------------------------------------------
 
-const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
+
 
 // Clears the dialog guard and brings the window back when a browse command ends, however it ends.
 class DialogScope {
@@ -970,17 +972,21 @@ void App::on_fix() {
         }
         case Workflow::SaveCheck::ready: break;
     }
+    save_to(main_path, fixed_output_path(main_path));
+}
+
+void App::save_to(const std::string& main_path, const std::string& out_path) {
     PathSet need = workflow_.save_need();
     FixOptions options;
     options.form = keep_format_->isChecked() ? OutputForm::keep_format : OutputForm::specified;
     auto saved = std::make_shared<Saved>();
     start_work(
         "writing",
-        [saved, main_path, need = std::move(need), options](const WorkControl& control) {
+        [saved, main_path, out_path, need = std::move(need), options](const WorkControl& control) {
             FixOptions with_control = options;
             with_control.control = control;
             with_control.digests = true;
-            *saved = remove_and_save(main_path, need, fixed_output_path(main_path), with_control);
+            *saved = remove_and_save(main_path, need, out_path, with_control);
         },
         [this, saved, main_path] {
             const PreviewState& previewed = workflow_.preview();
@@ -989,15 +995,33 @@ void App::on_fix() {
             if (workflow_.kept_count() > 0) summary += "\n" + qs(messages::kept_line(workflow_.kept_count()));
             log(summary);
             log(qs(messages::how_to_use(main_path, saved->out_path)));
-            log("or press \"swap in…\": it checks that Traktor is closed, backs the collection up and puts the "
-                "fixed file in its place");
+            // A swap puts the fixed file in the collection's folder: only where that can be written.
+            if (platform::folder_is_writable(platform::link_target(main_path).value_or(main_path))) {
+                log("or press \"swap in…\": it checks that Traktor is closed, backs the collection up and puts the "
+                    "fixed file in its place");
+                workflow_.saved(*saved);
+            } else {
+                log(qs(messages::kNoSwapHere));
+            }
             note_stem_files();
-            workflow_.saved(*saved);
             update_swap_actions();
             // The summary is in the log already, line by line.
             dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
         });
     job_->cancelled_text = "save cancelled: nothing was written";
+    // A folder that cannot be written: another place, chosen in a dialog.
+    job_->stopped = [this, main_path](const CommandFailure& failure) {
+        if (failure.stage() != CommandFailure::Stage::unwritable_output) return false;
+        log(one_line(qs(failure.title()), qs(failure.what()) + " " + qs(failure.file_line())));
+        const QString text = qs(failure.what()) + "\n" + qs(failure.file_line()) +
+                             "\n\nSave the fixed collection in another place?";
+        if (dialogs_->question(this, qs(failure.title()), text, {"Save as…", "Cancel"}, 0) != 0) return true;
+        const QString chosen = dialogs_->save_file(this, "Save the fixed collection as",
+                                                   qs(platform::home_folder() + "/" + utf8(QFileInfo(qs(failure.file())).fileName())),
+                                                   kNmlFilters);
+        if (!chosen.isEmpty()) save_to(main_path, utf8(chosen));
+        return true;
+    };
 }
 
 SwapOptions App::swap_options() const {

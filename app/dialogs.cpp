@@ -31,6 +31,11 @@ QString QtDialogs::open_file(QWidget* parent, const QString& title, const QStrin
     return QFileDialog::getOpenFileName(parent, title, start_dir, filters);
 }
 
+QString QtDialogs::save_file(QWidget* parent, const QString& title, const QString& start_path,
+                             const QString& filters) {
+    return QFileDialog::getSaveFileName(parent, title, start_path, filters);
+}
+
 int QtDialogs::question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                         int default_answer) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);

@@ -18,6 +18,7 @@ public:
         failed = true;
     }
     QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int question(QWidget*, const QString&, const QString&, const QStringList&, int) override { return -1; }
     bool failed = false;
 };

@@ -147,6 +147,7 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::playlist: return "cannot read the playlist file " + f.file() + ": " + f.cause();
         case Stage::collection: return "cannot read the collection " + f.file() + ": " + f.cause();
         case Stage::output: return "cannot write " + f.file() + ": " + f.cause();
+        case Stage::unwritable_output: return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap: return f.cause();
         case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";

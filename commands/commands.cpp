@@ -8,6 +8,7 @@
 
 #include "collection/paths.h"
 #include "collection/text.h"
+#include "commands/backups.h"
 #include "commands/inputs.h"
 #include "commands/messages.h"
 #include "platform/files.h"
@@ -38,6 +39,56 @@ std::string checked_path(std::string_view typed, Stage stage, std::string_view m
     return path;
 }
 
+// "line 15268" of a reader's error, or "".
+std::string line_of(std::string_view error) {
+    const size_t at = error.find("line ");
+    if (at == std::string_view::npos) return {};
+    const size_t end = error.find_first_not_of("0123456789", at + 5);
+    return std::string(error.substr(at, (end == std::string_view::npos ? error.size() : end) - at));
+}
+
+// What an error of reading `path` means for a DJ, the reader's own words kept as the detail: an
+// empty file, a file that is no XML, one that ends early (cut short), with where Traktor keeps
+// its backups when it is a collection.
+std::string explained(const std::string& path, const std::string& error, bool collection) {
+    std::error_code failed;
+    const platform::InputFile file = platform::InputFile::open(path, failed);
+    if (failed) return error;
+    std::string hint;
+    if (collection && platform::is_directory(backup_folder_of(path))) {
+        hint = "; Traktor keeps backups of it in " + backup_folder_of(path);
+    }
+    if (file.size() == 0) return "the file is empty" + hint;
+    char head[64];
+    std::string_view start(head, file.read_at(0, head, sizeof head, failed));
+    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        if (start.starts_with(mark)) start = "<";  // UTF-8 or UTF-16: let the reader judge
+    }
+    const size_t first = start.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && start[first] != '<') {
+        return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
+    }
+    for (std::string_view early : {"no element found", "unclosed token", "partial character", "unclosed CDATA section"}) {
+        if (!std::string_view(error).starts_with(early)) continue;
+        const std::string line = line_of(error);
+        return "it ends early" + (line.empty() ? std::string() : " at " + line) + ": it may be incomplete (copied or "
+               "saved only in part)" + hint + " (" + error + ")";
+    }
+    return error;
+}
+
+// The reason a file cannot be written, worded for a DJ; where the folder refuses, another place
+// helps.
+std::string write_cause(const std::system_error& e) {
+    const std::error_code code = e.code();
+    if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
+        code == std::errc::operation_not_permitted) {
+        return "its folder cannot be written (" + code.message() + ")";
+    }
+    if (code == std::errc::no_such_file_or_directory) return "its folder does not exist";
+    return code.message();
+}
+
 // Runs `step`, which reads `file`; an error it raises becomes the command's failure at `stage`
 // with `title` and `sentence`. A cancel passes through as it is.
 template <typename Step>
@@ -48,6 +99,17 @@ auto failing_as(Stage stage, const std::string& file, std::string_view title, st
         throw;
     } catch (const Cancelled&) {
         throw;
+    } catch (const XmlError& e) {
+        const std::string cause =
+            stage == Stage::output ? e.what() : explained(file, e.what(), stage == Stage::collection);
+        throw CommandFailure(Kind::error, stage, title, std::string(sentence) + cause, file, cause);
+    } catch (const std::system_error& e) {
+        // The file is named once, on the box's last line: the cause is the reason alone.
+        const std::string cause = stage == Stage::output ? write_cause(e) : e.what();
+        throw CommandFailure(Kind::error, stage == Stage::output && cause.starts_with("its folder cannot")
+                                              ? Stage::unwritable_output
+                                              : stage,
+                             title, std::string(sentence) + cause, file, cause);
     } catch (const std::exception& e) {
         throw CommandFailure(Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what());
     }
@@ -72,8 +134,9 @@ auto fixing(const std::string& main_path, const std::string& out_path, std::stri
         try {
             return step();
         } catch (const XmlError& e) {
-            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle,
-                                 std::string(read_failed) + e.what(), main_path, e.what());
+            const std::string cause = explained(main_path, e.what(), true);
+            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle, std::string(read_failed) + cause,
+                                 main_path, cause);
         }
     });
 }

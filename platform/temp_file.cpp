@@ -97,6 +97,12 @@ void TempFile::remove() {
     path_.clear();
 }
 
+bool folder_is_writable(const std::string& path) {
+    std::error_code error;
+    TempFile probe = TempFile::create_beside(path, error);
+    return !error;
+}
+
 bool is_temp_file_name(std::string_view name) {
     if (name.size() < 1 + kMark.size() + kLetterCount + kEnd.size() || name.front() != '.' || !name.ends_with(kEnd)) {
         return false;

@@ -112,6 +112,9 @@ public:
         files_->answers.erase(files_->answers.begin());
         return answer;
     }
+    QString save_file(QWidget*, const QString& title, const QString& start, const QString& filters) override {
+        return open_file(nullptr, title, start, filters);
+    }
     int question(QWidget*, const QString& title, const QString& text, const QStringList& answers,
                  int default_answer) override {
         if (questions_ == nullptr) return -1;
@@ -195,6 +198,7 @@ protected:
         app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files, &questions));
         app->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
+        settle();  // the remembered playlist file is scanned
     }
     // Previews the examples, saves and swaps the fixed file in; the collection changes from here.
     void swap_examples() {
@@ -509,10 +513,19 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
          box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", main + " (does not exist)")},
         {"replaced by a folder", [&] { std::filesystem::remove(main); std::filesystem::create_directory(main); },
          box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", main + " (is a folder)")},
+        // What the reader's errors mean, its own words kept as the detail.
         {"emptied", [&] { testing::write_file(main, ""); },
-         box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nno element found: line 1, column 0", main)},
+         box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nthe file is empty", main)},
         {"truncated", [&] { testing::write_file(main, testing::read_file(main).substr(0, 100)); },
-         box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nunclosed token: line 2, column 18", main)},
+         box(Dialogs::Kind::Error, "Error",
+             "Failed to process MAIN NML:\nit ends early at line 2: it may be incomplete (copied or saved only in part) "
+             "(unclosed token: line 2, column 18)",
+             main)},
+        {"not XML", [&] { testing::write_file(main, "ID3\x03 an mp3 named collection.nml"); },
+         box(Dialogs::Kind::Error, "Error",
+             "Failed to process MAIN NML:\nit is not an XML file, so not a Traktor file: is it the right file? "
+             "(not well-formed (invalid token): line 1, column 3)",
+             main)},
     };
     std::string original = testing::read_file(main);
     main_unchanged.reset();  // this test changes the collection on purpose
@@ -1202,6 +1215,34 @@ TEST_F(Window, TheCollectionsOwnPlaylistsNeedNoExport) {
     EXPECT_EQ(app->preview_state().targets_list.size(), 2u);
     EXPECT_EQ(model("tree_left")->rows()[0].title, "Paper Lanterns");
 }
+
+#ifndef _WIN32
+// A collection in a folder that cannot be written: the save offers another place, and no swap is
+// offered then (nothing can take the collection's place there).
+TEST_F(Window, AFolderThatCannotBeWrittenOffersAnotherPlace) {
+    preview(main, playlist);
+    std::filesystem::create_directories(dir.file("elsewhere"));
+    testing::ReadOnlyFolder read_only(dir.path().string());
+    if (!read_only.made) GTEST_SKIP() << "no read-only folder can be made here";
+    questions.answers = {0};
+    files.answers = {QString::fromStdString(dir.file("elsewhere/collection.fixed.nml"))};
+    shown.clear();
+    click(button("remove_and_save"));
+    settle();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, "Write error");
+    EXPECT_TRUE(questions.asked[0].text.startsWith("Failed to write output:\nits folder cannot be written ("));
+    EXPECT_TRUE(questions.asked[0].text.endsWith("\n\nSave the fixed collection in another place?"));
+    EXPECT_EQ(questions.offered[0], (QStringList{"Save as…", "Cancel"}));
+    ASSERT_EQ(files.titles.size(), 1u);
+    EXPECT_EQ(files.titles[0], "Save the fixed collection as");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Done");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("elsewhere/collection.fixed.nml")));
+    EXPECT_FALSE(button("swap_in")->isEnabled());
+    EXPECT_TRUE(log_text().contains(QString::fromStdString(std::string(messages::kNoSwapHere))));
+}
+#endif
 
 TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     const std::string original = testing::read_file(main);

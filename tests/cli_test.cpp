@@ -471,6 +471,37 @@ TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
 }
 #endif
 
+// A reader's error says what it means for the DJ, its own words kept as the detail; a folder that
+// cannot be written says where else to go.
+TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
+    const std::string original = testing::read_file(main);
+    main_unchanged.reset();
+    std::filesystem::create_directories(dir.file("Backup/Collection"));
+    testing::write_file(main, original.substr(0, original.size() / 2));
+    CliRun cut = cli(dir, {"preview", main, playlist});
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_TRUE(cut.err.starts_with("cannot read the collection " + main + ": it ends early at line ")) << cut.err;
+    EXPECT_NE(cut.err.find(": it may be incomplete (copied or saved only in part); Traktor keeps backups of it in " +
+                           dir.file("Backup/Collection") + " ("),
+              std::string::npos)
+        << cut.err;
+    testing::write_file(main, "");
+    EXPECT_EQ(cli(dir, {"preview", main, playlist}).err, "cannot read the collection " + main +
+                                                             ": the file is empty; Traktor keeps backups of it in " +
+                                                             dir.file("Backup/Collection") + "\n");
+    testing::write_file(main, original);
+#ifndef _WIN32
+    std::filesystem::create_directories(dir.file("ro"));
+    testing::ReadOnlyFolder read_only(dir.file("ro"));
+    if (!read_only.made) return;
+    CliRun refused = cli(dir, {"fix", main, playlist, "--output", dir.file("ro/out.nml")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_TRUE(refused.err.starts_with("cannot write " + dir.file("ro/out.nml") + ": its folder cannot be written ("))
+        << refused.err;
+    EXPECT_TRUE(refused.err.ends_with("); choose another place with --output\n")) << refused.err;
+#endif
+}
+
 // --keep leaves the markers of the tracks it names; the count says so, and a path that names no
 // track with markers is told on standard error.
 TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {

@@ -83,8 +83,7 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
                   "\nso no file was written.\n\nThe collection may have changed since the preview, or it is another "
                   "file than the one previewed. Click Preview to look again."}},
         {[&] { remove_and_save(main, need, dir.file("no/such/out.nml")); },
-         Stop{Kind::error, "Write error",
-              "Failed to write output:\ncannot write '" + dir.file("no/such/out.nml") + "': No such file or directory"}},
+         Stop{Kind::error, "Write error", "Failed to write output:\nits folder does not exist"}},
     };
     testing::Unchanged unchanged(main);
     for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(stop_of(cases[i].first), cases[i].second) << "case " << i;

@@ -155,6 +155,36 @@ struct KeptTime {
 #endif
 };
 
+#ifndef _WIN32
+// A folder in which no new file can be made while this lives: its write permission taken away,
+// or, for root, who writes anyway, the immutable attribute (chattr +i). `made` is false where
+// neither works (a file system without the attribute).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder)) {
+        if (::geteuid() == 0) {
+            made = std::system(("chattr +i '" + folder_ + "' 2>/dev/null").c_str()) == 0;
+        } else {
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            made = true;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (::geteuid() == 0) {
+            if (made) (void)std::system(("chattr -i '" + folder_ + "'").c_str());
+        } else {
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool made = false;
+
+private:
+    std::string folder_;
+};
+#endif
+
 // The variable that names the home folder: HOME, or USERPROFILE on Windows.
 #ifdef _WIN32
 inline constexpr const char* kHomeVariable = "USERPROFILE";

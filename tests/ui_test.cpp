@@ -33,6 +33,10 @@ public:
         shown_->append(title);
         return {};
     }
+    QString save_file(QWidget*, const QString& title, const QString&, const QString&) override {
+        shown_->append(title);
+        return {};
+    }
     int question(QWidget*, const QString& title, const QString&, const QStringList&, int) override {
         shown_->append(title);
         return -1;

@@ -73,6 +73,9 @@ public:
     void scan_collection_playlists();
     void on_preview();
     void on_fix();
+    // Saves the fixed collection of the last preview to `out_path`; a folder that cannot be written
+    // offers another place.
+    void save_to(const std::string& main_path, const std::string& out_path);
     // Puts the fixed file of the last save in the place of its collection, after a question.
     void swap_in();
     // Puts the backup of the last swap back, after a question.

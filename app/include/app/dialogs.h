@@ -18,6 +18,9 @@ public:
     // A modal file-open dialog; an empty result when the user cancels.
     virtual QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
                               const QString& filters) = 0;
+    // A modal file-save dialog starting at `start_path`; an empty result when the user cancels.
+    virtual QString save_file(QWidget* parent, const QString& title, const QString& start_path,
+                              const QString& filters) = 0;
     // A modal question with one button per answer, `default_answer` the one Return chooses;
     // returns the index of the answer given, or -1 when the box is closed without one.
     virtual int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
@@ -35,6 +38,8 @@ class QtDialogs : public Dialogs {
 public:
     void message(QWidget* parent, Kind kind, const QString& title, const QString& text) override;
     QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
+                      const QString& filters) override;
+    QString save_file(QWidget* parent, const QString& title, const QString& start_path,
                       const QString& filters) override;
     int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                  int default_answer) override;

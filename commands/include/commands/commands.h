@@ -27,7 +27,18 @@ public:
     // writing the output, finding nothing to remove, swapping a file in (cause() is then the
     // whole message as one line), or before a restore that would put back far fewer tracks
     // (a question: the same restore may be asked for again, allowing it).
-    enum class Stage { collection_input, playlist_input, playlist, collection, output, nothing_removed, swap, fewer_tracks };
+    // unwritable_output: the output's folder refuses to be written; another place would do.
+    enum class Stage {
+        collection_input,
+        playlist_input,
+        playlist,
+        collection,
+        output,
+        unwritable_output,
+        nothing_removed,
+        swap,
+        fewer_tracks
+    };
     CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
                    std::string cause, std::string log_line = {})
         : std::runtime_error(text),

@@ -52,6 +52,9 @@ private:
     FileLock lock_;
 };
 
+// True when a new file can be made in the folder of `path` (a temporary file, tried and removed).
+bool folder_is_writable(const std::string& path);
+
 // True for a name that TempFile gives.
 bool is_temp_file_name(std::string_view name);
 
