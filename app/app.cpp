@@ -378,7 +378,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     status_ = new QPlainTextEdit(status_frame);
     status_->setObjectName("status");
     status_->setFrameShape(QFrame::NoFrame);
-    // The pane stays editable, but Tab moves on to the next widget instead of typing a tab.
+    // The log is the record of what happened: read, selected and copied, never typed into.
+    status_->setReadOnly(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Tab moves on to the next widget.
     status_->setTabChangesFocus(true);
     status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
                                    "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
@@ -709,23 +712,48 @@ void App::dropEvent(QDropEvent* event) {
 void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     if (busy()) return;
     const QString title = "Drop one file";
-    if (urls.size() != 1) {
+    // One file, or the collection and the export together, dropped anywhere.
+    if (urls.size() != 1 && !(urls.size() == 2 && target == DropTarget::by_content)) {
         return show_box(Dialogs::Kind::Warning, title,
-                        QString("Drop one NML file at a time: %1 were dropped.").arg(urls.size()));
+                        QString("Drop one NML file, or the collection and a playlist export together: %1 were dropped.")
+                            .arg(urls.size()));
     }
-    const QString path = urls.front().toLocalFile();
-    if (path.isEmpty()) {
-        return show_box(Dialogs::Kind::Warning, title,
-                        "Drop a file of this computer; " + urls.front().toString() + " is not one.");
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty()) {
+            return show_box(Dialogs::Kind::Warning, title, "Drop a file of this computer; " + url.toString() + " is not one.");
+        }
+        if (QFileInfo(path).isDir()) {
+            return show_box(Dialogs::Kind::Warning, title,
+                            "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
+        }
+        paths << path;
     }
-    if (QFileInfo(path).isDir()) {
-        return show_box(Dialogs::Kind::Warning, title, "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
-    }
-    if (target != DropTarget::by_content) return put_dropped(path, target);
-    // Which field it goes to depends on what the file holds, which may take a while to read.
-    auto kind = std::make_shared<InputKind>(InputKind::collection);
-    start_work("reading", [kind, file = utf8(path)](const WorkControl&) { *kind = input_kind_of(file); },
-               [this, kind, path] { put_dropped(path, *kind == InputKind::playlist ? DropTarget::playlist : DropTarget::main); });
+    if (target == DropTarget::playlist) return put_dropped(paths.front(), target);
+    // Which field a file goes to depends on what it holds, which may take a while to read; an
+    // export dropped on the collection field goes to the playlist field.
+    auto kinds = std::make_shared<std::vector<InputKind>>();
+    start_work(
+        "reading",
+        [kinds, files = paths](const WorkControl&) {
+            for (const QString& file : files) kinds->push_back(input_kind_of(utf8(file)));
+        },
+        [this, kinds, paths, target] {
+            if (paths.size() == 2 && (*kinds)[0] == (*kinds)[1]) {
+                return show_box(Dialogs::Kind::Warning, "Drop one file",
+                                (*kinds)[0] == InputKind::playlist
+                                    ? "Both dropped files are playlist exports: drop the collection and one export."
+                                    : "Neither dropped file is a playlist export: drop the collection and one export.");
+            }
+            for (qsizetype i = 0; i < paths.size(); ++i) {
+                const bool playlist = (*kinds)[static_cast<size_t>(i)] == InputKind::playlist;
+                if (playlist && target == DropTarget::main) {
+                    log(QDir::toNativeSeparators(paths[i]) + " is a playlist export: it went into the playlist field");
+                }
+                put_dropped(paths[i], playlist ? DropTarget::playlist : DropTarget::main);
+            }
+        });
     job_->cancelled_text = "drop cancelled";
 }
 

@@ -15,6 +15,7 @@
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
+#include "ui/styles.h"
 #include "xml/error.h"
 
 namespace quarnelle {
@@ -40,6 +41,7 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
                              QWidget* parent)
     : QDialog(parent), collection_(std::move(collection)), dialogs_(dialogs), restore_(std::move(restore)) {
     setWindowTitle("Backups of " + QDir::toNativeSeparators(qs(collection_)));
+    ui::style_box(this);
     resize(900, 420);
     auto* layout = new QVBoxLayout(this);
     auto* where = new QLabel("in " + QDir::toNativeSeparators(qs(backup_folder_of(collection_))), this);

@@ -1,5 +1,7 @@
 #include "app/dialogs.h"
 
+#include "ui/styles.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,11 +21,12 @@ void keep_dialog_history_in(const QString& folder) {
 }
 
 void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const QString& text) {
-    switch (kind) {
-        case Kind::Warning: QMessageBox::warning(parent, title, text); break;
-        case Kind::Information: QMessageBox::information(parent, title, text); break;
-        case Kind::Error: QMessageBox::critical(parent, title, text); break;
-    }
+    const QMessageBox::Icon icon = kind == Kind::Warning       ? QMessageBox::Warning
+                                   : kind == Kind::Information ? QMessageBox::Information
+                                                               : QMessageBox::Critical;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    ui::style_box(&box);
+    box.exec();
 }
 
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& start_dir,
@@ -39,6 +42,7 @@ QString QtDialogs::save_file(QWidget* parent, const QString& title, const QStrin
 int QtDialogs::question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                         int default_answer) {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    ui::style_box(&box);
     std::vector<QPushButton*> buttons;
     for (int i = 0; i < answers.size(); ++i) {
         // The last answer is the one that changes nothing, which Escape gives too.

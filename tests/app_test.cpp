@@ -765,7 +765,8 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     EXPECT_EQ(order, (QStringList{"main_entry", "collection_playlists", "select_main", "subset_entry", "select_subset",
                                   "playlist_combo", "scan_playlists", "preview", "keep_format", "remove_and_save",
                                   "backups", "search", "tree_left", "tree_right", "status"}));
-    // Tab leaves the log pane without typing into it.
+    // Tab leaves the log pane without typing into it; nothing types into it.
+    EXPECT_TRUE(status()->isReadOnly());
     const QString log_before = log_text();
     QTest::keyClick(status(), Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), status());
@@ -843,6 +844,7 @@ QUrl file_url(const std::string& path) { return QUrl::fromLocalFile(QString::fro
 
 TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
     drop_on(main_entry(), {file_url(main)});
+    settle();
     EXPECT_EQ(main_entry()->text().toStdString(), main);
     // A playlist file dropped on its field is scanned.
     drop_on(subset_entry(), {file_url(playlist)});
@@ -865,14 +867,38 @@ TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
     EXPECT_EQ(main_entry()->text().toStdString(), dir.file("my library.nml"));
     EXPECT_TRUE(shown.empty());
 
-    // A folder or several files are refused with a message, and nothing changes.
+    // An export dropped on the collection field goes to the playlist field, and the log says so.
+    subset_entry()->clear();
+    drop_on(main_entry(), {file_url(dir.file("export.nml"))});
+    settle();
+    EXPECT_EQ(main_entry()->text().toStdString(), dir.file("my library.nml"));
+    EXPECT_EQ(subset_entry()->text().toStdString(), dir.file("export.nml"));
+    EXPECT_TRUE(log_text().contains(QString::fromStdString("\n" + dir.file("export.nml") +
+                                                           " is a playlist export: it went into the playlist field")));
+
+    // The collection and the export dropped together: each into its field.
+    main_entry()->clear();
+    subset_entry()->clear();
+    drop_on(app.get(), {file_url(playlist), file_url(main)});
+    settle();
+    EXPECT_EQ(main_entry()->text().toStdString(), main);
+    EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
+    EXPECT_TRUE(shown.empty());
+
+    // A folder, several files on a field, two exports at once are refused with a message, and
+    // nothing changes.
     drop_on(app.get(), {file_url(dir.path().string())});
     drop_on(main_entry(), {file_url(main), file_url(playlist)});
-    ASSERT_EQ(shown.size(), 2u);
+    drop_on(app.get(), {file_url(playlist), file_url(dir.file("export.nml"))});
+    settle();
+    ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], (Shown{Dialogs::Kind::Warning, "Drop one file",
                                "Drop an NML file, not a folder: " + QString::fromStdString(dir.path().string())}));
-    EXPECT_EQ(shown[1], (Shown{Dialogs::Kind::Warning, "Drop one file", "Drop one NML file at a time: 2 were dropped."}));
-    EXPECT_EQ(main_entry()->text().toStdString(), dir.file("my library.nml"));
+    EXPECT_EQ(shown[1], (Shown{Dialogs::Kind::Warning, "Drop one file",
+                               "Drop one NML file, or the collection and a playlist export together: 2 were dropped."}));
+    EXPECT_EQ(shown[2], (Shown{Dialogs::Kind::Warning, "Drop one file",
+                               "Both dropped files are playlist exports: drop the collection and one export."}));
+    EXPECT_EQ(main_entry()->text().toStdString(), main);
 }
 
 TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {

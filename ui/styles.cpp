@@ -77,7 +77,31 @@ QCheckBox::indicator:checked { background: %kYellow%; border: 1px solid %kYellow
     return css;
 }
 
+// The style sheet of the boxes and small windows.
+QString box_sheet() {
+    using namespace palette;
+    QString css = QString(R"(
+QDialog, QMessageBox { background: %kAppBg%; }
+QLabel { color: %kTxtOnDark%; font: 16pt "Didact Gothic"; background: %kAppBg%; }
+QPushButton { background: %kOrange%; color: %kTxtOnDark%; font: bold 16pt "Didact Gothic"; border: 2px solid %kOrange%;
+    border-radius: 14px; padding: 4px 18px; min-width: 90px; }
+QPushButton:default { border: 2px solid %kYellow%; }
+QPushButton:focus { border: 2px solid %kYellow%; }
+QPushButton:disabled { background: %kDark2%; border: 2px solid %kDark2%; }
+QTreeWidget { background: %kYellow%; color: %kTxtOnYellow%; font: 14pt "Didact Gothic"; }
+QHeaderView::section { background: %kDark2%; color: %kOrange%; font: bold 14pt "Didact Gothic"; border: 0; padding: 3px; }
+)");
+    const std::pair<const char*, QColor> colours[] = {
+        {"%kAppBg%", kAppBg}, {"%kDark2%", kDark2}, {"%kOrange%", kOrange}, {"%kYellow%", kYellow},
+        {"%kTxtOnDark%", kTxtOnDark}, {"%kTxtOnYellow%", kTxtOnYellow},
+    };
+    for (const auto& [name, colour] : colours) css.replace(name, hex(colour));
+    return css;
+}
+
 }  // namespace
+
+void style_box(QWidget* box) { box->setStyleSheet(box_sheet()); }
 
 const char* apply_styles(QWidget* content) {
     init_ui_resources();

@@ -11,6 +11,10 @@ namespace quarnelle::ui {
 // which keep the platform's look). Returns the name of the style in use.
 const char* apply_styles(QWidget* content);
 
+// Styles a message box, a question or another small window of the program's own in the
+// window's palette and fonts: dark ground, light text, orange buttons, the default one ringed.
+void style_box(QWidget* box);
+
 // The row height of the tables, in pixels.
 inline constexpr int kTableRowHeight = 28;
 
