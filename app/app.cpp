@@ -297,7 +297,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     // that filters both.
     auto* table_bar = new QWidget(content);
     auto* bar_layout = new QHBoxLayout(table_bar);
-    bar_layout->setContentsMargins(0, 0, 16, 0);
+    bar_layout->setContentsMargins(16, 0, 16, 0);
     stale_ = new QLabel(table_bar);
     stale_->setObjectName("stale");
     stale_->setVisible(false);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window on Xvfb, driven by the keyboard alone as a DJ would: type the two paths, Return
-# to scan, Ctrl+P, Ctrl+S, Return on "Done", Ctrl+I, Return on the question; then the program is
-# closed and started again, and Ctrl+Shift+I, Return undoes the swap. It takes a screenshot after each step into build/keyboard-check/<size>/ and checks the
+# to scan, Ctrl+P, Ctrl+F and a search, Tab to the right table and Space to untick a track, Ctrl+S,
+# Return on "Done", Ctrl+I, Return on the question; then the program is closed and started again,
+# and Ctrl+Shift+I, Return undoes the swap. It takes a screenshot after each step into build/keyboard-check/<size>/ and checks the
 # collection's bytes after each step: unchanged, fixed after the swap, as before after the undo.
 #   scripts/keyboard-check.sh [WIDTHxHEIGHT ...]   (default: 1920x1080 1366x768)
 set -euo pipefail
@@ -44,11 +45,16 @@ for size in "${sizes[@]}"; do
   focus
   shot 0-start
   xdotool type --delay 5 "$out/Traktor/collection.nml"
-  key Tab Tab
+  key Tab Tab Tab
   xdotool type --delay 5 "$out/stems to remove.nml"
   key Return
   focus; key ctrl+p; sleep 1; shot 1-preview; expect preview "$original"
+  # Search, then Tab to the right table and untick its second track (Copper Sky) with Space.
+  focus; key ctrl+f; xdotool type --delay 5 "lena"; sleep 0.5; shot 1-search
+  key ctrl+a BackSpace Tab Tab Down space; shot 1-unticked
   focus; key ctrl+s; sleep 1; shot 2-done-box; key Return; expect save "$original"
+  if grep -q 'FLAGS="76"' "$out/Traktor/collection.fixed.nml"; then echo "  untick: the kept track keeps its stem flag"
+  else echo "  untick: the kept track lost its stem flag"; failed=1; fi
   fixed=$(digest "$out/Traktor/collection.fixed.nml" 2>/dev/null || echo none)
   focus; key ctrl+i; sleep 1; shot 3-swap-question; key Return; sleep 1; shot 4-swapped; expect "swap in" "$fixed"
   # A restart: the undo outlives the window.

@@ -1406,8 +1406,29 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     press(QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
     EXPECT_EQ(digest(), original);
+    // A click on the right table's title heading sorts it.
+    auto* right = app->findChild<QTreeView*>("tree_right");
+    const QPoint on_title(right->header()->sectionViewportPosition(1) + 20, right->header()->height() / 2);
+    QTest::mouseClick(right->header()->viewport(), Qt::LeftButton, {}, on_title);
+    EXPECT_EQ(right->model()->index(0, 1).data().toString(), "Copper Sky");
+    // Ctrl+F, a search as one types, and the search cleared again.
+    press(QKeySequence::Find);
+    QTest::keyClicks(QApplication::focusWidget(), "harbour");
+    EXPECT_EQ(right->model()->rowCount(), 1);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(right->model()->rowCount(), 3);
+    // Tab to the right table; Space on the first row (Copper Sky, sorted) unticks it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), right);
+    right->setCurrentIndex(right->model()->index(0, 0));
+    QTest::keyClick(right, Qt::Key_Space);
+    EXPECT_EQ(app->workflow().kept_count(), 1u);
     press(QKeySequence(Qt::CTRL | Qt::Key_S));  // the "Done" box
     EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(app->findChild<QPlainTextEdit*>("status")->toPlainText().contains("\nkept by choice: 1"));
+    EXPECT_NE(testing::read_file(dir.file("Traktor/collection.fixed.nml")).find("FLAGS=\"76\""), std::string::npos);
     const std::string fixed = stamp_file(dir.file("Traktor/collection.fixed.nml")).digest;
     EXPECT_EQ(digest(), original);
     press(QKeySequence(Qt::CTRL | Qt::Key_I));  // the question, "Swap in"
