@@ -519,7 +519,7 @@ void App::start_work(const QString& phase, std::function<void(const WorkControl&
     WorkControl control;
     control.cancel = &j->cancel;
     control.progress = [this, j](std::string_view step, uint64_t done_bytes, uint64_t total) {
-        if (work_hook_) work_hook_();
+        if (work_hook_) work_hook_(j->cancel);
         // Told at most once per thousandth, so that the window's events are not flooded.
         const int per_mille = total > 0 ? static_cast<int>(done_bytes * 1000 / total) : 0;
         if (j->shown_per_mille.exchange(per_mille) == per_mille) return;

@@ -17,7 +17,7 @@ brew_packages=(cmake ninja pkg-config qt expat icu4c xxhash nlohmann-json cli11 
 for option in "$@"; do
   case "$option" in
     --windows) debian_packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-                                 wine64 wine googletest dpkg-dev icu-devtools) ;;
+                                 wine64 wine googletest dpkg-dev icu-devtools nsis zip) ;;
     --package) debian_packages+=(dpkg-dev file desktop-file-utils imagemagick xvfb xauth) ;;
     --keyboard) debian_packages+=(xdotool imagemagick xvfb) ;;
     *) echo "unknown option: $option" >&2; exit 2 ;;

@@ -17,10 +17,10 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci -j "$jobs"
 
-echo "== sanitized build"
+echo "== sanitized build (the tests labelled slow ran once, above)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan
-ctest --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs" --label-exclude slow
 
 if $linux; then
   echo "== the window's whole flow from the keyboard on a real X server (Xvfb)"

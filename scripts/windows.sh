@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Checks quarnelle on Windows from this Linux machine: cross-compiles the collection library, the
-# settings, the companion and their tests for 64-bit Windows with Debian's mingw-w64 (the
-# posix-thread compilers) and runs the tests under wine, headless. The window needs Qt for
-# Windows, which Debian does not have, so it is not built here.
+# Checks quarnelle on Windows from this Linux machine: cross-compiles the whole program, the
+# window included, and its tests for 64-bit Windows with Debian's mingw-w64 (the posix-thread
+# compilers), runs the tests under wine, headless, then makes what a Windows DJ downloads (a
+# portable ZIP and an NSIS installer) and checks it under wine as a DJ would use it
+# (scripts/windows-check.sh).
 #
-# expat and ICU come from Debian's source packages, GoogleTest from the sources that Debian's
-# googletest package installs; all three are built once with the same compilers into a cache
-# folder that later runs reuse: $QUARNELLE_WINDOWS_CACHE, else ~/.cache/quarnelle-windows.
-# The cache's prefix holds what the preset "windows" links: lib/ (expat, ICU, GoogleTest),
-# include/ (with xxHash, used as headers only), and the CMake files of nlohmann/json and CLI11
-# copied from Debian's packages.
+# expat, ICU and Qt come from Debian's source packages, GoogleTest from the sources that Debian's
+# googletest package installs; all are built once with the same compilers into a cache folder
+# that later runs reuse: $QUARNELLE_WINDOWS_CACHE, else ~/.cache/quarnelle-windows. The cache's
+# prefix holds what the preset "windows" links: lib/ (expat, ICU, GoogleTest), include/ (with
+# xxHash, used as headers only), and the CMake files of nlohmann/json and CLI11 copied from
+# Debian's packages; qt/ holds Qt's Core, Gui, Widgets, Concurrent and Test as DLLs with the
+# Windows platform plugin, built with the host's Qt tools (moc, rcc, uic) of the same version.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -20,6 +22,8 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 # The versions of the source packages; when the pool no longer serves one, its newest is taken.
 expat_version=2.5.0-1+deb12u2
 icu_version=72.1-3+deb12u1
+qt_version=6.4.2+dfsg-10
+qt=$cache/qt
 
 scripts/install-deps.sh --windows
 mkdir -p "$prefix" "$cache/src"
@@ -153,6 +157,39 @@ mkdir -p "$prefix/include" "$prefix/share/cmake"
 cp -r /usr/include/nlohmann /usr/include/CLI /usr/include/xxhash.h "$prefix/include/"
 cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake/"
 
+# ---- Qt for Windows ------------------------------------------------------------------------------
+# Debian has no Qt for mingw, but qt6-base's source configures for Windows with the host's Qt
+# tools. Everything the window does not use is left out. Debian's source drops Qt's bundled
+# wintab.h, so tablet events are off; the Windows platform plugin needs OpenGL (loaded at run
+# time) in 6.4.2; its DirectWrite font database does not link with mingw there, so fonts come
+# through GDI.
+if [[ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
+  src=$(source_package qt6-base "$qt_version")
+  echo "== Qt for Windows (the first run builds it: about 40 minutes on two cores)"
+  host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m 1 '/cmake/Qt6/Qt6Config.cmake$')")")
+  cmake -S "$src" -B "$cache/build-qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -DCMAKE_INSTALL_PREFIX="$qt" \
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF \
+    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_sessionmanager=OFF \
+    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
+    -DFEATURE_opengl_dynamic=ON -DFEATURE_testlib=ON -DFEATURE_concurrent=ON \
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
+    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_glib=OFF \
+    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_movie=OFF \
+    -DFEATURE_pdf=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_lcdnumber=OFF \
+    -DFEATURE_dial=OFF -DFEATURE_undoview=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF \
+    -DFEATURE_undogroup=OFF >"$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+  cmake --build "$cache/build-qt" >"$cache/qt-build.log" 2>&1 || { grep -m 5 -B 5 'error' "$cache/qt-build.log"; exit 1; }
+  cmake --install "$cache/build-qt" >/dev/null
+  # The licence texts Qt ships under.
+  mkdir -p "$qt/licences"
+  cp "$src"/LICENSES/LGPL-3.0-only.txt "$src"/LICENSES/GPL-2.0-only.txt "$src"/LICENSES/GPL-3.0-only.txt "$qt/licences/" 2>/dev/null || \
+    cp "$src"/LICENSE.LGPL3 "$qt/licences/" 2>/dev/null || true
+fi
+
 # ---- wine, headless ----------------------------------------------------------------------------
 # wine's server would inherit ctest's output pipe and keep every test waiting: it is started first,
 # on its own, and stopped at the end.
@@ -165,7 +202,12 @@ trap 'wineserver -k >/dev/null 2>&1 || true' EXIT
 
 # ---- the project ------------------------------------------------------------------------------
 echo "== quarnelle for Windows"
-export QUARNELLE_WINDOWS_PREFIX=$prefix
+export QUARNELLE_WINDOWS_PREFIX=$prefix QUARNELLE_WINDOWS_QT=$qt
 cmake --preset windows --fresh >/dev/null
 cmake --build --preset windows
-ctest --preset windows -j "$jobs"
+# The tests find Qt's DLLs and plugins in the cache; the window's tests run offscreen.
+WINEPATH="Z:$qt/bin" QT_PLUGIN_PATH="Z:$qt/plugins" ctest --preset windows -j "$jobs"
+
+# ---- what a Windows DJ downloads, checked under wine ----------------------------------------------
+scripts/windows-package.sh
+scripts/windows-check.sh

@@ -1006,36 +1006,39 @@ TEST_F(Window, AStaleSaveAsksAndEachAnswerDoesWhatItSays) {
 
 TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     preview(main, playlist);
-    // The reading waits at each step it reports until the test lets it go on.
-    std::atomic<bool> hold{true};
+    // The reading waits at each step it reports until it is cancelled.
     std::atomic<int> steps{0};
-    app->set_work_hook([&] {
+    app->set_work_hook([&](const std::atomic<bool>& cancel) {
         ++steps;
-        while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
+    const QImage idle = find<QWidget>("actions")->grab().toImage();
     click_only(button("remove_and_save"));
     QTRY_VERIFY(steps > 0);
-    // The window repaints and shows the work; what would start other work is disabled.
+    // The window repaints and shows the work in place of the logo; what would start other work is
+    // disabled.
     EXPECT_TRUE(app->busy());
     EXPECT_TRUE(find<QProgressBar>("progress")->isVisible());
     EXPECT_TRUE(find<QProgressBar>("progress")->format().startsWith("writing")) << find<QProgressBar>("progress")->format().toStdString();
+    EXPECT_NE(find<QWidget>("actions")->grab().toImage(), idle);
     for (const char* name : {"preview", "remove_and_save", "scan_playlists", "select_main", "select_subset"}) {
         EXPECT_FALSE(button(name)->isEnabled()) << name;
     }
     EXPECT_FALSE(find<QCheckBox>("keep_format")->isEnabled());
     EXPECT_FALSE(app->acceptDrops());
-    app->repaint();
-    EXPECT_FALSE(app->grab().isNull());
-    // A second press does nothing while the first runs.
-    click_only(button("preview"));
+    // A second command does nothing while the first runs: no second preview starts.
+    const Inputs previewed = app->preview_state().inputs;
+    const QString log_before = log_text();
+    app->on_preview();
+    EXPECT_EQ(log_text(), log_before);
     // Escape cancels before anything replaces a file.
     app->activateWindow();
     QTest::keyClick(app.get(), Qt::Key_Escape);
-    hold = false;
     settle();
     EXPECT_TRUE(log_text().endsWith("\nsave cancelled: nothing was written"));
+    EXPECT_EQ(log_text().count("preview ✓"), log_before.count("preview ✓"));
+    EXPECT_EQ(app->preview_state().inputs, previewed);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(testing::read_file(main).size(), std::filesystem::file_size(main));
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
     std::sort(left.begin(), left.end());
@@ -1043,16 +1046,11 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     for (const char* name : {"preview", "remove_and_save"}) EXPECT_TRUE(button(name)->isEnabled()) << name;
     EXPECT_FALSE(find<QProgressBar>("progress")->isVisible());
 
-    // Closing the window during a save cancels it cleanly too.
-    hold = true;
+    // Closing the window during a save cancels it cleanly too: the held work lets go once it sees
+    // the cancel that the close sets.
     steps = 0;
     click_only(button("remove_and_save"));
     QTRY_VERIFY(steps > 0);
-    // The window waits on the work, so the hold is let go from another thread.
-    std::jthread release([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        hold = false;
-    });
     app->close();
     EXPECT_FALSE(app->busy());
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
@@ -1502,9 +1500,12 @@ TEST(RealDialogs, LeaveNoFileBehind) {
     qputenv("HOME", QByteArray::fromStdString(home.path().string()));
     App app;
     app.show();
-    QTimer::singleShot(300, [] {
+    // Closed as soon as it is open.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
+    closer.start(10);
     QString chosen = QtDialogs().open_file(&app, "Select collection.nml", QString::fromStdString(home.path().string()),
                                            "NML files (*.nml);;All files (*.*)");
     EXPECT_TRUE(chosen.isEmpty());
@@ -1563,9 +1564,9 @@ TEST(RealDialogs, Screenshots) {
     playlist_entry->setText(QString::fromStdString(work.file("stems to remove.nml")));
     std::atomic<int> steps{0};
     std::atomic<bool> hold{true};
-    app.set_work_hook([&] {
+    app.set_work_hook([&](const std::atomic<bool>& cancel) {
         if (++steps < 2) return;
-        while (hold) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (hold && !cancel) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
     app.on_fix();
     QTRY_VERIFY(steps >= 2);

@@ -13,6 +13,7 @@
 #include <streambuf>
 
 #include "cli/cli_app.h"
+#include "commands/commands.h"
 #include "commands/backups.h"
 #include "platform/temp_file.h"
 #include "test_util.h"
@@ -187,9 +188,10 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
          "no playlist \"no such list\" in " + playlist + "; it has \"stems to remove\"\n"},
         {{"preview", main, playlist, "--playlist", "stems to remove", "--folder", "Gigs"}, 1,
          "no playlist \"Gigs ▸ stems to remove\" in " + playlist + "; it has \"stems to remove\"\n"},
-        {{"preview", main, playlist, "--folder", "Gigs"}, 2, ""},
-        {{"preview", main}, 2, ""},
-        {{"frobnicate"}, 2, ""},
+        // Usage errors: CLI11's own words, and the way to help.
+        {{"preview", main, playlist, "--folder", "Gigs"}, 2, "--folder requires --playlist\nRun with --help"},
+        {{"preview", main}, 2, "PLAYLIST is required\nRun with --help"},
+        {{"frobnicate"}, 2, "A subcommand is required\nRun with --help"},
     };
     for (const Case& c : cases) {
         std::string before = testing::read_file(main);
@@ -582,7 +584,12 @@ TEST(CliHugeCollection, OneGigabyte) {
 #elif defined(_WIN32)
     GTEST_SKIP() << "the peak memory of a child process is measured with POSIX's wait4";
 #else
-    testing::TempDir dir;
+    // The collection and its fixed copy take 2 GB: a small machine's temporary folder is spared.
+    const std::uintmax_t free = std::filesystem::space(std::filesystem::temp_directory_path()).available;
+    if (free < (std::uintmax_t{3} << 30)) {
+        GTEST_SKIP() << "needs 3 GB free in the temporary folder, which has " << (free >> 20) << " MB";
+    }
+    testing::TempDir dir;  // removed with both files, whatever the test comes to
     const std::string main = dir.file("collection.nml");
     {
         std::ofstream out(main, std::ios::binary);
@@ -602,7 +609,8 @@ TEST(CliHugeCollection, OneGigabyte) {
                         "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
                         "KEY=\"Macintosh HD/:Users/:dj/:Music/:50.mp3\"/></ENTRY></PLAYLIST></NODE></PLAYLISTS></NML>");
     const double file_bytes = static_cast<double>(std::filesystem::file_size(main));
-    testing::Unchanged unchanged(main);
+    // The collection unchanged, told by its digest (a copy of its bytes would take a gigabyte).
+    const FileStamp before = stamp_file(main);
 
     pid_t pid = ::fork();
     if (pid == 0) {
@@ -618,6 +626,7 @@ TEST(CliHugeCollection, OneGigabyte) {
     const double peak_bytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
     EXPECT_LT(peak_bytes, 2.5 * file_bytes) << "peak " << peak_bytes / (1 << 20) << " MB";
     EXPECT_GT(static_cast<double>(std::filesystem::file_size(dir.file("out.nml"))), 0.9 * file_bytes);
+    EXPECT_EQ(stamp_file(main), before);
 #endif
 }
 

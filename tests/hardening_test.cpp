@@ -164,8 +164,9 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
 
 #endif
 
-// Every operation on a hostile file either works or reports an XmlError; none crashes.
-void expect_handled(const std::string& content, const std::string& what) {
+// Every operation on a hostile file either works or reports an XmlError; none crashes. A file
+// that is not well-formed (`broken`) must be reported by every operation.
+void expect_handled(const std::string& content, const std::string& what, bool broken = false) {
     testing::TempDir dir;
     std::string file = dir.file("hostile.nml");
     testing::write_file(file, content);
@@ -175,6 +176,7 @@ void expect_handled(const std::string& content, const std::string& what) {
     auto guarded = [&](const char* step, const std::function<void()>& run) {
         try {
             run();
+            if (broken) ADD_FAILURE() << what << ", " << step << ": read as if it were whole";
         } catch (const XmlError&) {
         } catch (const std::exception& e) {
             ADD_FAILURE() << what << ", " << step << ": unexpected " << e.what();
@@ -197,7 +199,7 @@ TEST(HostileInput, MalformedAndHostileDocumentsAreHandled) {
     }
     for (int tenth = 0; tenth < 10; ++tenth) {
         expect_handled(sample.substr(0, sample.size() * static_cast<size_t>(tenth) / 10),
-                       "truncated at " + std::to_string(tenth) + "/10");
+                       "truncated at " + std::to_string(tenth) + "/10", true);
     }
     std::mt19937 rng(7);
     std::string garbage(1 << 16, '\0');

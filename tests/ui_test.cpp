@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
@@ -127,13 +129,14 @@ TEST(PillButton, HoverColoursAndPresses) {
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(1, 1));  // a corner outside the shape
     EXPECT_EQ(runs, 0);
     QTRY_COMPARE(runs, 1);
+    // What schedules nothing leaves nothing pending: no waiting needed to see that nothing runs.
     QTest::mouseRelease(&button, Qt::LeftButton);
-    QTest::qWait(20);
+    EXPECT_EQ(button.pending_commands(), 0);
     EXPECT_EQ(runs, 1);
     QTest::mouseDClick(&button, Qt::LeftButton);
     QTRY_COMPARE(runs, 2);
     QTest::mouseClick(&button, Qt::RightButton);
-    QTest::qWait(20);
+    EXPECT_EQ(button.pending_commands(), 0);
     EXPECT_EQ(runs, 2);
 
     // Without a command a press clicks and nothing runs; a disabled button does not click.
@@ -145,14 +148,16 @@ TEST(PillButton, HoverColoursAndPresses) {
     EXPECT_EQ(clicks, 1);
     idle.setEnabled(false);
     QTest::mouseClick(&idle, Qt::LeftButton);
-    QTest::qWait(20);
+    EXPECT_EQ(idle.pending_commands(), 0);
     EXPECT_EQ(clicks, 1);
     idle.setEnabled(true);
     QApplication::sendEvent(&idle, &enter);
     EXPECT_EQ(idle.fill(), palette::kRed);
-    // It says what it is to screen readers.
-    EXPECT_EQ(button.text(), "preview");
-    EXPECT_TRUE(button.inherits("QAbstractButton"));
+    // It says what it is to screen readers: a button, with its text.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Button);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "preview");
 }
 
 TEST(Header, LayoutAndPaintingAtAnySize) {
@@ -248,8 +253,7 @@ TEST_F(LogoFolder, PlacedForTheBarOrAtItsOwnSize) {
     if (image_library_available()) {
         EXPECT_EQ(size, logo_size(bar_width(*app), {800, 200}));
         app->resize(980, 640);
-        QTest::qWait(50);
-        EXPECT_EQ(logo(*app)->pixmap().size(), logo_size(bar_width(*app), {800, 200}));
+        QTRY_COMPARE(logo(*app)->pixmap().size(), logo_size(bar_width(*app), {800, 200}));
     } else {
         EXPECT_EQ(size, QSize(800, 200));
     }

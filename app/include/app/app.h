@@ -94,8 +94,9 @@ public:
     bool dialog_open() const { return dialog_open_; }
     // True while a command reads or writes on the worker thread.
     bool busy() const { return job_ != nullptr; }
-    // For tests: runs on the worker thread each time the work tells how far it is.
-    void set_work_hook(std::function<void()> hook) { work_hook_ = std::move(hook); }
+    // For tests: runs on the worker thread each time the work tells how far it is, with the flag
+    // that a cancel sets (a hook that holds the work can let go once it is set).
+    void set_work_hook(std::function<void(const std::atomic<bool>& cancel)> hook) { work_hook_ = std::move(hook); }
     // For tests: the running programs that a swap looks at instead of the system's list.
     void set_running_programs(std::function<std::optional<std::vector<std::string>>()> list) {
         running_programs_ = std::move(list);
@@ -168,7 +169,7 @@ private:
     bool dialog_open_ = false;
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;
-    std::function<void()> work_hook_;
+    std::function<void(const std::atomic<bool>&)> work_hook_;
     std::function<std::optional<std::vector<std::string>>()> running_programs_;
     bool stem_note_logged_ = false;
     // The control that had the focus when work disabled it; it gets the focus back afterwards.

@@ -1,0 +1,63 @@
+; The installer of quarnelle for Windows (scripts/windows-package.sh runs makensis on it): for the
+; current user, without admin rights, into %LOCALAPPDATA%\Programs\quarnelle, with a Start-menu
+; entry and an uninstaller that removes exactly the files it installed. "/S" installs and
+; uninstalls silently, "/D=<folder>" (last on the command line) chooses another folder.
+; Defined by the script: VERSION, VERSION4 (four numbers), PACKAGE (the folder with the files and
+; the lists install-files.nsh and uninstall-files.nsh), ICON, OUTFILE.
+
+Unicode true
+!include "MUI2.nsh"
+
+Name "quarnelle ${VERSION}"
+OutFile "${OUTFILE}"
+RequestExecutionLevel user
+InstallDir "$LOCALAPPDATA\Programs\quarnelle"
+InstallDirRegKey HKCU "Software\quarnelle" "InstallDir"
+SetCompressor /SOLID lzma
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\quarnelle"
+
+VIProductVersion "${VERSION4}"
+VIAddVersionKey /LANG=1033 "ProductName" "quarnelle"
+VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "FileDescription" "quarnelle ${VERSION} setup"
+VIAddVersionKey /LANG=1033 "CompanyName" "quarnelle"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "quarnelle developers"
+
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "English"
+
+Section "quarnelle"
+  SetShellVarContext current
+  !include "${PACKAGE}/install-files.nsh"
+  SetOutPath "$INSTDIR"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\quarnelle.lnk" "$INSTDIR\quarnelle.exe" "" "$INSTDIR\quarnelle.exe" 0
+  WriteRegStr HKCU "Software\quarnelle" "InstallDir" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "quarnelle"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\quarnelle.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "quarnelle"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\quarnelle.lnk"
+  !include "${PACKAGE}/uninstall-files.nsh"
+  Delete "$INSTDIR\uninstall.exe"
+  ; The folder goes only when nothing but what was installed stood in it.
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  DeleteRegKey HKCU "Software\quarnelle"
+SectionEnd

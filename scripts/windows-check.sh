@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The Windows download checked as a DJ would use it, under wine on a virtual 1366×768 screen
+# (Xvfb), in a wine prefix of its own made afresh: the installer runs silently; the installed
+# companion previews the examples; the installed window opens with its logo drawn; the keyboard
+# flow of scripts/keyboard-check.sh runs on it with Windows paths (C:\…): preview, save, swap in
+# refused while a stand-in "Traktor.exe" runs, swap in once it is gone, a restart, undo; the
+# uninstaller leaves nothing. Screenshots go to build/windows-check/.
+# Run after scripts/windows-package.sh (scripts/windows.sh runs both).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+scripts/install-deps.sh --windows --keyboard
+version=$(sed -n 's/^project(quarnelle VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+setup=$root/build/quarnelle-$version-setup.exe
+out=$root/build/windows-check
+rm -rf "$out"
+mkdir -p "$out"
+export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1366x768x24 >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display
+failed=0
+cleanup() {
+  wineserver -k >/dev/null 2>&1 || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+sleep 1
+fail() { echo "  FAILED: $*"; failed=1; }
+shot() { import -window root "$out/$1.png"; }
+key() { xdotool key --clearmodifiers "$@"; sleep 0.8; }
+focus() { xdotool windowfocus "$(xdotool search --onlyvisible --name "$1" | head -1)" 2>/dev/null; sleep 0.4; }
+digest() { md5sum "$1" | cut -d' ' -f1; }
+
+echo "== a fresh wine prefix"
+wineboot -i >/dev/null 2>&1 </dev/null
+drive_c=$WINEPREFIX/drive_c
+user_dir=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
+user=$(basename "$user_dir")
+install_dir="$user_dir/AppData/Local/Programs/quarnelle"
+win() { echo "C:\\users\\$user\\$1"; }
+
+echo "== the installer, silent"
+wine "$setup" /S </dev/null >/dev/null 2>&1
+for f in quarnelle.exe quarnelle-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll uninstall.exe \
+         licences/Qt-LGPL-3.0.txt; do
+  [[ -f "$install_dir/$f" ]] || fail "not installed: $f"
+done
+find "$user_dir" -name 'quarnelle.lnk' | grep -q . || fail "no Start-menu entry"
+
+echo "== the installed companion on the examples, with Windows paths"
+work=$user_dir/Music/quarnelle-check
+mkdir -p "$work/Traktor"
+cp examples/collection.nml "$work/Traktor/"
+cp "examples/stems to remove.nml" "$work/"
+collection=$(win 'Music\quarnelle-check\Traktor\collection.nml')
+playlist=$(win 'Music\quarnelle-check\stems to remove.nml')
+wine "$install_dir/quarnelle-cli.exe" preview "$collection" "$playlist" </dev/null >"$out/preview.txt" 2>&1 || true
+grep -q "preview ✓  in playlist: 4 • need removal: 3" "$out/preview.txt" || { cat "$out/preview.txt"; fail "the companion's preview"; }
+
+echo "== the installed window, its logo drawn"
+start_window() {
+  (cd "$install_dir" && wine quarnelle.exe </dev/null >>"$out/window.log" 2>&1) &
+  for _ in $(seq 1 60); do
+    xdotool search --onlyvisible --name '^quarnelle' >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  sleep 2
+}
+stop_window() {
+  xdotool search --onlyvisible --name '^quarnelle' windowclose 2>/dev/null || true
+  sleep 2
+  wine taskkill /f /im quarnelle.exe >/dev/null 2>&1 || true
+  sleep 1
+}
+start_window
+shot 0-window
+red=$(convert "$out/0-window.png" -fuzz 10% -fill black +opaque "#b22222" -fill white -opaque "#b22222" \
+        -format "%[fx:round(mean*w*h)]" info:)
+echo "  $red pixels of the logo's red"
+((red >= 100)) || fail "the installed window shows no logo"
+
+echo "== the keyboard flow with Windows paths"
+original=$(digest "$work/Traktor/collection.nml")
+expect() {
+  if [[ "$(digest "$work/Traktor/collection.nml")" == "$2" ]]; then echo "  $1: the collection is as it should be"
+  else fail "$1: the collection is not as it should be"; fi
+}
+focus '^quarnelle'
+key ctrl+a
+xdotool type --delay 20 "$collection"
+key Tab Tab Tab
+xdotool type --delay 20 "$playlist"
+key Return
+sleep 2
+focus '^quarnelle'; key ctrl+p; sleep 3; shot 1-preview; expect preview "$original"
+focus '^quarnelle'; key ctrl+s; sleep 4; shot 2-done-box; key Return; expect save "$original"
+fixed=$(digest "$work/Traktor/collection.fixed.nml" 2>/dev/null || echo none)
+# A stand-in Traktor: the swap is refused while it runs.
+printf '#include <windows.h>\nint main(void) { Sleep(120000); return 0; }\n' |
+  x86_64-w64-mingw32-gcc-posix -x c - -o "$drive_c/Traktor.exe"
+wine 'C:\Traktor.exe' </dev/null >/dev/null 2>&1 &
+traktor=$!
+sleep 3
+focus '^quarnelle'; key ctrl+i; sleep 2; shot 3-traktor-running; key Return; expect "swap while Traktor runs" "$original"
+wine taskkill /f /im Traktor.exe >/dev/null 2>&1 || kill "$traktor" 2>/dev/null || true
+sleep 2
+focus '^quarnelle'; key ctrl+i; sleep 2; shot 4-swap-question; key Return; sleep 4; shot 5-swapped
+expect "swap in" "$fixed"
+# A restart: the undo outlives the window.
+stop_window
+start_window
+focus '^quarnelle'; shot 6-restarted
+key ctrl+shift+i; sleep 2; shot 7-undo-question; key Return; sleep 4; shot 8-undone
+expect undo "$original"
+echo "  backups: $(ls "$work/Traktor/Backup/Collection" 2>/dev/null | tr '\n' ' ')"
+stop_window
+
+echo "== the uninstaller, silent"
+wine "$install_dir/uninstall.exe" /S </dev/null >/dev/null 2>&1
+sleep 3
+[[ ! -e "$install_dir" ]] || { find "$install_dir"; fail "the uninstaller left files"; }
+! find "$user_dir" -name 'quarnelle.lnk' | grep -q . || fail "the Start-menu entry stayed"
+if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\quarnelle' >/dev/null 2>&1; then
+  fail "the uninstall entry stayed"
+fi
+
+if ((failed)); then
+  echo "Windows check: FAILED (screenshots in build/windows-check/)"
+  exit 1
+fi
+echo "Windows check: installed, used and uninstalled under wine (screenshots in build/windows-check/)"
