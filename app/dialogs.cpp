@@ -20,6 +20,15 @@ void keep_dialog_history_in(const QString& folder) {
     }
 }
 
+QtDialogs::QtDialogs() = default;
+QtDialogs::~QtDialogs() = default;
+
+void QtDialogs::keep_history() {
+    if (history_) return;
+    history_ = std::make_unique<QTemporaryDir>();
+    keep_dialog_history_in(history_->path());
+}
+
 void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const QString& text) {
     const QMessageBox::Icon icon = kind == Kind::Warning       ? QMessageBox::Warning
                                    : kind == Kind::Information ? QMessageBox::Information
@@ -31,11 +40,13 @@ void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const 
 
 QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& start_dir,
                              const QString& filters) {
+    keep_history();
     return QFileDialog::getOpenFileName(parent, title, start_dir, filters);
 }
 
 QString QtDialogs::save_file(QWidget* parent, const QString& title, const QString& start_path,
                              const QString& filters) {
+    keep_history();
     return QFileDialog::getSaveFileName(parent, title, start_path, filters);
 }
 

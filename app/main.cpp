@@ -1,13 +1,10 @@
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include "app/app.h"
 #include "ui/logo.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QTemporaryDir scratch;
-    quarnelle::keep_dialog_history_in(scratch.path());
     quarnelle::ui::init_image_library(argv[0]);
     quarnelle::App window;
     window.show();

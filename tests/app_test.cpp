@@ -1506,15 +1506,23 @@ TEST(RealDialogs, LeaveNoFileBehind) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     closer.start(10);
-    QString chosen = QtDialogs().open_file(&app, "Select collection.nml", QString::fromStdString(home.path().string()),
+    QString history;
+    {
+        QtDialogs dialogs;
+        QString chosen = dialogs.open_file(&app, "Select collection.nml", QString::fromStdString(home.path().string()),
                                            "NML files (*.nml);;All files (*.*)");
-    EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_TRUE(chosen.isEmpty());
+        // Qt's history went to a scratch folder of the dialogs' own in the temporary folder.
+        history = QSettings(QSettings::UserScope, "QtProject").fileName();
+        EXPECT_TRUE(history.startsWith(QDir::tempPath())) << history.toStdString();
+        EXPECT_FALSE(history.startsWith(scratch_folder())) << history.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(history)) << history.toStdString();
+    }
     qputenv("HOME", home_before);
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
-    // Qt's history went to the scratch folder.
-    EXPECT_TRUE(QSettings(QSettings::UserScope, "QtProject").fileName().startsWith(scratch_folder()))
-        << QSettings(QSettings::UserScope, "QtProject").fileName().toStdString() << " " << scratch_folder().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(QSettings(QSettings::UserScope, "QtProject").fileName()));
+    // The scratch folder went with the dialogs.
+    EXPECT_FALSE(QFileInfo::exists(history));
+    quarnelle::keep_dialog_history_in(scratch_folder());
 }
 
 // Saves pictures of the real file dialog and message box over the window when
@@ -1641,6 +1649,9 @@ int main(int argc, char** argv) {
     QTemporaryDir scratch;
     quarnelle::scratch_folder() = scratch.path();
     quarnelle::keep_dialog_history_in(scratch.path());
+    // No window of the tests reads or writes the user's own settings: the home is a scratch one.
+    std::filesystem::create_directories(scratch.path().toStdString() + "/home");
+    quarnelle::testing::set_env(quarnelle::testing::kHomeVariable, scratch.path().toStdString() + "/home");
     quarnelle::ui::init_image_library(argv[0]);
     // The window finds its data files where the program keeps them.
     quarnelle::ui::set_resource_folder(QUARNELLE_SOURCE_DIR "/resources");

@@ -12,10 +12,19 @@
 
 namespace {
 
+std::string home_path() {
+    return std::filesystem::temp_directory_path() / ("quarnelle-fuzz-" + std::to_string(::getpid()));
+}
+
+// A home of the fuzzer's own, removed when it exits (libFuzzer ends with exit()).
 std::string make_home() {
-    std::string home = std::filesystem::temp_directory_path() / ("quarnelle-fuzz-" + std::to_string(::getpid()));
+    std::string home = home_path();
     std::filesystem::create_directories(home + "/.config/quarnelle");
     ::setenv("HOME", home.c_str(), 1);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_path(), ignored);
+    });
     return home;
 }
 

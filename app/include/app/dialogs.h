@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 class QWidget;
 
@@ -33,9 +35,13 @@ public:
 // any dialog opens.
 void keep_dialog_history_in(const QString& folder);
 
-// The real dialogs: QMessageBox and the native QFileDialog.
+// The real dialogs: QMessageBox and the native QFileDialog. The first file dialog makes the
+// scratch folder of Qt's history (see keep_dialog_history_in), removed with the dialogs; a window
+// that never opens one leaves no folder behind, however it ends.
 class QtDialogs : public Dialogs {
 public:
+    QtDialogs();
+    ~QtDialogs() override;
     void message(QWidget* parent, Kind kind, const QString& title, const QString& text) override;
     QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
                       const QString& filters) override;
@@ -43,6 +49,10 @@ public:
                       const QString& filters) override;
     int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                  int default_answer) override;
+
+private:
+    void keep_history();
+    std::unique_ptr<QTemporaryDir> history_;
 };
 
 }  // namespace quarnelle
