@@ -101,6 +101,7 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     temp.file().sync(error);
     if (!error) temp.file().close(error);
     if (error) throw std::system_error(error, "cannot write '" + target + "'");
+    fault_at(options, SwapStep::copy_written, temp.path());
     if (digest_of(temp.path(), options.control) != expected) {
         throw std::runtime_error("the copy of '" + from + "' does not read back as the file");
     }

@@ -1004,6 +1004,32 @@ TEST_F(Window, AStaleSaveAsksAndEachAnswerDoesWhatItSays) {
     EXPECT_FALSE(stale->isVisible());
 }
 
+// Only the choice in the list changed, the files the same: the save asks all the same.
+TEST_F(Window, AStaleSaveAsksWhenOnlyThePlaylistChoiceChanged) {
+    testing::write_file(dir.file("two.nml"),
+                        "<NML><PLAYLISTS><PLAYLIST NAME=\"a\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></PLAYLIST>"
+                        "<PLAYLIST NAME=\"b\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Harbour Lights/:Night Ferry.stem.mp4\"/></PLAYLIST>"
+                        "</PLAYLISTS></NML>");
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(dir.file("two.nml")));
+    click(button("scan_playlists"));
+    ASSERT_EQ(chosen(), "a");
+    click(button("preview"));
+    EXPECT_FALSE(find<QLabel>("stale")->isVisible());
+    combo()->setCurrentIndex(1);  // "b"
+    EXPECT_TRUE(find<QLabel>("stale")->isVisible());
+    EXPECT_TRUE(find<QLabel>("stale")->text().endsWith("changed since: playlist")) << find<QLabel>("stale")->text().toStdString();
+    questions.answers = {2};
+    click(button("remove_and_save"));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, "The fields changed since the preview");
+    EXPECT_TRUE(questions.asked[0].text.contains("playlist: a\n")) << questions.asked[0].text.toStdString();
+    EXPECT_TRUE(questions.asked[0].text.contains("playlist: b\n")) << questions.asked[0].text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+}
+
 TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     preview(main, playlist);
     // The reading waits at each step it reports until it is cancelled.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <regex>
 
+#include <atomic>
 #ifdef _WIN32
 #include <thread>
 #else
@@ -23,6 +24,7 @@
 #include "platform/temp_file.h"
 #include "test_util.h"
 #include "xml/byte_digest.h"
+#include "xml/error.h"
 
 namespace quarnelle {
 namespace {
@@ -250,7 +252,12 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
     const auto reads_back_wrong = [](SwapStep step, const std::string& path) {
         if (step == SwapStep::after_replace) testing::write_file(path, "<NML>cut short");
     };
+    // A copy that does not read back as the collection (a failing disk, a sync client) is no backup.
+    const auto copy_differs = [](SwapStep step, const std::string& path) {
+        if (step == SwapStep::copy_written) testing::write_file(path, "<NML>not the collection</NML>");
+    };
     const Case cases[] = {
+        {"the backup reads back as another file", nullptr, copy_differs, "Backup failed", false, false},
         {"the backup folder cannot be made",
          [](SavedFolder& f) { testing::write_file(f.dir.file("Traktor/Backup"), "a file where the folder goes"); },
          nullptr, "Backup failed", false, false},
@@ -456,6 +463,36 @@ TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
     const Restored restored = restore_backup(candidate, f.collection, f.options);
     EXPECT_EQ(testing::read_file(f.collection), kOneEntry);
     EXPECT_EQ(testing::read_file(restored.replaced_backup), f.original);
+}
+
+// A cancel during a swap or an undo, before the replace: nothing replaced, no half-written file
+// left, the collection as it was.
+TEST_F(Swap, ACancelDuringASwapOrAnUndoChangesNothing) {
+    std::atomic<bool> cancel{false};
+    options.control.cancel = &cancel;
+    // Cancelled while the backup is copied.
+    options.fault = [&](SwapStep step, const std::string&) {
+        if (step == SwapStep::copy_block) cancel = true;
+    };
+    EXPECT_THROW(swap_in(saved, options), Cancelled);
+    EXPECT_EQ(testing::read_file(collection), original);
+    EXPECT_EQ(testing::read_file(saved.out_path), fixed);
+    EXPECT_TRUE(names_in(backup_folder_of(collection)).empty());
+    expect_no_temporary_files();
+
+    cancel = false;
+    options.fault = nullptr;
+    const Swapped swapped = swap_in(saved, options);
+    ASSERT_EQ(testing::read_file(collection), fixed);
+    // Cancelled while the backup is put back, after the collection's own backup.
+    options.now = [] { return int64_t{1765728400}; };
+    int copies = 0;
+    options.fault = [&](SwapStep step, const std::string&) {
+        if (step == SwapStep::copy_written && ++copies == 2) cancel = true;
+    };
+    EXPECT_THROW(undo_swap(swapped, options), Cancelled);
+    EXPECT_EQ(testing::read_file(collection), fixed);
+    expect_no_temporary_files();
 }
 
 TEST_F(Swap, RestoreWithTheCollectionGonePutsTheBackupInPlace) {

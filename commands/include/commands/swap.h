@@ -20,9 +20,10 @@
 namespace quarnelle {
 
 // The points where a swap or a restore can be made to fail in tests, each with the file it
-// concerns: a block of a copy about to be written (the copy), the backup just named (the
-// backup), the replace about to happen and just done (the collection).
-enum class SwapStep { copy_block, backup_made, before_replace, after_replace };
+// concerns: a block of a copy about to be written and the copy written, synced and closed, not
+// yet compared (the copy), the backup just named (the backup), the replace about to happen and
+// just done (the collection).
+enum class SwapStep { copy_block, copy_written, backup_made, before_replace, after_replace };
 
 struct SwapOptions {
     // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
