@@ -357,34 +357,49 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
 }
 
+// Each way a save is refused: its box, its log lines, and no file written.
 TEST_F(Window, RemoveAndSaveChecks) {
-    // No preview yet.
-    main_entry()->setText(QString::fromStdString(main));
-    click(button("remove_and_save"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "No targets",
-                                          "Click Preview first to load the playlist and detect targets."}}));
-    EXPECT_TRUE(log_text().endsWith(
-        "\nno targets — click Preview first\nNo targets: Click Preview first to load the playlist and detect targets."));
-
-    // Targets, but none with stems.
     testing::write_file(dir.file("clean.nml"),
                         "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
                         "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
-    preview(main, dir.file("clean.nml"));
-    shown.clear();
-    click(button("remove_and_save"));
-    EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Nothing to do",
-                                          "No entries require changes based on the current playlist."}}));
-    EXPECT_TRUE(log_text().endsWith("\nnothing to remove (need-removal list is empty)\n"
-                                    "Nothing to do: No entries require changes based on the current playlist."));
-
-    // Main path missing is tested first.
-    main_entry()->setText(" ");
-    shown.clear();
-    click(button("remove_and_save"));
-    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Warning, "Missing file",
-                                            "Please select a valid MAIN collection.nml", "none (the field is empty)")});
-    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        Shown box;
+        QString log_end;
+    };
+    const Case cases[] = {
+        {"no preview yet", [&] { main_entry()->setText(QString::fromStdString(main)); },
+         {Dialogs::Kind::Information, "No targets", "Click Preview first to load the playlist and detect targets."},
+         "\nno targets — click Preview first\nNo targets: Click Preview first to load the playlist and detect targets."},
+        {"targets, none with stems", [&] { preview(main, dir.file("clean.nml")); },
+         {Dialogs::Kind::Information, "Nothing to do", "No entries require changes based on the current playlist."},
+         "\nnothing to remove (need-removal list is empty)\n"
+         "Nothing to do: No entries require changes based on the current playlist."},
+        {"every track with stems unticked",
+         [&] {
+             preview(main, playlist);
+             for (int r = 0; r < model("tree_right")->rowCount(); ++r) {
+                 model("tree_right")->setData(model("tree_right")->index(r, 0), Qt::Unchecked, Qt::CheckStateRole);
+             }
+         },
+         {Dialogs::Kind::Information, "Nothing to do", QString::fromStdString(std::string(messages::kAllKept))},
+         "\nnothing to remove: every track with stem markers is unticked (kept)\nNothing to do: " +
+             QString::fromStdString(std::string(messages::kAllKept))},
+        // The main path is looked at first.
+        {"no collection named", [&] { main_entry()->setText(" "); },
+         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", "none (the field is empty)"),
+         "Please select a valid MAIN collection.nml file: none (the field is empty)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        shown.clear();
+        click(button("remove_and_save"));
+        EXPECT_EQ(shown, std::vector<Shown>{c.box});
+        EXPECT_TRUE(log_text().endsWith(c.log_end)) << log_text().toStdString();
+        EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+    }
 }
 
 TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
@@ -802,31 +817,49 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
 TEST_F(Window, ShortcutsRunTheCommands) {
     app->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
-    auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const char* button_name) {
-        QTest::keyClick(app.get(), key, modifiers);
-        QTRY_COMPARE(button(button_name)->pending_commands(), 0);
-        settle();
+    // Each shortcut in turn, the fields set up first where the command needs them, and what it did.
+    struct Step {
+        QKeySequence keys;
+        const char* button;  // the button whose command runs
+        std::function<void()> arrange;
+        std::function<void()> check;
     };
-    press(Qt::Key_O, Qt::ControlModifier, "select_main");
-    EXPECT_EQ(files.titles, std::vector<QString>{"Select collection.nml"});
-    press(Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, "select_subset");
-    EXPECT_EQ(files.titles.back(), "Select playlist NML");
-    subset_entry()->setText(QString::fromStdString(playlist));
-    press(Qt::Key_R, Qt::ControlModifier, "scan_playlists");
-    EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove"));
-    main_entry()->setText(QString::fromStdString(main));
-    press(Qt::Key_P, Qt::ControlModifier, "preview");
-    EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3"));
-    status()->clear();
-    press(Qt::Key_F5, Qt::NoModifier, "preview");
-    EXPECT_EQ(log_text(), "preview ✓  in playlist: 4 • need removal: 3");
-    press(Qt::Key_S, Qt::ControlModifier, "remove_and_save");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Done");
+    const Step steps[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_O), "select_main", nullptr,
+         [&] { EXPECT_EQ(files.titles, std::vector<QString>{"Select collection.nml"}); }},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), "select_subset", nullptr,
+         [&] { EXPECT_EQ(files.titles.back(), "Select playlist NML"); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), "scan_playlists",
+         [&] { subset_entry()->setText(QString::fromStdString(playlist)); },
+         [&] { EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove")); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), "preview", [&] { main_entry()->setText(QString::fromStdString(main)); },
+         [&] { EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3")); }},
+        {QKeySequence(Qt::Key_F5), "preview", [&] { status()->clear(); },
+         [&] { EXPECT_EQ(log_text(), "preview ✓  in playlist: 4 • need removal: 3"); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), "remove_and_save", nullptr, [&] {
+             ASSERT_EQ(shown.size(), 1u);
+             EXPECT_EQ(shown[0].title, "Done");
+         }},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), "collection_playlists", [&] { subset_entry()->clear(); },
+         [&] { EXPECT_EQ(subset_entry()->text().toStdString(), main); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_B), "backups", nullptr,
+         [&] { EXPECT_NE(app->findChild<BackupsWindow*>(), nullptr); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.keys.toString().toStdString());
+        if (step.arrange) step.arrange();
+        QTest::keySequence(app.get(), step.keys);
+        QTRY_COMPARE(button(step.button)->pending_commands(), 0);
+        settle();
+        step.check();
+        app->activateWindow();
+    }
+    // (Ctrl+F to the search: the keyboard flow on Xvfb.)
     // The tooltips name them.
     EXPECT_TRUE(button("preview")->toolTip().endsWith("(Ctrl+P, F5)")) << button("preview")->toolTip().toStdString();
     EXPECT_TRUE(button("select_subset")->toolTip().endsWith("(Ctrl+Shift+O)"));
     EXPECT_TRUE(button("remove_and_save")->toolTip().endsWith("(Ctrl+S)"));
+    EXPECT_TRUE(button("backups")->toolTip().endsWith("(Ctrl+B)"));
 }
 
 // Drops `urls` on `target` as a file manager would.
