@@ -679,7 +679,8 @@ void App::restore_focus() {
 
 QString App::choose_file(const QString& title, ui::FileField* entry) {
     QString start = QString::fromStdString(initial_dir());
-    QString chosen = dialogs_->open_file(this, title, start, kNmlFilters);
+    // The dialogs give "/" on every system; the field shows the path as the system writes it.
+    QString chosen = QDir::toNativeSeparators(dialogs_->open_file(this, title, start, kNmlFilters));
     if (chosen.isEmpty()) return chosen;
     entry->setText(chosen);
     save_setting_text("last_folder", folder_of(chosen.toStdString()));
@@ -757,7 +758,8 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     job_->cancelled_text = "drop cancelled";
 }
 
-void App::put_dropped(const QString& path, DropTarget target) {
+void App::put_dropped(const QString& dropped, DropTarget target) {
+    const QString path = QDir::toNativeSeparators(dropped);
     if (target == DropTarget::main) {
         main_entry_->setText(path);
         return;

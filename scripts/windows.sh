@@ -186,8 +186,7 @@ if [[ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
   cmake --install "$cache/build-qt" >/dev/null
   # The licence texts Qt ships under.
   mkdir -p "$qt/licences"
-  cp "$src"/LICENSES/LGPL-3.0-only.txt "$src"/LICENSES/GPL-2.0-only.txt "$src"/LICENSES/GPL-3.0-only.txt "$qt/licences/" 2>/dev/null || \
-    cp "$src"/LICENSE.LGPL3 "$qt/licences/" 2>/dev/null || true
+  cp "$src"/LICENSES/LGPL-3.0-only.txt "$src"/LICENSES/GPL-2.0-only.txt "$src"/LICENSES/GPL-3.0-only.txt "$qt/licences/"
 fi
 
 # ---- wine, headless ----------------------------------------------------------------------------
@@ -205,8 +204,9 @@ echo "== quarnelle for Windows"
 export QUARNELLE_WINDOWS_PREFIX=$prefix QUARNELLE_WINDOWS_QT=$qt
 cmake --preset windows --fresh >/dev/null
 cmake --build --preset windows
-# The tests find Qt's DLLs and plugins in the cache; the window's tests run offscreen.
-WINEPATH="Z:$qt/bin" QT_PLUGIN_PATH="Z:$qt/plugins" ctest --preset windows -j "$jobs"
+# The programs that load Qt have its DLLs and plugins copied beside them; the window's tests run
+# offscreen.
+ctest --preset windows -j "$jobs"
 
 # ---- what a Windows DJ downloads, checked under wine ----------------------------------------------
 scripts/windows-package.sh

@@ -37,6 +37,7 @@
 
 #include "app/app.h"
 #include "app/backups_window.h"
+#include "commands/backups.h"
 #include "commands/messages.h"
 #include "collection/paths.h"
 #include "settings/settings.h"
@@ -139,9 +140,9 @@ protected:
         for (const char* name : {"collection.nml", "stems to remove.nml"}) {
             std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/") + name, dir.file(name));
         }
-        home_before = qgetenv("HOME");
+        home_before = qgetenv(testing::kHomeVariable);
         std::filesystem::create_directories(dir.file("home"));
-        qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
+        qputenv(testing::kHomeVariable, QByteArray::fromStdString(dir.file("home")));
         app = std::make_unique<App>(std::make_unique<RecordingDialogs>(&shown, &files, &questions));
         app->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(app.get()));
@@ -215,7 +216,7 @@ protected:
     std::string playlist = dir.file("stems to remove.nml");
     void TearDown() override {
         main_unchanged.reset();
-        qputenv("HOME", home_before);
+        qputenv(testing::kHomeVariable, home_before);
     }
 
     std::vector<Shown> shown;
@@ -418,15 +419,18 @@ TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     std::filesystem::create_directories(home + "/Documents/Native Instruments/traktor backup");
     testing::write_file(home + "/Documents/Native Instruments/Traktor.txt", "");
     click(button("select_main"));
+#ifndef _WIN32  // Windows' Documents folder is a known folder of the system, not one in the home
     EXPECT_EQ(files.start_dirs.back().toStdString(), home + "/Documents/Native Instruments/Traktor 3.10");
+#endif
 
     // A chosen playlist file sets the entry, saves its folder and fills the playlist choice.
     files.answers = {QString::fromStdString(playlist)};
     click(button("select_subset"));
     EXPECT_EQ(files.titles.back(), "Select playlist NML");
     EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
-    EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"),
-              "{\"last_folder\": \"" + dir.path().string() + "\"}");
+    std::string folder_in_json;  // a backslash of a Windows path is escaped in JSON
+    for (char c : dir.path().string()) folder_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"), "{\"last_folder\": \"" + folder_in_json + "\"}");
     EXPECT_EQ(combo()->count(), 2);  // the playlist, and every playlist
     EXPECT_EQ(combo()->currentText(), "stems to remove");
     EXPECT_EQ(chosen(), "stems to remove");
@@ -1218,7 +1222,7 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     click(button("swap_in"));
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, "Swap in");
-    for (const std::string& named : {main, dir.file("collection.fixed.nml"), dir.file("Backup/Collection")}) {
+    for (const std::string& named : {main, dir.file("collection.fixed.nml"), backup_folder_of(main)}) {
         EXPECT_TRUE(questions.asked[0].text.contains(QString::fromStdString(named))) << named;
     }
     EXPECT_EQ(questions.offered[0], (QStringList{"Swap in", "Cancel"}));
@@ -1232,9 +1236,7 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_EQ(testing::read_file(main), fixed);
     const std::vector<std::string> backups = [&] {
         std::vector<std::string> found;
-        for (const auto& e : std::filesystem::directory_iterator(dir.file("Backup/Collection"))) {
-            found.push_back(e.path().string());
-        }
+        for (const BackupFile& b : list_backups(main)) found.push_back(b.path);  // as the program names them
         return found;
     }();
     ASSERT_EQ(backups.size(), 1u);
@@ -1366,7 +1368,8 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     swap_examples();
     const std::string fixed = testing::read_file(main);
     // One of Traktor's own, with a single track.
-    const std::string traktors = dir.file("Backup/Collection/collection_2025y01m01d_10h00m00s.nml");
+    const std::string traktors =
+        backup_folder_of(main) + platform::separator_of(main) + "collection_2025y01m01d_10h00m00s.nml";
     testing::write_file(traktors, "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/></ENTRY></COLLECTION></NML>");
 
     click(button("backups"));
@@ -1428,9 +1431,9 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
 // server (Xvfb).
 TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     testing::TempDir dir;
-    const QByteArray home_before = qgetenv("HOME");
+    const QByteArray home_before = qgetenv(testing::kHomeVariable);
     std::filesystem::create_directories(dir.file("home"));
-    qputenv("HOME", QByteArray::fromStdString(dir.file("home")));
+    qputenv(testing::kHomeVariable, QByteArray::fromStdString(dir.file("home")));
     const std::string main = dir.file("Traktor/collection.nml");
     std::filesystem::create_directories(dir.file("Traktor"));
     std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), main);
@@ -1500,7 +1503,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     EXPECT_EQ(boxes, 3);
     EXPECT_EQ(digest(), original);
     answer.stop();
-    qputenv("HOME", home_before);
+    qputenv(testing::kHomeVariable, home_before);
 }
 
 // Saves a picture of the window after a preview of the examples when QUARNELLE_SCREENSHOT
@@ -1555,8 +1558,8 @@ TEST_F(Window, SwapScreenshot) {
 // The real file dialog keeps its own history in a scratch folder, never beside the settings.
 TEST(RealDialogs, LeaveNoFileBehind) {
     testing::TempDir home;
-    const QByteArray home_before = qgetenv("HOME");
-    qputenv("HOME", QByteArray::fromStdString(home.path().string()));
+    const QByteArray home_before = qgetenv(testing::kHomeVariable);
+    qputenv(testing::kHomeVariable, QByteArray::fromStdString(home.path().string()));
     App app;
     app.show();
     // Closed as soon as it is open.
@@ -1571,16 +1574,20 @@ TEST(RealDialogs, LeaveNoFileBehind) {
         QString chosen = dialogs.open_file(&app, "Select collection.nml", QString::fromStdString(home.path().string()),
                                            "NML files (*.nml);;All files (*.*)");
         EXPECT_TRUE(chosen.isEmpty());
-        // Qt's history went to a scratch folder of the dialogs' own in the temporary folder.
         history = QSettings(QSettings::UserScope, "QtProject").fileName();
+#ifndef _WIN32  // Windows keeps Qt's history in the registry, which cannot be moved
+        // Qt's history went to a scratch folder of the dialogs' own in the temporary folder.
         EXPECT_TRUE(history.startsWith(QDir::tempPath())) << history.toStdString();
         EXPECT_FALSE(history.startsWith(scratch_folder())) << history.toStdString();
         EXPECT_TRUE(QFileInfo::exists(history)) << history.toStdString();
+#endif
     }
-    qputenv("HOME", home_before);
+    qputenv(testing::kHomeVariable, home_before);
     EXPECT_TRUE(std::filesystem::is_empty(home.path()));
+#ifndef _WIN32
     // The scratch folder went with the dialogs.
     EXPECT_FALSE(QFileInfo::exists(history));
+#endif
     quarnelle::keep_dialog_history_in(scratch_folder());
 }
 
@@ -1690,12 +1697,14 @@ int main(int argc, char** argv) {
     quarnelle::test_program() = argv[0];
     // CTest sets the platform for the runs; test discovery runs the binary without it. Offscreen,
     // the screen is 1920 × 1080 unless a test asks for another (QUARNELLE_TEST_SCREEN, "1366x768").
-    QTemporaryDir screens;
+    // In the working folder, named relative to it: Qt's platform arguments are separated by ":",
+    // which a Windows path holds after its drive letter.
+    QTemporaryDir screens(QDir::current().filePath("screens-XXXXXX"));
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform.startsWith("offscreen")) {
         QList<QByteArray> size = qgetenv("QUARNELLE_TEST_SCREEN").split('x');
         if (size.size() != 2) size = {"1920", "1080"};
-        const QString config = screens.path() + "/screens.json";
+        const QString config = QDir::current().relativeFilePath(screens.path() + "/screens.json");
         QFile file(config);
         file.open(QIODevice::WriteOnly);
         file.write("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, \"screens\": [{\"name\": "

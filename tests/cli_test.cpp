@@ -484,13 +484,13 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
     EXPECT_EQ(cut.status, 1);
     EXPECT_TRUE(cut.err.starts_with("cannot read the collection " + main + ": it ends early at line ")) << cut.err;
     EXPECT_NE(cut.err.find(": it may be incomplete (copied or saved only in part); Traktor keeps backups of it in " +
-                           dir.file("Backup/Collection") + " ("),
+                           backup_folder_of(main) + " ("),
               std::string::npos)
         << cut.err;
     testing::write_file(main, "");
     EXPECT_EQ(cli(dir, {"preview", main, playlist}).err, "cannot read the collection " + main +
                                                              ": the file is empty; Traktor keeps backups of it in " +
-                                                             dir.file("Backup/Collection") + "\n");
+                                                             backup_folder_of(main) + "\n");
     testing::write_file(main, original);
 #ifndef _WIN32
     std::filesystem::create_directories(dir.file("ro"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QDir>
+#include <QFileInfo>
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -22,6 +24,7 @@
 #include "ui/logo.h"
 #include "ui/palette.h"
 #include "ui/pill_button.h"
+#include "ui/styles.h"
 
 namespace quarnelle::ui {
 namespace {
@@ -68,14 +71,17 @@ TEST(Fonts, EveryRoleIsDidactGothicInTheWindowOnly) {
     EXPECT_EQ(QFontInfo(table->header()->font()).family(), "Didact Gothic");
     EXPECT_TRUE(shown.isEmpty());
 
-    // A message box over the window keeps the platform's font.
-    EXPECT_NE(QApplication::font().family(), "Didact Gothic");
+    // A box of the window's shows in the window's font and palette.
     QMessageBox box(QMessageBox::Warning, "Missing file", "Please select a valid MAIN collection.nml",
                     QMessageBox::Ok, &app);
+    style_box(&box);
     box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     for (QLabel* label : box.findChildren<QLabel*>()) {
-        EXPECT_NE(QFontInfo(label->font()).family(), "Didact Gothic") << label->text().toStdString();
+        if (label->text().isEmpty()) continue;  // the icon
+        EXPECT_EQ(QFontInfo(label->font()).family(), "Didact Gothic") << label->text().toStdString();
     }
+    EXPECT_EQ(box.grab().toImage().pixelColor(2, 2), palette::kAppBg);
 }
 
 TEST(RoundRect, TwelvePointsAndCorners) {
@@ -237,12 +243,16 @@ TEST_F(LogoFolder, CandidatesInOrder) {
     set_resource_folder(QString::fromStdString(dir.path().string()));
     EXPECT_FALSE(find_logo_path());
     image("mossglint.png", {10, 10});
-    EXPECT_EQ(find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
+    // Paths as Qt writes them, with "/"; the file they name (Windows does not tell "mossGlint.png"
+    // from "mossglint.png").
+    auto file = [&](const char* name) { return QDir::fromNativeSeparators(QString::fromStdString(dir.file(name))); };
+    auto found = [&] { return QFileInfo(find_logo_path().value_or("")); };
+    EXPECT_EQ(found(), QFileInfo(file("mossglint.png")));
     std::filesystem::create_directory(dir.file("QVR.png"));  // a folder is passed over
-    EXPECT_EQ(find_logo_path(), QString::fromStdString(dir.file("mossglint.png")));
+    EXPECT_EQ(found(), QFileInfo(file("mossglint.png")));
     image("mossGlint.png", {10, 10});
-    EXPECT_EQ(find_logo_path(), QString::fromStdString(dir.file("mossGlint.png")));
-    EXPECT_EQ(resource_path("x.png"), QString::fromStdString(dir.file("x.png")));
+    EXPECT_EQ(found(), QFileInfo(file("mossGlint.png")));
+    EXPECT_EQ(resource_path("x.png"), file("x.png"));
 }
 
 TEST_F(LogoFolder, PlacedForTheBarOrAtItsOwnSize) {
