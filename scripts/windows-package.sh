@@ -41,6 +41,8 @@ copy_imports() {
   done
 }
 for file in "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll; do copy_imports "$file"; done
+# Symbols only make the download larger.
+find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 
 # The licence texts of what it ships.
 cp resources/fonts/OFL.txt "$stage/licences/Didact-Gothic-font-OFL.txt"

@@ -6,6 +6,8 @@
 ; the lists install-files.nsh and uninstall-files.nsh), ICON, OUTFILE.
 
 Unicode true
+; A 64-bit installer: Windows runs it as it is, and so does a wine without 32-bit support.
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "quarnelle ${VERSION}"
