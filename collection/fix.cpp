@@ -497,9 +497,20 @@ void FixPart::find_raw_attributes(Record& parent, size_t first_edit, uint64_t ta
         const std::string_view wanted = e.kind == MarkerEdit::Kind::flags ? "FLAGS" : "RATING";
         auto found = std::find_if(raw_attributes.begin(), raw_attributes.end(),
                                   [&](const xml::RawAttribute& a) { return a.name == wanted; });
+        if (found == raw_attributes.end() && e.kind == MarkerEdit::Kind::flags) {
+            // The value comes from a default of the document type declaration (<!ATTLIST INFO
+            // FLAGS CDATA "76">): the cleared value is written into the tag after its attributes,
+            // where expat reports the attribute too, as the last one the tag gives.
+            const uint64_t at = tag_offset + xml::raw_attributes_end(tag, encoding_);
+            e.raw = {at, at};
+            e.raw_replacement = xml::encode_ascii(" FLAGS=\"" + e.replacement + "\"", encoding_);
+            continue;
+        }
         if (found == raw_attributes.end()) {
-            throw std::runtime_error("cannot find " + std::string(wanted) + " in the start tag at byte " +
-                                     std::to_string(tag_offset));
+            throw std::runtime_error(
+                "the RATING \"STEM\" of the INFO at byte " + std::to_string(tag_offset) +
+                " comes from a default of the document type declaration, which no edit of the file's own bytes "
+                "can remove: save it without \"keep format\" (--keep-format)");
         }
         e.raw = e.kind == MarkerEdit::Kind::flags ? Span{tag_offset + found->value_begin, tag_offset + found->value_end}
                                                   : Span{tag_offset + found->space_begin, tag_offset + found->end};

@@ -28,6 +28,8 @@ std::string utf16(std::string_view ascii) {
     return out;
 }
 
+const std::string kDoctype = "<!DOCTYPE NML [<!ATTLIST INFO FLAGS CDATA \"76\">]>\n";
+
 TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
     struct Case {
         std::string name;
@@ -63,6 +65,15 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
              "<INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>"},
         {"UTF-16", utf16("<NML><COLLECTION><ENTRY>" + loc + "\n<STEMS/>\n<INFO FLAGS=\"76\" RATING=\"Stem\"/></ENTRY></COLLECTION></NML>"),
          utf16("<NML><COLLECTION><ENTRY>" + loc + "\n<INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>")},
+        // FLAGS from a default of the document type: the cleared value goes into the tag, after
+        // its attributes; an entry left alone keeps the default.
+        {"FLAGS from a default of the document type",
+         kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO BITRATE=\"1\" /><INFO/></ENTRY><ENTRY><LOCATION "
+                    "FILE=\"b.mp3\"/><INFO/></ENTRY>" + tail,
+         kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO BITRATE=\"1\" FLAGS=\"12\" /><INFO FLAGS=\"12\"/></ENTRY>"
+                    "<ENTRY><LOCATION FILE=\"b.mp3\"/><INFO/></ENTRY>" + tail},
+        {"FLAGS from a default, in UTF-16", utf16(kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO\n/></ENTRY>" + tail),
+         utf16(kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO FLAGS=\"12\"\n/></ENTRY>" + tail)},
     };
     for (const Case& c : cases) {
         std::vector<uint64_t> cuts;
@@ -77,6 +88,22 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
             EXPECT_EQ(kept.fix.stats, specified.fix.stats) << c.name;
         }
     }
+}
+
+// A RATING of "STEM" that a default of the document type gives cannot be taken out of the file's
+// own bytes: the save says so and names the other form, and writes nothing.
+TEST(KeepFormat, WhatCannotBeEditedInPlaceSaysSo) {
+    const std::string in = "<!DOCTYPE NML [<!ATTLIST INFO RATING CDATA \"STEM\">]><NML><COLLECTION><ENTRY>"
+                           "<LOCATION FILE=\"a.mp3\"/><INFO/></ENTRY></COLLECTION></NML>";
+    try {
+        fix_text(in, paths({"/a.mp3"}), false, keeping());
+        ADD_FAILURE() << "edited in place";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "the RATING \"STEM\" of the INFO at byte 100 comes from a default of the document type declaration, "
+                  "which no edit of the file's own bytes can remove: save it without \"keep format\" (--keep-format)");
+    }
+    EXPECT_TRUE(fix_text(in, paths({"/a.mp3"}), false).fix.written);  // the other form can
 }
 
 TEST(KeepFormat, TheReadBackComparesWithTheCollection) {

@@ -36,6 +36,15 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; 
 
 }  // namespace
 
+uint64_t raw_attributes_end(std::string_view tag, RawEncoding encoding) {
+    const std::vector<RawAttribute> attributes = raw_attributes(tag, encoding);
+    if (!attributes.empty()) return attributes.back().end;
+    const std::vector<Unit> u = units_of(tag, encoding);
+    size_t i = 1;  // past "<"
+    while (u[i].c != '\0' && !is_space(u[i].c) && u[i].c != '>' && u[i].c != '/') ++i;
+    return u[i].offset;
+}
+
 std::vector<RawAttribute> raw_attributes(std::string_view tag, RawEncoding encoding) {
     std::vector<RawAttribute> attributes;
     const std::vector<Unit> u = units_of(tag, encoding);

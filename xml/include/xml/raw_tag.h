@@ -28,6 +28,10 @@ struct RawAttribute {
 // the tag's start, in the order of the tag.
 std::vector<RawAttribute> raw_attributes(std::string_view tag, RawEncoding encoding);
 
+// Where an attribute can be added to the start tag `tag`: right after its last attribute, or
+// after its name when it has none (before the whitespace, "/" or ">" that end it).
+uint64_t raw_attributes_end(std::string_view tag, RawEncoding encoding);
+
 // ASCII text in the layout of `encoding`.
 std::string encode_ascii(std::string_view ascii, RawEncoding encoding);
 
