@@ -121,13 +121,45 @@ void forget_entries(Taker& taker) {
     taker.changed_entries.clear();
 }
 
+// The collection entries among the elements read back.
+class EntryTally : public xml::ElementHandler {
+public:
+    // `stand_ins`: the elements a range of a file begins inside.
+    explicit EntryTally(const std::vector<std::string>* stand_ins = nullptr)
+        : walk_({.titles = false, .paths = false, .children = false}) {
+        if (stand_ins == nullptr) return;
+        for (const std::string& name : *stand_ins) walk_.start({name, false}, kNoAttributes);
+        walk_.forget_collection();
+    }
+
+    void start(const xml::Name& name) override { start(name, kNoAttributes); }
+    void start(const xml::Name& name, const xml::Attributes& attributes) {
+        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) entries = 0;
+    }
+    void end() override {
+        CollectionWalk::End ended = walk_.end();
+        if (ended.entry != nullptr && ended.live) ++entries;
+    }
+
+    bool collection_found() const { return walk_.collection_found(); }
+    size_t entries = 0;
+
+private:
+    static constexpr const char* kNone[] = {nullptr};
+    inline static const xml::Attributes kNoAttributes{kNone, xml::Attributes::Form::written};
+    CollectionWalk walk_;
+};
+
 class FixSink;
 
 // One part of the collection, written straight into its part of the output as it is read. An
 // entry is held back only until its own end tag says whether it changes; then its markers go.
 class FixPart : public xml::Part, public xml::Handler {
 public:
-    FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to)
+    // `open_names`: the elements a later part begins inside (the split's), for the check of its
+    // output in memory.
+    FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to,
+            const std::vector<std::string>& open_names)
         : lookup(*plan.wanted),
           plan_(plan),
           info_(info),
@@ -136,6 +168,7 @@ public:
           walk_({.titles = plan.titles, .paths = true, .collection_ahead = plan.collection_ahead}),
           writer_(output),
           own_(info.index == 0),
+          open_names_(open_names),
           raw_base_(info.begin),
           emitted_(info.begin) {
         // A little more than the part's bytes: the written form is about as long, and growing
@@ -160,6 +193,14 @@ public:
     bool doctype_seen = false;
     bool other_encoding = false;  // the declaration names another encoding than UTF-8
     uint64_t source_end = 0;      // where the part's own bytes end in the source
+    // The output of a part read beside others, in the written form, read back while it is still
+    // in memory: what was wrong with it ("" for nothing), and the entries it holds.
+    struct MemoryCheck {
+        bool done = false;
+        std::string problem;
+        size_t entries = 0;
+        bool collection_found = false;
+    } checked;
 
     bool whole() const { return info_.whole; }
     bool collection_found() const { return walk_.collection_found(); }
@@ -174,9 +215,12 @@ public:
     }
     bool wants_raw() const override { return keep(); }
     void raw(uint64_t, std::string_view bytes) override { raw_.append(bytes); }
-    void finish(uint64_t part_end) override {
+    void finish(uint64_t part_end, bool at_source_end) override {
         source_end = part_end;
-        if (!keep()) return;
+        if (!keep()) {
+            if (!info_.whole) check_in_memory(at_source_end);
+            return;
+        }
         if (raw_edits.empty() && output.empty() && !info_.whole) {
             // Nothing changed in the part: its bytes are the output as they are.
             std::swap(output, raw_);
@@ -233,6 +277,7 @@ private:
     }
 
     void find_raw_attributes(Record& parent, size_t first_edit, uint64_t tag_offset);
+    void check_in_memory(bool last);
     bool finish_entry(Record& r, const CollectionWalk::End& ended);
     void capture_changed_entry(const Record& r);
     void emit_raw_to(uint64_t to);
@@ -245,6 +290,7 @@ private:
     CollectionWalk walk_;
     xml::FormWriter writer_;
     bool own_;
+    const std::vector<std::string>& open_names_;
     size_t depth_ = 0;
     std::vector<Record> records_;  // the collection entries open now, outermost first
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
@@ -259,33 +305,27 @@ private:
 class Destination {
 public:
     virtual ~Destination() = default;
-    void write(std::string_view bytes) {
-        if (digest_) digest_->update(bytes);
-        write_bytes(bytes);
-    }
+    void write(std::string_view bytes) { write_bytes(bytes); }
     // Throws away everything written; what follows starts afresh.
-    void discard() {
-        if (digest_) digest_->reset();
-        discard_bytes();
-    }
+    void discard() { discard_bytes(); }
     virtual uint64_t size() const = 0;
     // The bytes written so far, to be read back.
     virtual const xml::Source& written() = 0;
+    // Where they are on the disk; "" for none.
+    virtual std::string written_path() const { return {}; }
     // Returns once everything written is on the disk.
     virtual void complete() = 0;
-
-    // Keeps a digest of the bytes written from now on.
-    void keep_digest() { digest_ = std::make_unique<xml::StreamDigest>(); }
-    // The digest of the bytes written; "" without keep_digest().
-    std::string digest() const { return digest_ ? digest_->hex() : std::string(); }
 
 protected:
     virtual void write_bytes(std::string_view bytes) = 0;
     virtual void discard_bytes() = 0;
-
-private:
-    std::unique_ptr<xml::StreamDigest> digest_;
 };
+
+const std::vector<std::string> kNoNames;
+
+[[noreturn]] void throw_mismatch(const std::string& what) {
+    throw std::runtime_error("the written file does not read back as meant: " + what);
+}
 
 // Takes the parts of the collection in order and writes them out.
 class FixSink : public xml::PartSink {
@@ -295,14 +335,24 @@ public:
         : lookup(*plan.wanted), plan_(plan), encoding_(encoding), destination_(destination), options_(options), split_(split) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
-        return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr);
+        return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
+                                         split_ ? split_->open_names : kNoNames);
     }
 
     void take(std::unique_ptr<xml::Part> taken) override {
         auto& part = static_cast<FixPart&>(*taken);
         if (!part.whole() || ranges.empty()) start_range();
-        write_piece(part.output, part.content.pending());
         Range& range = ranges.back();
+        range.checked = part.checked.done;
+        if (part.checked.done) {
+            if (!part.checked.problem.empty()) {
+                throw_mismatch("bytes " + std::to_string(range.form.begin) + "–" +
+                               std::to_string(range.form.begin + part.output.size()) + " " + part.checked.problem);
+            }
+            range.read_entries = part.checked.entries;
+            range.read_collection_found = part.checked.collection_found;
+        }
+        write_piece(part.output, part.content.pending());
         range.entries = static_cast<size_t>(part.written_entries);
         range.collection_found = part.collection_found();
 
@@ -331,6 +381,7 @@ public:
 
     void restart() override {
         destination_.discard();
+        meant.reset();
         ranges.clear();
         whole_digest = {};
         forget_entries(*this);
@@ -356,10 +407,21 @@ public:
         xml::ContentDigest digest;
         size_t entries = 0;
         bool collection_found = false;
+        // Read back in memory as its part wrote it (see FixPart::checked), with what it held.
+        bool checked = false;
+        size_t read_entries = 0;
+        bool read_collection_found = false;
     };
+
+    // True when every range was read back in memory: the file itself then needs only to hold the
+    // bytes written.
+    bool checked_in_memory() const {
+        return !ranges.empty() && std::all_of(ranges.begin(), ranges.end(), [](const Range& r) { return r.checked; });
+    }
 
     std::vector<Range> ranges;
     xml::ContentDigest whole_digest;  // the content of the whole output
+    xml::StreamDigest meant;          // the bytes of the output as its parts made them
     RemovalStats stats;
     long long written_entries = 0;
     EntryLookup lookup;
@@ -388,6 +450,7 @@ private:
         range.digest.absorb(content);
         whole_digest.absorb(content);
         content.clear();
+        meant.update(output.view());
         if (options_.fault) {
             std::string faulty(output.view());
             options_.fault(faulty);
@@ -514,6 +577,28 @@ void FixPart::find_raw_attributes(Record& parent, size_t first_edit, uint64_t ta
         }
         e.raw = e.kind == MarkerEdit::Kind::flags ? Span{tag_offset + found->value_begin, tag_offset + found->value_end}
                                                   : Span{tag_offset + found->space_begin, tag_offset + found->end};
+    }
+}
+
+// Reads the part's output back while it is still in memory, as check_form() reads its range of
+// the file: in the writer's form exactly, with the content and the collection entries meant.
+void FixPart::check_in_memory(bool last) {
+    checked.done = true;
+    const bool first = info_.index == 0;
+    try {
+        xml::ContentDigest back;
+        EntryTally tally(first ? nullptr : &open_names_);
+        xml::read_form(xml::TextSource(output.view()), {0, output.size(), open_names_, first, last}, back, tally);
+        checked.entries = tally.entries;
+        checked.collection_found = tally.collection_found();
+        if (back.value() != xml::ContentDigest::of(content.pending().view())) {
+            checked.problem = "hold other content than was meant";
+        } else if (tally.entries != static_cast<size_t>(written_entries) || tally.collection_found() != collection_found()) {
+            checked.problem = "hold " + std::to_string(tally.entries) + " collection entries instead of " +
+                              std::to_string(written_entries);
+        }
+    } catch (const XmlError& e) {
+        checked.problem = std::string("are not in the written form: ") + e.what();
     }
 }
 
@@ -658,6 +743,7 @@ public:
         if (!reading_) reading_.emplace(temp_.path());
         return *reading_;
     }
+    std::string written_path() const override { return temp_.path(); }
     void complete() override {
         std::error_code error;
         temp_.file().sync(error);
@@ -708,35 +794,6 @@ private:
 
 // ---- Reading back --------------------------------------------------------------------------
 
-// The collection entries among the elements read back.
-class EntryTally : public xml::ElementHandler {
-public:
-    // `stand_ins`: the elements a range of a file begins inside.
-    explicit EntryTally(const std::vector<std::string>* stand_ins = nullptr)
-        : walk_({.titles = false, .paths = false, .children = false}) {
-        if (stand_ins == nullptr) return;
-        for (const std::string& name : *stand_ins) walk_.start({name, false}, kNoAttributes);
-        walk_.forget_collection();
-    }
-
-    void start(const xml::Name& name) override { start(name, kNoAttributes); }
-    void start(const xml::Name& name, const xml::Attributes& attributes) {
-        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) entries = 0;
-    }
-    void end() override {
-        CollectionWalk::End ended = walk_.end();
-        if (ended.entry != nullptr && ended.live) ++entries;
-    }
-
-    bool collection_found() const { return walk_.collection_found(); }
-    size_t entries = 0;
-
-private:
-    static constexpr const char* kNone[] = {nullptr};
-    inline static const xml::Attributes kNoAttributes{kNone, xml::Attributes::Form::written};
-    CollectionWalk walk_;
-};
-
 // The content and the collection entries of what a reader hands on.
 class ContentCheck : public xml::Handler {
 public:
@@ -776,10 +833,6 @@ private:
     std::string scratch_;
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
 };
-
-[[noreturn]] void throw_mismatch(const std::string& what) {
-    throw std::runtime_error("the written file does not read back as meant: " + what);
-}
 
 std::string bytes_of(const FixSink::Range& r) {
     return "bytes " + std::to_string(r.form.begin) + "–" + std::to_string(r.form.end);
@@ -821,6 +874,19 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
     }
     size_t entries = 0;
     for (const auto& [count, found] : counts) entries = (found ? 0 : entries) + count;
+    return entries;
+}
+
+// Reads the written file back as a digest of its bytes, which must be those written; returns the
+// collection entries the ranges held when they were read back in memory.
+size_t check_bytes(const xml::Source& written, const std::string& digest, FixSink& sink, const WorkControl& control) {
+    xml::ReadControl reading{control.cancel, nullptr};
+    if (control.progress) {
+        reading.progress = [&](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
+    }
+    if (xml::byte_digest(written, reading) != digest) throw_mismatch("its bytes differ from those written");
+    size_t entries = 0;
+    for (const FixSink::Range& r : sink.ranges) entries = (r.read_collection_found ? 0 : entries) + r.read_entries;
     return entries;
 }
 
@@ -926,6 +992,7 @@ struct Fixed {
     FixResult result;
     PreviewResult preview;
     size_t parts_read = 1;
+    size_t plain_parts = 0;
 };
 
 // Reads the collection and writes it fixed to `destination`, once more when a later entry
@@ -942,17 +1009,16 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
     KeySet exact_by_path;
     Fixed fixed;
     std::optional<xml::StreamDigest> source_digest;
-    if (options.digests) {
-        source_digest.emplace();
-        destination.keep_digest();
-    }
+    if (options.digests) source_digest.emplace();
     for (size_t pass = 1;; ++pass) {
         FixSink sink(plan, xml::raw_encoding_of(head), destination, options, split);
         xml::ReadControl reading{options.control.cancel, nullptr};
         if (options.control.progress) {
             reading.progress = [&](uint64_t done, uint64_t total) { options.control.progress("writing", done, total); };
         }
-        fixed.parts_read = xml::read_parts(source, split, sink, reading, source_digest ? &*source_digest : nullptr);
+        const xml::PartsRead read = xml::read_parts(source, split, sink, reading, source_digest ? &*source_digest : nullptr);
+        fixed.parts_read = read.parts;
+        fixed.plain_parts = read.plain;
         sink.finish();
         if (pass == 1 && targets != nullptr) fixed.preview = sink.lookup.rows(*targets);
 
@@ -993,14 +1059,23 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
         } catch (const std::system_error&) {
             destination.complete();
         }
+        if (options.before_read_back) options.before_read_back(destination.written_path());
         const xml::Source& written = destination.written();
-        size_t verified = options.form == OutputForm::specified
-                              ? check_form(written, sink, options.control)
-                              : check_keep_format(source, written, sink, options.control);
+        size_t verified = 0;
+        if (sink.checked_in_memory()) {
+            // Each part's output was read back while it was in memory; the file must hold those
+            // very bytes.
+            verified = check_bytes(written, sink.meant.hex(), sink, options.control);
+        } else if (options.form == OutputForm::specified) {
+            verified = check_form(written, sink, options.control);
+        } else {
+            verified = check_keep_format(source, written, sink, options.control);
+        }
         if (completing.valid()) completing.get();
         fixed.result.verified_entries = verified;
         fixed.result.output_size = destination.size();
-        fixed.result.output_digest = destination.digest();
+        // Read back, the file holds exactly the bytes its parts made.
+        if (options.digests) fixed.result.output_digest = sink.meant.hex();
         fixed.result.written = sink.stats.matched_entries > 0;
         return fixed;
     }
@@ -1073,7 +1148,7 @@ TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, co
     const std::optional<xml::SplitPlan> split = cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts);
     Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
                           options, split, true);
-    return {std::move(destination.out), std::move(fixed.preview), fixed.result, fixed.parts_read};
+    return {std::move(destination.out), std::move(fixed.preview), fixed.result, fixed.parts_read, fixed.plain_parts};
 }
 
 }  // namespace quarnelle

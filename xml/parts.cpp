@@ -190,7 +190,7 @@ public:
                 break;
             }
         }
-        part_->finish(ending_.end);
+        part_->finish(ending_.end, ending_.cut == kNoCut);
         return std::move(ending_);
     }
 
@@ -336,8 +336,8 @@ public:
 
     ~ParallelReading() { stop_workers(); }
 
-    // The number of parts taken; throws ReadAgain when one parser must read it all.
-    size_t run() {
+    // The parts taken; throws ReadAgain when one parser must read it all.
+    PartsRead run() {
         fresh_state_ = probe_fresh_state();
         const size_t cores = std::max(1u, std::thread::hardware_concurrency());
         const size_t workers = std::min({cores, kMaxWorkers, slots_.size()});
@@ -356,6 +356,7 @@ public:
 private:
     struct Slot {
         std::unique_ptr<Part> part;
+        bool plain = false;  // read by the plain reader
         // The source's bytes the part read, from its first byte on: its own bytes stay there until
         // it is taken, for the digest.
         ByteBuffer bytes;
@@ -414,6 +415,7 @@ private:
             bool failed = false;
             try {
                 if (index > 0 && read_plain(index, bytes, part, start_state, ending)) {
+                    slot.plain = true;
                     finish(slot, std::move(part), std::move(bytes), std::move(ending), std::move(start_state), false);
                     continue;
                 }
@@ -495,14 +497,14 @@ private:
             if (!reader.open_names_are(plan_.open_names) || state != fresh_state_) return false;
             ending = {index, plan_.cuts[index], std::move(state)};
         }
-        p->finish(ending.end);
+        p->finish(ending.end, last);
         bytes_read_.fetch_add(bytes.size(), std::memory_order_relaxed);
         part = std::move(p);
         return true;
     }
 
-    size_t take_in_order() {
-        size_t taken = 0;
+    PartsRead take_in_order() {
+        PartsRead taken{0, 0};
         std::string previous_end;
         for (;;) {
             Slot* slot = nullptr;
@@ -521,7 +523,8 @@ private:
             sink_.take(std::move(slot->part));
             if (digest_ != nullptr) digest_->update(slot->bytes);
             buffers_.give_back(std::move(slot->bytes));
-            ++taken;
+            ++taken.parts;
+            if (slot->plain) ++taken.plain;
             report_progress();
             if (ending.cut == kNoCut) return taken;
             previous_end = ending.state;
@@ -604,8 +607,8 @@ std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes) {
     return plan_split_at(source, std::move(cuts));
 }
 
-size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                  const ReadControl& control, StreamDigest* digest) {
+PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
+                     const ReadControl& control, StreamDigest* digest) {
     if (plan && !plan->cuts.empty()) {
         if (digest != nullptr) digest->reset();
         try {
@@ -616,7 +619,7 @@ size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, Pa
         }
     }
     read_whole(source, sink, control, digest);
-    return 1;
+    return {1, 0};
 }
 
 void read_all(const Source& source, Handler& handler, const ReadControl& control) {

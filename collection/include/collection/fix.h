@@ -56,6 +56,9 @@ struct FixOptions {
     std::function<void(std::string& bytes)> fault;
     // Takes the digests of the bytes read and written (see FixResult), for a swap that may follow.
     bool digests = false;
+    // Called with the written file once it is complete, right before it is read back: how tests
+    // change the file on the disk, which the read-back must catch.
+    std::function<void(const std::string& written_path)> before_read_back;
 };
 
 struct FixResult {
@@ -101,7 +104,8 @@ struct TextFix {
     std::string output;
     PreviewResult preview;
     FixResult fix;
-    size_t parts_read = 1;  // parts the collection was read in at the last pass
+    size_t parts_read = 1;   // parts the collection was read in at the last pass
+    size_t plain_parts = 0;  // of them, those the plain reader read
 };
 TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options = {},
                  const std::vector<uint64_t>& cuts = {});

@@ -68,8 +68,8 @@ public:
     // the part's end where the reader looks for the next cut.
     virtual void raw(uint64_t /*offset*/, std::string_view /*bytes*/) {}
     // The part's reading ended: its own bytes end at `end`, where the next part it hands over to
-    // begins, or at the end of the source. Runs on the part's thread.
-    virtual void finish(uint64_t /*end*/) {}
+    // begins, or, with `at_source_end`, at the end of the source. Runs on the part's thread.
+    virtual void finish(uint64_t /*end*/, bool /*at_source_end*/) {}
 };
 
 // The caller's side of a reading.
@@ -93,13 +93,19 @@ struct ReadControl {
     std::function<void(uint64_t bytes_read, uint64_t source_size)> progress;
 };
 
+// How a source was read: the parts taken (1 when one parser read it all), and how many of them
+// the plain reader read, expat none of their bytes.
+struct PartsRead {
+    size_t parts = 1;
+    size_t plain = 0;
+};
+
 // Reads `source` in the parts of `plan`, or in one part without a plan, handing each part to
-// `sink` in order. Returns how many parts were taken (1 when one parser read it all). Throws
-// XmlError with the reader's text, line and column as one parser would, or Cancelled. With a
-// `digest`, every byte the parsers read of the source, to its real end, goes into it once and
-// in order: the digest of the very bytes the document was made of.
-size_t read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                  const ReadControl& control = {}, StreamDigest* digest = nullptr);
+// `sink` in order. Throws XmlError with the reader's text, line and column as one parser would,
+// or Cancelled. With a `digest`, every byte the parsers read of the source, to its real end,
+// goes into it once and in order: the digest of the very bytes the document was made of.
+PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
+                     const ReadControl& control = {}, StreamDigest* digest = nullptr);
 
 // Reads the whole source with one parser into one handler.
 void read_all(const Source& source, Handler& handler, const ReadControl& control = {});
