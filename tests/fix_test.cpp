@@ -28,6 +28,9 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
+#include "xml/parts.h"
+#include "xml/source.h"
+#include "xml/error.h"
 
 namespace quarnelle {
 namespace {
@@ -340,6 +343,104 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
     EXPECT_EQ(nested.fix.stats.total_entries_scanned, 2);
     EXPECT_EQ(nested.fix.stats.stems_nodes_removed, 1);
     EXPECT_EQ(nested.fix.verified_entries, 1u);
+}
+
+// A collection in Traktor's own layout, large enough to be read in parts.
+std::string traktor_like(size_t entries) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><HEAD "
+                      "COMPANY=\"www.native-instruments.com\" PROGRAM=\"Traktor\"></HEAD>\n<COLLECTION ENTRIES=\"" +
+                      std::to_string(entries) + "\">";
+    for (size_t i = 0; i < entries; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<ENTRY MODIFIED_DATE=\"2026/3/2\" TITLE=\"Track " + n + " &amp; Co\" ARTIST=\"Artist Ø\"><LOCATION "
+               "DIR=\"/:Music/:Crate " + std::to_string(i % 50) + "/:\" FILE=\"" + n + ".mp3\" VOLUME=\"D:\" "
+               "VOLUMEID=\"1234\"></LOCATION>\n<INFO BITRATE=\"320000\" GENRE=\"House\" FLAGS=\"" +
+               (i % 7 == 0 ? "76" : "12") + "\"></INFO>\n<TEMPO BPM=\"124.000000\"></TEMPO>\n<CUE_V2 NAME=\"AutoGrid\" "
+               "START=\"12.5\"></CUE_V2>\n" + (i % 20 == 0 ? "<STEMS STEMS=\"{&quot;a&quot;:1}\"></STEMS>\n" : "") +
+               "</ENTRY>\n";
+    }
+    return xml + "</COLLECTION>\n<PLAYLISTS></PLAYLISTS></NML>\n";
+}
+
+// A real-looking collection is read in parts, and every part but the first (which expat reads)
+// by the plain reader: the fast path runs. The real files, where they are, hand a part or two to
+// expat (a character the plain reader leaves to it), the most of them to the plain reader.
+TEST(FixInParts, ThePlainReaderReadsEveryLaterPart) {
+    std::vector<std::pair<std::string, std::string>> files = {{"generated", traktor_like(4000)}};
+    if (const std::string real = testing::real_nml_dir(); !real.empty()) {
+        for (const char* name : {"win-traktor2.11-collection-d-drive-71-stem-files-1978.nml",
+                                 "mac-traktor3-collection-macintosh-hd-cjk-2615.nml",
+                                 "win-traktor3.11-collection-hebrew-smartlists-2-stem-entries-4699.nml"}) {
+            files.emplace_back(name, testing::read_file(real + "/" + name));
+        }
+    }
+    for (const auto& [name, xml] : files) {
+        xml::TextSource source(xml);
+        const std::optional<xml::SplitPlan> plan = xml::plan_split(source, 200'000);
+        ASSERT_TRUE(plan) << name;
+        const TextFix fixed = fix_text(xml, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), false, {}, plan->cuts);
+        EXPECT_GE(fixed.parts_read, 4u) << name;
+        if (name == "generated") {
+            EXPECT_EQ(fixed.plain_parts, fixed.parts_read - 1) << name;
+        } else {
+            EXPECT_GE(fixed.plain_parts * 4, (fixed.parts_read - 1) * 3) << name;
+        }
+    }
+}
+
+// A cancel while the parts are read stops the reading before it ends and leaves no file.
+TEST(FixInParts, ACancelStopsTheReadingOfParts) {
+    testing::TempDir dir;
+    const std::string main = dir.file("collection.nml");
+    testing::write_file(main, traktor_like(30000));  // about 9 MB: parts of 2 MB
+    std::atomic<bool> cancel{false};
+    uint64_t most_read = 0;
+    uint64_t total = 0;
+    FixOptions options;
+    options.control.cancel = &cancel;
+    // Cancelled once the first part is read; the reading must not go on to the end.
+    options.control.progress = [&](std::string_view phase, uint64_t done, uint64_t size) {
+        if (phase != "writing") return;
+        most_read = std::max(most_read, done);
+        total = size;
+        cancel = true;
+    };
+    EXPECT_THROW(process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options), Cancelled);
+    EXPECT_LT(most_read, total);
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
+}
+
+// The file on the disk changed after it was written and before it is read back: a byte changed,
+// a byte more at its end. Caught whether the parts were checked in memory or the file is read
+// back in the written form.
+TEST(FixInParts, TheReadBackCatchesAFileChangedOnTheDisk) {
+    const std::pair<std::string, std::function<void(std::string&)>> changes[] = {
+        {"a byte changed", [](std::string& b) { b[b.size() / 2] ^= 1; }},
+        {"a byte more after the root", [](std::string& b) { b += "\n"; }},
+    };
+    for (size_t entries : {size_t{20}, size_t{30000}}) {  // read by one parser, read in parts
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what + ", " + std::to_string(entries) + " entries");
+            testing::TempDir dir;
+            const std::string main = dir.file("collection.nml");
+            testing::write_file(main, traktor_like(entries));
+            testing::write_file(dir.file("out.nml"), "earlier");
+            FixOptions options;
+            options.before_read_back = [&](const std::string& path) {
+                std::string bytes = testing::read_file(path);
+                change(bytes);
+                testing::write_file(path, bytes);
+            };
+            try {
+                process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options);
+                ADD_FAILURE() << "not caught";
+            } catch (const std::runtime_error& e) {
+                EXPECT_TRUE(std::string(e.what()).starts_with("the written file does not read back as meant: ")) << e.what();
+            }
+            EXPECT_EQ(testing::read_file(dir.file("out.nml")), "earlier");
+            EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"collection.nml", "out.nml"}));
+        }
+    }
 }
 
 TEST(WriteFixedCollection, NewFileFollowsTheUmask) {

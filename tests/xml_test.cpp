@@ -290,6 +290,29 @@ TEST(FormReader, TakesOnlyTheWrittenForm) {
     }
 }
 
+// The reader takes a file in blocks: a reference, a multibyte character, a tag or a name cut by
+// the end of a block reads as when the whole file is one block, at every size of block.
+TEST(FormReader, BlocksCutAnywhereReadAsOne) {
+    const std::string text = std::string(kDecl) +
+                             "<NML VERSION=\"19\"><ENTRY TITLE=\"Stå &amp; Ł&lt;&gt;&quot;&#13;&#10;&#09; 日本語 🎧\">"
+                             "tail &amp;&lt;&gt;&#13; ü\n<ÉLAN x=\"&#13;ß\" />\n</ENTRY></NML>";
+    struct Names : xml::ElementHandler {
+        std::string seen;
+        void start(const xml::Name& name) override { seen += "<" + std::string(name.written); }
+        void end() override { seen += ">"; }
+    };
+    auto read = [&](size_t block) {
+        xml::TextSource source(text);
+        xml::ContentDigest content;
+        Names names;
+        xml::read_form(source, {0, text.size(), {}, true, true}, content, names, block);
+        return std::make_pair(content.value(), names.seen);
+    };
+    const auto whole = read(xml::kFormBlockBytes);
+    EXPECT_EQ(whole.second, "<NML<ENTRY<ÉLAN>>>");
+    for (size_t block = 1; block <= 48; ++block) EXPECT_EQ(read(block), whole) << "blocks of " << block << " bytes";
+}
+
 TEST(XmlReading, RoundTripIsStable) {
     std::string_view xml = "<?xml version=\"1.0\"?>\n<NML>\r\n <E a=\"&lt;&#10;\">t&amp;<X></X>\n</E>\t\n<F/></NML>\n";
     std::string once = rewrite(xml);

@@ -12,7 +12,6 @@
 namespace quarnelle::xml {
 namespace {
 
-constexpr size_t kBlockBytes = size_t{4} << 20;
 
 // Byte tables: 1 where a byte ends a plain run.
 using Table = std::array<bool, 256>;
@@ -267,13 +266,14 @@ private:
 
 }  // namespace
 
-void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements) {
+void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements,
+               size_t block_bytes) {
     FormReader reader(range, content, elements);
     ByteBuffer buffer;
     uint64_t pos = range.begin;   // where the next read starts
     uint64_t base = range.begin;  // where `buffer` starts
     for (;;) {
-        const size_t want = static_cast<size_t>(std::min<uint64_t>(kBlockBytes, range.end - pos));
+        const size_t want = static_cast<size_t>(std::min<uint64_t>(block_bytes, range.end - pos));
         const size_t n = source.read_at(pos, buffer.room(want), want);
         buffer.commit(n);
         pos += n;

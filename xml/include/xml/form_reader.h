@@ -35,10 +35,14 @@ public:
     virtual void end() = 0;
 };
 
+// How much of a source the reader takes at a time.
+inline constexpr size_t kFormBlockBytes = size_t{4} << 20;
+
 // Reads the range and takes its content into `content` as a reader handing every event to the
 // digest would: names as written, namespace declarations as attributes ("xmlns", "xmlns:p"),
 // references resolved. Tells `elements` of each element. Throws XmlError naming the byte where
-// the range leaves the form.
-void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements);
+// the range leaves the form. `block_bytes`: the blocks it reads in (tests cut a file anywhere).
+void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements,
+               size_t block_bytes = kFormBlockBytes);
 
 }  // namespace quarnelle::xml
