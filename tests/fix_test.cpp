@@ -24,6 +24,7 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include <filesystem>
 #include <regex>
 
+#include "entry_cuts.h"
 #include "collection/fix.h"
 #include "collection/paths.h"
 #include "test_util.h"
@@ -52,8 +53,7 @@ struct Outcome {
 // which must give the same.
 Outcome clean(std::string_view xml, const std::vector<std::string>& need, const FixOptions& options = {}) {
     TextFix whole = fix_text(xml, paths(need), false, options);
-    std::vector<uint64_t> cuts;
-    for (size_t at = xml.find("<ENTRY"); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
+    const std::vector<uint64_t> cuts = testing::entry_cuts(xml);
     if (!cuts.empty()) {
         TextFix in_parts = fix_text(xml, paths(need), false, options, cuts);
         EXPECT_EQ(in_parts.output, whole.output) << xml;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "entry_cuts.h"
 #include "collection/fix.h"
 #include "test_util.h"
 
@@ -76,8 +77,7 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
          utf16(kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO FLAGS=\"12\"\n/></ENTRY>" + tail)},
     };
     for (const Case& c : cases) {
-        std::vector<uint64_t> cuts;
-        for (size_t at = c.in.find("<ENTRY"); at != std::string::npos; at = c.in.find("<ENTRY", at + 1)) cuts.push_back(at);
+        const std::vector<uint64_t> cuts = testing::entry_cuts(c.in);
         for (const std::vector<uint64_t>& plan : {std::vector<uint64_t>{}, cuts}) {
             TextFix kept = fix_text(c.in, paths({"/m/a.mp3"}), false, keeping(), plan);
             EXPECT_EQ(kept.output, c.out) << c.name;

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "entry_cuts.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/preview.h"
@@ -18,8 +19,7 @@ Strings names_of(std::string_view xml) { return list_playlist_names(scan_playlis
 // The targets of a playlist text, which must be the same when it is cut at its ENTRY tags.
 TargetSet targets_of(std::string_view xml, std::optional<std::string_view> name = std::nullopt) {
     TargetSet whole = collect_targets_in_text(xml, name);
-    std::vector<uint64_t> cuts;
-    for (size_t at = xml.find("<ENTRY"); at != std::string_view::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
+    const std::vector<uint64_t> cuts = testing::entry_cuts(xml);
     if (!cuts.empty()) {
         EXPECT_EQ(collect_targets_in_text(xml, name, cuts).display_list, whole.display_list) << xml;
     }
@@ -107,8 +107,7 @@ TEST(CollectTargets, TitlesAndArtistsOfTheFilesOwnEntries) {
         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"D:/:x/:untitled.mp3\"/></ENTRY>"
         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:b.mp3\"/></ENTRY>"
         "</PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>";
-    std::vector<uint64_t> cuts;
-    for (size_t at = xml.find("<ENTRY"); at != std::string::npos; at = xml.find("<ENTRY", at + 1)) cuts.push_back(at);
+    const std::vector<uint64_t> cuts = testing::entry_cuts(xml);
     for (const TargetSet& t : {collect_targets_in_text(xml, std::nullopt), collect_targets_in_text(xml, std::nullopt, cuts)}) {
         ASSERT_EQ(t.display_list, (Strings{"/D/Traktor_Library/Shogun/a.stem.mp4", "/D/x/untitled.mp3",
                                            "/Macintosh HD/Users/dj/b.mp3"}));
@@ -242,11 +241,7 @@ TEST(Preview, AwkwardCollectionsInOnePartAndCutAnywhere) {
             PreviewResult parts = preview_in_text(c.xml, targets, {cut});
             ASSERT_EQ(parts.all_rows, c.rows) << c.xml << "\ncut at " << cut;
         }
-        std::vector<uint64_t> entry_starts;
-        for (size_t at = c.xml.find("<ENTRY", 1); at != std::string_view::npos; at = c.xml.find("<ENTRY", at + 1)) {
-            entry_starts.push_back(at);
-        }
-        EXPECT_EQ(preview_in_text(c.xml, targets, entry_starts).all_rows, c.rows) << c.xml;
+        EXPECT_EQ(preview_in_text(c.xml, targets, testing::entry_cuts(c.xml, 1)).all_rows, c.rows) << c.xml;
     }
 }
 

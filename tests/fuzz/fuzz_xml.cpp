@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../entry_cuts.h"
 #include "collection/fix.h"
 #include "collection/walk.h"
 #include "xml/error.h"
@@ -66,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const PathSet targets = targets_of(input);
     const std::string fixed = outcome(input, targets, OutputForm::specified);
 
-    std::vector<uint64_t> cuts;
-    for (size_t at = input.find("<ENTRY"); at != std::string_view::npos; at = input.find("<ENTRY", at + 1)) cuts.push_back(at);
+    const std::vector<uint64_t> cuts = quarnelle::testing::entry_cuts(input);
     if (!cuts.empty()) {
         std::vector<std::vector<uint64_t>> plans = {cuts};
         // Single cuts too, a few of them, so that inputs with many tags stay quick.
