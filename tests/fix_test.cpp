@@ -29,6 +29,7 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
+#include "xml/byte_digest.h"
 #include "xml/parts.h"
 #include "xml/source.h"
 #include "xml/error.h"
@@ -408,6 +409,31 @@ TEST(FixInParts, ACancelStopsTheReadingOfParts) {
     EXPECT_THROW(process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options), Cancelled);
     EXPECT_LT(most_read, total);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
+}
+
+// The digests a later swap compares with the files on the disk come from the fix's own reading
+// and writing: they must be those of the files' bytes, whether one parser read the collection,
+// the parts were read side by side (the plain reader's and expat's), or the kept format wrote it.
+TEST(FixInParts, TheDigestsAreThoseOfTheFilesBytes) {
+    for (size_t entries : {size_t{20}, size_t{30000}}) {
+        for (OutputForm form : {OutputForm::specified, OutputForm::keep_format}) {
+            SCOPED_TRACE(std::to_string(entries) + " entries, form " + std::to_string(static_cast<int>(form)));
+            testing::TempDir dir;
+            const std::string main = dir.file("collection.nml");
+            // An entry expat must read (a comment) in the middle, so that one later part is not plain.
+            std::string xml = traktor_like(entries);
+            xml.insert(xml.find("<ENTRY ", xml.size() / 2), "<!-- a comment -->");
+            testing::write_file(main, xml);
+            FixOptions options;
+            options.form = form;
+            options.digests = true;
+            const FixResult fixed = process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options);
+            ASSERT_TRUE(fixed.written);
+            EXPECT_EQ(fixed.source_digest, xml::byte_digest(xml::FileSource(main)));
+            EXPECT_EQ(fixed.output_digest, xml::byte_digest(xml::FileSource(dir.file("out.nml"))));
+            EXPECT_EQ(fixed.output_size, std::filesystem::file_size(dir.file("out.nml")));
+        }
+    }
 }
 
 // The file on the disk changed after it was written and before it is read back: a byte changed,

@@ -357,9 +357,12 @@ private:
     struct Slot {
         std::unique_ptr<Part> part;
         bool plain = false;  // read by the plain reader
-        // The source's bytes the part read, from its first byte on: its own bytes stay there until
-        // it is taken, for the digest.
+        // The source's bytes the part read, from its first byte on, which its events point into:
+        // they stay there until the part is taken.
         ByteBuffer bytes;
+        // For the digest, the bytes as the source holds them, when the reader changed them where
+        // they stand (the plain reader ends names and decodes values in place).
+        ByteBuffer unchanged;
         std::string start_state;
         Ending ending;
         bool done = false;
@@ -412,13 +415,19 @@ private:
             Ending ending;
             std::string start_state;
             ByteBuffer bytes = buffers_.take();
+            ByteBuffer unchanged;
+            if (digest_ != nullptr && index > 0) unchanged = buffers_.take();
             bool failed = false;
             try {
-                if (index > 0 && read_plain(index, bytes, part, start_state, ending)) {
+                if (index > 0 && read_plain(index, bytes, digest_ != nullptr ? &unchanged : nullptr, part, start_state,
+                                            ending)) {
                     slot.plain = true;
-                    finish(slot, std::move(part), std::move(bytes), std::move(ending), std::move(start_state), false);
+                    finish(slot, std::move(part), std::move(bytes), std::move(unchanged), std::move(ending),
+                           std::move(start_state), false);
                     continue;
                 }
+                // expat leaves the bytes as they are: the digest takes them from `bytes`.
+                if (digest_ != nullptr && index > 0) buffers_.give_back(std::move(unchanged));
                 bytes.clear();
                 PartReading reading(source_, begin_of(index), index > 0);
                 part = sink_.make_part({index, begin_of(index), false, &reading, size_of(index)});
@@ -435,16 +444,17 @@ private:
             } catch (...) {
                 failed = true;
             }
-            finish(slot, std::move(part), std::move(bytes), std::move(ending), std::move(start_state), failed);
+            finish(slot, std::move(part), std::move(bytes), {}, std::move(ending), std::move(start_state), failed);
         }
     }
 
-    void finish(Slot& slot, std::unique_ptr<Part> part, ByteBuffer bytes, Ending ending, std::string start_state,
-                bool failed) {
+    void finish(Slot& slot, std::unique_ptr<Part> part, ByteBuffer bytes, ByteBuffer unchanged, Ending ending,
+                std::string start_state, bool failed) {
         {
             std::lock_guard lock(mutex_);
             slot.part = std::move(part);
             slot.bytes = std::move(bytes);
+            slot.unchanged = std::move(unchanged);
             slot.ending = std::move(ending);
             slot.start_state = std::move(start_state);
             slot.failed = failed;
@@ -456,9 +466,10 @@ private:
     // Reads a later part with the plain reader when it can: the part's own bytes up to the next
     // cut, which must then fit. False when expat is to read it instead.
     // `buffer` is read into as it stands, never cleared byte by byte first, and keeps the part's
-    // bytes, which its events point into, until the part is taken.
-    bool read_plain(size_t index, ByteBuffer& buffer, std::unique_ptr<Part>& part, std::string& start_state,
-                    Ending& ending) {
+    // bytes, which its events point into, until the part is taken; the reader changes them where
+    // they stand, so a copy goes to `unchanged` first when it is given.
+    bool read_plain(size_t index, ByteBuffer& buffer, ByteBuffer* unchanged, std::unique_ptr<Part>& part,
+                    std::string& start_state, Ending& ending) {
         const uint64_t begin = begin_of(index);
         const bool last = index + 1 == slots_.size();
         if (last) {
@@ -476,6 +487,7 @@ private:
             if (n != want) return false;
         }
         const std::string_view bytes = buffer.view();
+        if (unchanged != nullptr) unchanged->append(bytes);
         detail::PlainReader reader(bytes, begin, plan_.open_names);
         std::unique_ptr<Part> p = sink_.make_part({index, begin, false, &reader, bytes.size()});
         if (p->wants_raw()) p->raw(begin, bytes);
@@ -521,8 +533,9 @@ private:
             if (slot->failed || (head_ > 0 && slot->start_state != previous_end)) throw ReadAgain{};
             const Ending ending = slot->ending;
             sink_.take(std::move(slot->part));
-            if (digest_ != nullptr) digest_->update(slot->bytes);
+            if (digest_ != nullptr) digest_->update(slot->plain ? slot->unchanged : slot->bytes);
             buffers_.give_back(std::move(slot->bytes));
+            if (slot->plain && digest_ != nullptr) buffers_.give_back(std::move(slot->unchanged));
             ++taken.parts;
             if (slot->plain) ++taken.plain;
             report_progress();
@@ -536,6 +549,7 @@ private:
                     slots_[i].dropped->store(true);
                     slots_[i].part.reset();
                     slots_[i].bytes = {};
+                    slots_[i].unchanged = {};
                 }
                 head_ = next;
             }
