@@ -445,8 +445,9 @@ TEST(FixInParts, TheReadBackCatchesAFileChangedOnTheDisk) {
         {"a byte more after the root", [](std::string& b) { b += "\n"; }},
     };
     for (size_t entries : {size_t{20}, size_t{30000}}) {  // read by one parser, read in parts
-        for (const auto& [what, change] : changes) {
+        for (const auto& [what, changed] : changes) {
             SCOPED_TRACE(what + ", " + std::to_string(entries) + " entries");
+            const std::function<void(std::string&)>& change = changed;  // clang before 16 cannot capture a structured binding
             testing::TempDir dir;
             const std::string main = dir.file("collection.nml");
             testing::write_file(main, traktor_like(entries));
