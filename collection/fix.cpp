@@ -210,9 +210,7 @@ public:
         own_ = true;
         walk_.forget_collection();
     }
-    std::string boundary_state() const override {
-        return walk_.boundary_state() + (writer_.start_open() ? "|open" : "|-");
-    }
+    xml::BoundaryState boundary_state() const override { return walk_.boundary_state(writer_.start_open() ? 1 : 0); }
     bool wants_raw() const override { return keep(); }
     void raw(uint64_t, std::string_view bytes) override { raw_.append(bytes); }
     void finish(uint64_t part_end, bool at_source_end) override {
@@ -1116,7 +1114,7 @@ FixResult process_main(const std::string& main_nml, const PathSet& need_fix_path
     const SourceWatch watch(main_nml, source);
     const KeySet need = lookup_keys(need_fix_paths);
     FileDestination destination(out_path);
-    Fixed fixed = run_fix(source, destination, need, &need, nullptr, options, xml::plan_split(source));
+    Fixed fixed = run_fix(source, destination, need, &need, nullptr, options, xml::plan_split(source, kEntryElement));
     watch.stamp(fixed.result);
     if (fixed.result.written) {
         watch.check_unchanged();
@@ -1131,7 +1129,7 @@ PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, 
     const SourceWatch watch(main_nml, source);
     const KeySet wanted = lookup_keys(targets);
     FileDestination destination(out_path);
-    Fixed fixed = run_fix(source, destination, wanted, nullptr, &targets, options, xml::plan_split(source));
+    Fixed fixed = run_fix(source, destination, wanted, nullptr, &targets, options, xml::plan_split(source, kEntryElement));
     watch.stamp(fixed.result);
     if (fixed.result.written) {
         watch.check_unchanged();
@@ -1145,7 +1143,7 @@ TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, co
     xml::TextSource source(xml);
     const KeySet keys = lookup_keys(paths);
     StringDestination destination;
-    const std::optional<xml::SplitPlan> split = cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts);
+    const std::optional<xml::SplitPlan> split = cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts);
     Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
                           options, split, true);
     return {std::move(destination.out), std::move(fixed.preview), fixed.result, fixed.parts_read, fixed.plain_parts};

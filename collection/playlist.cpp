@@ -125,10 +125,10 @@ public:
         has_playlists = false;
     }
 
-    std::string boundary_state() const {
+    xml::BoundaryState boundary_state() const {
         // A part never starts inside PLAYLISTS: what is open there cannot be stood in for.
-        if (playlists_depth_ > 0) return "PLAYLISTS " + std::to_string(reinterpret_cast<uintptr_t>(this));
-        return std::to_string(depth_) + "|" + (seen_playlists_ ? "seen" : "-") + "|" + std::to_string(entry_depths_.size());
+        if (playlists_depth_ > 0) return xml::BoundaryState::unmatched();
+        return xml::BoundaryState({depth_, seen_playlists_ ? 1u : 0u, entry_depths_.size(), 0, 0, 0});
     }
 
 private:
@@ -209,7 +209,7 @@ public:
     explicit PlaylistPart(const std::optional<PlaylistSelection>& selection) : reader(selection) {}
     xml::Handler& handler() override { return reader; }
     void region_starts() override { reader.region_starts(); }
-    std::string boundary_state() const override { return reader.boundary_state(); }
+    xml::BoundaryState boundary_state() const override { return reader.boundary_state(); }
     PlaylistReader reader;
 };
 
@@ -305,14 +305,14 @@ PlaylistSelection by_name(std::optional<std::string_view> playlist_name) {
 PlaylistScan scan_playlists(const std::string& path, const xml::ReadControl& control) {
     xml::FileSource source(path);
     PlaylistSink sink(std::nullopt);
-    read_playlists(source, xml::plan_split(source), sink, control);
+    read_playlists(source, xml::plan_split(source, kEntryElement), sink, control);
     return std::move(sink.scan);
 }
 
 PlaylistScan scan_playlists_in_text(std::string_view xml, const std::vector<uint64_t>& cuts) {
     xml::TextSource source(xml);
     PlaylistSink sink(std::nullopt);
-    read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink, {});
+    read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts), sink, {});
     return std::move(sink.scan);
 }
 
@@ -348,7 +348,7 @@ TargetSet collect_targets(const std::string& subset_path, const PlaylistSelectio
                           const xml::ReadControl& control) {
     xml::FileSource source(subset_path);
     PlaylistSink sink(compared(selection));
-    read_playlists(source, xml::plan_split(source), sink, control);
+    read_playlists(source, xml::plan_split(source, kEntryElement), sink, control);
     return sink.targets();
 }
 
@@ -356,7 +356,7 @@ TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection&
                                   const std::vector<uint64_t>& cuts) {
     xml::TextSource source(xml);
     PlaylistSink sink(compared(selection));
-    read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink, {});
+    read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts), sink, {});
     return sink.targets();
 }
 

@@ -88,7 +88,7 @@ public:
         walk_.forget_collection();
         entries = 0;
     }
-    std::string boundary_state() const override { return walk_.boundary_state(); }
+    xml::BoundaryState boundary_state() const override { return walk_.boundary_state(); }
 
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
         if (root_name.empty()) root_name.assign(name.written);
@@ -164,7 +164,7 @@ PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_p
     const KeySet wanted = lookup_keys(target_paths);
     xml::FileSource source(main_nml);
     PreviewSink sink(&wanted);
-    xml::read_parts(source, xml::plan_split(source), sink, control);
+    xml::read_parts(source, xml::plan_split(source, kEntryElement), sink, control);
     PreviewResult rows = sink.lookup->rows(target_paths);
     rows.root_name = std::move(sink.root_name);
     rows.volumes = std::move(sink.volumes);
@@ -175,7 +175,7 @@ PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
     const KeySet wanted = lookup_keys(target_paths);
     xml::TextSource source(xml);
     PreviewSink sink(&wanted);
-    xml::read_parts(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, cuts), sink);
+    xml::read_parts(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts), sink);
     PreviewResult rows = sink.lookup->rows(target_paths);
     rows.root_name = std::move(sink.root_name);
     rows.volumes = std::move(sink.volumes);
@@ -186,7 +186,7 @@ CollectionCount count_collection(const std::string& path, const xml::ReadControl
     xml::FileSource source(path);
     PreviewSink sink(nullptr);
     xml::StreamDigest digest;
-    xml::read_parts(source, xml::plan_split(source), sink, control, &digest);
+    xml::read_parts(source, xml::plan_split(source, kEntryElement), sink, control, &digest);
     return {std::move(sink.root_name), sink.collection_found, sink.entries, digest.hex()};
 }
 

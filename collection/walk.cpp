@@ -55,10 +55,9 @@ CollectionWalk::End CollectionWalk::end() {
     return ended;
 }
 
-std::string CollectionWalk::boundary_state() const {
+xml::BoundaryState CollectionWalk::boundary_state(uint64_t extra) const {
     const CollectionScope::State s = scope_.state();
-    return std::to_string(depth_) + "|" + std::to_string(s.collection_depth) + "|" + (s.settled ? "s" : "-") + "|" +
-           std::to_string(open_);
+    return xml::BoundaryState({depth_, static_cast<uint64_t>(s.collection_depth + 1), s.settled ? 1u : 0u, open_, extra, 0});
 }
 
 }  // namespace quarnelle

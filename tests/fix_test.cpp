@@ -377,7 +377,7 @@ TEST(FixInParts, ThePlainReaderReadsEveryLaterPart) {
     }
     for (const auto& [name, xml] : files) {
         xml::TextSource source(xml);
-        const std::optional<xml::SplitPlan> plan = xml::plan_split(source, 200'000);
+        const std::optional<xml::SplitPlan> plan = xml::plan_split(source, kEntryElement, 200'000);
         ASSERT_TRUE(plan) << name;
         const TextFix fixed = fix_text(xml, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), false, {}, plan->cuts);
         EXPECT_GE(fixed.parts_read, 4u) << name;

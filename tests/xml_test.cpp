@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 #include "collection/fix.h"
 #include "collection/preview.h"
@@ -229,6 +231,94 @@ TEST(XmlReading, PlainPartsReadLikeExpat) {
     }
 }
 
+// The parts reading of the XML layer on a document of no Traktor kind, cut at the element the
+// caller names: every part's events, with where each stands in the source, are one parser's,
+// whether expat or the plain reader read the part. Runs of text may come in other pieces.
+TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
+    class Recorder : public xml::Part, public xml::PartSink, public xml::Handler {
+    public:
+        explicit Recorder(std::string& log, const xml::EventPosition* position = nullptr, bool own = true)
+            : log_(log), position_(position), own_(own) {}
+        std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
+            // A later part's own events start after its stand-ins (region_starts()).
+            return std::make_unique<Recorder>(parts_[info.index], info.position, info.index == 0);
+        }
+        void take(std::unique_ptr<xml::Part> part) override {
+            log_ += static_cast<Recorder&>(*part).log_own_;
+        }
+        void restart() override { log_.clear(); }
+        xml::Handler& handler() override { return *this; }
+        void region_starts() override { own_ = true; }
+        void finish(uint64_t, bool) override { flush_text(); }
+        xml::BoundaryState boundary_state() const override { return xml::BoundaryState({depth_, 0, 0, 0, 0, 0}); }
+
+        void start(const xml::Name& name, const xml::Attributes& attributes) override {
+            ++depth_;
+            std::string scratch;
+            std::string line = "<" + std::string(name.written);
+            for (size_t i = 0; i < attributes.size(); ++i) {
+                line += " " + std::string(attributes.written_name(i, scratch)) + "=" + std::string(attributes.value(i));
+            }
+            record(line + ">");
+        }
+        void text(std::string_view data) override {
+            if (own_) text_ += data;
+        }
+        void end(const xml::Name& name) override {
+            --depth_;
+            record("</" + std::string(name.written) + ">");
+        }
+
+    private:
+        // A run of text is one line, however many pieces it came in.
+        void flush_text() {
+            if (!text_.empty()) log_own_ += "text " + std::exchange(text_, {}) + "\n";
+        }
+        void record(const std::string& event) {
+            if (!own_) return;
+            flush_text();
+            log_own_ += event + " at " + std::to_string(position_->event_offset()) + "+" +
+                        std::to_string(position_->event_length()) + "\n";
+        }
+
+        std::string& log_;
+        std::map<size_t, std::string> parts_;
+        const xml::EventPosition* position_;
+        std::string log_own_;
+        std::string text_;
+        bool own_;
+        uint64_t depth_ = 0;
+    };
+    auto events = [](std::string_view doc, const std::optional<xml::SplitPlan>& plan, xml::PartsRead* read) {
+        xml::TextSource source(doc);
+        std::string log;
+        Recorder sink(log);
+        const xml::PartsRead parts = xml::read_parts(source, plan, sink);
+        if (read != nullptr) *read = parts;
+        return log;
+    };
+    std::string doc = "<feed lang=\"en\">\n<head><title>t</title></head><items>\n";
+    for (int i = 0; i < 200; ++i) {
+        const std::string n = std::to_string(i);
+        doc += "<item id=\"" + n + "\" note=\"a &amp; b\"><name>Item " + n + " &lt;x&gt;</name><empty/><flag on='1' />";
+        // Now and then something the plain reader leaves to expat.
+        doc += i % 50 == 7 ? "<!-- c --></item>\n" : "</item>\n";
+    }
+    doc += "</items><tail/></feed>\n";
+    const std::string whole = events(doc, std::nullopt, nullptr);
+    xml::TextSource source(doc);
+    const std::optional<xml::SplitPlan> plan = xml::plan_split(source, "item", 2000);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->open_names, (std::vector<std::string>{"feed", "items"}));
+    xml::PartsRead read;
+    EXPECT_EQ(events(doc, plan, &read), whole);
+    EXPECT_GT(read.parts, 5u);
+    EXPECT_GT(read.plain, 0u);
+    EXPECT_LT(read.plain, read.parts - 1);
+    // An empty element ends where its tag ends, with no bytes of its own.
+    EXPECT_NE(whole.find("<empty> at 113+8\n</empty> at 121+0\n"), std::string::npos) << whole.substr(0, 400);
+}
+
 TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><NML><HEAD/><COLLECTION>";
     for (int i = 0; i < 60'000; ++i) {
@@ -243,7 +333,7 @@ TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
     ASSERT_EQ(whole.parts_read, 1u);
 
     xml::TextSource source(xml);
-    std::optional<xml::SplitPlan> plan = xml::plan_split(source, 1 << 20);
+    std::optional<xml::SplitPlan> plan = xml::plan_split(source, kEntryElement, 1 << 20);
     ASSERT_TRUE(plan);
     const TextFix in_parts = fix_text(xml, PathSet{}, false, {}, plan->cuts);
     EXPECT_GT(in_parts.parts_read, 4u);

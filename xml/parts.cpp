@@ -19,8 +19,6 @@
 namespace quarnelle::xml {
 namespace {
 
-constexpr std::string_view kSplitTag = "ENTRY";
-constexpr std::string_view kSplitTagStart = "<ENTRY";
 constexpr size_t kHeadBytes = size_t{64} << 10;
 constexpr size_t kSearchBytes = size_t{64} << 10;
 constexpr size_t kBlockBytes = size_t{256} << 10;
@@ -28,12 +26,13 @@ constexpr size_t kMaxBlockBytes = size_t{64} << 20;
 constexpr size_t kMaxWorkers = 8;
 constexpr size_t kNoCut = static_cast<size_t>(-1);
 
-// What the head of a document says about cutting it: the elements open around the first
-// ENTRY, found with a parser of its own.
+// What the head of a document says about cutting it at `cut_element`: the elements open around
+// its first start tag, found with a parser of its own.
 struct Head {
+    std::string_view cut_element;
     std::vector<std::string> open;
-    std::vector<std::string> open_at_entry;
-    uint64_t entry_offset = 0;
+    std::vector<std::string> open_at_cut;
+    uint64_t cut_offset = 0;
     bool found = false;
     bool usable = true;  // UTF-8, no document type declaration, no namespace so far
     XML_Parser parser = nullptr;
@@ -51,10 +50,10 @@ struct Head {
     static void on_start(void* self, const XML_Char* name, const XML_Char**) {
         auto* h = static_cast<Head*>(self);
         if (h->found) return;
-        if (kSplitTag == name) {
+        if (h->cut_element == name) {
             h->found = true;
-            h->open_at_entry = h->open;
-            h->entry_offset = static_cast<uint64_t>(XML_GetCurrentByteIndex(h->parser));
+            h->open_at_cut = h->open;
+            h->cut_offset = static_cast<uint64_t>(XML_GetCurrentByteIndex(h->parser));
             XML_StopParser(h->parser, XML_FALSE);
             return;
         }
@@ -72,7 +71,7 @@ struct Head {
     }
 };
 
-std::optional<Head> read_head(const Source& source) {
+std::optional<Head> read_head(const Source& source, std::string_view cut_element) {
     std::string bytes(kHeadBytes, '\0');
     bytes.resize(source.read_at(0, bytes.data(), bytes.size()));
     // Only UTF-8 (with or without its byte-order mark) is cut; anything else starts otherwise.
@@ -81,6 +80,7 @@ std::optional<Head> read_head(const Source& source) {
     if (!text.starts_with("<")) return std::nullopt;
 
     Head head;
+    head.cut_element = cut_element;
     detail::ExpatParser parser;
     head.parser = parser.get();
     XML_SetUserData(head.parser, &head);
@@ -89,20 +89,21 @@ std::optional<Head> read_head(const Source& source) {
     XML_SetStartNamespaceDeclHandler(head.parser, &Head::on_namespace);
     XML_SetElementHandler(head.parser, &Head::on_start, &Head::on_end);
     XML_Parse(head.parser, bytes.data(), static_cast<int>(bytes.size()), XML_FALSE);
-    // The first ENTRY must stand inside the root: a later one at the top would be a second root.
-    if (!head.found || !head.usable || head.open_at_entry.empty()) return std::nullopt;
-    for (const std::string& name : head.open_at_entry) {
+    // The first cut element must stand inside the root: a later one at the top would be a second root.
+    if (!head.found || !head.usable || head.open_at_cut.empty()) return std::nullopt;
+    for (const std::string& name : head.open_at_cut) {
         if (name.find(detail::kNamespaceSeparator) != std::string::npos) return std::nullopt;
     }
     return head;
 }
 
-// The first "<ENTRY" start tag at or after `from`, within a window of the source.
-std::optional<uint64_t> find_split_tag(const Source& source, uint64_t from) {
+// The first start tag of `cut_element` at or after `from`, within a window of the source.
+std::optional<uint64_t> find_split_tag(const Source& source, std::string_view cut_element, uint64_t from) {
+    const std::string tag_start = "<" + std::string(cut_element);
     std::string window(kSearchBytes, '\0');
     window.resize(source.read_at(from, window.data(), window.size()));
-    for (size_t at = window.find(kSplitTagStart); at != std::string::npos; at = window.find(kSplitTagStart, at + 1)) {
-        size_t after = at + kSplitTagStart.size();
+    for (size_t at = window.find(tag_start); at != std::string::npos; at = window.find(tag_start, at + 1)) {
+        size_t after = at + tag_start.size();
         if (after >= window.size()) break;
         if (std::strchr(" \t\r\n/>", window[after]) != nullptr && window[after] != '\0') return from + at;
     }
@@ -113,14 +114,15 @@ std::optional<uint64_t> find_split_tag(const Source& source, uint64_t from) {
 struct Ending {
     size_t cut = kNoCut;  // the index of the cut, kNoCut at the end of the source
     uint64_t end = 0;
-    std::string state;  // the part's boundary state at the cut
+    BoundaryState state;  // the part's boundary state at the cut
 };
 
 // The cuts a part watches, and what a part must find at one to stop there.
 struct Watch {
+    const std::string& cut_element;
     const std::vector<uint64_t>& cuts;
     const std::vector<std::string>& open_names;
-    const std::string& fresh_state;
+    const BoundaryState& fresh_state;
 };
 
 // Reads one part with its own parser and hands its events on to the part's handler.
@@ -194,10 +196,10 @@ public:
         return std::move(ending_);
     }
 
-    const std::string& start_state() const { return start_state_; }
+    const BoundaryState& start_state() const { return start_state_; }
 
 private:
-    // Once the part stops at a cut, the parser may still report the end of that very tag ("<ENTRY/>"),
+    // Once the part stops at a cut, the parser may still report the end of that very tag ("<item/>"),
     // which belongs to the next part like its start.
     static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
         auto* r = static_cast<PartReading*>(self);
@@ -249,10 +251,10 @@ private:
         const uint64_t offset = event_offset();
         pass_cuts_before(offset);
         if (next_cut_ >= watch_->cuts.size() || watch_->cuts[next_cut_] != offset) return false;
-        bool fits = !namespace_seen_ && depth_ + 1 == matches_.size() && kSplitTag == name;
+        bool fits = !namespace_seen_ && depth_ + 1 == matches_.size() && watch_->cut_element == name;
         for (size_t d = 1; fits && d < matches_.size(); ++d) fits = matches_[d];
         if (fits) {
-            std::string state = part_->boundary_state();
+            BoundaryState state = part_->boundary_state();
             if (state == watch_->fresh_state) {
                 ending_ = {next_cut_, offset, std::move(state)};
                 stopped_ = true;
@@ -280,7 +282,7 @@ private:
     uint64_t events_ = 0;
     uint64_t events_before_block_ = 0;
     std::string scratch_;
-    std::string start_state_;
+    BoundaryState start_state_;
     Ending ending_;
 };
 
@@ -363,7 +365,7 @@ private:
         // For the digest, the bytes as the source holds them, when the reader changed them where
         // they stand (the plain reader ends names and decodes values in place).
         ByteBuffer unchanged;
-        std::string start_state;
+        BoundaryState start_state;
         Ending ending;
         bool done = false;
         bool failed = false;
@@ -377,7 +379,7 @@ private:
     }
 
     // The state a later part is in once it has read its stand-ins.
-    std::string probe_fresh_state() {
+    BoundaryState probe_fresh_state() {
         PartReading reading(source_, begin_of(1), true);
         std::unique_ptr<Part> probe = sink_.make_part({1, begin_of(1), false, &reading});
         reading.attach(*probe);
@@ -400,7 +402,7 @@ private:
     }
 
     void work() {
-        const Watch watch{plan_.cuts, plan_.open_names, fresh_state_};
+        const Watch watch{plan_.cut_element, plan_.cuts, plan_.open_names, fresh_state_};
         for (;;) {
             size_t index;
             {
@@ -413,7 +415,7 @@ private:
             Slot& slot = slots_[index];
             std::unique_ptr<Part> part;
             Ending ending;
-            std::string start_state;
+            BoundaryState start_state;
             ByteBuffer bytes = buffers_.take();
             ByteBuffer unchanged;
             if (digest_ != nullptr && index > 0) unchanged = buffers_.take();
@@ -449,7 +451,7 @@ private:
     }
 
     void finish(Slot& slot, std::unique_ptr<Part> part, ByteBuffer bytes, ByteBuffer unchanged, Ending ending,
-                std::string start_state, bool failed) {
+                BoundaryState start_state, bool failed) {
         {
             std::lock_guard lock(mutex_);
             slot.part = std::move(part);
@@ -469,7 +471,7 @@ private:
     // bytes, which its events point into, until the part is taken; the reader changes them where
     // they stand, so a copy goes to `unchanged` first when it is given.
     bool read_plain(size_t index, ByteBuffer& buffer, ByteBuffer* unchanged, std::unique_ptr<Part>& part,
-                    std::string& start_state, Ending& ending) {
+                    BoundaryState& start_state, Ending& ending) {
         const uint64_t begin = begin_of(index);
         const bool last = index + 1 == slots_.size();
         if (last) {
@@ -505,7 +507,7 @@ private:
         if (last) {
             ending = {kNoCut, begin + bytes.size(), {}};
         } else {
-            std::string state = p->boundary_state();
+            BoundaryState state = p->boundary_state();
             if (!reader.open_names_are(plan_.open_names) || state != fresh_state_) return false;
             ending = {index, plan_.cuts[index], std::move(state)};
         }
@@ -517,7 +519,7 @@ private:
 
     PartsRead take_in_order() {
         PartsRead taken{0, 0};
-        std::string previous_end;
+        BoundaryState previous_end;
         for (;;) {
             Slot* slot = nullptr;
             {
@@ -579,7 +581,7 @@ private:
     PartSink& sink_;
     const ReadControl& control_;
     StreamDigest* digest_;
-    std::string fresh_state_;
+    BoundaryState fresh_state_;
     BufferPool buffers_;
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
@@ -595,12 +597,12 @@ private:
 
 }  // namespace
 
-std::optional<SplitPlan> plan_split_at(const Source& source, std::vector<uint64_t> cuts) {
-    std::optional<Head> head = read_head(source);
+std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element, std::vector<uint64_t> cuts) {
+    std::optional<Head> head = read_head(source, cut_element);
     if (!head) return std::nullopt;
-    SplitPlan plan{head->open_at_entry, {}};
+    SplitPlan plan{std::string(cut_element), head->open_at_cut, {}};
     for (uint64_t cut : cuts) {
-        if (cut > head->entry_offset && cut < source.size() && (plan.cuts.empty() || cut > plan.cuts.back())) {
+        if (cut > head->cut_offset && cut < source.size() && (plan.cuts.empty() || cut > plan.cuts.back())) {
             plan.cuts.push_back(cut);
         }
     }
@@ -608,7 +610,7 @@ std::optional<SplitPlan> plan_split_at(const Source& source, std::vector<uint64_
     return plan;
 }
 
-std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes) {
+std::optional<SplitPlan> plan_split(const Source& source, std::string_view cut_element, uint64_t part_bytes) {
     const uint64_t size = source.size();
     if (part_bytes == 0 || size / part_bytes < 2) return std::nullopt;
     std::vector<uint64_t> cuts;
@@ -616,9 +618,9 @@ std::optional<SplitPlan> plan_split(const Source& source, uint64_t part_bytes) {
     // plain reader of the later parts: it ends early.
     constexpr uint64_t kFirstPartBytes = uint64_t{256} << 10;
     for (uint64_t at = std::min(part_bytes, kFirstPartBytes); at + part_bytes / 2 < size; at += part_bytes) {
-        if (auto cut = find_split_tag(source, at)) cuts.push_back(*cut);
+        if (auto cut = find_split_tag(source, cut_element, at)) cuts.push_back(*cut);
     }
-    return plan_split_at(source, std::move(cuts));
+    return plan_split_at(source, cut_element, std::move(cuts));
 }
 
 PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
@@ -641,7 +643,7 @@ void read_all(const Source& source, Handler& handler, const ReadControl& control
     public:
         explicit Whole(Handler& h) : handler_(h) {}
         Handler& handler() override { return handler_; }
-        std::string boundary_state() const override { return {}; }
+        BoundaryState boundary_state() const override { return {}; }
         std::unique_ptr<Part> make_part(const PartInfo&) override { return std::make_unique<Borrowed>(*this); }
         void take(std::unique_ptr<Part>) override {}
 
@@ -649,7 +651,7 @@ void read_all(const Source& source, Handler& handler, const ReadControl& control
         struct Borrowed : Part {
             explicit Borrowed(Whole& w) : whole(w) {}
             Handler& handler() override { return whole.handler_; }
-            std::string boundary_state() const override { return {}; }
+            BoundaryState boundary_state() const override { return {}; }
             Whole& whole;
         };
         Handler& handler_;

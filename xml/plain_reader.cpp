@@ -210,6 +210,10 @@ void PlainReader::start_tag(size_t& p) {
     pairs_.push_back(nullptr);
     handler_->start({element, false}, Attributes(pairs_.data(), Attributes::Form::plain, lengths_.data()));
     if (empty) {
+        // The end of an empty element stands where expat reports it: at the end of its tag,
+        // with no bytes of its own.
+        event_begin_ = q;
+        event_length_ = 0;
         handler_->end({element, false});
     } else {
         open_.push_back(element);

@@ -1,6 +1,6 @@
 #pragma once
 // Skipping the plain bytes of a run, sixteen at a time where the processor allows it: the
-// readers and the writer look at most bytes of a collection only to find that nothing in them
+// readers and the writer look at most bytes of a document only to find that nothing in them
 // needs a second look. Private to the XML layer.
 
 #include <cstddef>

@@ -10,6 +10,7 @@
 
 #include "collection/nml.h"
 #include "xml/events.h"
+#include "xml/parts.h"
 
 namespace quarnelle {
 
@@ -59,8 +60,9 @@ public:
     bool collection_found() const { return collection_found_; }
     void forget_collection() { collection_found_ = false; }
 
-    // What decides how the rest of a file is walked, for reading it in parts.
-    std::string boundary_state() const;
+    // What decides how the rest of a file is walked, for reading it in parts; `extra`, a number
+    // of the reader's own that decides too.
+    xml::BoundaryState boundary_state(uint64_t extra = 0) const;
 
 private:
     struct Frame {

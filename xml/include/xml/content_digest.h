@@ -18,7 +18,7 @@ public:
     ContentDigest(ContentDigest&&) noexcept;
     ContentDigest& operator=(ContentDigest&&) noexcept;
 
-    // The content, one event at a time; names as written ("ENTRY", "ns:ENTRY", "xmlns:ns").
+    // The content, one event at a time; names as written ("item", "ns:item", "xmlns:ns").
     void start(std::string_view name) {
         char* o = pending_.room(name.size() + 1);
         o[0] = '\x01';

@@ -14,7 +14,7 @@ namespace quarnelle::xml {
 // An element or attribute name. A name in an XML namespace (prefixed, or an element under a
 // default namespace) never equals a plain name, whatever it is written as.
 struct Name {
-    std::string_view written;  // as written: "ENTRY", "ns:ENTRY"
+    std::string_view written;  // as written: "item", "ns:item"
     bool in_namespace = false;
     // True for the plain, namespace-less name `plain`.
     bool is(std::string_view plain) const { return !in_namespace && written == plain; }

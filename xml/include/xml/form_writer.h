@@ -1,5 +1,5 @@
 #pragma once
-// Writing XML events in the one form of the fixed collection file: "<?xml version='1.0'
+// Writing XML events in one fixed form: "<?xml version='1.0'
 // encoding='utf-8'?>" and a line feed, then the root element; attributes in order with double
 // quotes, "<X />" for an element without text and children, "</X>" otherwise; texts and tails
 // as they are with &, <, > and CR escaped (and ", LF and tab in attribute values too). Nothing
