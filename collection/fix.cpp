@@ -158,8 +158,9 @@ class FixPart : public xml::Part, public xml::Handler {
 public:
     // `open_names`: the elements a later part begins inside (the split's), for the check of its
     // output in memory.
+    // `buffers`: where the part's buffers come from, and go back to once the sink took the part.
     FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to,
-            const std::vector<std::string>& open_names)
+            const std::vector<std::string>& open_names, xml::ByteBufferPool& buffers)
         : lookup(*plan.wanted),
           plan_(plan),
           info_(info),
@@ -171,6 +172,9 @@ public:
           open_names_(open_names),
           raw_base_(info.begin),
           emitted_(info.begin) {
+        output = buffers.take();
+        content.pending() = buffers.take();
+        if (keep()) raw_ = buffers.take();
         // A little more than the part's bytes: the written form is about as long, and growing
         // by doubling would hold twice that.
         const size_t expected = static_cast<size_t>(std::min<uint64_t>(info.size_hint, kSpillBytes)) / 16 * 17;
@@ -203,6 +207,12 @@ public:
     } checked;
 
     bool whole() const { return info_.whole; }
+    // Once the part is taken: its buffers, for the parts after it.
+    void give_buffers_to(xml::ByteBufferPool& buffers) {
+        buffers.give_back(std::move(output));
+        buffers.give_back(std::move(content.pending()));
+        if (keep()) buffers.give_back(std::move(raw_));
+    }
     bool collection_found() const { return walk_.collection_found(); }
 
     xml::Handler& handler() override { return *this; }
@@ -334,7 +344,7 @@ public:
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
         return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
-                                         split_ ? split_->open_names : kNoNames);
+                                         split_ ? split_->open_names : kNoNames, buffers_);
     }
 
     void take(std::unique_ptr<xml::Part> taken) override {
@@ -351,6 +361,7 @@ public:
             range.read_collection_found = part.checked.collection_found;
         }
         write_piece(part.output, part.content.pending());
+        part.give_buffers_to(buffers_);
         range.entries = static_cast<size_t>(part.written_entries);
         range.collection_found = part.collection_found();
 
@@ -465,6 +476,7 @@ private:
     Destination& destination_;
     const FixOptions& options_;
     const std::optional<xml::SplitPlan>& split_;
+    xml::ByteBufferPool buffers_;  // of the parts
 };
 
 void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
@@ -584,9 +596,11 @@ void FixPart::check_in_memory(bool last) {
     checked.done = true;
     const bool first = info_.index == 0;
     try {
-        xml::ContentDigest back;
+        // One digest for all the parts a thread checks: its room is made once.
+        thread_local xml::ContentDigest back;
+        back.reset();
         EntryTally tally(first ? nullptr : &open_names_);
-        xml::read_form(xml::TextSource(output.view()), {0, output.size(), open_names_, first, last}, back, tally);
+        xml::read_form_text(output.view(), {0, output.size(), open_names_, first, last}, back, tally);
         checked.entries = tally.entries;
         checked.collection_found = tally.collection_found();
         if (back.value() != xml::ContentDigest::of(content.pending().view())) {

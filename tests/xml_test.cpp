@@ -403,6 +403,40 @@ TEST(FormReader, BlocksCutAnywhereReadAsOne) {
     for (size_t block = 1; block <= 48; ++block) EXPECT_EQ(read(block), whole) << "blocks of " << block << " bytes";
 }
 
+// A range in memory is read where it stands, a slice at a time: a token longer than a slice, and
+// tokens cut by the slices' ends, read as from a file; an error names the same byte.
+TEST(FormReader, TextInMemoryReadsAsAFile) {
+    std::string text = std::string(kDecl) + "<NML>";
+    for (int i = 0; i < 3000; ++i) text += "<ENTRY T=\"a &amp; b " + std::to_string(i) + "\">t&lt;" + std::to_string(i) + "</ENTRY>";
+    text += "<LONG V=\"" + std::string(600'000, 'v') + "\">" + std::string(300'000, 'w') + "&amp;</LONG></NML>";
+    struct Names : xml::ElementHandler {
+        size_t starts = 0;
+        void start(const xml::Name&) override { ++starts; }
+        void end() override {}
+    };
+    auto read = [](const std::string& t, bool in_memory) -> std::string {
+        xml::ContentDigest content;
+        Names names;
+        const xml::FormRange range{0, t.size(), {}, true, true};
+        try {
+            if (in_memory) {
+                xml::read_form_text(t, range, content, names);
+            } else {
+                xml::read_form(xml::TextSource(t), range, content, names);
+            }
+        } catch (const XmlError& e) {
+            return e.what();
+        }
+        return std::to_string(content.value()) + " " + std::to_string(names.starts);
+    };
+    EXPECT_EQ(read(text, true), read(text, false));
+    EXPECT_EQ(read(text, true).substr(read(text, true).find(' ')), " 3002");
+    std::string broken = text;
+    broken[broken.size() - 200'000] = '<';
+    EXPECT_EQ(read(broken, true), read(broken, false));
+    EXPECT_NE(read(broken, true).find("not as written at byte"), std::string::npos);
+}
+
 TEST(XmlReading, RoundTripIsStable) {
     std::string_view xml = "<?xml version=\"1.0\"?>\n<NML>\r\n <E a=\"&lt;&#10;\">t&amp;<X></X>\n</E>\t\n<F/></NML>\n";
     std::string once = rewrite(xml);

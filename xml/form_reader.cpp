@@ -264,7 +264,32 @@ private:
     std::string decoded_;
 };
 
+// The last bytes of a range are fed: they must all be read, and the range end as it must.
+void finish_reading(FormReader& reader, size_t used, size_t fed, uint64_t base, const FormRange& range) {
+    if (used != fed) throw XmlError("not as written at byte " + std::to_string(base + used) + ": an unfinished token");
+    reader.finish(range.end);
+}
+
+// How much of a range in memory is read before its content goes into the digest.
+constexpr size_t kTextSliceBytes = size_t{256} << 10;
+
 }  // namespace
+
+void read_form_text(std::string_view text, const FormRange& range, ContentDigest& content, ElementHandler& elements) {
+    FormReader reader(range, content, elements);
+    size_t at = 0;
+    size_t want = kTextSliceBytes;
+    for (;;) {
+        const size_t n = std::min(want, text.size() - at);
+        const bool final = at + n == text.size();
+        const size_t used = reader.feed(text.substr(at, n), range.begin + at, final);
+        if (final) return finish_reading(reader, used, n, range.begin + at, range);
+        content.absorb();
+        at += used;
+        // A token longer than a slice is read with a longer one.
+        want = used == 0 ? want * 2 : kTextSliceBytes;
+    }
+}
 
 void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements,
                size_t block_bytes) {
@@ -284,10 +309,7 @@ void read_form(const Source& source, const FormRange& range, ContentDigest& cont
         const bool final = pos == range.end;
         const size_t used = reader.feed(buffer.view(), base, final);
         if (final) {
-            if (used != buffer.size()) {
-                throw XmlError("not as written at byte " + std::to_string(base + used) + ": an unfinished token");
-            }
-            reader.finish(range.end);
+            finish_reading(reader, used, buffer.size(), base, range);
             break;
         }
         content.absorb();

@@ -302,28 +302,6 @@ void read_whole(const Source& source, PartSink& sink, const ReadControl& control
     sink.take(std::move(part));
 }
 
-// Buffers for the bytes of parts, handed from part to part: a buffer once faulted in is used
-// again instead of new memory for every part.
-class BufferPool {
-public:
-    ByteBuffer take() {
-        std::lock_guard lock(mutex_);
-        if (free_.empty()) return {};
-        ByteBuffer buffer = std::move(free_.back());
-        free_.pop_back();
-        buffer.clear();
-        return buffer;
-    }
-    void give_back(ByteBuffer buffer) {
-        std::lock_guard lock(mutex_);
-        free_.push_back(std::move(buffer));
-    }
-
-private:
-    std::mutex mutex_;
-    std::vector<ByteBuffer> free_;
-};
-
 // A part that failed, or whose start did not fit the part before it: the whole source is read
 // again by one parser.
 struct ReadAgain {};
@@ -582,7 +560,7 @@ private:
     const ReadControl& control_;
     StreamDigest* digest_;
     BoundaryState fresh_state_;
-    BufferPool buffers_;
+    ByteBufferPool buffers_;  // for the bytes of parts
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
     std::mutex mutex_;

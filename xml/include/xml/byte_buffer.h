@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string_view>
+#include <vector>
 
 namespace quarnelle::xml {
 
@@ -110,6 +112,30 @@ private:
     std::unique_ptr<char[]> data_;
     size_t size_ = 0;
     size_t capacity_ = 0;
+};
+
+// Buffers handed from one user to the next, from any thread: memory once faulted in is used
+// again instead of new memory for each (a part of a large file, say), which the system would
+// have to map and zero page by page.
+class ByteBufferPool {
+public:
+    // An empty buffer, with the room of one given back earlier where there is one.
+    ByteBuffer take() {
+        std::lock_guard lock(mutex_);
+        if (free_.empty()) return {};
+        ByteBuffer buffer = std::move(free_.back());
+        free_.pop_back();
+        buffer.clear();
+        return buffer;
+    }
+    void give_back(ByteBuffer buffer) {
+        std::lock_guard lock(mutex_);
+        free_.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex mutex_;
+    std::vector<ByteBuffer> free_;
 };
 
 }  // namespace quarnelle::xml
