@@ -180,22 +180,9 @@ TEST(RemovalPass, FixesAFileAndLeavesTheOriginal) {
     EXPECT_EQ(r.stats.matched_entries, 1);
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.verified_entries, 1u);
-
-    // A fix that changes nothing writes nothing and leaves an earlier output as it was.
-    testing::write_file(out, "earlier");
-    FixResult none = process_main(main, paths({"/m/other.mp3"}), out);
-    EXPECT_FALSE(none.written);
-    EXPECT_EQ(testing::read_file(out), "earlier");
-    EXPECT_EQ(platform::folder_names(dir.path().string())->size(), 2u);
 }
 
-// A folder's names, sorted.
-std::vector<std::string> names_in(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::names_in;
 
 constexpr std::string_view kOneEntry = "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY></COLLECTION></NML>";
 
@@ -212,53 +199,6 @@ TEST(WriteFixedCollection, ReplacesSymlinkInsteadOfFollowingIt) {
     EXPECT_EQ(testing::read_file(main), kOneEntry);
     EXPECT_FALSE(std::filesystem::is_symlink(out));
     EXPECT_EQ(testing::read_file(out), std::string(kDecl) + "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /></ENTRY></COLLECTION></NML>");
-}
-
-TEST(WriteFixedCollection, FailureLeavesNoPartialFileAndKeepsEarlierOutput) {
-    testing::TempDir dir;
-    std::string main = dir.file("c.nml");
-    testing::write_file(main, std::string(kOneEntry));
-    // The output path is a folder: the error names it, the folder holds no leftover.
-    std::string folder_out = dir.file("out.nml");
-    std::filesystem::create_directory(folder_out);
-    try {
-        process_main(main, paths({"/a.mp3"}), folder_out);
-        FAIL();
-    } catch (const std::system_error& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot write '" + folder_out + "': Is a directory");
-    }
-    // A missing folder.
-    EXPECT_THROW(process_main(main, paths({"/a.mp3"}), dir.file("no/such/out.nml")), std::system_error);
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"c.nml", "out.nml"}));
-
-    // A collection that breaks off: an error of reading, and no file is left behind.
-    testing::write_file(dir.file("broken.nml"), "<NML><COLLECTION><ENTRY>");
-    EXPECT_THROW(process_main(dir.file("broken.nml"), paths({"/a.mp3"}), dir.file("b.fixed.nml")), XmlError);
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"broken.nml", "c.nml", "out.nml"}));
-
-#ifndef _WIN32
-    // A read-only folder keeps the earlier output as it was (root may write anyway; Windows
-    // has no such folder rights for a test to set).
-    if (::geteuid() != 0) {
-        std::string out = dir.file("ro/c.fixed.nml");
-        std::filesystem::create_directory(dir.file("ro"));
-        testing::write_file(out, "earlier");
-        std::filesystem::permissions(dir.file("ro"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        EXPECT_THROW(process_main(main, paths({"/a.mp3"}), out), std::system_error);
-        EXPECT_EQ(testing::read_file(out), "earlier");
-    }
-#endif
-}
-
-TEST(WriteFixedCollection, CancelLeavesNothingBehind) {
-    testing::TempDir dir;
-    std::string main = dir.file("c.nml");
-    testing::write_file(main, std::string(kOneEntry));
-    std::atomic<bool> cancel{true};
-    FixOptions options;
-    options.control.cancel = &cancel;
-    EXPECT_THROW(process_main(main, paths({"/a.mp3"}), dir.file("c.fixed.nml"), options), Cancelled);
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"c.nml"});
 }
 
 TEST(WriteFixedCollection, BackslashesAndLongPaths) {
@@ -325,19 +265,6 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
             }
         }
     }
-
-    // On a file: the earlier output stays, nothing else is left.
-    testing::TempDir dir;
-    const std::string main = dir.file("c.nml");
-    const std::string out = dir.file("c.fixed.nml");
-    testing::write_file(main, xml);
-    testing::write_file(out, "earlier");
-    FixOptions options;
-    options.fault = faults[0].second;
-    EXPECT_THROW(process_main(main, paths({"/m/a.mp3"}), out, options), std::runtime_error);
-    EXPECT_EQ(testing::read_file(out), "earlier");
-    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"c.fixed.nml", "c.nml"}));
-    EXPECT_EQ(process_main(main, paths({"/m/a.mp3"}), out).verified_entries, 3u);
 
     // The count is that of the changed document: a STEMS element that held an ENTRY takes it along.
     TextFix nested = fix_text("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>", paths({"/a.mp3"}), false);
@@ -436,37 +363,98 @@ TEST(FixInParts, TheDigestsAreThoseOfTheFilesBytes) {
     }
 }
 
-// The file on the disk changed after it was written and before it is read back: a byte changed,
-// a byte more at its end. Caught whether the parts were checked in memory or the file is read
-// back in the written form.
-TEST(FixInParts, TheReadBackCatchesAFileChangedOnTheDisk) {
-    const std::pair<std::string, std::function<void(std::string&)>> changes[] = {
-        {"a byte changed", [](std::string& b) { b[b.size() / 2] ^= 1; }},
-        {"a byte more after the root", [](std::string& b) { b += "\n"; }},
-    };
-    for (size_t entries : {size_t{20}, size_t{30000}}) {  // read by one parser, read in parts
-        for (const auto& [what, changed] : changes) {
-            SCOPED_TRACE(what + ", " + std::to_string(entries) + " entries");
-            const std::function<void(std::string&)>& change = changed;  // clang before 16 cannot capture a structured binding
-            testing::TempDir dir;
-            const std::string main = dir.file("collection.nml");
-            testing::write_file(main, traktor_like(entries));
-            testing::write_file(dir.file("out.nml"), "earlier");
-            FixOptions options;
-            options.before_read_back = [&](const std::string& path) {
+// Every way a save can fail or come to nothing: the error says why, an earlier output stays as
+// it was, and nothing is left beside it.
+TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
+    const std::string small(kOneEntry);
+    const std::string large = traktor_like(30000);  // read in parts
+    auto change_on_disk = [](std::function<void(std::string&)> change) {
+        return [change](FixOptions& o) {
+            o.before_read_back = [change](const std::string& path) {
                 std::string bytes = testing::read_file(path);
                 change(bytes);
                 testing::write_file(path, bytes);
             };
-            try {
-                process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options);
-                ADD_FAILURE() << "not caught";
-            } catch (const std::runtime_error& e) {
-                EXPECT_TRUE(std::string(e.what()).starts_with("the written file does not read back as meant: ")) << e.what();
-            }
-            EXPECT_EQ(testing::read_file(dir.file("out.nml")), "earlier");
-            EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"collection.nml", "out.nml"}));
+        };
+    };
+    auto byte_changed = [](std::string& b) { b[b.size() / 2] ^= 1; };
+    auto byte_more = [](std::string& b) { b += "\n"; };
+    static std::atomic<bool> cancelled{true};
+    struct FailedSave {
+        std::string what;
+        const std::string& collection;
+        std::string out = "c.fixed.nml";  // in the test's folder
+        bool earlier = true;              // an earlier output stands there
+        std::function<void(const std::string& folder, const std::string& out)> prepare = {};
+        std::function<void(FixOptions&)> options = {};
+        std::string error = {};  // the start of the error's text, "{out}" the output's path; "" for none
+        std::vector<std::string> names = {"c.fixed.nml", "c.nml"};
+        std::string track = "/a.mp3";
+        bool needs_rights = false;  // folder rights hold for the test (not as root, who writes anyway)
+    };
+    const std::string read_back = "the written file does not read back as meant: ";
+    const FailedSave cases[] = {
+        {.what = "nothing to change", .collection = small, .track = "/other.mp3"},
+        {.what = "the output is a folder", .collection = small, .earlier = false,
+         .prepare = [](const std::string&, const std::string& out) { std::filesystem::create_directory(out); },
+         .error = "cannot write '{out}': Is a directory"},
+        {.what = "the output's folder is missing", .collection = small, .out = "no/such/c.fixed.nml", .earlier = false,
+         .error = "cannot write '{out}': ", .names = {"c.nml"}},
+        {.what = "the collection breaks off", .collection = "<NML><COLLECTION><ENTRY>", .error = "no element found: line 1, column 24"},
+        {.what = "a faulty writer", .collection = small,
+         .options = [](FixOptions& o) { o.fault = [](std::string& b) { b[b.size() / 2] ^= 1; }; }, .error = read_back},
+        {.what = "cancelled", .collection = small, .options = [](FixOptions& o) { o.control.cancel = &cancelled; },
+         .error = "cancelled"},
+        {.what = "a byte changed on the disk before the read-back", .collection = small,
+         .options = change_on_disk(byte_changed), .error = read_back},
+        {.what = "a byte more on the disk before the read-back", .collection = small,
+         .options = change_on_disk(byte_more), .error = read_back},
+        {.what = "a byte changed on the disk before the read-back, in parts", .collection = large,
+         .options = change_on_disk(byte_changed), .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
+        {.what = "a byte more on the disk before the read-back, in parts", .collection = large,
+         .options = change_on_disk(byte_more), .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
+#ifndef _WIN32
+        // Windows has no folder rights for a test to set; root writes anyway.
+        {.what = "a read-only folder", .collection = small,
+         .prepare = [](const std::string& folder, const std::string&) {
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+         },
+         .error = "cannot write '{out}': Permission denied", .needs_rights = true},
+#endif
+    };
+    for (const FailedSave& c : cases) {
+        SCOPED_TRACE(c.what);
+#ifndef _WIN32
+        if (c.needs_rights && ::geteuid() == 0) continue;  // Faults.UnwritableFolderKeepsTheEarlierOutput runs it as "nobody"
+#endif
+        testing::TempDir dir;
+        const std::string folder = dir.file("in");
+        std::filesystem::create_directory(folder);
+        const std::string main = folder + "/c.nml";
+        const std::string out = folder + "/" + c.out;
+        testing::write_file(main, c.collection);
+        if (c.earlier) testing::write_file(out, "earlier");
+        if (c.prepare) c.prepare(folder, out);
+        FixOptions options;
+        if (c.options) c.options(options);
+        std::string error;
+        try {
+            EXPECT_FALSE(process_main(main, paths({c.track}), out, options).written);
+        } catch (const std::exception& e) {
+            error = e.what();
         }
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        std::string expected = c.error;
+        if (const size_t at = expected.find("{out}"); at != std::string::npos) expected.replace(at, 5, out);
+        if (expected.empty()) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_TRUE(error.starts_with(expected)) << error;
+        }
+        if (c.earlier) {
+            EXPECT_EQ(testing::read_file(out), "earlier");
+        }
+        EXPECT_EQ(names_in(folder), c.names);
     }
 }
 

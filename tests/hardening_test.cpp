@@ -39,12 +39,7 @@ bool in_child(const std::function<bool()>& body) {
 
 #endif
 
-std::vector<std::string> names_in(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::names_in;
 
 std::string big_document(size_t entries) {
     std::string xml = "<NML><COLLECTION>";
