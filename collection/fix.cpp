@@ -170,6 +170,7 @@ public:
           writer_(output),
           own_(info.index == 0),
           open_names_(open_names),
+          buffers_(buffers),
           raw_base_(info.begin),
           emitted_(info.begin) {
         output = buffers.take();
@@ -299,6 +300,7 @@ private:
     xml::FormWriter writer_;
     bool own_;
     const std::vector<std::string>& open_names_;
+    xml::ByteBufferPool& buffers_;
     size_t depth_ = 0;
     std::vector<Record> records_;  // the collection entries open now, outermost first
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
@@ -596,9 +598,14 @@ void FixPart::check_in_memory(bool last) {
     checked.done = true;
     const bool first = info_.index == 0;
     try {
-        // One digest for all the parts a thread checks: its room is made once.
-        thread_local xml::ContentDigest back;
-        back.reset();
+        // The digest's room comes from the pool, as the part's own buffers do.
+        xml::ContentDigest back;
+        back.pending() = buffers_.take();
+        struct GiveBack {
+            xml::ContentDigest& digest;
+            xml::ByteBufferPool& pool;
+            ~GiveBack() { pool.give_back(std::move(digest.pending())); }
+        } give_back{back, buffers_};
         EntryTally tally(first ? nullptr : &open_names_);
         xml::read_form_text(output.view(), {0, output.size(), open_names_, first, last}, back, tally);
         checked.entries = tally.entries;
