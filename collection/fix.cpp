@@ -1078,7 +1078,11 @@ Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet&
         } catch (const std::system_error&) {
             destination.complete();
         }
-        if (options.before_read_back) options.before_read_back(destination.written_path());
+        if (options.before_read_back) {
+            // Once the file is complete (and closed: Windows lets no other writer in before).
+            if (completing.valid()) completing.get();
+            options.before_read_back(destination.written_path());
+        }
         const xml::Source& written = destination.written();
         size_t verified = 0;
         if (sink.checked_in_memory()) {
