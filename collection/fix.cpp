@@ -10,15 +10,15 @@
 #include "collection/nml.h"
 #include "collection/text.h"
 #include "collection/walk.h"
+#include "output/destination.h"
+#include "output/read_back.h"
 #include "platform/files.h"
-#include "platform/temp_file.h"
 #include "xml/byte_buffer.h"
 #include "xml/byte_digest.h"
 #include "xml/content_digest.h"
 #include "xml/error.h"
 #include "xml/form_reader.h"
 #include "xml/form_writer.h"
-#include "xml/parallel.h"
 #include "xml/parts.h"
 #include "xml/raw_tag.h"
 
@@ -35,8 +35,6 @@ namespace {
 
 // A part read alone hands its bytes on in pieces of about this size.
 constexpr size_t kSpillBytes = size_t{8} << 20;
-// The written form is compared with the collection in pieces of about this size.
-constexpr uint64_t kCompareBytes = uint64_t{1} << 20;
 
 // What decides which entries change. A first reading may not know yet which wanted keys are
 // needed (the preview of the same reading decides that) or which of them some entry has as its
@@ -311,36 +309,14 @@ private:
     uint64_t emitted_;  // the source's bytes before this are in `output`
 };
 
-// Where the fixed collection goes: a temporary file beside the output, or a string in tests.
-class Destination {
-public:
-    virtual ~Destination() = default;
-    void write(std::string_view bytes) { write_bytes(bytes); }
-    // Throws away everything written; what follows starts afresh.
-    void discard() { discard_bytes(); }
-    virtual uint64_t size() const = 0;
-    // The bytes written so far, to be read back.
-    virtual const xml::Source& written() = 0;
-    // Where they are on the disk; "" for none.
-    virtual std::string written_path() const { return {}; }
-    // Returns once everything written is on the disk.
-    virtual void complete() = 0;
-
-protected:
-    virtual void write_bytes(std::string_view bytes) = 0;
-    virtual void discard_bytes() = 0;
-};
-
 const std::vector<std::string> kNoNames;
 
-[[noreturn]] void throw_mismatch(const std::string& what) {
-    throw std::runtime_error("the written file does not read back as meant: " + what);
-}
+using output::throw_mismatch;
 
 // Takes the parts of the collection in order and writes them out.
 class FixSink : public xml::PartSink {
 public:
-    FixSink(const Plan& plan, xml::RawEncoding encoding, Destination& destination, const FixOptions& options,
+    FixSink(const Plan& plan, xml::RawEncoding encoding, output::Destination& destination, const FixOptions& options,
             const std::optional<xml::SplitPlan>& split)
         : lookup(*plan.wanted), plan_(plan), encoding_(encoding), destination_(destination), options_(options), split_(split) {}
 
@@ -475,7 +451,7 @@ private:
 
     const Plan& plan_;
     xml::RawEncoding encoding_;
-    Destination& destination_;
+    output::Destination& destination_;
     const FixOptions& options_;
     const std::optional<xml::SplitPlan>& split_;
     xml::ByteBufferPool buffers_;  // of the parts
@@ -728,89 +704,6 @@ void FixPart::spill_if_large() {
     spill_to_->spill(output, content.pending());
 }
 
-// ---- Destinations --------------------------------------------------------------------------
-
-[[noreturn]] void throw_write_error(std::error_code error, const std::string& path) {
-    throw std::system_error(error, "cannot write '" + path + "'");
-}
-
-// A temporary file that replaces the output once committed, and is removed otherwise. Creating
-// it first clears the folder of the temporary files that saves killed midway left behind.
-class FileDestination : public Destination {
-public:
-    explicit FileDestination(std::string out_path) : out_path_(std::move(out_path)) {
-        platform::remove_abandoned_temp_files(platform::folder_part(out_path_));
-        open();
-    }
-    ~FileDestination() override { remove(); }
-
-    void write_bytes(std::string_view bytes) override {
-        std::error_code error;
-        temp_.file().write(bytes, error);
-        if (error) throw_write_error(error, out_path_);
-        // Hands what is written to the disk as the file grows, so that the closing sync has only
-        // the last part left to wait for.
-        temp_.file().start_writeback();
-        size_ += bytes.size();
-    }
-    void discard_bytes() override {
-        remove();
-        open();
-    }
-    uint64_t size() const override { return size_; }
-    const xml::Source& written() override {
-        if (!reading_) reading_.emplace(temp_.path());
-        return *reading_;
-    }
-    std::string written_path() const override { return temp_.path(); }
-    void complete() override {
-        std::error_code error;
-        temp_.file().sync(error);
-        if (error) throw_write_error(error, out_path_);
-        temp_.file().close(error);
-        if (error) throw_write_error(error, out_path_);
-    }
-    void commit() {
-        reading_.reset();
-        std::error_code error;
-        temp_.replace(out_path_, error);
-        if (error) throw_write_error(error, out_path_);
-    }
-
-private:
-    void open() {
-        std::error_code error;
-        temp_ = platform::TempFile::create_beside(out_path_, error);
-        if (error) throw_write_error(error, out_path_);
-        size_ = 0;
-    }
-    void remove() {
-        reading_.reset();
-        temp_.remove();
-    }
-
-    std::string out_path_;
-    platform::TempFile temp_;
-    std::optional<xml::FileSource> reading_;
-    uint64_t size_ = 0;
-};
-
-class StringDestination : public Destination {
-public:
-    void write_bytes(std::string_view bytes) override { out.append(bytes); }
-    void discard_bytes() override { out.clear(); }
-    uint64_t size() const override { return out.size(); }
-    const xml::Source& written() override {
-        reading_.emplace(out);
-        return *reading_;
-    }
-    void complete() override {}
-    std::string out;
-
-private:
-    std::optional<xml::TextSource> reading_;
-};
-
 // ---- Reading back --------------------------------------------------------------------------
 
 // The content and the collection entries of what a reader hands on.
@@ -853,57 +746,43 @@ private:
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
 };
 
-std::string bytes_of(const FixSink::Range& r) {
-    return "bytes " + std::to_string(r.form.begin) + "–" + std::to_string(r.form.end);
+xml::ReadControl checking(const WorkControl& control) {
+    xml::ReadControl reading{control.cancel, nullptr};
+    if (control.progress) {
+        reading.progress = [&control](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
+    }
+    return reading;
 }
 
 // Reads the written form back, range by range on all cores: each must be in the writer's form
 // exactly and hold the content and the collection entries its part meant to write. Returns the
 // collection entries read back.
 size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& control) {
-    std::vector<uint64_t> expected(sink.ranges.size());
-    for (size_t i = 0; i < sink.ranges.size(); ++i) expected[i] = sink.ranges[i].digest.value();
-    std::vector<std::string> problems(sink.ranges.size());
-    std::vector<std::pair<size_t, bool>> counts(sink.ranges.size());
-    std::atomic<uint64_t> checked{0};
-    const uint64_t total = written.size();
-    xml::for_each_item(sink.ranges.size(), [&](size_t i, bool on_caller) {
-        if (control.cancelled()) return;
-        const FixSink::Range& r = sink.ranges[i];
-        try {
-            xml::ContentDigest content;
-            EntryTally tally(r.form.first ? nullptr : &r.form.open_names);
-            xml::read_form(written, r.form, content, tally);
-            counts[i] = {tally.entries, tally.collection_found()};
-            if (content.value() != expected[i]) {
-                problems[i] = bytes_of(r) + " hold other content than was meant";
-            } else if (tally.entries != r.entries || tally.collection_found() != r.collection_found) {
-                problems[i] = bytes_of(r) + " hold " + std::to_string(tally.entries) +
-                              " collection entries instead of " + std::to_string(r.entries);
-            }
-        } catch (const XmlError& e) {
-            problems[i] = e.what();
-        }
-        checked += r.form.end - r.form.begin;
-        if (on_caller && control.progress) control.progress("checking", checked.load(), total);
-    });
-    if (control.cancelled()) throw Cancelled();
-    for (const std::string& problem : problems) {
-        if (!problem.empty()) throw_mismatch(problem);
+    std::vector<EntryTally> tallies;
+    tallies.reserve(sink.ranges.size());
+    std::vector<output::FormRangeCheck> ranges;
+    for (FixSink::Range& r : sink.ranges) {
+        tallies.emplace_back(r.form.first ? nullptr : &r.form.open_names);
+        ranges.push_back({r.form, r.digest.value(), &tallies.back()});
     }
+    output::check_form(
+        written, ranges,
+        [&](size_t i) -> std::string {
+            const EntryTally& tally = tallies[i];
+            const FixSink::Range& r = sink.ranges[i];
+            if (tally.entries == r.entries && tally.collection_found() == r.collection_found) return {};
+            return "hold " + std::to_string(tally.entries) + " collection entries instead of " + std::to_string(r.entries);
+        },
+        checking(control));
     size_t entries = 0;
-    for (const auto& [count, found] : counts) entries = (found ? 0 : entries) + count;
+    for (const EntryTally& tally : tallies) entries = (tally.collection_found() ? 0 : entries) + tally.entries;
     return entries;
 }
 
 // Reads the written file back as a digest of its bytes, which must be those written; returns the
 // collection entries the ranges held when they were read back in memory.
 size_t check_bytes(const xml::Source& written, const std::string& digest, FixSink& sink, const WorkControl& control) {
-    xml::ReadControl reading{control.cancel, nullptr};
-    if (control.progress) {
-        reading.progress = [&](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
-    }
-    if (xml::byte_digest(written, reading) != digest) throw_mismatch("its bytes differ from those written");
+    output::check_bytes(written, digest, checking(control));
     size_t entries = 0;
     for (const FixSink::Range& r : sink.ranges) entries = (r.read_collection_found ? 0 : entries) + r.read_entries;
     return entries;
@@ -916,67 +795,13 @@ size_t check_bytes(const xml::Source& written, const std::string& digest, FixSin
 // namespaces, whose entries cannot be read on their own, is read back whole instead.
 size_t check_keep_format(const xml::Source& collection, const xml::Source& written, FixSink& sink,
                          const WorkControl& control) {
-    // The written file as pieces: runs of the collection's bytes, and the changes between them.
-    struct Piece {
-        uint64_t from = 0;  // in the collection, for a run
-        uint64_t at = 0;    // in the written file
-        uint64_t length = 0;
-        const std::string* replacement = nullptr;  // for a change
-    };
     std::vector<RawEdit>& edits = sink.raw_edits;
     std::sort(edits.begin(), edits.end(), [](const RawEdit& a, const RawEdit& b) { return a.raw.begin < b.raw.begin; });
-    std::vector<Piece> pieces;
-    uint64_t from = 0;
-    uint64_t at = 0;
-    auto add_run = [&](uint64_t to) {
-        while (from < to) {
-            const uint64_t length = std::min(kCompareBytes, to - from);
-            pieces.push_back({from, at, length, nullptr});
-            from += length;
-            at += length;
-        }
-    };
-    for (const RawEdit& e : edits) {
-        add_run(e.raw.begin);
-        pieces.push_back({0, at, e.replacement.size(), &e.replacement});
-        at += e.replacement.size();
-        from = e.raw.end;
-    }
-    add_run(sink.source_end);
-    if (written.size() != at) {
-        throw_mismatch("it holds " + std::to_string(written.size()) + " bytes instead of " + std::to_string(at));
-    }
-    std::vector<std::string> problems(pieces.size());
-    std::atomic<uint64_t> checked{0};
-    xml::for_each_part(pieces.size(), 1, [&](size_t begin, size_t end) {
-        std::string mine;
-        std::string theirs;
-        for (size_t i = begin; i < end; ++i) {
-            if (control.cancelled()) return;
-            const Piece& p = pieces[i];
-            theirs.resize(static_cast<size_t>(p.length));
-            if (written.read_at(p.at, theirs.data(), theirs.size()) != theirs.size()) {
-                problems[i] = "it ends early";
-                continue;
-            }
-            if (p.replacement != nullptr) {
-                mine = *p.replacement;
-            } else {
-                mine.resize(static_cast<size_t>(p.length));
-                if (collection.read_at(p.from, mine.data(), mine.size()) != mine.size()) {
-                    problems[i] = "the collection changed while it was read";
-                    continue;
-                }
-            }
-            if (mine != theirs) problems[i] = "bytes " + std::to_string(p.at) + "–" + std::to_string(p.at + p.length) + " differ";
-            checked += p.length;
-            if (begin == 0 && control.progress) control.progress("checking", checked.load(), at);
-        }
-    });
-    if (control.cancelled()) throw Cancelled();
-    for (const std::string& problem : problems) {
-        if (!problem.empty()) throw_mismatch(problem);
-    }
+    std::vector<output::ByteEdit> byte_edits;
+    byte_edits.reserve(edits.size());
+    for (const RawEdit& e : edits) byte_edits.push_back({e.raw.begin, e.raw.end, &e.replacement});
+    output::check_edited_bytes(collection, written, byte_edits, sink.source_end, "the collection changed while it was read",
+                               checking(control));
 
     const bool entries_alone = !sink.namespace_seen && !sink.doctype_seen && !sink.other_encoding &&
                                sink.encoding() == xml::RawEncoding::bytes;
@@ -1018,7 +843,7 @@ struct Fixed {
 // overturned a decision; reads it back. `need`: the need keys, or null when `wanted` are the
 // targets and their preview decides. With `check_always`, the output is read back (and left
 // in `destination`) even when no entry changed.
-Fixed run_fix(const xml::Source& source, Destination& destination, const KeySet& wanted, const KeySet* need,
+Fixed run_fix(const xml::Source& source, output::Destination& destination, const KeySet& wanted, const KeySet* need,
               const PathSet* targets, const FixOptions& options, const std::optional<xml::SplitPlan>& split,
               bool check_always = false) {
     std::string head(4, '\0');
@@ -1138,7 +963,7 @@ FixResult process_main(const std::string& main_nml, const PathSet& need_fix_path
     xml::FileSource source(main_nml);
     const SourceWatch watch(main_nml, source);
     const KeySet need = lookup_keys(need_fix_paths);
-    FileDestination destination(out_path);
+    output::FileDestination destination(out_path);
     Fixed fixed = run_fix(source, destination, need, &need, nullptr, options, xml::plan_split(source, kEntryElement));
     watch.stamp(fixed.result);
     if (fixed.result.written) {
@@ -1153,7 +978,7 @@ PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, 
     xml::FileSource source(main_nml);
     const SourceWatch watch(main_nml, source);
     const KeySet wanted = lookup_keys(targets);
-    FileDestination destination(out_path);
+    output::FileDestination destination(out_path);
     Fixed fixed = run_fix(source, destination, wanted, nullptr, &targets, options, xml::plan_split(source, kEntryElement));
     watch.stamp(fixed.result);
     if (fixed.result.written) {
@@ -1167,7 +992,7 @@ TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, co
                  const std::vector<uint64_t>& cuts) {
     xml::TextSource source(xml);
     const KeySet keys = lookup_keys(paths);
-    StringDestination destination;
+    output::StringDestination destination;
     const std::optional<xml::SplitPlan> split = cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts);
     Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
                           options, split, true);

@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
-#include "xml/parallel.h"
+#include "parallel.h"  // the read-back's own, not exported
 
-namespace quarnelle::xml {
+namespace quarnelle::output {
 namespace {
 
 // Records which items were done, and how often.
@@ -79,4 +79,4 @@ TEST(RunInParts, TheFirstErrorOfAnyPartIsRethrownAfterAllAreDone) {
 }
 
 }  // namespace
-}  // namespace quarnelle::xml
+}  // namespace quarnelle::output

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace quarnelle::xml {
+namespace quarnelle::output {
 
 namespace detail {
 
@@ -99,4 +99,4 @@ void for_each_item(size_t count, Work work) {
     detail::run_in_parts(workers, workers, take_items);
 }
 
-}  // namespace quarnelle::xml
+}  // namespace quarnelle::output
