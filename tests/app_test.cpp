@@ -1375,11 +1375,12 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     click(button("backups"));
     auto* window = app->findChild<BackupsWindow*>();
     ASSERT_NE(window, nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->counting(), 20000);
     ASSERT_EQ(window->backups().size(), 2u);
     EXPECT_EQ(window->backups()[0].made_before, BackupReason::swap);
     EXPECT_EQ(window->backups()[1].path, traktors);
-    EXPECT_EQ(window->tracks(), (std::vector<std::optional<size_t>>{6, 1}));
+    // Each count is shown once the event loop gets to it, after the counting itself ended.
+    QTRY_VERIFY_WITH_TIMEOUT(window->tracks() == (std::vector<std::optional<size_t>>{6, 1}), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->counting(), 20000);
     auto* list = window->findChild<QTreeWidget*>("backup_list");
     QTRY_COMPARE(list->topLevelItem(0)->text(2), QString("6"));
     EXPECT_EQ(list->topLevelItem(0)->text(3), "quarnelle, before swap");
