@@ -150,37 +150,16 @@ private:
 
 class FixSink;
 
-// One part of the collection, written straight into its part of the output as it is read. An
-// entry is held back only until its own end tag says whether it changes; then its markers go.
+// One part of the collection, read and decided as it comes: an entry is held back only until its
+// own end tag says whether it changes; then its markers go. How the output shows that is the
+// part's form (below): the one written form, or the collection's own bytes.
 class FixPart : public xml::Part, public xml::Handler {
 public:
     // `open_names`: the elements a later part begins inside (the split's), for the check of its
     // output in memory.
     // `buffers`: where the part's buffers come from, and go back to once the sink took the part.
     FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to,
-            const std::vector<std::string>& open_names, xml::ByteBufferPool& buffers)
-        : lookup(*plan.wanted),
-          plan_(plan),
-          info_(info),
-          encoding_(encoding),
-          spill_to_(spill_to),
-          walk_({.titles = plan.titles, .paths = true, .collection_ahead = plan.collection_ahead}),
-          writer_(output),
-          own_(info.index == 0),
-          open_names_(open_names),
-          buffers_(buffers),
-          raw_base_(info.begin),
-          emitted_(info.begin) {
-        output = buffers.take();
-        content.pending() = buffers.take();
-        if (keep()) raw_ = buffers.take();
-        // A little more than the part's bytes: the written form is about as long, and growing
-        // by doubling would hold twice that.
-        const size_t expected = static_cast<size_t>(std::min<uint64_t>(info.size_hint, kSpillBytes)) / 16 * 17;
-        output.reserve(expected + 4096);
-        content.pending().reserve(expected + 4096);
-        if (own_ && !keep()) writer_.declaration();
-    }
+            const std::vector<std::string>& open_names, xml::ByteBufferPool& buffers);
 
     // What the part comes to, taken over by the sink.
     xml::ByteBuffer output;      // its bytes of the fixed file
@@ -188,8 +167,8 @@ public:
     RemovalStats stats;
     EntryLookup lookup;
     std::vector<Decision> decisions;
-    std::vector<RawEdit> raw_edits;
-    std::vector<ChangedEntry> changed_entries;
+    std::vector<RawEdit> raw_edits;              // in the collection's own bytes
+    std::vector<ChangedEntry> changed_entries;  // of the output that keeps those bytes
     long long written_entries = 0;           // the collection entries its output holds
     bool changed_before_collection = false;  // an entry changed before this part found the COLLECTION
     bool namespace_seen = false;
@@ -210,7 +189,7 @@ public:
     void give_buffers_to(xml::ByteBufferPool& buffers) {
         buffers.give_back(std::move(output));
         buffers.give_back(std::move(content.pending()));
-        if (keep()) buffers.give_back(std::move(raw_));
+        form_->give_buffers_to(buffers);
     }
     bool collection_found() const { return walk_.collection_found(); }
 
@@ -219,23 +198,12 @@ public:
         own_ = true;
         walk_.forget_collection();
     }
-    xml::BoundaryState boundary_state() const override { return walk_.boundary_state(writer_.start_open() ? 1 : 0); }
-    bool wants_raw() const override { return keep(); }
-    void raw(uint64_t, std::string_view bytes) override { raw_.append(bytes); }
+    xml::BoundaryState boundary_state() const override { return walk_.boundary_state(form_->boundary_extra()); }
+    bool wants_raw() const override { return form_->wants_raw(); }
+    void raw(uint64_t, std::string_view bytes) override { form_->raw(bytes); }
     void finish(uint64_t part_end, bool at_source_end) override {
         source_end = part_end;
-        if (!keep()) {
-            if (!info_.whole) check_in_memory(at_source_end);
-            return;
-        }
-        if (raw_edits.empty() && output.empty() && !info_.whole) {
-            // Nothing changed in the part: its bytes are the output as they are.
-            std::swap(output, raw_);
-            output.truncate(static_cast<size_t>(part_end - raw_base_));
-            emitted_ = part_end;
-            return;
-        }
-        emit_raw_to(part_end);
+        form_->finish(part_end, at_source_end);
     }
 
     void declaration(std::string_view encoding) override {
@@ -266,47 +234,66 @@ private:
         std::vector<MarkerEdit> edits;
     };
 
-    bool keep() const { return plan_.form == OutputForm::keep_format; }
-    uint64_t event_offset() const { return keep() ? info_.position->event_offset() : 0; }
-    std::string_view raw_at(uint64_t offset, uint64_t length) const {
-        return raw_.view().substr(static_cast<size_t>(offset - raw_base_), static_cast<size_t>(length));
-    }
+    // How the output shows what the part decides. The part hands on every event it owns and
+    // asks where each marker stands; the form writes, or keeps the bytes, and applies the edits
+    // of an entry that changes.
+    class Form {
+    public:
+        virtual ~Form() = default;
+        // The events of the part's own region; namespace declarations come as attributes. A
+        // start returns where the element begins in the output.
+        virtual size_t start(std::string_view name) = 0;
+        virtual void attribute(std::string_view name, std::string_view value) = 0;
+        virtual void text(std::string_view data) = 0;
+        virtual void end(std::string_view name) = 0;
+        // Where the event being handled begins in the source (0 where the form does not look).
+        virtual uint64_t event_offset() const = 0;
+        // A FLAGS or RATING marker of the attribute just handed on, which began at `attr_out` in
+        // the output.
+        virtual void place_attribute_marker(MarkerEdit& e, size_t attr_out, size_t name_size) = 0;
+        // The start tag at `tag_offset` in the source gave `record` the markers from `first` on.
+        virtual void place_tag_markers(Record& record, size_t first, uint64_t tag_offset) = 0;
+        // The entry changes: its markers go.
+        virtual void apply(const Record& record) = 0;
+        // The changed entry's end tag is handed on, and its content is complete.
+        virtual void entry_done(const Record& record) = 0;
+        virtual void spill_if_large() = 0;
+        virtual void finish(uint64_t part_end, bool at_source_end) = 0;
+        virtual bool wants_raw() const = 0;
+        virtual void raw(std::string_view bytes) = 0;
+        virtual size_t boundary_extra() const = 0;
+        virtual void give_buffers_to(xml::ByteBufferPool& buffers) = 0;
+    };
+    class WrittenForm;
+    class KeptForm;
 
     // The tail of a STEMS child ends here: at the next sibling or the entry's end tag.
     void close_stems(Record& r) {
         if (!r.stems_open) return;
         r.open_stems.out.end = output.size();
         r.open_stems.content.end = content.pending().size();
-        r.open_stems.raw.end = event_offset();
+        r.open_stems.raw.end = form_->event_offset();
         r.open_stems.entries_inside = written_entries - r.open_stems.entries_inside;
         r.edits.push_back(r.open_stems);
         r.stems_open = false;
     }
 
-    void find_raw_attributes(Record& parent, size_t first_edit, uint64_t tag_offset);
     void check_in_memory(bool last);
     bool finish_entry(Record& r, const CollectionWalk::End& ended);
-    void capture_changed_entry(const Record& r);
-    void emit_raw_to(uint64_t to);
-    void spill_if_large();
 
     const Plan& plan_;
     xml::PartInfo info_;
-    xml::RawEncoding encoding_;
     FixSink* spill_to_;
     CollectionWalk walk_;
-    xml::FormWriter writer_;
     bool own_;
     const std::vector<std::string>& open_names_;
     xml::ByteBufferPool& buffers_;
+    std::unique_ptr<Form> form_;
     size_t depth_ = 0;
     std::vector<Record> records_;  // the collection entries open now, outermost first
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
     long long changes_ = 0;
     std::string scratch_;
-    xml::ByteBuffer raw_;  // the source's bytes from raw_base_ on
-    uint64_t raw_base_;
-    uint64_t emitted_;  // the source's bytes before this are in `output`
 };
 
 const std::vector<std::string> kNoNames;
@@ -457,6 +444,135 @@ private:
     xml::ByteBufferPool buffers_;  // of the parts
 };
 
+// The fixed file's one form: every event written anew.
+class FixPart::WrittenForm : public FixPart::Form {
+public:
+    explicit WrittenForm(FixPart& part) : part_(part), writer_(part.output) {
+        if (part.own_) writer_.declaration();
+    }
+
+    size_t start(std::string_view name) override {
+        writer_.close_start();
+        const size_t at = part_.output.size();
+        writer_.start(name);
+        return at;
+    }
+    void attribute(std::string_view name, std::string_view value) override { writer_.attribute(name, value); }
+    void text(std::string_view data) override { writer_.text(data); }
+    void end(std::string_view name) override { writer_.end(name); }
+    uint64_t event_offset() const override { return 0; }
+    void place_attribute_marker(MarkerEdit& e, size_t attr_out, size_t name_size) override {
+        const size_t attr_end = part_.output.size();
+        // ' FLAGS="…"': the value alone goes; ' RATING="…"' all of it.
+        e.out = e.kind == MarkerEdit::Kind::flags ? Span{attr_out + name_size + 3, attr_end - 1} : Span{attr_out, attr_end};
+    }
+    void place_tag_markers(Record&, size_t, uint64_t) override {}
+    void apply(const Record& r) override {
+        apply_edits(part_.output, 0, r.edits, [](const MarkerEdit& m) { return m.out; },
+                    [](const MarkerEdit& m) -> const std::string& { return m.replacement; });
+        // An entry left with nothing in it is written as "<ENTRY … />".
+        if (!r.has_text && r.children == r.stems) {
+            part_.output.truncate(r.tag_end);
+            writer_.set_start_open(true);
+        }
+    }
+    void entry_done(const Record&) override {}
+    void spill_if_large() override {
+        if (part_.output.size() >= kSpillBytes) part_.spill_to_->spill(part_.output, part_.content.pending());
+    }
+    void finish(uint64_t, bool at_source_end) override {
+        if (!part_.info_.whole) part_.check_in_memory(at_source_end);
+    }
+    bool wants_raw() const override { return false; }
+    void raw(std::string_view) override {}
+    size_t boundary_extra() const override { return writer_.start_open() ? 1 : 0; }
+    void give_buffers_to(xml::ByteBufferPool&) override {}
+
+private:
+    FixPart& part_;
+    xml::FormWriter writer_;
+};
+
+// The collection's own bytes, changed only where a marker goes. The part is handed the source's
+// bytes as they are read; they go into the output with the edits of the entries that changed.
+class FixPart::KeptForm : public FixPart::Form {
+public:
+    KeptForm(FixPart& part, xml::RawEncoding encoding, xml::ByteBufferPool& buffers)
+        : part_(part), encoding_(encoding), raw_(buffers.take()), raw_base_(part.info_.begin), emitted_(part.info_.begin) {}
+
+    size_t start(std::string_view) override { return part_.output.size(); }
+    void attribute(std::string_view, std::string_view) override {}
+    void text(std::string_view) override {}
+    void end(std::string_view) override {}
+    uint64_t event_offset() const override { return part_.info_.position->event_offset(); }
+    void place_attribute_marker(MarkerEdit& e, size_t, size_t) override {
+        if (e.kind == MarkerEdit::Kind::flags) e.raw_replacement = xml::encode_ascii(e.replacement, encoding_);
+    }
+    void place_tag_markers(Record& record, size_t first, uint64_t tag_offset) override;
+    void apply(const Record& r) override {
+        for (const MarkerEdit& m : r.edits) part_.raw_edits.push_back({m.raw, m.raw_replacement});
+    }
+    void entry_done(const Record& r) override;
+    void spill_if_large() override {
+        if (raw_.size() < kSpillBytes) return;
+        const uint64_t safe = part_.info_.position->event_offset() + part_.info_.position->event_length();
+        emit_raw_to(safe);
+        raw_.replace(0, static_cast<size_t>(safe - raw_base_), {});
+        raw_base_ = safe;
+        part_.spill_to_->spill(part_.output, part_.content.pending());
+    }
+    void finish(uint64_t part_end, bool) override {
+        if (part_.raw_edits.empty() && part_.output.empty() && !part_.info_.whole) {
+            // Nothing changed in the part: its bytes are the output as they are.
+            std::swap(part_.output, raw_);
+            part_.output.truncate(static_cast<size_t>(part_end - raw_base_));
+            emitted_ = part_end;
+            return;
+        }
+        emit_raw_to(part_end);
+    }
+    bool wants_raw() const override { return true; }
+    void raw(std::string_view bytes) override { raw_.append(bytes); }
+    size_t boundary_extra() const override { return 0; }
+    void give_buffers_to(xml::ByteBufferPool& buffers) override { buffers.give_back(std::move(raw_)); }
+
+private:
+    std::string_view raw_at(uint64_t offset, uint64_t length) const {
+        return raw_.view().substr(static_cast<size_t>(offset - raw_base_), static_cast<size_t>(length));
+    }
+    void emit_raw_to(uint64_t to);
+
+    FixPart& part_;
+    xml::RawEncoding encoding_;
+    xml::ByteBuffer raw_;  // the source's bytes from raw_base_ on
+    uint64_t raw_base_;
+    uint64_t emitted_;  // the source's bytes before this are in the part's output
+};
+
+FixPart::FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to,
+                 const std::vector<std::string>& open_names, xml::ByteBufferPool& buffers)
+    : lookup(*plan.wanted),
+      plan_(plan),
+      info_(info),
+      spill_to_(spill_to),
+      walk_({.titles = plan.titles, .paths = true, .collection_ahead = plan.collection_ahead}),
+      own_(info.index == 0),
+      open_names_(open_names),
+      buffers_(buffers) {
+    output = buffers.take();
+    content.pending() = buffers.take();
+    // A little more than the part's bytes: the written form is about as long, and growing by
+    // doubling would hold twice that.
+    const size_t expected = static_cast<size_t>(std::min<uint64_t>(info.size_hint, kSpillBytes)) / 16 * 17;
+    output.reserve(expected + 4096);
+    content.pending().reserve(expected + 4096);
+    if (plan.form == OutputForm::keep_format) {
+        form_ = std::make_unique<KeptForm>(*this, encoding, buffers);
+    } else {
+        form_ = std::make_unique<WrittenForm>(*this);
+    }
+}
+
 void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
     const CollectionWalk::Step step = walk_.start(name, attributes);
     ++depth_;
@@ -476,15 +592,13 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
         parent->seen_child = true;
         ++parent->children;
     }
-    if (!keep()) writer_.close_start();
-    const size_t out_at = output.size();
+    const uint64_t raw_begin = form_->event_offset();
+    const size_t out_at = form_->start(name.written);
     const size_t content_at = content.pending().size();
-    const uint64_t raw_begin = event_offset();
 
-    if (!keep()) writer_.start(name.written);
     content.start(name.written);
     for (const auto& [ns_name, uri] : pending_namespaces_) {
-        if (!keep()) writer_.attribute(ns_name, uri);
+        form_->attribute(ns_name, uri);
         content.attribute(ns_name, uri);
     }
     pending_namespaces_.clear();
@@ -497,7 +611,7 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
         const std::string_view value = attributes.value(i);
         const size_t attr_out = output.size();
         const size_t attr_content = content.pending().size();
-        if (!keep()) writer_.attribute(attr.written, value);
+        form_->attribute(attr.written, value);
         content.attribute(attr.written, value);
         if (!info || attr.in_namespace) continue;
         if (attr.written == "FLAGS") {
@@ -505,21 +619,20 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
             if (!changed) continue;
             MarkerEdit e;
             e.kind = MarkerEdit::Kind::flags;
-            // ' FLAGS="…"' and "\x02FLAGS\x03…": the value alone goes.
-            if (!keep()) e.out = {attr_out + attr.written.size() + 3, output.size() - 1};
+            // "\x02FLAGS\x03…": the value alone goes.
             e.content = {attr_content + attr.written.size() + 2, content.pending().size()};
-            e.raw_replacement = xml::encode_ascii(digits, encoding_);
             e.replacement = std::move(digits);
+            form_->place_attribute_marker(e, attr_out, attr.written.size());
             parent->edits.push_back(std::move(e));
         } else if (attr.written == "RATING" && is_stem_rating(value)) {
             MarkerEdit e;
             e.kind = MarkerEdit::Kind::rating;
-            if (!keep()) e.out = {attr_out, output.size()};
             e.content = {attr_content, content.pending().size()};
+            form_->place_attribute_marker(e, attr_out, attr.written.size());
             parent->edits.push_back(std::move(e));
         }
     }
-    if (info && keep() && parent->edits.size() > first_edit) find_raw_attributes(*parent, first_edit, raw_begin);
+    if (info && parent->edits.size() > first_edit) form_->place_tag_markers(*parent, first_edit, raw_begin);
 
     if (parent != nullptr && step.role == ChildRole::stems) {
         ++parent->stems;
@@ -540,8 +653,8 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
 }
 
 // Finds the bytes of the FLAGS and RATING edits of an INFO start tag in the source.
-void FixPart::find_raw_attributes(Record& parent, size_t first_edit, uint64_t tag_offset) {
-    const std::string_view tag = raw_at(tag_offset, info_.position->event_length());
+void FixPart::KeptForm::place_tag_markers(Record& parent, size_t first_edit, uint64_t tag_offset) {
+    const std::string_view tag = raw_at(tag_offset, part_.info_.position->event_length());
     const std::vector<xml::RawAttribute> raw_attributes = xml::raw_attributes(tag, encoding_);
     for (size_t i = first_edit; i < parent.edits.size(); ++i) {
         MarkerEdit& e = parent.edits[i];
@@ -566,6 +679,36 @@ void FixPart::find_raw_attributes(Record& parent, size_t first_edit, uint64_t ta
         e.raw = e.kind == MarkerEdit::Kind::flags ? Span{tag_offset + found->value_begin, tag_offset + found->value_end}
                                                   : Span{tag_offset + found->space_begin, tag_offset + found->end};
     }
+}
+
+// Keeps the changed entry's new bytes and the content they must read as, for the read-back.
+void FixPart::KeptForm::entry_done(const Record& r) {
+    const uint64_t raw_end = part_.info_.position->event_offset() + part_.info_.position->event_length();
+    ChangedEntry changed;
+    changed.bytes.assign(raw_at(r.raw_begin, raw_end - r.raw_begin));
+    std::vector<RawEdit> inside;
+    for (const RawEdit& e : part_.raw_edits) {
+        if (e.raw.begin >= r.raw_begin && e.raw.end <= raw_end) inside.push_back(e);
+    }
+    apply_edits(changed.bytes, r.raw_begin, std::move(inside), [](const RawEdit& e) { return e.raw; },
+                [](const RawEdit& e) -> const std::string& { return e.replacement; });
+    changed.content_digest = xml::ContentDigest::of(part_.content.pending().view().substr(r.content_begin));
+    part_.changed_entries.push_back(std::move(changed));
+}
+
+// Puts the source's bytes up to `to` into the output, with the changes of the entries in them.
+void FixPart::KeptForm::emit_raw_to(uint64_t to) {
+    std::vector<RawEdit>& edits = part_.raw_edits;
+    std::sort(edits.begin(), edits.end(), [](const RawEdit& a, const RawEdit& b) { return a.raw.begin < b.raw.begin; });
+    uint64_t at = emitted_;
+    for (const RawEdit& e : edits) {
+        if (e.raw.begin < emitted_ || e.raw.begin >= to) continue;
+        part_.output.append(raw_at(at, e.raw.begin - at));
+        part_.output.append(e.replacement);
+        at = e.raw.end;
+    }
+    part_.output.append(raw_at(at, to - at));
+    emitted_ = to;
 }
 
 // Reads the part's output back while it is still in memory, as check_form() reads its range of
@@ -599,7 +742,7 @@ void FixPart::check_in_memory(bool last) {
 
 void FixPart::text(std::string_view data) {
     if (!own_) return;
-    if (!keep()) writer_.text(data);
+    form_->text(data);
     content.text(data);
     if (!records_.empty()) {
         Record& r = records_.back();
@@ -616,14 +759,14 @@ void FixPart::end(const xml::Name& name) {
         close_stems(r);
         changed = finish_entry(r, ended);
     }
-    if (!keep()) writer_.end(name.written);
+    form_->end(name.written);
     content.end();
     if (closes_entry) {
-        if (changed && keep()) capture_changed_entry(records_.back());
+        if (changed) form_->entry_done(records_.back());
         records_.pop_back();
     }
     --depth_;
-    if (records_.empty() && spill_to_ != nullptr) spill_if_large();
+    if (records_.empty() && spill_to_ != nullptr) form_->spill_if_large();
 }
 
 // Decides an entry at its end tag; when it changes, its markers go. True when it changed.
@@ -648,60 +791,10 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
             case MarkerEdit::Kind::rating: ++stats.ratings_cleared; break;
         }
     }
-    auto replacement = [](const MarkerEdit& m) -> const std::string& { return m.replacement; };
-    if (keep()) {
-        for (const MarkerEdit& m : r.edits) raw_edits.push_back({m.raw, m.raw_replacement});
-    } else {
-        apply_edits(output, 0, r.edits, [](const MarkerEdit& m) { return m.out; }, replacement);
-        // An entry left with nothing in it is written as "<ENTRY … />".
-        if (!r.has_text && r.children == r.stems) {
-            output.truncate(r.tag_end);
-            writer_.set_start_open(true);
-        }
-    }
-    apply_edits(content.pending(), 0, r.edits, [](const MarkerEdit& m) { return m.content; }, replacement);
+    form_->apply(r);
+    apply_edits(content.pending(), 0, r.edits, [](const MarkerEdit& m) { return m.content; },
+                [](const MarkerEdit& m) -> const std::string& { return m.replacement; });
     return true;
-}
-
-void FixPart::capture_changed_entry(const Record& r) {
-    const uint64_t raw_end = info_.position->event_offset() + info_.position->event_length();
-    ChangedEntry changed;
-    changed.bytes.assign(raw_at(r.raw_begin, raw_end - r.raw_begin));
-    std::vector<RawEdit> inside;
-    for (const RawEdit& e : raw_edits) {
-        if (e.raw.begin >= r.raw_begin && e.raw.end <= raw_end) inside.push_back(e);
-    }
-    apply_edits(changed.bytes, r.raw_begin, std::move(inside), [](const RawEdit& e) { return e.raw; },
-                [](const RawEdit& e) -> const std::string& { return e.replacement; });
-    changed.content_digest = xml::ContentDigest::of(content.pending().view().substr(r.content_begin));
-    changed_entries.push_back(std::move(changed));
-}
-
-// Puts the source's bytes up to `to` into the output, with the changes of the entries in them.
-void FixPart::emit_raw_to(uint64_t to) {
-    std::sort(raw_edits.begin(), raw_edits.end(), [](const RawEdit& a, const RawEdit& b) { return a.raw.begin < b.raw.begin; });
-    uint64_t at = emitted_;
-    for (const RawEdit& e : raw_edits) {
-        if (e.raw.begin < emitted_ || e.raw.begin >= to) continue;
-        output.append(raw_at(at, e.raw.begin - at));
-        output.append(e.replacement);
-        at = e.raw.end;
-    }
-    output.append(raw_at(at, to - at));
-    emitted_ = to;
-}
-
-void FixPart::spill_if_large() {
-    if (keep()) {
-        if (raw_.size() < kSpillBytes) return;
-        const uint64_t safe = info_.position->event_offset() + info_.position->event_length();
-        emit_raw_to(safe);
-        raw_.replace(0, static_cast<size_t>(safe - raw_base_), {});
-        raw_base_ = safe;
-    } else if (output.size() < kSpillBytes) {
-        return;
-    }
-    spill_to_->spill(output, content.pending());
 }
 
 // ---- Reading back --------------------------------------------------------------------------
