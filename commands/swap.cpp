@@ -9,6 +9,7 @@
 #include "collection/playlist.h"
 #include "collection/preview.h"
 #include "collection/text.h"
+#include "commands/backups.h"
 #include "commands/messages.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
@@ -454,6 +455,17 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     if (platform::is_same_file_entry(backup, target) || backup == target ||
         (platform::path_exists(target) && platform::file_identity(backup) == platform::file_identity(target))) {
         refuse(messages::kCannotRestoreTitle, backup + " is the collection itself", backup);
+    }
+    // The two named the wrong way round ("restore COLLECTION BACKUP") would put the collection
+    // over one of its own backups.
+    for (const std::string& path : {collection, target}) {
+        const std::string_view name = std::string_view(path).substr(platform::last_separator(path) + 1);
+        if (collection_of_backup(path) || parse_backup_name(name)) {
+            refuse(messages::kCannotRestoreTitle,
+                   collection + " is a backup itself, not a collection to put a backup back into (the backup comes "
+                                "first, then the collection)",
+                   collection);
+        }
     }
     const WorkControl& control = options.control;
     const CollectionCount wanted = restorable(backup, control);

@@ -31,13 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    if (!fs::is_directory(folder)) return names;
-    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testing::names_in;
 
 // Anything that may be Traktor counts: a helper, a renamed copy, any letter case. A wrong "no"
 // would let a swap be overwritten when Traktor quits.
@@ -453,6 +447,27 @@ TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
         EXPECT_EQ(stop->second.find(candidate + c.says), 0u) << stop->second.substr(0, 300);
         EXPECT_EQ(testing::read_file(f.collection), f.original);
         EXPECT_FALSE(fs::exists(f.dir.file("Traktor/Backup")));
+        f.expect_no_temporary_files();
+    }
+    // The two named the wrong way round: the collection never goes over one of its backups,
+    // whether the backup is in Traktor's backup folder or only named like one elsewhere.
+    {
+        SavedFolder f;
+        const std::string in_folder = backup_folder_of(f.collection) + "/collection_2025y01m01d_10h00m00s.nml";
+        fs::create_directories(backup_folder_of(f.collection));
+        testing::write_file(in_folder, f.original);
+        const std::string named_like_one = f.dir.file("collection_2025y01m01d_10h00m00s_quarnelle-before-swap.nml");
+        testing::write_file(named_like_one, f.original);
+        for (const std::string& backup : {in_folder, named_like_one}) {
+            SCOPED_TRACE(backup);
+            const auto stop = stop_of([&] { restore_backup(f.collection, backup, f.options); });
+            ASSERT_TRUE(stop);
+            EXPECT_EQ(stop->first, "Cannot restore");
+            EXPECT_EQ(stop->second, backup + " is a backup itself, not a collection to put a backup back into (the "
+                                             "backup comes first, then the collection)");
+            EXPECT_EQ(testing::read_file(backup), f.original);
+        }
+        EXPECT_EQ(names_in(backup_folder_of(f.collection)), std::vector<std::string>{"collection_2025y01m01d_10h00m00s.nml"});
         f.expect_no_temporary_files();
     }
     // Asked for anyway, the small collection goes back, after a backup of the one it replaces.

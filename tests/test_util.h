@@ -56,6 +56,7 @@ inline std::string read_file(const std::string& path) {
 // A folder's names, sorted.
 inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
     std::vector<std::string> names;
+    if (!std::filesystem::is_directory(folder)) return names;
     for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
