@@ -644,6 +644,15 @@ void App::show_failure(const CommandFailure& failure) {
     show_box(kind, qs(failure.title()), qs(failure.what()) + "\n" + qs(failure.file_line()));
 }
 
+std::optional<std::string> App::checked_main_or_tell() {
+    try {
+        return checked_main_path(utf8(main_entry_->text()));
+    } catch (const CommandFailure& failure) {
+        show_failure(failure);
+        return std::nullopt;
+    }
+}
+
 // ---- Choosing files ----------------------------------------------------------------------------
 
 
@@ -772,12 +781,7 @@ void App::put_dropped(const QString& dropped, DropTarget target) {
 // ---- Scanning the playlist file ----------------------------------------------------------------
 
 void App::scan_collection_playlists() {
-    if (busy()) return;
-    try {
-        checked_main_path(utf8(main_entry_->text()));
-    } catch (const CommandFailure& failure) {
-        return show_failure(failure);
-    }
+    if (busy() || !checked_main_or_tell()) return;
     subset_entry_->setText(main_entry_->text().trimmed());
     log(qs(messages::kCollectionAsPlaylistFile));
     scan_playlists();
@@ -976,12 +980,9 @@ bool App::confirm_stale_save(const Inputs& now) {
 
 void App::on_fix() {
     if (busy()) return;
-    std::string main_path;
-    try {
-        main_path = checked_main_path(utf8(main_entry_->text()));
-    } catch (const CommandFailure& failure) {
-        return show_failure(failure);
-    }
+    const std::optional<std::string> checked = checked_main_or_tell();
+    if (!checked) return;
+    const std::string& main_path = *checked;
     const Inputs now = shown_inputs();
     switch (workflow_.check_save(now)) {
         case Workflow::SaveCheck::no_targets:
@@ -1116,12 +1117,7 @@ void App::undo_swap() {
         },
         [this, restored] {
             workflow_.forget_swap();
-            update_swap_actions();
-            update_stale_mark();
-            for (const std::string& line :
-                 messages::restored_lines(restored->collection, restored->backup, restored->replaced_backup)) {
-                log(qs(line));
-            }
+            show_restored(*restored);
         });
     job_->cancelled_text = "undo cancelled: the collection was not replaced";
     // A collection that changed since the swap cannot be undone any more: its backups can.
@@ -1140,17 +1136,22 @@ namespace quarnelle {
 
 void App::show_backups() {
     if (busy()) return;
-    std::string collection;
-    try {
-        collection = checked_main_path(utf8(main_entry_->text()));
-    } catch (const CommandFailure& failure) {
-        return show_failure(failure);
-    }
+    const std::optional<std::string> checked = checked_main_or_tell();
+    if (!checked) return;
+    const std::string& collection = *checked;
     if (backups_window_) backups_window_->close();
     backups_window_ = new BackupsWindow(collection, *dialogs_,
                                         [this, collection](const std::string& backup) { restore_from(backup, collection); }, this);
     backups_window_->setAttribute(Qt::WA_DeleteOnClose);
     backups_window_->show();
+}
+
+void App::show_restored(const Restored& restored) {
+    update_swap_actions();
+    update_stale_mark();
+    for (const std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
+        log(qs(line));
+    }
 }
 
 void App::restore_from(const std::string& backup, const std::string& collection, bool allow_fewer) {
@@ -1181,12 +1182,7 @@ void App::restore_from(const std::string& backup, const std::string& collection,
             if (workflow_.last_swap() && workflow_.last_swap()->collection == restored->collection) {
                 workflow_.forget_swap();
             }
-            update_swap_actions();
-            update_stale_mark();
-            for (const std::string& line :
-                 messages::restored_lines(restored->collection, restored->backup, restored->replaced_backup)) {
-                log(qs(line));
-            }
+            show_restored(*restored);
             if (backups_window_) backups_window_->refresh();
         });
     job_->cancelled_text = "restore cancelled: the collection was not replaced";

@@ -241,14 +241,7 @@ private:
     }
 
     // The replace itself failed: the collection is as it was.
-    [[noreturn]] void fail_untouched(const std::string& cause) {
-        stop(Kind::error, action_.failed_title,
-             "The " + std::string(action_.name) + " failed, and the collection is as it was:\n" + cause +
-                 (backup_.empty() ? "" : "\nThe backup stays: " + backup_),
-             target_,
-             "the " + std::string(action_.name) + " failed, and the collection is as it was: " + cause +
-                 (backup_.empty() ? "" : "; the backup stays: " + backup_));
-    }
+    [[noreturn]] void fail_untouched(const std::string& cause) { fail_with("is as it was", cause); }
 
     // Something failed after the replace: the collection goes back as it was, if it is still the
     // file put there.
@@ -281,11 +274,16 @@ private:
         } catch (const std::exception& again) {
             put_back_failed(cause, again.what(), target_);
         }
+        fail_with("is back as it was", cause);
+    }
+
+    // The action failed, and the collection `state` ("is as it was").
+    [[noreturn]] void fail_with(const std::string& state, const std::string& cause) {
         stop(Kind::error, action_.failed_title,
-             "The " + std::string(action_.name) + " failed, and the collection is back as it was:\n" + cause +
+             "The " + std::string(action_.name) + " failed, and the collection " + state + ":\n" + cause +
                  (backup_.empty() ? "" : "\nThe backup stays: " + backup_),
              target_,
-             "the " + std::string(action_.name) + " failed, and the collection is back as it was: " + cause +
+             "the " + std::string(action_.name) + " failed, and the collection " + state + ": " + cause +
                  (backup_.empty() ? "" : "; the backup stays: " + backup_));
     }
 

@@ -153,6 +153,11 @@ private:
     void show_box(Dialogs::Kind kind, const QString& title, const QString& text);
     // Shows the box of a command that stopped, with the file it concerns on its last line.
     void show_failure(const CommandFailure& failure);
+    // The collection field's path, checked; when it is missing or unusable, the box says why and
+    // there is nothing.
+    std::optional<std::string> checked_main_or_tell();
+    // After an undo or a restore: the actions as they now stand, and the log's lines of it.
+    void show_restored(const Restored& restored);
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
     QString choose_file(const QString& title, ui::FileField* entry);
