@@ -37,9 +37,7 @@ echo "== a fresh wine prefix"
 wineboot -i >/dev/null 2>&1 </dev/null
 drive_c=$WINEPREFIX/drive_c
 user_dir=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
-user=$(basename "$user_dir")
 install_dir="$user_dir/AppData/Local/Programs/quarnelle"
-win() { echo "C:\\users\\$user\\$1"; }
 
 echo "== the installer, silent"
 wine "$setup" /S </dev/null >/dev/null 2>&1
@@ -50,12 +48,14 @@ done
 find "$user_dir" -name 'quarnelle.lnk' | grep -q . || fail "no Start-menu entry"
 
 echo "== the installed companion on the examples, with Windows paths"
-work=$user_dir/Music/quarnelle-check
+# In the prefix's own drive: wine links the profile's Music and Documents to the home folder of
+# this machine, where the check would leave its files.
+work=$drive_c/quarnelle-check
 mkdir -p "$work/Traktor"
 cp examples/collection.nml "$work/Traktor/"
 cp "examples/stems to remove.nml" "$work/"
-collection=$(win 'Music\quarnelle-check\Traktor\collection.nml')
-playlist=$(win 'Music\quarnelle-check\stems to remove.nml')
+collection='C:\quarnelle-check\Traktor\collection.nml'
+playlist='C:\quarnelle-check\stems to remove.nml'
 wine "$install_dir/quarnelle-cli.exe" preview "$collection" "$playlist" </dev/null >"$out/preview.txt" 2>&1 || true
 grep -q "preview ✓  in playlist: 4 • need removal: 3" "$out/preview.txt" || { cat "$out/preview.txt"; fail "the companion's preview"; }
 
