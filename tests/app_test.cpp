@@ -1457,14 +1457,15 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
         }
     });
     answer.start(100);
-    auto press = [&](QKeySequence keys) {
+    // A command from the keyboard, done once its boxes so far (`boxes_after`) are answered.
+    auto press = [&](QKeySequence keys, int boxes_after) {
         app->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
         QTest::keySequence(app.get(), keys);
-        QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000);
-        QTest::qWait(300);  // the box that ends the command, answered
+        QTRY_VERIFY_WITH_TIMEOUT(boxes == boxes_after && !app->busy() && QApplication::activeModalWidget() == nullptr,
+                                 20000);
     };
-    press(QKeySequence(Qt::CTRL | Qt::Key_P));
+    press(QKeySequence(Qt::CTRL | Qt::Key_P), 0);
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
     EXPECT_EQ(digest(), original);
     // A click on the right table's title heading sorts it.
@@ -1473,7 +1474,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     QTest::mouseClick(right->header()->viewport(), Qt::LeftButton, {}, on_title);
     EXPECT_EQ(right->model()->index(0, 1).data().toString(), "Copper Sky");
     // Ctrl+F, a search as one types, and the search cleared again.
-    press(QKeySequence::Find);
+    press(QKeySequence::Find, 0);
     QTest::keyClicks(QApplication::focusWidget(), "harbour");
     EXPECT_EQ(right->model()->rowCount(), 1);
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::SelectAll);
@@ -1486,13 +1487,13 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     right->setCurrentIndex(right->model()->index(0, 0));
     QTest::keyClick(right, Qt::Key_Space);
     EXPECT_EQ(app->workflow().kept_count(), 1u);
-    press(QKeySequence(Qt::CTRL | Qt::Key_S));  // the "Done" box
+    press(QKeySequence(Qt::CTRL | Qt::Key_S), 1);  // the "Done" box
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(app->findChild<QPlainTextEdit*>("status")->toPlainText().contains("\nkept by choice: 1"));
     EXPECT_NE(testing::read_file(dir.file("Traktor/collection.fixed.nml")).find("FLAGS=\"76\""), std::string::npos);
     const std::string fixed = stamp_file(dir.file("Traktor/collection.fixed.nml")).digest;
     EXPECT_EQ(digest(), original);
-    press(QKeySequence(Qt::CTRL | Qt::Key_I));  // the question, "Swap in"
+    press(QKeySequence(Qt::CTRL | Qt::Key_I), 2);  // the question, "Swap in"
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(digest(), fixed);
     // The program ends and starts again: the undo is still there (once the remembered playlist
@@ -1500,7 +1501,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     app = std::make_unique<App>();
     app->show();
     QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000);
-    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));  // the question, "Undo swap"
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), 3);  // the question, "Undo swap"
     EXPECT_EQ(boxes, 3);
     EXPECT_EQ(digest(), original);
     answer.stop();
