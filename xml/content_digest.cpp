@@ -10,12 +10,6 @@ struct ContentDigest::State {
 };
 
 ContentDigest::ContentDigest() : state_(std::make_unique<State>()) { XXH3_64bits_reset(&state_->xxh); }
-
-void ContentDigest::reset() {
-    XXH3_64bits_reset(&state_->xxh);
-    pending_.clear();
-    in_text_ = false;
-}
 ContentDigest::~ContentDigest() = default;
 ContentDigest::ContentDigest(ContentDigest&&) noexcept = default;
 ContentDigest& ContentDigest::operator=(ContentDigest&&) noexcept = default;

@@ -12,7 +12,6 @@
 namespace quarnelle::xml {
 namespace {
 
-
 // Byte tables: 1 where a byte ends a plain run.
 using Table = std::array<bool, 256>;
 constexpr Table table_of(std::string_view bytes) {

@@ -56,9 +56,6 @@ public:
     // The digest of everything so far.
     uint64_t value();
 
-    // Starts again with no content; the room of pending() stays.
-    void reset();
-
     // The digest of a piece of content in the form of pending().
     static uint64_t of(std::string_view content);
 
