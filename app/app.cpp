@@ -1083,13 +1083,15 @@ void App::swap_in() {
             *swapped = quarnelle::swap_in(saved, options);
         },
         [this, swapped] {
-            workflow_.swapped(*swapped);
+            const bool remembered = workflow_.swapped(*swapped);
             update_swap_actions();
             const std::string undo = "press \"undo swap\", or run " + companion_command() + " restore \"" +
                                      swapped->backup + "\" \"" + swapped->collection + "\"";
-            for (const std::string& line : messages::swapped_lines(swapped->collection, swapped->backup, undo)) {
+            for (const std::string& line :
+                 messages::swapped_lines(swapped->collection, swapped->backup, undo, swapped->atomic)) {
                 log(qs(line));
             }
+            if (!remembered) log_not_remembered();
             show_swapped_mark();
             note_stem_files();
         });
@@ -1146,7 +1148,14 @@ void App::show_backups() {
     backups_window_->show();
 }
 
+void App::log_not_remembered() {
+    log(qs("warning: " + config_file() +
+           " cannot be written, so after a restart quarnelle cannot tell what Traktor changed since; the backups "
+           "stay in \"backups…\""));
+}
+
 void App::show_restored(const Restored& restored) {
+    if (!Workflow::written(restored.collection, restored.digest_after)) log_not_remembered();
     update_swap_actions();
     update_stale_mark();
     for (const std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
@@ -1154,10 +1163,11 @@ void App::show_restored(const Restored& restored) {
     }
 }
 
-void App::restore_from(const std::string& backup, const std::string& collection, bool allow_fewer) {
+void App::restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed) {
     if (busy()) return;
     QWidget* over = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
-    if (!allow_fewer) {
+    const bool asked = allowed.allow_fewer_tracks || allowed.allow_rollback;
+    if (!asked) {
         try {
             check_traktor_closed(swap_options(), collection, "restore");
         } catch (const CommandFailure& failure) {
@@ -1172,9 +1182,11 @@ void App::restore_from(const std::string& backup, const std::string& collection,
     auto restored = std::make_shared<Restored>();
     start_work(
         "checking",
-        [options = swap_options(), backup, collection, allow_fewer, restored](const WorkControl& control) mutable {
+        [options = swap_options(), backup, collection, allowed, restored](const WorkControl& control) mutable {
             options.control = control;
-            options.allow_fewer_tracks = allow_fewer;
+            options.allow_fewer_tracks = allowed.allow_fewer_tracks;
+            options.allow_rollback = allowed.allow_rollback;
+            options.last_written = Workflow::last_written(collection);
             *restored = restore_backup(backup, collection, options);
         },
         [this, restored] {
@@ -1186,14 +1198,19 @@ void App::restore_from(const std::string& backup, const std::string& collection,
             if (backups_window_) backups_window_->refresh();
         });
     job_->cancelled_text = "restore cancelled: the collection was not replaced";
-    // Far fewer tracks: one more question, and the same restore allowed.
-    job_->stopped = [this, backup, collection, over](const CommandFailure& failure) {
-        if (failure.stage() != CommandFailure::Stage::fewer_tracks) return false;
+    // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the same
+    // restore allowed that far.
+    job_->stopped = [this, backup, collection, over, allowed](const CommandFailure& failure) {
+        const bool fewer = failure.stage() == CommandFailure::Stage::fewer_tracks;
+        if (!fewer && failure.stage() != CommandFailure::Stage::rolls_back) return false;
         log(qs(failure.title()) + ": " + qs(failure.cause()));
         const int answer = dialogs_->question(over, qs(failure.title()),
                                               qs(failure.what()) + "\n\nPut it back anyway?",
                                               {"Put it back", "Cancel"}, 1);
-        if (answer == 0) restore_from(backup, collection, true);
+        if (answer != 0) return true;
+        SwapOptions more = allowed;
+        (fewer ? more.allow_fewer_tracks : more.allow_rollback) = true;
+        restore_from(backup, collection, more);
         return true;
     };
 }

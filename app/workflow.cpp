@@ -75,13 +75,23 @@ PathSet Workflow::save_need() const {
 
 void Workflow::saved(const Saved& save) { last_save_ = save; }
 
-void Workflow::swapped(const Swapped& swap) {
+bool Workflow::swapped(const Swapped& swap) {
     last_save_.reset();
     last_swap_ = swap;
-    save_setting_record(kLastSwap, std::map<std::string, std::string>{{"collection", swap.collection},
-                                                                      {"backup", swap.backup},
-                                                                      {"digest_before", swap.digest_before},
-                                                                      {"digest_after", swap.digest_after}});
+    const bool recorded = save_setting_record(kLastSwap, std::map<std::string, std::string>{
+                                                             {"collection", swap.collection},
+                                                             {"backup", swap.backup},
+                                                             {"digest_before", swap.digest_before},
+                                                             {"digest_after", swap.digest_after}});
+    return written(swap.collection, swap.digest_after) && recorded;
+}
+
+bool Workflow::written(const std::string& collection, const std::string& digest) {
+    return remember_written(collection, digest);
+}
+
+std::optional<std::string> Workflow::last_written(const std::string& collection) {
+    return last_written_digest(collection);
 }
 
 void Workflow::forget_swap() {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "commands/messages.h"
 #include "commands/swap.h"
 #include "platform/files.h"
+#include "settings/settings.h"
 #include "xml/error.h"
 
 #ifndef QUARNELLE_VERSION
@@ -151,6 +153,8 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap: return f.cause();
         case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
+        case Stage::rolls_back: return f.cause() + " Add --force to roll that back.";
+        case Stage::no_collection: return f.cause() + "; add --force to put the backup there as a new collection";
     }
     return f.what();
 }
@@ -233,7 +237,16 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     // any work while Traktor runs.
     options.digests = swap;
     if (swap) check_traktor_closed(SwapOptions{}, inputs.main_path, "swap");
-    PreviewAndSave run = preview_and_save(inputs, out_path, options, keep);
+    PreviewAndSave run;
+    try {
+        run = preview_and_save(inputs, out_path, options, keep);
+    } catch (const CommandFailure& f) {
+        // --output cannot go with --swap-in: the fixed file is swapped in from the collection's folder.
+        if (!swap || f.stage() != CommandFailure::Stage::unwritable_output) throw;
+        throw Stop("cannot write " + f.file() + ": " + f.cause() +
+                   "; a swap needs the collection's folder to be writable: make it writable, or leave out "
+                   "--swap-in and choose another place with --output");
+    }
     if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
     print_warnings(err, inputs, run.preview);
     for (const std::string& path : run.keep_unmatched) {
@@ -261,6 +274,10 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
         swapping.fault = seams.swap_fault;
         Swapped swapped = swap_in(run.saved, swapping);
         progress.clear();
+        if (!remember_written(swapped.collection, swapped.digest_after)) {
+            err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
+                << "Traktor changed since this swap\n";
+        }
         return swapped;
     };
     if (as_json) {
@@ -289,30 +306,52 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
         out.flush();
         const Swapped swapped = swap_in_place();
         for (const std::string& line : messages::swapped_lines(swapped.collection, swapped.backup,
-                                                               restore_command(swapped.backup, swapped.collection))) {
+                                                               restore_command(swapped.backup, swapped.collection),
+                                                               swapped.atomic)) {
             out << line << "\n";
         }
     }
     out << messages::kStemFilesNote << "\n";
 }
 
-void cmd_restore(std::ostream& out, const std::string& backup, const std::string& collection_typed, bool force,
-                 ProgressLine& progress, const CliSeams& seams) {
+void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup_typed,
+                 const std::string& collection_typed, bool force, ProgressLine& progress, const CliSeams& seams) {
+    const std::string backup = trimmed_input(backup_typed);
     std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) {
-        std::optional<std::string> owner = collection_of_backup(trimmed_input(backup));
+        // A relative path names its folders from the working folder.
+        std::error_code ignored;
+        const std::u8string full_text =
+            std::filesystem::absolute(std::filesystem::path(std::u8string(backup.begin(), backup.end())), ignored)
+                .u8string();
+        const std::string full(full_text.begin(), full_text.end());
+        std::optional<std::string> owner = collection_of_backup(full);
         if (!owner) {
             throw Stop("name the collection to put " + backup +
                        " back into: the backup is not in a Backup/Collection folder");
         }
+        if (!is_existing_file(*owner)) {
+            throw Stop("the folder of " + backup + " belongs to the collection " + *owner +
+                       ", which does not exist: name the collection to put it back into");
+        }
         collection = *owner;
+        out << "collection: " << collection << "\n";
     }
     SwapOptions restoring;
     restoring.control = progress.control();
     restoring.allow_fewer_tracks = force;
+    restoring.allow_rollback = force;
+    restoring.allow_new_collection = force;
+    restoring.last_written = last_written_digest(collection);
     restoring.fault = seams.swap_fault;
-    const Restored restored = restore_backup(trimmed_input(backup), collection, restoring);
+    const bool existed = platform::path_exists(collection);
+    const Restored restored = restore_backup(backup, collection, restoring);
     progress.clear();
+    if (!remember_written(restored.collection, restored.digest_after)) {
+        err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
+            << "Traktor changed since this one\n";
+    }
+    if (!existed) out << "new collection: " << collection << " did not exist and was made (--force)\n";
     for (const std::string& line : messages::restored_lines(restored.collection, restored.backup,
                                                             restored.replaced_backup)) {
         out << line << "\n";
@@ -430,7 +469,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     restore->add_option("COLLECTION", collection_path,
                         "the collection to replace (default: collection.nml two folders above the backup)");
     bool force = false;
-    restore->add_flag("--force", force, "put it back also when it holds less than half the tracks of the collection");
+    restore->add_flag("--force", force,
+                      "put it back also when it holds less than half the tracks of the collection, when it rolls back "
+                      "what Traktor changed since quarnelle's swap, or where no collection stands");
 
     CLI::App* backups = app.add_subcommand("backups", "List the backups of a collection, with their track counts");
     backups->add_option("COLLECTION", collection_path, "the collection (collection.nml)")->required();
@@ -459,7 +500,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (playlists->parsed()) cmd_playlists(out, playlist_path, as_json);
         if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
         if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, keep, as_json, progress, seams);
-        if (restore->parsed()) cmd_restore(out, backup_path, collection_path, force, progress, seams);
+        if (restore->parsed()) cmd_restore(out, err, backup_path, collection_path, force, progress, seams);
         if (backups->parsed()) cmd_backups(out, collection_path, as_json, progress);
         out.flush();
         if (!out) {

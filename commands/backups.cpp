@@ -7,6 +7,7 @@
 #include "collection/text.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
+#include "platform/temp_file.h"
 
 namespace quarnelle {
 
@@ -65,6 +66,9 @@ std::optional<BackupName> parse_backup_name(std::string_view name) {
 
 std::vector<BackupFile> list_backups(const std::string& collection) {
     const std::string folder = backup_folder_of(collection);
+    // What a swap or a restore killed midway left in the two folders goes first.
+    platform::remove_abandoned_temp_files(platform::folder_part(collection));
+    platform::remove_abandoned_temp_files(folder);
     std::vector<BackupFile> backups;
     const std::optional<std::vector<std::string>> names = platform::folder_names(folder);
     if (!names) return backups;

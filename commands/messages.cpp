@@ -155,9 +155,46 @@ std::string last_swap_line(std::string_view collection, std::string_view backup)
            std::string(backup);
 }
 
-std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo) {
-    return {"swapped in: " + std::string(collection) + " now holds the fixed collection",
-            "backup of the collection as it was: " + std::string(backup), "to undo: " + std::string(undo)};
+std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo,
+                                       bool atomic) {
+    std::vector<std::string> lines{"swapped in: " + std::string(collection) + " now holds the fixed collection"};
+    if (!atomic) {
+        lines.push_back(
+            "note: this volume cannot exchange two files in one step (FAT, exFAT or a network share?), so the "
+            "collection was replaced right after a last look at it; keep Traktor and sync clients closed while swapping");
+    }
+    lines.push_back("backup of the collection as it was: " + std::string(backup));
+    lines.push_back("to undo: " + std::string(undo) +
+                    " (once Traktor has saved the collection, this asks first: it would roll back what Traktor "
+                    "changed since)");
+    return lines;
+}
+
+std::string changed_while_swapping(std::string_view action) {
+    if (action == "swap") return std::string(kChangedWhileSwapping);
+    return "the collection changed while putting the backup back (Traktor or a sync client wrote it): it holds what "
+           "that program wrote, and nothing was replaced. Quit Traktor and any sync client, then restore again.";
+}
+
+std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
+                       size_t removed, bool elsewhere, bool since_swap) {
+    std::vector<std::string> parts;
+    if (added > 0) parts.push_back(tracks_text(added) + " added");
+    if (changed > 0) parts.push_back(tracks_text(changed) + " changed");
+    if (removed > 0) parts.push_back(tracks_text(removed) + " removed");
+    if (elsewhere) parts.push_back("playlists or settings changed");
+    std::string what;
+    for (size_t i = 0; i < parts.size(); ++i) what += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    if (what.empty()) what = "nothing but stem markers";
+    return "the collection " + std::string(collection) + " changed since quarnelle " +
+           (since_swap ? "swapped the fixed collection in" : "last put a file in its place") +
+           " (Traktor saved it?): putting " + std::string(backup) + " back would roll back " + what +
+           " since that backup. Nothing was changed.";
+}
+
+std::string no_collection(std::string_view collection) {
+    return "there is no collection " + std::string(collection) +
+           " (a typo, or a drive not connected?), so nothing was put back";
 }
 
 std::vector<std::string> restored_lines(std::string_view collection, std::string_view backup,

@@ -1,11 +1,14 @@
 #include "commands/swap.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "collection/compare.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"
 #include "collection/text.h"
@@ -13,6 +16,7 @@
 #include "commands/messages.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
+#include "xml/byte_digest.h"
 #include "xml/error.h"
 
 namespace quarnelle {
@@ -68,8 +72,11 @@ std::string digest_or_nothing(const std::string& path, const WorkControl& contro
 std::string replaced_file(const std::string& collection, std::string_view action) {
     if (std::optional<std::string> target = platform::link_target(collection)) return *target;
     if (platform::path_exists(collection) && !platform::is_regular_file(collection)) {
-        const std::string text = "the collection " + collection + " is a symbolic link that leads to no file, so the " +
-                                 std::string(action) + " changed nothing";
+        const std::string kind = platform::is_directory(collection) ? "is a folder, not a collection file"
+                                 : !platform::file_identity(collection) ? "is a symbolic link that leads to no file"
+                                                                        : "is not a regular file (a device or a pipe?)";
+        const std::string text = "the collection " + collection + " " + kind + ", so the " + std::string(action) +
+                                 " changed nothing: name the collection.nml file itself";
         refuse(messages::kCollectionChangedTitle, text, collection);
     }
     return collection;
@@ -150,14 +157,42 @@ std::string back_up(const std::string& file, const std::string& folder, const st
     }
 }
 
+// The first and the last block of a file, as one digest: a quick look at whether a file is still
+// the one a whole reading found, right before it is replaced.
+std::string edges_digest(const std::string& path) {
+    constexpr size_t kBlock = 64 * 1024;
+    std::error_code error;
+    const platform::InputFile file = platform::InputFile::open(path, error);
+    if (error) return {};
+    std::string bytes(std::min<uint64_t>(file.size(), 2 * kBlock), '\0');
+    const uint64_t tail = file.size() > 2 * kBlock ? file.size() - kBlock : kBlock;
+    size_t got = file.read_at(0, bytes.data(), std::min(bytes.size(), kBlock), error);
+    if (!error && bytes.size() > kBlock) got += file.read_at(tail, bytes.data() + kBlock, bytes.size() - kBlock, error);
+    if (error || got != bytes.size()) return {};
+    return std::to_string(file.size()) + ":" + xml::byte_digest(xml::TextSource(bytes));
+}
+
+// A name for a file that holds the only copy of another program's write, beside `target`: no
+// cleanup of quarnelle's ever takes it for a leftover.
+std::string kept_name(const std::string& target, int64_t when) {
+    const platform::LocalTime t = platform::local_time(when);
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    return target + " (kept " + moment + ").nml";
+}
+
 // Puts `source`, a file in the folder of `target` that holds `wanted`, in the place of `target`,
-// which holds `original` (what the backup holds), and reads the result back.
+// which holds `original` (what the backup holds), with the rights `target` had, and reads the
+// result back.
 //
 // Where the system can exchange two files, they are exchanged, and what was swapped out must be
 // `original` byte for byte: a write to the collection since it was checked (Traktor starting, a
-// sync client) is then exchanged back and nothing is lost. Elsewhere `target` is checked once
-// more right before the rename. When anything fails after the replace, the collection is put back
-// as it was, but only while it is still the file that was put there.
+// sync client) is then exchanged back and nothing is lost. Elsewhere `target` is checked in whole
+// and then its size, time and first and last blocks once more right before the rename. When
+// anything fails after the replace, the collection is put back as it was, but only while it still
+// holds, byte for byte, what was put there: another program's write into it, or a file it put
+// in its place, is never undone. A file that holds the only copy of such a write is never removed.
 //
 // Afterwards `source` is gone; after a refusal or a put-back it holds what it held.
 class Placing {
@@ -171,62 +206,101 @@ public:
           backup_(backup),
           options_(options),
           action_(action),
-          checking_(without_cancel(options.control)) {}
+          checking_(without_cancel(options.control)),
+          rights_(platform::file_rights(target)) {}
 
-    void run() {
+    // A backup made for this placing only goes again when the collection stays as it was.
+    Placing& backup_only_for_this(bool only) {
+        backup_only_for_this_ = only;
+        return *this;
+    }
+
+    // Returns true when the files were exchanged in one step, false when the collection was
+    // replaced after a last look at it.
+    bool run() {
         try {
             fault_at(options_, SwapStep::before_replace, target_);
+            give_rights(source_, false);
         } catch (const std::exception& e) {
             fail_untouched(e.what());
         }
         std::error_code error;
         if (options_.exchange) {
-            platform::exchange_files(source_, target_, error);
-            if (!error) return after_exchange();
+            std::string went_to;
+            platform::exchange_files(source_, target_, error, &went_to);
+            swapped_out_ = went_to.empty() ? source_ : went_to;
+            if (!error) {
+                after_exchange();
+                return true;
+            }
+            if (error == platform::left_aside()) {
+                put_back_failed(replace_error(error),
+                                "the system moved the collection aside to " + swapped_out_ +
+                                    " and could not give it its name back",
+                                swapped_out_, "With Traktor closed, rename " + swapped_out_ + " to " + target_ + ".");
+            }
             if (error != std::errc::operation_not_supported) fail_untouched(replace_error(error));
         }
         replace();
+        return false;
     }
 
 private:
     void after_exchange() {
-        placed_ = platform::file_identity(target_);
         try {
             fault_at(options_, SwapStep::after_replace, target_);
         } catch (const std::exception& e) {
             return put_back(e.what());
         }
         // What was swapped out is the collection as it stood at that moment.
-        if (digest_or_nothing(source_, checking_) != original_) {
+        if (digest_or_nothing(swapped_out_, checking_) != original_) {
             std::error_code error;
-            platform::exchange_files(source_, target_, error);
-            if (error) {
-                put_back_failed("a write to the collection came in while swapping",
-                                "cannot exchange the files back: " + error.message(), source_);
+            try {
+                fault_at(options_, SwapStep::exchange_back, swapped_out_);
+                platform::exchange_files(swapped_out_, target_, error);
+            } catch (const std::system_error& e) {
+                error = e.code();
             }
-            const std::string text(messages::kChangedWhileSwapping);
-            refuse(messages::kCollectionChangedTitle, text, target_);
+            if (error) {
+                // That write is in the swapped-out file alone: it stays, under a name of its own.
+                const std::string kept = keep(swapped_out_);
+                put_back_failed("a write to the collection came in while swapping",
+                                "cannot exchange the files back: " + error.message(), kept,
+                                "What that program wrote is kept in " + kept + ": with Traktor closed, put it in the "
+                                "place of " + target_ + " if it is the newer collection.");
+            }
+            give_rights(target_, true);
+            refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
         }
+        give_rights(target_, true);
         read_back();
-        platform::remove_file(source_);
+        platform::remove_file(swapped_out_);
     }
 
     void replace() {
-        // Nothing can come between this check and the rename but a write in the same instant.
         const FileStamp now = stamp_file(target_, checking_);
         if (now.digest != original_) {
-            const std::string text(messages::kChangedWhileSwapping);
-            refuse(messages::kCollectionChangedTitle, text, target_);
+            refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
+        }
+        // Reading it whole took a while: a write meanwhile changes its size, its time or its
+        // first or last block, looked at right before the rename (a write in that very moment is
+        // the one thing no system without an exchange can rule out).
+        const std::string expected_edges = edges_digest(backup_.empty() ? source_ : backup_);
+        fault_at(options_, SwapStep::last_look, target_);
+        const std::optional<int64_t> modified = platform::modification_time(target_);
+        if (!modified || *modified != now.modified || edges_digest(target_) != expected_edges || expected_edges.empty()) {
+            refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
         }
         std::error_code error;
         platform::replace_file(source_, target_, error);
         if (error) fail_untouched(replace_error(error));
-        placed_ = platform::file_identity(target_);
+        swapped_out_.clear();
         try {
             fault_at(options_, SwapStep::after_replace, target_);
         } catch (const std::exception& e) {
             return put_back(e.what());
         }
+        give_rights(target_, true);
         read_back();
     }
 
@@ -236,26 +310,58 @@ private:
         }
     }
 
+    // Gives `path` the rights the collection had; the read-only attribute of Windows only once it
+    // stands in the collection's place (`placed`), as a replace of a read-only file needs.
+    void give_rights(const std::string& path, bool placed) {
+        if (!rights_) return;
+        platform::FileRights rights = *rights_;
+#ifdef _WIN32
+        if (!placed) rights.read_only = false;
+#else
+        (void)placed;
+#endif
+        std::error_code error;
+        platform::set_file_rights(path, rights, error);
+        if (error && !placed) throw std::system_error(error, "cannot give '" + path + "' the rights of the collection");
+    }
+
+    // Moves a file that holds the only copy of a write out of the way of every cleanup; its new
+    // name, or its name as it is when it cannot be moved.
+    std::string keep(const std::string& file) {
+        const int64_t when = options_.now ? options_.now() : clock_seconds();
+        const std::string kept = kept_name(target_, when);
+        std::error_code error;
+        platform::rename_new(file, kept, error);
+        return error ? file : kept;
+    }
+
     std::string replace_error(const std::error_code& error) const {
         return "cannot replace '" + target_ + "': " + error.message();
     }
 
-    // The replace itself failed: the collection is as it was.
-    [[noreturn]] void fail_untouched(const std::string& cause) { fail_with("is as it was", cause); }
+    // The replace itself failed: the collection is as it was, or another program removed it.
+    [[noreturn]] void fail_untouched(const std::string& cause) {
+        if (!platform::path_exists(target_)) {
+            fail_with("is gone: another program removed it meanwhile, and nothing was put in its place", cause, false);
+        }
+        fail_with("is as it was", cause, true);
+    }
 
-    // Something failed after the replace: the collection goes back as it was, if it is still the
-    // file put there.
+    // Something failed after the replace: the collection goes back as it was, if it still holds
+    // what was put there.
     [[noreturn]] void put_back(const std::string& cause) {
-        if (platform::file_identity(target_) != placed_) {
-            put_back_failed(cause, "another program put a file in its place meanwhile, which was left as it is",
+        if (digest_or_nothing(target_, checking_) != wanted_) {
+            put_back_failed(cause,
+                            "another program wrote the collection or put a file in its place meanwhile; what it "
+                            "holds now was left as it is",
                             target_);
         }
         try {
             std::error_code error;
-            if (platform::path_exists(source_) && digest_or_nothing(source_, checking_) == original_ &&
-                options_.exchange) {
-                platform::exchange_files(source_, target_, error);
-                if (!error) platform::remove_file(source_);
+            if (!swapped_out_.empty() && platform::path_exists(swapped_out_) &&
+                digest_or_nothing(swapped_out_, checking_) == original_) {
+                platform::exchange_files(swapped_out_, target_, error);
+                if (!error) platform::remove_file(swapped_out_);
             } else {
                 error = std::make_error_code(std::errc::operation_not_supported);
             }
@@ -268,31 +374,40 @@ private:
                 again.replace(target_, error);
                 if (error) throw std::system_error(error, "cannot replace '" + target_ + "'");
             }
+            give_rights(target_, true);
             if (digest_of(target_, checking_) != original_) {
                 throw std::runtime_error("'" + target_ + "' does not read back as the backup");
             }
         } catch (const std::exception& again) {
             put_back_failed(cause, again.what(), target_);
         }
-        fail_with("is back as it was", cause);
+        fail_with("is back as it was", cause, true);
     }
 
-    // The action failed, and the collection `state` ("is as it was").
-    [[noreturn]] void fail_with(const std::string& state, const std::string& cause) {
+    // The action failed, and the collection `state` ("is as it was"); `as_it_was`: it holds what
+    // it held before, so that a backup made for this placing alone goes again.
+    [[noreturn]] void fail_with(const std::string& state, const std::string& cause, bool as_it_was) {
+        const bool drop = as_it_was && backup_only_for_this_ && !backup_.empty() &&
+                          digest_or_nothing(target_, checking_) == original_;
+        if (drop) platform::remove_file(backup_);
+        const bool named = !backup_.empty() && !drop;
         stop(Kind::error, action_.failed_title,
              "The " + std::string(action_.name) + " failed, and the collection " + state + ":\n" + cause +
-                 (backup_.empty() ? "" : "\nThe backup stays: " + backup_),
+                 (named ? "\nThe backup stays: " + backup_ : ""),
              target_,
              "the " + std::string(action_.name) + " failed, and the collection " + state + ": " + cause +
-                 (backup_.empty() ? "" : "; the backup stays: " + backup_));
+                 (named ? "; the backup stays: " + backup_ : ""));
     }
 
-    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why, const std::string& file) {
+    // `advice`: what to do by hand; by default, copy the backup over the collection.
+    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why, const std::string& file,
+                                      std::string advice = {}) {
+        if (advice.empty() && !backup_.empty()) {
+            advice = "With Traktor closed, copy the backup " + backup_ + " over " + target_ + ".";
+        }
         const std::string text = "The " + std::string(action_.name) +
                                  " failed, and the collection could not be put back as it was:\n" + cause + "\n" + why +
-                                 (backup_.empty() ? std::string()
-                                                  : "\nWith Traktor closed, copy the backup " + backup_ + " over " +
-                                                        target_ + ".");
+                                 (advice.empty() ? "" : "\n" + advice);
         stop(Kind::error, action_.failed_title, text, file, text);
     }
 
@@ -304,7 +419,10 @@ private:
     const SwapOptions& options_;
     const Action& action_;
     WorkControl checking_;
-    std::optional<std::pair<uint64_t, uint64_t>> placed_;
+    std::optional<platform::FileRights> rights_;
+    bool backup_only_for_this_ = false;
+    // Where the file swapped out of the collection's place stands; "" after a rename.
+    std::string swapped_out_;
 };
 
 // The file to put back read whole as a collection; refuses anything else. The digest is of the
@@ -346,6 +464,43 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
                file);
     }
     return count;
+}
+
+// A backup made for a restore that left the collection as it was goes again: it holds what the
+// collection holds.
+void drop_backup(const std::string& backup, const std::string& target, const std::string& original) {
+    if (backup.empty() || original.empty()) return;
+    if (digest_or_nothing(target, {}) == original && digest_or_nothing(backup, {}) == original) {
+        platform::remove_file(backup);
+    }
+}
+
+// Stops with stage rolls_back when putting `backup` back would roll back what changed in the
+// collection since quarnelle last put a file in its place: for a backup quarnelle made before a
+// swap, whenever the collection holds more than that swap's work (tracks without their stem
+// markers); for any backup, when the collection no longer holds what quarnelle last wrote.
+void refuse_rollback(const std::string& backup, const std::string& collection, const std::string& target,
+                     const std::string& digest_now, const SwapOptions& options) {
+    const std::string_view name = std::string_view(backup).substr(platform::last_separator(backup) + 1);
+    const std::optional<BackupName> parsed = parse_backup_name(name);
+    const bool before_swap = parsed && parsed->made_before == BackupReason::swap;
+    const bool unchanged_since_written = options.last_written && *options.last_written == digest_now;
+    const bool changed_since_written = options.last_written && *options.last_written != digest_now;
+    if (unchanged_since_written || (!before_swap && !changed_since_written)) return;
+    xml::ReadControl reading{options.control.cancel, nullptr};
+    if (options.control.progress) {
+        reading.progress = [&](uint64_t done, uint64_t total) { options.control.progress("comparing", done, total); };
+    }
+    CollectionDifference difference;
+    try {
+        difference = compare_collections(xml::FileSource(target), xml::FileSource(backup), reading);
+    } catch (const XmlError&) {
+        return;  // the counts and refusals above have read both already
+    }
+    if (difference.none()) return;
+    const std::string text = messages::rolls_back(backup, collection, difference.added, difference.changed,
+                                                  difference.removed, difference.elsewhere, before_swap);
+    stop(Kind::warning, messages::kRollsBackTitle, text, collection, text, Stage::rolls_back);
 }
 
 }  // namespace
@@ -419,11 +574,12 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         std::error_code ignored;
         source.rename_new(fixed, ignored);
     };
+    bool atomic = true;
     try {
         if (control.cancelled()) throw Cancelled();
         if (control.progress) control.progress("swapping", 0, 0);
         source.unlock();
-        Placing(source.path(), target, original, saved.fixed.digest, backup, options, kSwap).run();
+        atomic = Placing(source.path(), target, original, saved.fixed.digest, backup, options, kSwap).run();
     } catch (...) {
         give_back();
         throw;
@@ -431,7 +587,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     source.forget();
     // A copy in the linked folder is the collection now, and so is the fixed file.
     if (!moved) platform::remove_file(fixed);
-    return {collection, backup, original, saved.fixed.digest};
+    return {collection, backup, original, saved.fixed.digest, atomic};
 }
 
 Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
@@ -440,7 +596,10 @@ Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
     if (swap.digest_after.empty() || digest_or_nothing(target, options.control) != swap.digest_after) {
         refuse(messages::kCollectionChangedTitle, std::string(messages::kChangedSinceSwap), swap.collection);
     }
-    return restore_backup(swap.backup, swap.collection, options, BackupReason::undo);
+    // The collection holds what the swap wrote: nothing of Traktor's to roll back.
+    SwapOptions undoing = options;
+    undoing.last_written = swap.digest_after;
+    return restore_backup(swap.backup, swap.collection, undoing, BackupReason::undo);
 }
 
 Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options,
@@ -469,9 +628,13 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     const CollectionCount wanted = restorable(backup, control);
 
     // The collection it replaces: its tracks, for the comparison, and its digest, for its backup.
-    Restored restored{collection, backup, {}};
+    Restored restored{collection, backup, {}, wanted.digest};
     std::string original;
     const bool replacing = platform::path_exists(target);
+    if (!replacing && !options.allow_new_collection) {
+        const std::string text = messages::no_collection(collection);
+        stop(Kind::warning, messages::kNoCollectionTitle, text, collection, text, Stage::no_collection);
+    }
     if (replacing) {
         std::optional<CollectionCount> now;
         xml::ReadControl reading{control.cancel, nullptr};
@@ -490,6 +653,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
             const std::string text = "cannot read the collection " + collection + ", so nothing was changed";
             stop(Kind::error, messages::kBackupFailedTitle, text, collection, text);
         }
+        if (now && now->collection_found && !options.allow_rollback) refuse_rollback(backup, collection, target, original, options);
         restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options, reason);
     }
     platform::remove_abandoned_temp_files(platform::folder_part(target));
@@ -498,16 +662,29 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     try {
         copy = checked_copy(backup, target, wanted.digest, options, "putting back");
     } catch (const Cancelled&) {
+        drop_backup(restored.replaced_backup, target, original);
         throw;
     } catch (const std::exception& e) {
+        drop_backup(restored.replaced_backup, target, original);
         const std::string text = std::string("cannot copy the backup, so nothing was changed: ") + e.what();
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
-    if (control.cancelled()) throw Cancelled();
+    if (control.cancelled()) {
+        drop_backup(restored.replaced_backup, target, original);
+        throw Cancelled();
+    }
     if (control.progress) control.progress("putting back", 0, 0);
     if (replacing) {
         copy.unlock();
-        Placing(copy.path(), target, original, wanted.digest, restored.replaced_backup, options, kRestore).run();
+        try {
+            Placing(copy.path(), target, original, wanted.digest, restored.replaced_backup, options, kRestore)
+                .backup_only_for_this(true)
+                .run();
+        } catch (const CommandFailure& refused) {
+            // A refusal left the collection as it was: the backup made for this restore goes.
+            if (refused.kind() == Kind::warning) drop_backup(restored.replaced_backup, target, original);
+            throw;
+        }
         copy.forget();
         return restored;
     }

@@ -77,7 +77,29 @@ public:
     }
 };
 
+class AsideCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "quarnelle.aside"; }
+    std::string message(int) const override {
+        return "the system moved the file aside and could not give it its name back";
+    }
+};
+
+constexpr std::string_view kAsideEnd = ".quarnelle-aside";
+
 }  // namespace
+
+std::error_code left_aside() {
+    static const AsideCategory category;
+    return {1, category};
+}
+
+std::string aside_name(const std::string& b) {
+    const std::string folder = folder_part(b);
+    return folder + "." + b.substr(folder.size()) + std::string(kAsideEnd);
+}
+
+bool is_aside_name(std::string_view name) { return name.size() > 1 + kAsideEnd.size() && name.front() == '.' && name.ends_with(kAsideEnd); }
 
 std::error_code held_by_another_program() {
     static const HeldCategory category;

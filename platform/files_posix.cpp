@@ -187,7 +187,8 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
     error.clear();
 }
 
-void exchange_files(const std::string& a, const std::string& b, std::error_code& error) {
+void exchange_files(const std::string& a, const std::string& b, std::error_code& error, std::string* b_went_to) {
+    if (b_went_to != nullptr) *b_went_to = a;
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
     const int done = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE);
 #elif defined(__APPLE__)
@@ -204,6 +205,38 @@ void exchange_files(const std::string& a, const std::string& b, std::error_code&
         return;
     }
     sync_folder_of(b);
+    error.clear();
+}
+
+std::optional<FileRights> file_rights(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+    FileRights rights;
+    rights.mode = static_cast<uint32_t>(st.st_mode & 07777);
+    rights.owner = static_cast<int64_t>(st.st_uid);
+    rights.group = static_cast<int64_t>(st.st_gid);
+    rights.read_only = (st.st_mode & 0222) == 0;
+    return rights;
+}
+
+void set_file_rights(const std::string& path, const FileRights& rights, std::error_code& error) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = last_error();
+        return;
+    }
+    // The owner first: a change of owner may clear the set-user-ID bits the mode then sets. Only
+    // root may give a file away; a group of one's own is allowed to anyone.
+    const uid_t owner = ::geteuid() == 0 && rights.owner >= 0 ? static_cast<uid_t>(rights.owner) : st.st_uid;
+    const gid_t group = rights.group >= 0 ? static_cast<gid_t>(rights.group) : st.st_gid;
+    if ((owner != st.st_uid || group != st.st_gid) && ::chown(path.c_str(), owner, group) != 0 && ::geteuid() == 0) {
+        error = last_error();
+        return;
+    }
+    if (::chmod(path.c_str(), static_cast<mode_t>(rights.mode & 07777)) != 0) {
+        error = last_error();
+        return;
+    }
     error.clear();
 }
 

@@ -244,13 +244,19 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
         error = std::make_error_code(std::errc::is_a_directory);
         return;
     }
-    // Replaces a file or a symbolic link at `to`, and returns once the rename is on the disk.
+    // Replaces a file or a symbolic link at `to`, and returns once the rename is on the disk. A
+    // read-only file is replaced too, as on POSIX, where the folder's rights decide.
     const std::wstring wide_from = win_path(from);
     const std::wstring wide_to = win_path(to);
+    const DWORD attributes = ::GetFileAttributesW(wide_to.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        ::SetFileAttributesW(wide_to.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+    }
     if (!retrying_while_held([&] {
             return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         })) {
         error = last_error();
+        if (attributes != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(wide_to.c_str(), attributes);
         return;
     }
     error.clear();
@@ -267,27 +273,119 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
     error.clear();
 }
 
-void exchange_files(const std::string& a, const std::string& b, std::error_code& error) {
+namespace {
+
+DWORD system_replace(const std::wstring& replaced, const std::wstring& replacement, const std::wstring& aside) {
+    if (::ReplaceFileW(replaced.c_str(), replacement.c_str(), aside.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                       nullptr)) {
+        return ERROR_SUCCESS;
+    }
+    return ::GetLastError();
+}
+
+DWORD system_move(const std::wstring& from, const std::wstring& to) {
+    return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS : ::GetLastError();
+}
+
+ExchangeSteps& exchange_steps() {
+    static ExchangeSteps steps;
+    return steps;
+}
+
+// A step that returns the system's error code, tried again while another program holds a file.
+template <typename Step>
+DWORD step_retrying(Step step) {
+    DWORD code = ERROR_SUCCESS;
+    retrying_while_held([&] {
+        code = step();
+        ::SetLastError(code);
+        return code == ERROR_SUCCESS;
+    });
+    return code;
+}
+
+}  // namespace
+
+void set_exchange_steps_for_tests(ExchangeSteps steps) { exchange_steps() = std::move(steps); }
+
+void exchange_files(const std::string& a, const std::string& b, std::error_code& error, std::string* b_went_to) {
     // ReplaceFileW puts `a` in the place of `b` and moves the file of `b` aside under a third
-    // name, which then takes the name of `a`. That name carries the pattern of the program's
-    // temporary files, so that a program killed between the two steps leaves nothing the next
-    // cleanup keeps.
-    const std::string parked = folder_part(b) + "." + b.substr(folder_part(b).size()) + ".quarnelle-parked.tmp";
+    // name, which then takes the name of `a`.
+    const std::string aside = aside_name(b);
+    std::string went_to = a;
     const std::wstring wide_a = win_path(a);
     const std::wstring wide_b = win_path(b);
-    const std::wstring wide_parked = win_path(parked);
-    ::DeleteFileW(wide_parked.c_str());
-    if (!retrying_while_held([&] {
-            return ::ReplaceFileW(wide_b.c_str(), wide_a.c_str(), wide_parked.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                  nullptr, nullptr);
-        })) {
-        const DWORD code = ::GetLastError();
-        error = code == ERROR_CALL_NOT_IMPLEMENTED || code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION
-                    ? std::make_error_code(std::errc::operation_not_supported)
-                    : error_of(code);
+    const std::wstring wide_aside = win_path(aside);
+    const ExchangeSteps& steps = exchange_steps();
+    auto replace = [&] {
+        return steps.replace ? steps.replace(b, a, aside) : system_replace(wide_b, wide_a, wide_aside);
+    };
+    auto move = [&](const std::string& from, const std::wstring& wide_from, const std::string& to,
+                    const std::wstring& wide_to) {
+        return steps.move ? steps.move(from, to) : system_move(wide_from, wide_to);
+    };
+    auto report = [&] {
+        if (b_went_to != nullptr) *b_went_to = went_to;
+    };
+    // One left by an exchange killed between its steps holds what a backup holds, as long as `b`
+    // stands; without `b` it is the only copy of the collection and stays.
+    if (path_exists(aside)) {
+        if (!path_exists(b)) {
+            went_to = aside;
+            report();
+            error = left_aside();
+            return;
+        }
+        ::DeleteFileW(wide_aside.c_str());
+    }
+    // ReplaceFileW refuses to replace a read-only file: the attribute goes for the exchange, and
+    // comes back on a failure (the caller gives the new file the rights of the old one).
+    const DWORD attributes = ::GetFileAttributesW(wide_b.c_str());
+    const bool read_only = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    if (read_only) ::SetFileAttributesW(wide_b.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+
+    const DWORD code = step_retrying(replace);
+    if (code == ERROR_SUCCESS) {
+        // The exchange stands; where the file of `b` cannot take the name of `a`, it stays aside.
+        if (step_retrying([&] { return move(aside, wide_aside, a, wide_a); }) != ERROR_SUCCESS) went_to = aside;
+        report();
+        error.clear();
         return;
     }
-    if (!::MoveFileExW(wide_parked.c_str(), wide_a.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    // ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 (and any other failure that leaves nothing at `b`): the
+    // file of `b` stands aside; it takes its name back.
+    if (!path_exists(b) && path_exists(aside) &&
+        step_retrying([&] { return move(aside, wide_aside, b, wide_b); }) != ERROR_SUCCESS) {
+        went_to = aside;
+        report();
+        error = left_aside();
+        return;
+    }
+    if (read_only) ::SetFileAttributesW(wide_b.c_str(), attributes);
+    report();
+    error = code == ERROR_CALL_NOT_IMPLEMENTED || code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION
+                ? std::make_error_code(std::errc::operation_not_supported)
+                : error_of(code);
+}
+
+std::optional<FileRights> file_rights(const std::string& path) {
+    const DWORD attributes = ::GetFileAttributesW(win_path(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+    FileRights rights;
+    rights.read_only = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    return rights;
+}
+
+void set_file_rights(const std::string& path, const FileRights& rights, std::error_code& error) {
+    const std::wstring wide_path = win_path(path);
+    const DWORD attributes = ::GetFileAttributesW(wide_path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        error = last_error();
+        return;
+    }
+    const DWORD wanted = rights.read_only ? attributes | FILE_ATTRIBUTE_READONLY
+                                          : attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+    if (wanted != attributes && !::SetFileAttributesW(wide_path.c_str(), wanted)) {
         error = last_error();
         return;
     }

@@ -12,6 +12,7 @@
 #endif
 
 #include <cctype>
+#include <cerrno>
 #include <string_view>
 
 namespace quarnelle::platform {
@@ -69,6 +70,9 @@ std::optional<std::vector<std::string>> running_program_names() {
     std::vector<std::string> names;
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr) return std::nullopt;
+    // readdir() ends the list with errno untouched; an error ends it early, and a list that may
+    // lack Traktor is no list.
+    errno = 0;
     while (const dirent* entry = ::readdir(proc)) {
         std::string_view pid = entry->d_name;
         if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid.front()))) continue;
@@ -81,8 +85,11 @@ std::optional<std::vector<std::string>> running_program_names() {
         const std::string cmdline = read_proc_file(folder + "cmdline");
         const std::string first = cmdline.substr(0, cmdline.find('\0'));
         if (!first.empty()) names.push_back(file_name_of(first));
+        errno = 0;
     }
+    const bool complete = errno == 0;
     ::closedir(proc);
+    if (!complete) return std::nullopt;
     // Not even this program: /proc is not what it should be.
     if (names.empty()) return std::nullopt;
     return names;

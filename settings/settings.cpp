@@ -171,11 +171,13 @@ std::string Settings::json_text() const {
     return out;
 }
 
-void save_config(const Settings& data) {
+bool save_config(const Settings& data) {
     try {
-        // Best effort: a lost setting only means the next dialog starts elsewhere.
-        if (platform::create_folders(config_dir())) platform::write_whole_file(config_file(), data.json_text());
+        // A lost folder only means the next dialog starts elsewhere; the callers that need more
+        // say so when this fails.
+        return platform::create_folders(config_dir()) && platform::write_whole_file(config_file(), data.json_text());
     } catch (...) {
+        return false;
     }
 }
 
@@ -191,14 +193,30 @@ void save_setting_flag(std::string_view key, bool flag) {
     save_config(settings);
 }
 
-void save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value) {
+bool save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value) {
     Settings settings = load_config();
     if (value) {
         settings.set_record(key, *value);
     } else {
         settings.remove(key);
     }
-    save_config(settings);
+    return save_config(settings);
+}
+
+namespace {
+constexpr std::string_view kLastWritten = "last_written";
+}  // namespace
+
+std::optional<std::string> last_written_digest(const std::string& collection) {
+    const std::optional<std::map<std::string, std::string>> record = load_config().record(kLastWritten);
+    if (!record || !record->contains("collection") || !record->contains("digest")) return std::nullopt;
+    if (record->at("collection") != collection || record->at("digest").empty()) return std::nullopt;
+    return record->at("digest");
+}
+
+bool remember_written(const std::string& collection, const std::string& digest) {
+    return save_setting_record(kLastWritten, std::map<std::string, std::string>{{"collection", collection},
+                                                                                {"digest", digest}});
 }
 
 std::string default_traktor_dir(const std::string& documents) {

@@ -84,7 +84,8 @@ public:
     void show_backups();
     // Puts a backup back in the place of `collection`, after a question; with `allow_fewer` also
     // one that holds less than half its tracks.
-    void restore_from(const std::string& backup, const std::string& collection, bool allow_fewer = false);
+    // `allowed`: the restore as the DJ allowed it after a question (far fewer tracks, a roll-back).
+    void restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed = {});
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();
 
@@ -158,6 +159,8 @@ private:
     std::optional<std::string> checked_main_or_tell();
     // After an undo or a restore: the actions as they now stand, and the log's lines of it.
     void show_restored(const Restored& restored);
+    // Says that what quarnelle put in the collection's place could not be remembered.
+    void log_not_remembered();
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
     QString choose_file(const QString& title, ui::FileField* entry);

@@ -68,7 +68,13 @@ public:
     // A save with its digests can be swapped in.
     bool can_swap() const { return last_save_ && !last_save_->fixed.digest.empty(); }
     // A swap happened: the save is used up, and the swap is remembered beyond this run.
-    void swapped(const Swapped& swap);
+    // False when it could not be remembered (the settings file cannot be written).
+    bool swapped(const Swapped& swap);
+    // quarnelle put a file in the collection's place that holds `digest` (a swap, an undo, a
+    // restore): remembered for a later restore from either front end; false when it cannot be.
+    static bool written(const std::string& collection, const std::string& digest);
+    // What quarnelle last put in that collection's place, as remembered.
+    static std::optional<std::string> last_written(const std::string& collection);
     // The last swap, of this run or an earlier one, until it is undone.
     const std::optional<Swapped>& last_swap() const { return last_swap_; }
     bool can_undo() const { return last_swap_.has_value(); }

@@ -26,7 +26,9 @@ public:
     // Where the command stopped: at an input, reading the playlist file or the collection,
     // writing the output, finding nothing to remove, swapping a file in (cause() is then the
     // whole message as one line), or before a restore that would put back far fewer tracks
-    // (a question: the same restore may be asked for again, allowing it).
+    // (a question: the same restore may be asked for again, allowing it), before a restore that
+    // would roll back what changed since quarnelle last wrote the collection (the same), or
+    // before a restore to a collection that does not exist (the same).
     // unwritable_output: the output's folder refuses to be written; another place would do.
     enum class Stage {
         collection_input,
@@ -37,7 +39,9 @@ public:
         unwritable_output,
         nothing_removed,
         swap,
-        fewer_tracks
+        fewer_tracks,
+        rolls_back,
+        no_collection
     };
     CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
                    std::string cause, std::string log_line = {})

@@ -104,6 +104,20 @@ inline constexpr std::string_view kChangedSinceSwap =
 inline constexpr std::string_view kChangedWhileSwapping =
     "the collection changed while swapping (Traktor or a sync client wrote it): it holds what that program wrote, "
     "and nothing was replaced. Quit Traktor and any sync client, then preview, save and swap again.";
+inline constexpr std::string_view kRollsBackTitle = "Changed since";
+inline constexpr std::string_view kNoCollectionTitle = "No collection there";
+
+// kChangedWhileSwapping for a swap; for a restore ("restore") the same with its own next step.
+std::string changed_while_swapping(std::string_view action);
+
+// What putting `backup` back would roll back: tracks added, changed or removed since, and
+// playlists or other settings. `since_swap`: the backup was made before a swap of quarnelle's.
+std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
+                       size_t removed, bool elsewhere, bool since_swap);
+
+// Why a backup is not put back where no collection stands.
+std::string no_collection(std::string_view collection);
+
 inline constexpr std::string_view kStemFilesNote =
     "stem files (.stem.mp4) stay on disk as they are: Traktor may read stem data back from a stem file "
     "when it analyses or imports that file again";
@@ -139,8 +153,10 @@ std::string found_collection_line(std::string_view collection);
 // The log line of a window that starts with a swap of an earlier run that can still be undone.
 std::string last_swap_line(std::string_view collection, std::string_view backup);
 
-// The log lines after a swap; `undo` says how to undo it.
-std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo);
+// The log lines after a swap; `undo` says how to undo it. `atomic`: the files were exchanged in
+// one step (a line says so where they were not).
+std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo,
+                                       bool atomic = true);
 // The log lines after a backup was put back; `replaced_backup` is "" when there was no collection.
 std::vector<std::string> restored_lines(std::string_view collection, std::string_view backup,
                                         std::string_view replaced_backup);

@@ -22,8 +22,10 @@ namespace quarnelle {
 // The points where a swap or a restore can be made to fail in tests, each with the file it
 // concerns: a block of a copy about to be written and the copy written, synced and closed, not
 // yet compared (the copy), the backup just named (the backup), the replace about to happen and
-// just done (the collection).
-enum class SwapStep { copy_block, copy_written, backup_made, before_replace, after_replace };
+// just done (the collection), the last look at the collection right before a rename where no
+// exchange is made, and the exchange back of a collection written while swapping (the file
+// swapped out).
+enum class SwapStep { copy_block, copy_written, backup_made, before_replace, after_replace, last_look, exchange_back };
 
 struct SwapOptions {
     // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
@@ -41,6 +43,13 @@ struct SwapOptions {
     // A restore puts back a backup that holds less than half the tracks of the collection it
     // replaces (see restore_backup).
     bool allow_fewer_tracks = false;
+    // A restore rolls back what changed in the collection since quarnelle put a file there.
+    bool allow_rollback = false;
+    // A restore puts the backup where no collection stands.
+    bool allow_new_collection = false;
+    // The digest of what quarnelle last put in the collection's place (a swap, an undo, a
+    // restore), as a front end remembers it; nothing when it remembers none.
+    std::optional<std::string> last_written;
 };
 
 // True for the name of a program that may be Traktor: any name that holds "traktor" in any
@@ -58,6 +67,9 @@ struct Swapped {
     // collection still holds what the swap put there.
     std::string digest_before;
     std::string digest_after;
+    // The files were exchanged in one step; false where the volume cannot (FAT, exFAT, some
+    // network shares): the collection was replaced right after a last look at it.
+    bool atomic = true;
 };
 
 // Puts the fixed file of `saved` in the place of its collection. Stops with a CommandFailure
@@ -72,13 +84,20 @@ struct Restored {
     std::string collection;
     std::string backup;           // the backup that was put back; it stays
     std::string replaced_backup;  // the collection it replaced, backed up first; "" when there was none
+    std::string digest_after;     // the collection's digest afterwards: the backup's
 };
 
 // Puts the backup back in the place of `collection`, after backing up the collection as it is
 // now (a backup named for `reason`). The backup must read completely as a Traktor collection (an
 // NML document with its collection, not a playlist export) and not be empty; one with less than
 // half the tracks of the collection it replaces stops with stage fewer_tracks unless the options
-// allow it. Every refusal comes before anything is written. Stops otherwise as swap_in() does.
+// allow it. When it would roll back tracks added or changed since quarnelle put a file in the
+// collection's place (a backup quarnelle made before a swap over a collection that no longer
+// holds only what the swap left, or any backup over a collection that changed since
+// `last_written`), it stops with stage rolls_back unless the options allow it; where no
+// collection stands, with stage no_collection. Every refusal comes before anything is written,
+// and a restore that leaves the collection as it was leaves no backup of it. Stops otherwise as
+// swap_in() does.
 Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options = {},
                         BackupReason reason = BackupReason::restore);
 

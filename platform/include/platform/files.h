@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,8 +91,52 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
 // Exchanges the files `a` and `b` of one folder: afterwards `b` holds what stood at `a` and `a`
 // what stood at `b`, and at every moment `b` names a whole file (Linux renameat2 with
 // RENAME_EXCHANGE, macOS renamex_np with RENAME_SWAP, Windows ReplaceFileW). Fails with
-// std::errc::operation_not_supported where the system or the volume cannot.
-void exchange_files(const std::string& a, const std::string& b, std::error_code& error);
+// std::errc::operation_not_supported where the system or the volume cannot, and otherwise with
+// both files as they were, except as `b_went_to` tells.
+//
+// On Windows the exchange takes two steps: the file of `b` is moved aside under a name of its own,
+// then to `a`. Where the second step cannot be made, the exchange still counts as made and
+// `*b_went_to` names where the file of `b` stands instead of `a`. Where the system leaves nothing
+// at `b` and the file of `b` cannot be named `b` again, it fails with left_aside() and
+// `*b_went_to` names the file: the only copy of it. Elsewhere `*b_went_to` is `a` after an
+// exchange.
+void exchange_files(const std::string& a, const std::string& b, std::error_code& error,
+                    std::string* b_went_to = nullptr);
+
+#ifdef _WIN32
+// The two steps of a Windows exchange as tests stand in for them, each returning the system's
+// error code (0 for success) and leaving the files as the system would: ReplaceFileW(replaced,
+// replacement, aside), then MoveFileExW(from, to). Empty functions: the system's.
+struct ExchangeSteps {
+    std::function<unsigned long(const std::string& replaced, const std::string& replacement, const std::string& aside)>
+        replace;
+    std::function<unsigned long(const std::string& from, const std::string& to)> move;
+};
+void set_exchange_steps_for_tests(ExchangeSteps steps);
+#endif
+
+// The error of an exchange that left the file of `b` under another name and nothing at `b`.
+std::error_code left_aside();
+
+// The name the first step of a Windows exchange moves the file of `b` to, beside it.
+std::string aside_name(const std::string& b);
+// True for such a name.
+bool is_aside_name(std::string_view name);
+
+// What a file may be used for beside its bytes: its permission bits, owner and group on POSIX
+// (the mode of stat()), the read-only attribute on Windows.
+struct FileRights {
+    uint32_t mode = 0;
+    int64_t owner = -1;
+    int64_t group = -1;
+    bool read_only = false;  // nobody, not even its owner, may write it
+    bool operator==(const FileRights&) const = default;
+};
+// The rights of the file at `path`, symbolic links followed; nothing when it cannot be told.
+std::optional<FileRights> file_rights(const std::string& path);
+// Gives the file at `path` those rights: the permission bits, and the owner and group where this
+// process may set them (as root, or a group of its own); the read-only attribute on Windows.
+void set_file_rights(const std::string& path, const FileRights& rights, std::error_code& error);
 
 // The file that the symbolic link `path` leads to in the end, through every link on the way, as
 // a full path; nothing when `path` is no symbolic link or leads nowhere.

@@ -60,15 +60,22 @@ std::string config_file();
 // byte-order mark counts as invalid) or not an object.
 Settings load_config();
 
-// Replaces the settings file with `data` in its one-line form; failures are ignored.
-void save_config(const Settings& data);
+// Replaces the settings file with `data` in its one-line form; false when it cannot be written.
+bool save_config(const Settings& data);
 
 // Sets one key in the settings file and keeps the others as they are ("last_folder",
 // "keep_format"); failures are ignored.
 void save_setting_text(std::string_view key, std::string_view text);
 void save_setting_flag(std::string_view key, bool flag);
-// The same for a record; nothing for `value` removes the key.
-void save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value);
+// The same for a record; nothing for `value` removes the key. False when it cannot be saved.
+bool save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value);
+
+// What quarnelle last put in a collection's place (a swap, an undo, a restore, from the window or
+// the companion): the digest of what the collection then held, while the last one was this
+// collection; nothing otherwise.
+std::optional<std::string> last_written_digest(const std::string& collection);
+// Remembers it; false when it cannot be saved.
+bool remember_written(const std::string& collection, const std::string& digest);
 
 // The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
 // (~/Documents, or Windows' known folder), else the home folder.
