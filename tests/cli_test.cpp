@@ -23,6 +23,18 @@ namespace {
 
 using CliRun = testing::ProgramRun;
 
+// The companion remembers what it last put in a collection's place in the settings: every run of
+// these tests has a home of its own, which goes with the test program.
+class ScratchHome : public ::testing::Environment {
+public:
+    void SetUp() override { testing::set_env(testing::kHomeVariable, home_.path().string()); }
+
+private:
+    testing::TempDir home_;
+};
+[[maybe_unused]] const ::testing::Environment* const kScratchHome =
+    ::testing::AddGlobalTestEnvironment(new ScratchHome);
+
 // Runs the real quarnelle-cli program.
 CliRun cli(const testing::TempDir& dir, const std::vector<std::string>& args) {
     std::vector<std::string> argv{QUARNELLE_CLI};
@@ -275,7 +287,9 @@ TEST(CliSwap, FixSwapInAndRestore) {
     // The backup's folder names the collection.
     CliRun restored = cli(dir, {"restore", backup});
     ASSERT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out.substr(0, restored.out.find('\n')), "put back: " + collection + " holds the backup " + backup);
+    EXPECT_TRUE(restored.out.starts_with("collection: " + collection + "\nput back: " + collection +
+                                         " holds the backup " + backup + "\n"))
+        << restored.out;
     EXPECT_EQ(testing::read_file(collection), original);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.file("Traktor/Backup/Collection")),
                             std::filesystem::directory_iterator()),
@@ -288,7 +302,9 @@ TEST(CliSwap, FixSwapInAndRestore) {
     // The undo line names the collection too, for a collection of another name.
     const size_t undo = text.out.find("\nto undo: quarnelle-cli restore \"");
     ASSERT_NE(undo, std::string::npos);
-    EXPECT_NE(text.out.find("_quarnelle-before-swap.nml\" \"" + collection + "\"\n", undo), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("_quarnelle-before-swap.nml\" \"" + collection + "\" (once Traktor has saved", undo),
+              std::string::npos)
+        << text.out;
     EXPECT_TRUE(text.out.ends_with("when it analyses or imports that file again\n")) << text.out;
 
     // The backups, newest first, with what quarnelle made them before and their tracks.
@@ -335,6 +351,33 @@ TEST(CliSwap, FixSwapInAndRestore) {
     CliRun nowhere = cli(dir, {"restore", dir.file("p.nml")});
     EXPECT_EQ(nowhere.status, 1);
     EXPECT_NE(nowhere.err.find("not in a Backup/Collection folder"), std::string::npos) << nowhere.err;
+
+    // The way back after a swap that Traktor's save followed: the restore asks first (--force),
+    // because the track Traktor added would be in no collection afterwards.
+    testing::write_file(collection, original);
+    CliRun again = cli(dir, {"fix", collection, dir.file("p.nml"), "--swap-in", "--json"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    const std::string before_swap = nlohmann::json::parse(again.out)["swapped_in"]["backup"];
+    std::string saved_by_traktor = testing::read_file(collection);
+    saved_by_traktor.insert(saved_by_traktor.find("</COLLECTION>"),
+                            "<ENTRY TITLE=\"New\"><LOCATION DIR=\"/:\" FILE=\"new.mp3\" VOLUME=\"C:\"/></ENTRY>");
+    testing::write_file(collection, saved_by_traktor);
+    const size_t backups_before = nlohmann::json::parse(cli(dir, {"backups", collection, "--json"}).out)["backups"].size();
+    CliRun rolls_back = cli(dir, {"restore", before_swap, collection});
+    EXPECT_EQ(rolls_back.status, 1);
+    EXPECT_NE(rolls_back.err.find("would roll back 1 track added"), std::string::npos) << rolls_back.err;
+    EXPECT_TRUE(rolls_back.err.ends_with("Add --force to roll that back.\n")) << rolls_back.err;
+    EXPECT_EQ(testing::read_file(collection), saved_by_traktor);
+    EXPECT_EQ(nlohmann::json::parse(cli(dir, {"backups", collection, "--json"}).out)["backups"].size(), backups_before);
+    EXPECT_EQ(cli(dir, {"restore", before_swap, collection, "--force"}).status, 0);
+    EXPECT_EQ(testing::read_file(collection), testing::read_file(before_swap));
+
+    // No success for nothing: a collection path that names no file.
+    CliRun typo = cli(dir, {"restore", before_swap, dir.file("Traktor/colection.nml")});
+    EXPECT_EQ(typo.status, 1);
+    EXPECT_NE(typo.err.find("there is no collection "), std::string::npos) << typo.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
+
 }
 
 #ifndef _WIN32

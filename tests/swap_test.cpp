@@ -243,8 +243,8 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
     const auto replace_fails = [](SwapStep step, const std::string&) {
         if (step == SwapStep::before_replace) throw std::system_error(std::make_error_code(std::errc::permission_denied));
     };
-    const auto reads_back_wrong = [](SwapStep step, const std::string& path) {
-        if (step == SwapStep::after_replace) testing::write_file(path, "<NML>cut short");
+    const auto fails_after_replace = [](SwapStep step, const std::string&) {
+        if (step == SwapStep::after_replace) throw std::system_error(std::make_error_code(std::errc::io_error));
     };
     // A copy that does not read back as the collection (a failing disk, a sync client) is no backup.
     const auto copy_differs = [](SwapStep step, const std::string& path) {
@@ -257,7 +257,7 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
          nullptr, "Backup failed", false, false},
         {"the disk is full during the backup", nullptr, disk_full, "Backup failed", false, false},
         {"the replace fails", nullptr, replace_fails, "Swap failed", true, false},
-        {"the result reads back wrong", nullptr, reads_back_wrong, "Swap failed", true, true},
+        {"a step after the replace fails", nullptr, fails_after_replace, "Swap failed", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -283,14 +283,14 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
 }
 
 TEST_F(Swap, WhenEvenThePutBackFailsItSaysWhereTheBackupIs) {
-    options.fault = [&](SwapStep step, const std::string& path) {
+    options.fault = [&](SwapStep step, const std::string&) {
         if (step != SwapStep::after_replace) return;
-        testing::write_file(path, "<NML>cut short");
         // Both copies of the collection as it was: the one swapped out, and the backup.
         for (const std::string& name : names_in(dir.file("Traktor"))) {
             if (platform::is_temp_file_name(name)) fs::remove(dir.file("Traktor/" + name));
         }
         fs::remove(backup_at(1765728309));
+        throw std::runtime_error("the step after the replace failed");
     };
     const auto stop = stop_of([&] { swap_in(saved, options); });
     ASSERT_TRUE(stop);
@@ -307,14 +307,16 @@ TEST_F(Swap, RestoreChecksAndPutsBackTheCollectionItReplacedOnAFault) {
     EXPECT_FALSE(fs::exists(backup_at(1765728400, BackupReason::restore)));
 
     options.running_programs = nullptr;  // the system's list: no Traktor here
-    options.fault = [](SwapStep step, const std::string& path) {
-        if (step == SwapStep::after_replace) testing::write_file(path, "garbage");
+    options.fault = [](SwapStep step, const std::string&) {
+        if (step == SwapStep::after_replace) throw std::runtime_error("the step after the replace failed");
     };
     const auto stop = stop_of([&] { restore_backup(swapped.backup, collection, options); });
     ASSERT_TRUE(stop);
     EXPECT_EQ(stop->first, "Undo failed");
     EXPECT_EQ(testing::read_file(collection), fixed);
-    EXPECT_EQ(testing::read_file(backup_at(1765728400, BackupReason::restore)), fixed);
+    // A restore that leaves the collection as it was leaves no backup of it behind.
+    EXPECT_FALSE(fs::exists(backup_at(1765728400, BackupReason::restore)));
+    EXPECT_EQ(stop->second.find("backup stays"), std::string::npos) << stop->second;
     EXPECT_EQ(testing::read_file(swapped.backup), original);
     expect_no_temporary_files();
 
@@ -359,7 +361,9 @@ TEST(SwapRaces, AFileAnotherProgramPutInPlaceIsNeverOverwritten) {
         const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->first, "Swap failed");
-        EXPECT_NE(stop->second.find("another program put a file in its place"), std::string::npos) << stop->second;
+        EXPECT_NE(stop->second.find("another program wrote the collection or put a file in its place"),
+                  std::string::npos)
+            << stop->second;
         EXPECT_NE(stop->second.find("copy the backup " + f.backup_at(1765728309)), std::string::npos) << stop->second;
         EXPECT_EQ(testing::read_file(f.collection), "<NML>the sync client's</NML>");
         EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
@@ -510,9 +514,18 @@ TEST_F(Swap, ACancelDuringASwapOrAnUndoChangesNothing) {
     expect_no_temporary_files();
 }
 
-TEST_F(Swap, RestoreWithTheCollectionGonePutsTheBackupInPlace) {
+TEST_F(Swap, RestoreWithTheCollectionGonePutsTheBackupInPlaceOnlyWhenAllowed) {
     const Swapped swapped = swap_in(saved, options);
     fs::remove(collection);
+    // A path that names nothing (a typo) is no success: nothing is made unless allowed.
+    try {
+        restore_backup(swapped.backup, dir.file("Traktor/colection.nml"), options);
+        ADD_FAILURE() << "restored into nothing";
+    } catch (const CommandFailure& f) {
+        EXPECT_EQ(f.stage(), CommandFailure::Stage::no_collection);
+    }
+    EXPECT_FALSE(fs::exists(dir.file("Traktor/colection.nml")));
+    options.allow_new_collection = true;
     const Restored restored = restore_backup(swapped.backup, collection, options);
     EXPECT_EQ(testing::read_file(collection), original);
     EXPECT_EQ(restored.replaced_backup, "");
@@ -552,6 +565,206 @@ TEST_F(Swap, BackupsAreListedNewestFirstAndOnlyQuarnellesCanBeDeleted) {
 #ifndef _WIN32
 // DJs keep the collection in a synced folder and link it into Traktor's: the swap and the undo
 // replace the file the link leads to, in its own folder, and the link stays a link.
+// ---- Nothing put back over a write that is not ours ---------------------------------------------
+
+// After the replace, the collection goes back as it was only while it holds the bytes quarnelle put
+// there: a write of another program into it (in place, the same file), or a file it put in its
+// place, stays as it is and is named.
+TEST(SwapRaces, AWriteIntoTheNewCollectionIsNeverUndone) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& collection)> write;
+    };
+    const Case cases[] = {
+        {"written in place", [](const std::string& c) { testing::append_file(c, "<!-- Traktor's -->"); }},
+        {"a file put in its place",
+         [](const std::string& c) {
+             testing::write_file(c + ".sync", "<NML>the sync client's</NML>");
+             fs::rename(c + ".sync", c);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (bool exchange : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (exchange ? ", exchanging" : ", renaming"));
+            SavedFolder f;
+            f.options.exchange = exchange;
+            std::string written;
+            f.options.fault = [&](SwapStep step, const std::string& path) {
+                if (step != SwapStep::after_replace) return;
+                c.write(path);
+                written = testing::read_file(path);
+                throw std::runtime_error("the step after the replace failed");
+            };
+            const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+            ASSERT_TRUE(stop);
+            EXPECT_NE(stop->second.find("left as it is"), std::string::npos) << stop->second;
+            EXPECT_EQ(testing::read_file(f.collection), written);
+            EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+        }
+    }
+}
+
+// A write that came in while swapping is in the file swapped out alone: when it cannot be exchanged
+// back, that file stays under a name no cleanup takes, and the message names it.
+TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
+    SavedFolder f;
+    const std::string written = f.original + "<!-- imported while swapping -->";
+    f.options.fault = [&](SwapStep step, const std::string& path) {
+        if (step == SwapStep::before_replace) testing::write_file(path, written);
+        if (step == SwapStep::exchange_back) throw std::system_error(std::make_error_code(std::errc::io_error));
+    };
+    const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+    ASSERT_TRUE(stop);
+    const platform::LocalTime t = platform::local_time(1765728309);
+    char moment[32];
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    const std::string kept = f.collection + " (kept " + moment + ").nml";
+    EXPECT_NE(stop->second.find("kept in " + kept), std::string::npos) << stop->second;
+    EXPECT_EQ(testing::read_file(kept), written);
+    EXPECT_EQ(testing::read_file(f.collection), f.fixed);
+    EXPECT_EQ(platform::remove_abandoned_temp_files(f.dir.file("Traktor")), 0u);
+    EXPECT_TRUE(fs::exists(kept));
+}
+
+// Where no exchange is made, a write after the whole reading of the collection is still seen by
+// the last look right before the rename.
+TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
+    for (const char* write : {"appended", "same size"}) {
+        SCOPED_TRACE(write);
+        SavedFolder f;
+        f.options.exchange = false;
+        std::string written;
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step != SwapStep::last_look) return;
+            written = f.original;
+            if (std::string_view(write) == "appended") {
+                written += "<!-- Traktor's -->";
+            } else {
+                written[written.size() - 3] = 'X';
+            }
+            testing::write_file(path, written);
+            testing::set_modification_time(path, 0);
+        };
+        EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
+                  std::make_pair(std::string("Collection changed"), std::string(messages::kChangedWhileSwapping)));
+        EXPECT_EQ(testing::read_file(f.collection), written);
+        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+    }
+}
+
+// ---- One way back ---------------------------------------------------------------------------------
+
+// Restoring quarnelle's before-swap backup over a collection Traktor saved since would throw away
+// what Traktor added: that is asked first (stage rolls_back), and nothing is written before.
+// Restoring any backup over a collection that changed since quarnelle last wrote it, the same.
+TEST(OneWayBack, ARestoreThatRollsBackTraktorsWorkIsAskedFirst) {
+    const std::string added_track =
+        "<ENTRY TITLE=\"New\"><LOCATION DIR=\"/:Users/:dj/:\" FILE=\"new.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY>\n";
+    struct Case {
+        const char* what;
+        std::function<void(SavedFolder&, const Swapped&)> after_swap;
+        bool own_backup;  // the swap's backup, else one of Traktor's
+        bool last_written;
+        bool asked;
+    };
+    auto add_track = [&](SavedFolder& f, const Swapped&) {
+        std::string c = testing::read_file(f.collection);
+        c.insert(c.find("</COLLECTION>"), added_track);
+        testing::write_file(f.collection, c);
+    };
+    const Case cases[] = {
+        {"nothing changed since the swap", nullptr, true, false, false},
+        {"Traktor added a track", add_track, true, false, true},
+        {"Traktor added a track, remembered", add_track, true, true, true},
+        {"Traktor wrote the same tracks again",
+         [](SavedFolder& f, const Swapped&) {
+             std::string c = testing::read_file(f.collection);
+             testing::write_file(f.collection, std::regex_replace(c, std::regex("\n"), "\n  "));
+         },
+         true, false, false},
+        {"Traktor's backup, nothing changed since", nullptr, false, true, false},
+        {"Traktor's backup, Traktor added a track", add_track, false, true, true},
+        {"Traktor's backup, nothing remembered", add_track, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFolder f;
+        const Swapped swapped = swap_in(f.saved, f.options);
+        std::string backup = swapped.backup;
+        if (!c.own_backup) {
+            backup = backup_folder_of(f.collection) + "/collection_2025y01m01d_10h00m00s.nml";
+            testing::write_file(backup, f.original);
+        }
+        if (c.after_swap) c.after_swap(f, swapped);
+        if (c.last_written) f.options.last_written = swapped.digest_after;
+        f.options.now = [] { return int64_t{1765728400}; };
+        const std::string before = testing::read_file(f.collection);
+        std::optional<CommandFailure> stop;
+        try {
+            restore_backup(backup, f.collection, f.options);
+        } catch (const CommandFailure& e) {
+            stop = e;
+        }
+        EXPECT_EQ(stop.has_value(), c.asked) << (stop ? stop->what() : "");
+        if (!c.asked) continue;
+        EXPECT_EQ(stop->stage(), CommandFailure::Stage::rolls_back);
+        EXPECT_NE(stop->cause().find("1 track added"), std::string::npos) << stop->cause();
+        EXPECT_EQ(testing::read_file(f.collection), before);
+        EXPECT_FALSE(fs::exists(f.backup_at(1765728400, BackupReason::restore)));
+        f.options.allow_rollback = true;
+        restore_backup(backup, f.collection, f.options);
+        EXPECT_EQ(testing::read_file(f.collection), f.original);
+        EXPECT_EQ(testing::read_file(f.backup_at(1765728400, BackupReason::restore)), before);
+    }
+}
+
+// The rights of the collection go with the file that takes its place: the DJ's private or
+// read-only collection stays so, and under sudo the collection stays the DJ's.
+TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the read-only attribute is in SwapWindows";
+#else
+    struct Case {
+        const char* what;
+        mode_t mode;
+        bool other_owner;  // owned by another user, as a collection of the DJ's under sudo
+    };
+    const Case cases[] = {{"private", 0600, false}, {"read-only", 0444, false}, {"group-readable", 0640, false},
+                          {"the DJ's, swapped by root", 0644, true}};
+    for (const Case& c : cases) {
+        for (bool exchange : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (exchange ? ", exchanging" : ", renaming"));
+            if (c.other_owner && ::geteuid() != 0) continue;
+            SavedFolder f;
+            f.options.exchange = exchange;
+            ASSERT_EQ(::chmod(f.collection.c_str(), c.mode), 0);
+            if (c.other_owner) {
+                ASSERT_EQ(::chown(f.collection.c_str(), 4321, 4321), 0);
+            }
+            f.save();
+            const Swapped swapped = swap_in(f.saved, f.options);
+            struct stat st {};
+            ASSERT_EQ(::stat(f.collection.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+            EXPECT_EQ(testing::read_file(f.collection), f.fixed);
+            if (c.other_owner) {
+                EXPECT_EQ(st.st_uid, 4321u);
+                EXPECT_EQ(st.st_gid, 4321u);
+            }
+            // And a backup put back, the same.
+            f.options.now = [] { return int64_t{1765728400}; };
+            undo_swap(swapped, f.options);
+            ASSERT_EQ(::stat(f.collection.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.mode);
+            if (c.other_owner) {
+                EXPECT_EQ(st.st_uid, 4321u);
+            }
+        }
+    }
+#endif
+}
+
 TEST(SwapLinks, TheLinkStaysAndTheFileItLeadsToIsReplaced) {
     testing::TempDir dir;
     fs::create_directories(dir.file("Sync"));

@@ -113,6 +113,12 @@ private:
     std::optional<int64_t> mtime_;
 };
 
+// Appends `bytes` to a file in place: the same file, as a program that writes into it.
+inline void append_file(const std::string& path, std::string_view bytes) {
+    std::ofstream out(std::filesystem::path(path), std::ios::binary | std::ios::app);
+    out << bytes;
+}
+
 // Sets an environment variable of this process.
 inline void set_env(const char* name, const std::string& value) {
 #ifdef _WIN32
