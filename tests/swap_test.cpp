@@ -562,9 +562,6 @@ TEST_F(Swap, BackupsAreListedNewestFirstAndOnlyQuarnellesCanBeDeleted) {
     EXPECT_FALSE(fs::exists(swapped.backup));
 }
 
-#ifndef _WIN32
-// DJs keep the collection in a synced folder and link it into Traktor's: the swap and the undo
-// replace the file the link leads to, in its own folder, and the link stays a link.
 // ---- Nothing put back over a write that is not ours ---------------------------------------------
 
 // After the replace, the collection goes back as it was only while it holds the bytes quarnelle put
@@ -764,6 +761,84 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
     }
 #endif
 }
+
+#ifdef _WIN32
+// Every outcome of ReplaceFileW, the first step of a Windows exchange, made by a stand-in that
+// leaves the files as the system documents for that code, and a second step that another program
+// holds: the collection is never lost, the message says the true state, and a file that is the
+// only copy of the collection is never removed.
+TEST(SwapWindows, EveryOutcomeOfTheReplaceIsTheTrueState) {
+    struct Case {
+        const char* what;
+        unsigned long replace_code;  // what the stand-in returns; 0 runs the system's ReplaceFileW
+        bool moved_aside;            // the stand-in moves the collection to the aside name first
+        bool move_back_fails;        // every later move fails: another program holds the file
+        const char* expect;          // "swapped", "as it was", "aside"
+    };
+    const Case cases[] = {
+        {"ERROR_UNABLE_TO_REMOVE_REPLACED", 1175, false, false, "as it was"},
+        {"ERROR_UNABLE_TO_MOVE_REPLACEMENT", 1176, false, false, "as it was"},
+        {"ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, the name given back", 1177, true, false, "as it was"},
+        {"ERROR_UNABLE_TO_MOVE_REPLACEMENT_2, the name not given back", 1177, true, true, "aside"},
+        {"success, the second step held", 0, false, true, "swapped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFolder f;
+        platform::ExchangeSteps steps;
+        if (c.replace_code != 0) {
+            steps.replace = [&](const std::string& replaced, const std::string&, const std::string& aside) {
+                if (c.moved_aside) fs::rename(replaced, aside);
+                return c.replace_code;
+            };
+        }
+        if (c.move_back_fails) {
+            steps.move = [](const std::string&, const std::string&) { return 32ul; };  // ERROR_SHARING_VIOLATION
+        }
+        platform::set_exchange_steps_for_tests(steps);
+        const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+        platform::set_exchange_steps_for_tests({});
+        const std::string aside = platform::aside_name(f.collection);
+        if (std::string_view(c.expect) == "swapped") {
+            EXPECT_FALSE(stop) << stop->second;
+            EXPECT_EQ(testing::read_file(f.collection), f.fixed);
+            EXPECT_FALSE(fs::exists(aside));  // it held what the backup holds
+        } else if (std::string_view(c.expect) == "as it was") {
+            ASSERT_TRUE(stop);
+            EXPECT_NE(stop->second.find("the collection is as it was"), std::string::npos) << stop->second;
+            EXPECT_EQ(testing::read_file(f.collection), f.original);
+            EXPECT_FALSE(fs::exists(aside));
+        } else {
+            ASSERT_TRUE(stop);
+            EXPECT_NE(stop->second.find("rename " + aside + " to " + f.collection), std::string::npos) << stop->second;
+            EXPECT_FALSE(fs::exists(f.collection));
+            EXPECT_EQ(testing::read_file(aside), f.original);
+            // The only copy of the collection is nobody's leftover: a later swap leaves it, and says so.
+            platform::remove_abandoned_temp_files(f.dir.file("Traktor"));
+            EXPECT_TRUE(fs::exists(aside));
+        }
+        EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+    }
+}
+
+// A read-only collection is swapped and stays read-only, as on the other systems.
+TEST(SwapWindows, AReadOnlyCollectionStaysReadOnly) {
+    for (bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchanging" : "renaming");
+        SavedFolder f;
+        f.options.exchange = exchange;
+        fs::permissions(f.collection, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        f.save();
+        swap_in(f.saved, f.options);
+        EXPECT_EQ(testing::read_file(f.collection), f.fixed);
+        EXPECT_EQ(platform::file_rights(f.collection)->read_only, true);
+        fs::permissions(f.collection, fs::perms::owner_write, fs::perm_options::add);
+    }
+}
+#endif
+
+#ifndef _WIN32
 
 TEST(SwapLinks, TheLinkStaysAndTheFileItLeadsToIsReplaced) {
     testing::TempDir dir;
