@@ -291,7 +291,8 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
         if (!keep.empty()) result["kept_by_choice"] = run.kept;
         if (swap) {
             const Swapped swapped = swap_in_place();
-            result["swapped_in"] = {{"collection", swapped.collection}, {"backup", swapped.backup}};
+            result["swapped_in"] = {
+                {"collection", swapped.collection}, {"backup", swapped.backup}, {"atomic", swapped.atomic}};
         }
         out << dump(result) << "\n";
         return;

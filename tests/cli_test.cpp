@@ -372,6 +372,25 @@ TEST(CliSwap, FixSwapInAndRestore) {
     EXPECT_EQ(cli(dir, {"restore", before_swap, collection, "--force"}).status, 0);
     EXPECT_EQ(testing::read_file(collection), testing::read_file(before_swap));
 
+    // A backup named from the collection's folder: the collection is found from the full path.
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(dir.file("Traktor"));
+    const std::string relative = std::filesystem::relative(before_swap, dir.file("Traktor")).generic_string();
+    CliRun from_folder = cli_in_process({"restore", relative, "--force"});
+    std::filesystem::current_path(working);
+    EXPECT_EQ(from_folder.status, 0) << from_folder.err;
+    EXPECT_TRUE(from_folder.out.starts_with("collection: ")) << from_folder.out;
+
+    // What cannot be remembered is said: a home where no settings can be written.
+    const std::string home = std::getenv(testing::kHomeVariable);
+    testing::write_file(dir.file("a file"), "");
+    testing::set_env(testing::kHomeVariable, dir.file("a file"));
+    CliRun unremembered = cli(dir, {"restore", before_swap, collection, "--force"});
+    testing::set_env(testing::kHomeVariable, home);
+    EXPECT_EQ(unremembered.status, 0) << unremembered.err;
+    EXPECT_NE(unremembered.err.find("cannot be written, so a later restore cannot tell"), std::string::npos)
+        << unremembered.err;
+
     // No success for nothing: a collection path that names no file.
     CliRun typo = cli(dir, {"restore", before_swap, dir.file("Traktor/colection.nml")});
     EXPECT_EQ(typo.status, 1);

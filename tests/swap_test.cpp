@@ -484,6 +484,56 @@ TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
     EXPECT_EQ(testing::read_file(restored.replaced_backup), f.original);
 }
 
+// Each stop says the real state and one next step: a folder given as the collection, a collection
+// removed while swapping, a restore that met a write while putting the backup back; and a list of
+// the backups cleans up what a killed swap left.
+TEST(SwapMessages, SayTheRealState) {
+    {
+        SavedFolder f;
+        const std::string folder = f.dir.file("Traktor/Backup");
+        fs::create_directories(folder);
+        const auto stop = stop_of([&] { restore_backup(f.collection, folder, f.options); });
+        ASSERT_TRUE(stop);
+        EXPECT_NE(stop->second.find(folder + " is a folder, not a collection file"), std::string::npos) << stop->second;
+    }
+    for (bool exchange : {true, false}) {
+        SCOPED_TRACE(exchange ? "exchanging" : "renaming");
+        SavedFolder f;
+        f.options.exchange = exchange;
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step != SwapStep::before_replace) return;
+            fs::remove(path);
+            throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
+        };
+        const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+        ASSERT_TRUE(stop);
+        EXPECT_NE(stop->second.find("the collection is gone: another program removed it meanwhile"), std::string::npos)
+            << stop->second;
+        EXPECT_EQ(stop->second.find("as it was"), std::string::npos) << stop->second;
+        EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+    }
+    {
+        SavedFolder f;
+        const Swapped swapped = swap_in(f.saved, f.options);
+        f.options.now = [] { return int64_t{1765728400}; };
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step == SwapStep::before_replace) testing::append_file(path, "<!-- Traktor's -->");
+        };
+        const auto stop = stop_of([&] { undo_swap(swapped, f.options); });
+        ASSERT_TRUE(stop);
+        EXPECT_EQ(stop->second, messages::changed_while_swapping("restore"));
+        EXPECT_EQ(stop->second.find("swap again"), std::string::npos);
+    }
+    {
+        SavedFolder f;
+        const std::string left = f.dir.file("Traktor/.collection.nml.quarnelle-abcdef.tmp");
+        testing::write_file(left, "a killed swap's copy");
+        testing::set_modification_time(left, 10);
+        list_backups(f.collection);
+        EXPECT_FALSE(fs::exists(left));
+    }
+}
+
 // A cancel during a swap or an undo, before the replace: nothing replaced, no half-written file
 // left, the collection as it was.
 TEST_F(Swap, ACancelDuringASwapOrAnUndoChangesNothing) {
