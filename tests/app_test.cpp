@@ -1363,6 +1363,34 @@ TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     EXPECT_FALSE(button("undo_swap")->isEnabled());
 }
 
+// Putting the swap's backup back after Traktor saved a new track asks first: the track would be
+// in no collection afterwards.
+TEST_F(Window, ARestoreThatRollsBackTraktorsWorkAsksFirst) {
+    const std::string original = testing::read_file(main);
+    swap_examples();
+    std::string saved_by_traktor = testing::read_file(main);
+    saved_by_traktor.insert(saved_by_traktor.find("</COLLECTION>"),
+                            "<ENTRY TITLE=\"New\"><LOCATION DIR=\"/:\" FILE=\"new.mp3\" VOLUME=\"C:\"/></ENTRY>");
+    testing::write_file(main, saved_by_traktor);
+
+    click(button("backups"));
+    auto* window = app->findChild<BackupsWindow*>();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QTreeWidget*>("backup_list");
+    list->setCurrentItem(list->topLevelItem(0));
+    auto* restore = window->findChild<QPushButton*>("restore_backup");
+    for (int answer : {1, 0}) {
+        questions = {};
+        questions.answers = {0, answer};
+        restore->click();
+        settle();
+        ASSERT_EQ(questions.asked.size(), 2u);
+        EXPECT_EQ(questions.asked[1].title, "Changed since");
+        EXPECT_TRUE(questions.asked[1].text.contains("1 track added")) << questions.asked[1].text.toStdString();
+        EXPECT_EQ(testing::read_file(main), answer == 0 ? original : saved_by_traktor);
+    }
+}
+
 TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     const std::string original = testing::read_file(main);
     swap_examples();
