@@ -123,8 +123,23 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
 std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
                     const SwapOptions& options, BackupReason reason) {
     try {
+        // The backups, and the folders made for them, are the collection's owner's: run with sudo,
+        // Traktor (the DJ) still writes its own backups there and can remove quarnelle's.
+        const std::optional<platform::FileRights> rights = platform::file_rights(file);
+        const std::string backup_root = folder.substr(0, platform::last_separator(folder));
+        const bool new_root = !platform::is_directory(backup_root);
+        const bool new_folder = !platform::is_directory(folder);
         if (!platform::create_folders(folder)) {
             throw std::runtime_error("cannot create the folder '" + folder + "'");
+        }
+        for (const auto& [made, path] : {std::pair{new_root, backup_root}, std::pair{new_folder, folder}}) {
+            const std::optional<platform::FileRights> own = platform::file_rights(path);
+            if (!made || !rights || !own) continue;
+            platform::FileRights given = *own;
+            given.owner = rights->owner;
+            given.group = rights->group;
+            std::error_code ignored;
+            platform::set_file_rights(path, given, ignored);
         }
         platform::remove_abandoned_temp_files(folder);
         const int64_t start = options.now ? options.now() : clock_seconds();
@@ -133,6 +148,15 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             return folder + separator + backup_name(platform::local_time(when), reason);
         };
         platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
+        if (rights) {
+            // As private as the collection; never read-only on Windows, where that keeps a file
+            // from being removed.
+            platform::FileRights given = *rights;
+            given.read_only = false;
+            std::error_code error;
+            platform::set_file_rights(temp.path(), given, error);
+            if (error) throw std::system_error(error, "cannot give the backup the rights of the collection");
+        }
         for (int64_t when = start;; ++when) {
             const std::string path = named(when);
             std::error_code error;

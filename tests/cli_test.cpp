@@ -556,8 +556,15 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
     testing::write_file(main, original);
 #ifndef _WIN32
     std::filesystem::create_directories(dir.file("ro"));
+    testing::write_file(dir.file("ro/collection.nml"), original);
     testing::ReadOnlyFolder read_only(dir.file("ro"));
     if (!read_only.made) return;
+    // A swap cannot go with --output: the advice is the one that can be followed.
+    CliRun no_swap = cli(dir, {"fix", dir.file("ro/collection.nml"), playlist, "--swap-in"});
+    EXPECT_EQ(no_swap.status, 1);
+    EXPECT_TRUE(no_swap.err.ends_with("make it writable, or leave out --swap-in and choose another place with "
+                                      "--output\n"))
+        << no_swap.err;
     CliRun refused = cli(dir, {"fix", main, playlist, "--output", dir.file("ro/out.nml")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.err.starts_with("cannot write " + dir.file("ro/out.nml") + ": its folder cannot be written ("))

@@ -791,10 +791,23 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
             }
             f.save();
             const Swapped swapped = swap_in(f.saved, f.options);
+            EXPECT_EQ(swapped.atomic, exchange);
             struct stat st {};
             ASSERT_EQ(::stat(f.collection.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, c.mode);
             EXPECT_EQ(testing::read_file(f.collection), f.fixed);
+            // The backup, and the folders made for it, as the collection.
+            for (const std::string& path : {swapped.backup, backup_folder_of(f.collection),
+                                            f.dir.file("Traktor/Backup")}) {
+                struct stat backup {};
+                ASSERT_EQ(::stat(path.c_str(), &backup), 0);
+                if (path == swapped.backup) {
+                    EXPECT_EQ(backup.st_mode & 07777, c.mode) << path;
+                }
+                if (c.other_owner) {
+                    EXPECT_EQ(backup.st_uid, 4321u) << path;
+                }
+            }
             if (c.other_owner) {
                 EXPECT_EQ(st.st_uid, 4321u);
                 EXPECT_EQ(st.st_gid, 4321u);
