@@ -35,6 +35,7 @@ void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const 
                                                                : QMessageBox::Critical;
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     ui::style_box(&box);
+    ui::fit_box_buttons(&box);
     box.exec();
 }
 
@@ -62,6 +63,7 @@ int QtDialogs::question(QWidget* parent, const QString& title, const QString& te
     }
     if (default_answer >= 0 && default_answer < answers.size()) box.setDefaultButton(buttons[static_cast<size_t>(default_answer)]);
     if (!buttons.empty()) box.setEscapeButton(buttons.back());
+    ui::fit_box_buttons(&box);
     box.exec();
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (box.clickedButton() == buttons[i]) return static_cast<int>(i);

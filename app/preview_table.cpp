@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -74,6 +75,21 @@ void PreviewTable::fit_columns() {
         if (model->column(c) == PreviewModel::Column::title) setColumnWidth(c, std::max(130, flexible * 35 / 100));
         if (model->column(c) == PreviewModel::Column::artist) setColumnWidth(c, std::max(110, flexible / 4));
     }
+}
+
+void PreviewTable::keyPressEvent(QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !current.isValid()) {
+        return QTreeView::keyPressEvent(event);
+    }
+    for (int c = 0; c < model()->columnCount(); ++c) {
+        const QModelIndex cell = model()->index(current.row(), c);
+        if (!(model()->flags(cell) & Qt::ItemIsUserCheckable)) continue;
+        const bool checked = cell.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        model()->setData(cell, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        return event->accept();
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 void PreviewTable::resizeEvent(QResizeEvent* event) {

@@ -1363,6 +1363,40 @@ TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     EXPECT_FALSE(button("undo_swap")->isEnabled());
 }
 
+// Space ticks or unticks the current row of the right table however it became current: clicked
+// on any cell, moved to with the arrow keys, reached again after Tab went elsewhere, or after a
+// new preview.
+TEST_F(Window, SpaceTogglesTheCurrentRowHoweverItBecameCurrent) {
+    preview(main, playlist);
+    QTreeView* right = table("tree_right");
+    auto cell = [&](int row, int column) {
+        return right->visualRect(right->model()->index(row, column)).center();
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> reach;
+        size_t kept_after;
+    };
+    const Step steps[] = {
+        {"a click on the title", [&] { QTest::mouseClick(right->viewport(), Qt::LeftButton, {}, cell(0, 1)); }, 1},
+        {"the arrow key down", [&] { QTest::keyClick(right, Qt::Key_Down); }, 2},
+        {"Tab away and back",
+         [&] {
+             right->clearFocus();
+             app->findChild<QLineEdit*>("search")->setFocus();
+             right->setFocus(Qt::TabFocusReason);
+         },
+         1},
+        {"a new preview", [&] { preview(main, playlist); right->setFocus(); QTest::mouseClick(right->viewport(), Qt::LeftButton, {}, cell(2, 3)); }, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.reach();
+        QTest::keyClick(right, Qt::Key_Space);
+        EXPECT_EQ(app->workflow().kept_count(), step.kept_after);
+    }
+}
+
 // Putting the swap's backup back after Traktor saved a new track asks first: the track would be
 // in no collection afterwards.
 TEST_F(Window, ARestoreThatRollsBackTraktorsWorkAsksFirst) {
@@ -1623,6 +1657,60 @@ TEST(RealDialogs, LeaveNoFileBehind) {
 
 // Saves pictures of the real file dialog and message box over the window when
 // QUARNELLE_SCREENSHOT_DIR names a folder.
+// Every question and message box of the window shows each of its buttons whole: a DJ chooses what
+// gets written by those words.
+TEST(RealDialogs, EveryBoxShowsItsButtonsWhole) {
+    if (qgetenv("QUARNELLE_TEST_SCREEN") != "1366x768") {
+        // On a laptop's screen, where a box has the least room.
+        testing::TempDir dir;
+        testing::set_env("QUARNELLE_TEST_SCREEN", "1366x768");
+        testing::ProgramRun run = testing::run_program(
+            {test_program(), "--gtest_filter=RealDialogs.EveryBoxShowsItsButtonsWhole"}, dir.file("out.txt"),
+            dir.file("err.txt"));
+        testing::set_env("QUARNELLE_TEST_SCREEN", "");
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+    }
+    App app;
+    app.show();
+    const QString long_text =
+        "The tables show the preview of\n  collection: D:\\Traktor_Library\\collection.nml\n  playlist file: "
+        "D:\\Traktor_Library\\stems to remove.nml\n  playlist: Final\n\nPreview again to see what the fields name, "
+        "or save the tracks of the earlier preview.";
+    const QStringList answer_sets[] = {
+        {"Preview again", "Save the previewed tracks", "Cancel"},  // the fields changed since the preview
+        {"Save as…", "Cancel"},                                    // the folder cannot be written
+        {"Swap in", "Cancel"},
+        {"Undo swap", "Cancel"},
+        {"Restore", "Cancel"},
+        {"Put it back", "Cancel"},  // far fewer tracks, changed since
+        {"Delete", "Cancel"},       // the backups window
+    };
+    std::vector<QString> cut;
+    int boxes = 0;
+    auto check_and_close = [&] {
+        QTimer::singleShot(50, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            ++boxes;
+            for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+                // The text, and the style's 18-pixel padding on each side.
+                const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 18;
+                if (button->width() < needed) cut.push_back(button->text());
+            }
+            modal->close();
+        });
+    };
+    QtDialogs dialogs;
+    for (const QStringList& answers : answer_sets) {
+        check_and_close();
+        dialogs.question(&app, "The fields changed since the preview", long_text, answers, 0);
+    }
+    check_and_close();
+    dialogs.message(&app, Dialogs::Kind::Information, "Done", long_text);
+    EXPECT_EQ(boxes, 8);
+    EXPECT_TRUE(cut.empty()) << cut.front().toStdString();
+}
+
 TEST(RealDialogs, Screenshots) {
     const char* folder = std::getenv("QUARNELLE_SCREENSHOT_DIR");
     if (folder == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT_DIR not set";

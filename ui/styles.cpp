@@ -1,5 +1,8 @@
 #include "ui/styles.h"
 
+#include <QPushButton>
+#include <algorithm>
+
 #include <QApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -39,6 +42,8 @@ QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:ho
     color: %kTxtOnDark%; }
 QTreeView { background: %kYellow%; color: %kTxtOnYellow%; font: 16pt "Didact Gothic"; border: 2px solid %kAppBg%; }
 QTreeView:focus { border: 2px solid %kOrange%; }
+QTreeView::item:selected { background: %kOrange%; color: %kTxtOnDark%; }
+QTreeView::item:selected:!active { background: %kDark2%; color: %kTxtOnDark%; }
 QHeaderView { background: %kDark2%; font: 18pt "Didact Gothic"; }
 QHeaderView::section, QHeaderView::section:hover { background: %kDark2%; color: %kOrange%;
     font: bold 18pt "Didact Gothic"; border: 0; padding: 4px; }
@@ -102,6 +107,16 @@ QHeaderView::section { background: %kDark2%; color: %kOrange%; font: bold 14pt "
 }  // namespace
 
 void style_box(QWidget* box) { box->setStyleSheet(box_sheet()); }
+
+void fit_box_buttons(QWidget* box) {
+    // A box lays its buttons out by the size hint of the platform's font, narrower than the bold
+    // 16-point text of the style sheet: each button takes the width its own text needs.
+    for (QPushButton* button : box->findChildren<QPushButton*>()) {
+        button->ensurePolished();
+        const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 2 * 18 + 2 * 2 + 4;
+        button->setMinimumWidth(std::max(button->minimumWidth(), needed));
+    }
+}
 
 const char* apply_styles(QWidget* content) {
     init_ui_resources();

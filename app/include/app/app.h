@@ -82,9 +82,8 @@ public:
     void undo_swap();
     // Opens the "backups…" window of the collection that the field names.
     void show_backups();
-    // Puts a backup back in the place of `collection`, after a question; with `allow_fewer` also
-    // one that holds less than half its tracks.
-    // `allowed`: the restore as the DJ allowed it after a question (far fewer tracks, a roll-back).
+    // Puts a backup back in the place of `collection`, after a question; `allowed`: the restore as
+    // the DJ allowed it after a further question (far fewer tracks, a roll-back).
     void restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed = {});
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();

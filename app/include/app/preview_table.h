@@ -21,6 +21,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Space ticks or unticks the current row, whichever of its cells is current and however it
+    // became current (a click, the arrow keys, Tab).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PreviewFilter* filter_;

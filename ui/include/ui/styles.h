@@ -14,6 +14,8 @@ const char* apply_styles(QWidget* content);
 // Styles a message box, a question or another small window of the program's own in the
 // window's palette and fonts: dark ground, light text, orange buttons, the default one ringed.
 void style_box(QWidget* box);
+// Makes every push button of a styled box as wide as its text in the box's style needs.
+void fit_box_buttons(QWidget* box);
 
 // The row height of the tables, in pixels.
 inline constexpr int kTableRowHeight = 28;
