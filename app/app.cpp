@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStyle>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -170,7 +171,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 
     header_ = new ui::HeaderCanvas(content, [this] { header_->update(); });
     header_->setFixedHeight(48);
-    root->addWidget(with_margins(content, header_, 10, 10, 8));
+    root->addWidget(with_margins(content, header_, 10, 6, 4));
 
     // The commands, with their shortcuts; the buttons trigger them and follow their state.
     select_main_action_ = add_command("select…", "choose the main collection file", {QKeySequence(Qt::CTRL | Qt::Key_O)},
@@ -207,21 +208,27 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
         return button;
     };
 
-    // The three input rows.
+    // The three input rows, each caption beside its field, so that the tables get the height.
     auto* top_controls = new QWidget(content);
-    auto* controls_layout = new QVBoxLayout(top_controls);
-    controls_layout->setContentsMargins(12, 0, 12, 6);
-    controls_layout->setSpacing(4);
-    auto input_row = [&](const QString& caption, QWidget* input, QAction* action, const QString& button_name) {
-        auto* frame = new QGroupBox(caption, top_controls);
-        auto* row = new QHBoxLayout(frame);
-        row->setContentsMargins(8, 4, 8, 4);
-        input->setParent(frame);
-        row->addWidget(input, 1);
-        ui::PillButton* button = button_for(frame, action, button_name);
-        row->addWidget(button);
-        controls_layout->addWidget(frame);
-        return button;
+    auto* controls_layout = new QGridLayout(top_controls);
+    controls_layout->setContentsMargins(16, 0, 16, 4);
+    controls_layout->setHorizontalSpacing(6);
+    controls_layout->setVerticalSpacing(2);
+    controls_layout->setColumnStretch(1, 1);
+    int input_rows = 0;
+    auto input_row = [&](const QString& caption, QWidget* input, const std::vector<ui::PillButton*>& buttons) {
+        auto* label = new QLabel(caption, top_controls);
+        label->setObjectName("caption");
+        label->setBuddy(input);
+        const int row = input_rows++;
+        controls_layout->addWidget(label, row, 0);
+        input->setParent(top_controls);
+        controls_layout->addWidget(input, row, 1);
+        auto* row_buttons = new QHBoxLayout;
+        row_buttons->setSpacing(6);
+        row_buttons->addStretch(1);
+        for (ui::PillButton* button : buttons) row_buttons->addWidget(button);
+        controls_layout->addLayout(row_buttons, row, 2);
     };
     main_entry_ = new ui::FileField;
     main_entry_->setObjectName("main_entry");
@@ -232,13 +239,14 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     playlist_combo_->setEditable(false);
     // A styled delegate, so that the open list's rows take the style sheet's height and highlight.
     playlist_combo_->setItemDelegate(new QStyledItemDelegate(playlist_combo_));
-    auto* select_main = input_row("main collection.nml", main_entry_, select_main_action_, "select_main");
     // Beside the collection: its own playlists, so that no export is needed.
-    ui::PillButton* own_playlists = button_for(select_main->parentWidget(), collection_playlists_action_, "collection_playlists");
-    static_cast<QHBoxLayout*>(select_main->parentWidget()->layout())->insertWidget(1, own_playlists);
-    auto* select_subset = input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, select_subset_action_,
-                                    "select_subset");
-    auto* scan = input_row("choose playlist (optional)", playlist_combo_, scan_action_, "scan_playlists");
+    ui::PillButton* own_playlists = button_for(top_controls, collection_playlists_action_, "collection_playlists");
+    ui::PillButton* select_main = button_for(top_controls, select_main_action_, "select_main");
+    ui::PillButton* select_subset = button_for(top_controls, select_subset_action_, "select_subset");
+    ui::PillButton* scan = button_for(top_controls, scan_action_, "scan_playlists");
+    input_row("main collection.nml", main_entry_, {own_playlists, select_main});
+    input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, {select_subset});
+    input_row("choose playlist (optional)", playlist_combo_, {scan});
     root->addWidget(top_controls);
 
     // Actions bar: "preview", the logo (the progress of a running command in its place), the
@@ -246,7 +254,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     actions_ = new QWidget(content);
     actions_->setObjectName("actions");
     auto* actions_layout = new QHBoxLayout(actions_);
-    actions_layout->setContentsMargins(12 + 4, 4, 12 + 4, 4);
+    actions_layout->setContentsMargins(12 + 4, 2, 12 + 4, 2);
     actions_layout->setSpacing(4);
     ui::PillButton* preview_button = button_for(actions_, preview_action_, "preview");
     actions_layout->addWidget(preview_button);
@@ -293,8 +301,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     }
     connect(playlist_combo_, &QComboBox::currentIndexChanged, this, [this] { update_stale_mark(); });
 
-    // Above the tables: what they show when the fields name something else since, and the search
-    // that filters both.
+    // Above the tables, when there is something to say: what they show when the fields name
+    // something else since, or that a swap happened.
     auto* table_bar = new QWidget(content);
     auto* bar_layout = new QHBoxLayout(table_bar);
     bar_layout->setContentsMargins(16, 0, 16, 0);
@@ -305,19 +313,20 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     stale_->setStyleSheet(QString("QLabel#stale { color: %1; font: 14pt \"Didact Gothic\"; padding: 0 16px; }")
                               .arg(palette::kTxtMutedOnDark.name()));
     bar_layout->addWidget(stale_, 1);
-    shown_count_ = new QLabel(table_bar);
+    root->addWidget(table_bar);
+    // The search that filters both tables stands in the right table's heading row.
+    shown_count_ = new QLabel(content);
     shown_count_->setObjectName("shown_count");
     shown_count_->setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtMutedOnDark.name()));
-    bar_layout->addWidget(shown_count_);
-    search_ = new QLineEdit(table_bar);
+    search_ = new QLineEdit(content);
     search_->setObjectName("search");
     search_->setPlaceholderText("search title, artist or path");
     search_->setClearButtonEnabled(true);
     search_->setToolTip("show only the tracks whose title, artist or path holds this text, in both tables (" +
                         QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
-    search_->setFixedWidth(340);
-    bar_layout->addWidget(search_);
-    root->addWidget(table_bar);
+    search_->setMinimumWidth(160);
+    search_->ensurePolished();
+    search_->setMaximumWidth(340);
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
     connect(find, &QAction::triggered, search_, [this] {
@@ -331,13 +340,30 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     outer_->setObjectName("log_split");
     top_pane_ = make_splitter(Qt::Horizontal, outer_);
     top_pane_->setObjectName("table_split");
-    auto table_pane = [&](const QString& caption, PreviewFilter* model, const QString& name) {
+    auto table_pane = [&](const QString& caption, PreviewFilter* model, const QString& name,
+                          const std::vector<QWidget*>& beside = {}) {
         auto* container = new QWidget(top_pane_);
         container->setMinimumWidth(200);
         auto* layout = new QVBoxLayout(container);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* frame = new QGroupBox(caption, container);
-        layout->addWidget(frame);
+        layout->setSpacing(0);
+        // Both heading rows as high as the search field, so that the tables stand level.
+        auto* heading_row = new QWidget(container);
+        heading_row->setFixedHeight(search_->sizeHint().height());
+        auto* heading = new QHBoxLayout(heading_row);
+        heading->setContentsMargins(4, 0, 0, 0);
+        heading->setSpacing(8);
+        auto* label = new QLabel(caption, heading_row);
+        label->setObjectName("caption");
+        label->setMinimumWidth(0);
+        heading->addWidget(label, 1);
+        for (QWidget* widget : beside) {
+            widget->setParent(heading_row);
+            heading->addWidget(widget);
+        }
+        layout->addWidget(heading_row);
+        auto* frame = new QWidget(container);
+        layout->addWidget(frame, 1);
         top_pane_->addWidget(container);
         return make_table(frame, model, name);
     };
@@ -357,7 +383,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     left_filter_ = new PreviewFilter(left_model_, this);
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
-    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right");
+    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right",
+                              {shown_count_, search_});
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         left_filter_->set_search(text);
         right_filter_->set_search(text);
@@ -371,10 +398,15 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     auto* log_container = new QWidget(outer_);
     auto* log_layout = new QVBoxLayout(log_container);
     log_layout->setContentsMargins(0, 0, 0, 0);
-    auto* status_frame = new QGroupBox("info / log", log_container);
-    log_layout->addWidget(status_frame);
+    log_layout->setSpacing(2);
+    auto* log_caption = new QLabel("info / log", log_container);
+    log_caption->setObjectName("caption");
+    log_caption->setContentsMargins(4, 0, 0, 0);
+    log_layout->addWidget(log_caption);
+    auto* status_frame = new QWidget(log_container);
+    log_layout->addWidget(status_frame, 1);
     auto* status_grid = new QGridLayout(status_frame);
-    status_grid->setContentsMargins(4, 4, 4, 4);
+    status_grid->setContentsMargins(0, 0, 0, 0);
     status_ = new QPlainTextEdit(status_frame);
     status_->setObjectName("status");
     status_->setFrameShape(QFrame::NoFrame);
@@ -455,34 +487,75 @@ QAction* App::add_command(const QString& text, const QString& what, const QList<
 
 // ---- The window's size and place ---------------------------------------------------------------
 
+namespace {
+
+// The height of the title bar and frame a window manager adds above a window, before the window is
+// shown and the real one known: the style's title bar where windows have one.
+int frame_top_estimate(const QWidget* window) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "offscreen" || platform == "minimal") return 0;
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+}
+
+}  // namespace
+
 void App::restore_geometry() {
     const Settings settings = load_config();
-    QRect wanted(100, 60, 1500, 760);
-    if (auto saved = numbers(settings.text("window_geometry"), 4)) {
-        wanted = QRect((*saved)[0], (*saved)[1], std::max(1, (*saved)[2]), std::max(1, (*saved)[3]));
+    // At first: 1500 pixels wide at x = 100 and as tall as the screen allows with the window's
+    // frame, up to 1000 pixels, so that the tables get the rows; on a smaller screen, the screen.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    std::optional<QList<int>> saved = numbers(settings.text("window_geometry"), 4);
+    if (saved) {
+        const QRect place((*saved)[0], (*saved)[1], std::max(1, (*saved)[2]), std::max(1, (*saved)[3]));
+        if (QScreen* there = QGuiApplication::screenAt(place.center())) screen = there;
     }
-    // Within the screen's free area, however small the screen: every control stays reachable.
-    QScreen* screen = QGuiApplication::screenAt(wanted.center());
-    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    const QRect free = screen != nullptr ? screen->availableGeometry() : wanted;
-    setMinimumSize(std::min(980, free.width()), std::min(640, free.height()));
+    const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1500, 1000);
+    const int top = frame_top_estimate(this);
+    QRect wanted(100, 60, 1500, std::min(1000, free.height() - top));
+    if (saved) wanted = QRect((*saved)[0], (*saved)[1], std::max(1, (*saved)[2]), std::max(1, (*saved)[3]));
+    // Within the screen's free area with the frame, however small the screen: every control stays
+    // reachable, the title bar too.
+    setMinimumSize(std::min(980, free.width()), std::min(600, free.height() - top));
     const int width = std::clamp(wanted.width(), minimumWidth(), free.width());
-    const int height = std::clamp(wanted.height(), minimumHeight(), free.height());
+    const int height = std::clamp(wanted.height(), minimumHeight(), free.height() - top);
     const int x = std::clamp(wanted.x(), free.left(), free.right() + 1 - width);
-    const int y = std::clamp(wanted.y(), free.top(), free.bottom() + 1 - height);
+    const int y = std::clamp(wanted.y(), free.top() + top, free.bottom() + 1 - height);
     setGeometry(x, y, width, height);
+}
+
+void App::keep_frame_on_screen() {
+    // The real frame is known once the window is shown: its title bar never sits off the screen.
+    QScreen* screen = this->screen();
+    if (screen == nullptr || isMaximized() || isFullScreen()) return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (free.contains(frame)) return;
+    const int extra_height = frame.height() - height();
+    const int extra_width = frame.width() - width();
+    const int w = std::min(width(), free.width() - extra_width);
+    const int h = std::min(height(), free.height() - extra_height);
+    resize(w, h);
+    const int x = std::clamp(frame.left(), free.left(), free.right() + 1 - (w + extra_width));
+    const int y = std::clamp(frame.top(), free.top(), free.bottom() + 1 - (h + extra_height));
+    move(x, y);  // a top-level window's position is that of its frame
 }
 
 void App::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (laid_out_) return;
     laid_out_ = true;
+    QTimer::singleShot(300, this, [this] { keep_frame_on_screen(); });
     // From now on a change of height goes to the tables; the log pane keeps its height.
     const Settings settings = load_config();
-    const int log_height = numbers(settings.text("log_height"), 1).value_or(QList<int>{130})[0];
+    // Two lines at first: the tables get the rows; the sash gives the log more.
+    const int line = QFontMetrics(status_->font()).lineSpacing();
+    const int first_height = 2 * line + 4;
+    const int log_height = numbers(settings.text("log_height"), 1).value_or(QList<int>{first_height})[0];
     outer_->setStretchFactor(0, 1);
     outer_->setStretchFactor(1, 0);
-    outer_->setSizes({std::max(200, outer_->height() - log_height - outer_->handleWidth()), std::max(40, log_height)});
+    const int caption = outer_->widget(1)->layout()->itemAt(0)->sizeHint().height() + 2;
+    outer_->setSizes({std::max(200, outer_->height() - log_height - caption - outer_->handleWidth()),
+                      std::max(40, log_height + caption)});
     const int half = std::max(200, (top_pane_->width() - top_pane_->handleWidth()) / 2);
     top_pane_->setSizes(numbers(settings.text("table_split"), 2).value_or(QList<int>{half, half}));
 }
@@ -490,7 +563,7 @@ void App::showEvent(QShowEvent* event) {
 void App::save_geometry() const {
     const QRect g = normalGeometry();
     save_setting_text("window_geometry", utf8(joined({g.x(), g.y(), g.width(), g.height()})));
-    save_setting_text("log_height", std::to_string(outer_->sizes().value(1, 130)));
+    save_setting_text("log_height", std::to_string(status_->height()));
     save_setting_text("table_split", utf8(joined(top_pane_->sizes())));
 }
 
@@ -860,6 +933,7 @@ Inputs App::shown_inputs() const {
 
 QTreeView* App::make_table(QWidget* frame, PreviewFilter* filter, const QString& name) {
     auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
     auto* tree = new PreviewTable(filter, frame);
     tree->setObjectName(name);
     grid->addWidget(tree, 0, 0);
@@ -918,7 +992,7 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     for (int c = 0; c < left_model_->columnCount(); ++c) {
         if (left_model_->column(c) == PreviewModel::Column::found) left_table_->setColumnHidden(c, missing_count == 0);
     }
-    static_cast<PreviewTable*>(left_table_)->fit_columns();
+    for (QTreeView* table : {left_table_, right_table_}) static_cast<PreviewTable*>(table)->fit_columns();
     for (QTreeView* table : {left_table_, right_table_}) {
         table->scrollToTop();
         table->horizontalScrollBar()->setValue(0);

@@ -31,10 +31,9 @@ QString PreviewModel::shown_path(int row) const { return shown_paths_[static_cas
 QString PreviewModel::row_tag(int row) { return row % 2 == 0 ? "even" : "odd"; }
 
 QString PreviewModel::markers_text(const StemMarkers& markers) {
+    // The names the collection gives them, as the companion prints them.
     QStringList words;
-    if (markers.stems) words << "STEMS";
-    if (markers.flags) words << "flag";
-    if (markers.rating) words << "rating";
+    for (std::string_view word : marker_words(markers)) words << QString::fromUtf8(word.data(), static_cast<int>(word.size()));
     return words.join(" · ");
 }
 
@@ -124,9 +123,26 @@ Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
 
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return columns_[static_cast<size_t>(section)].second;
+    const QString& heading = columns_[static_cast<size_t>(section)].second;
+    if (role == Qt::ToolTipRole) return heading;
+    if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading(heading) : heading;
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
+}
+
+QString PreviewModel::short_heading(const QString& heading) {
+    const qsizetype open = heading.indexOf(" (");
+    return open < 0 ? heading : heading.left(open);
+}
+
+void PreviewModel::set_short_heading(int section, bool short_form) {
+    if (short_headings_.contains(section) == short_form) return;
+    if (short_form) {
+        short_headings_.insert(section);
+    } else {
+        short_headings_.remove(section);
+    }
+    emit headerDataChanged(Qt::Horizontal, section, section);
 }
 
 // ---- Sorting and searching ---------------------------------------------------------------------

@@ -44,6 +44,7 @@
 #include "ui/logo.h"
 #include "ui/pill_button.h"
 #include "ui/palette.h"
+#include "ui/styles.h"
 #include "app/preview_model.h"
 #include "app/preview_table.h"
 #include "test_util.h"
@@ -227,10 +228,14 @@ protected:
     std::unique_ptr<testing::Unchanged> main_unchanged;
 };
 
+// The title bar and frame of a desktop's window manager, which the offscreen platform leaves out.
+constexpr int kTitleBar = 38;
+
 TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_EQ(app->windowTitle(), "quarnelle (v1.0)");
-    EXPECT_EQ(app->minimumSize(), QSize(980, 640));
-    EXPECT_EQ(app->size(), QSize(1500, 760));
+    EXPECT_EQ(app->minimumSize(), QSize(980, 600));
+    // 1500 pixels wide at x = 100, and as tall as the screen allows, up to 1000 pixels.
+    EXPECT_EQ(app->geometry(), QRect(100, 60, 1500, 1000));
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
     // Typing goes into the collection field at once.
     app->activateWindow();
@@ -259,7 +264,10 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
               palette::kYellowAlt);
     EXPECT_EQ(PreviewModel::row_tag(0), "even");
     EXPECT_EQ(PreviewModel::row_tag(1), "odd");
-    EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "title (main if found)");
+    // A heading too wide for its column shows its first words; the tooltip has it whole.
+    EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "title (main if found)");
+    EXPECT_TRUE(QString("title (main if found)").startsWith(
+        model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString()));
     EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "clean");
     EXPECT_EQ(model("tree_right")->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
@@ -644,10 +652,10 @@ TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
     EXPECT_EQ(right->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), "path");
     QStringList markers;
     for (int r = 0; r < right->rowCount(); ++r) markers << right->data(right->index(r, 3), Qt::DisplayRole).toString();
-    EXPECT_EQ(markers, (QStringList{"STEMS", "flag", "rating"}));
+    EXPECT_EQ(markers, (QStringList{"STEMS", "FLAGS", "RATING"}));
     EXPECT_EQ(left->data(left->index(0, 3), Qt::DisplayRole).toString(), "STEMS");
     EXPECT_EQ(right->data(right->index(1, 3), Qt::ToolTipRole).toString(), "the stem flag in INFO's FLAGS");
-    EXPECT_EQ(PreviewModel::markers_text({true, true, true}), "STEMS · flag · rating");
+    EXPECT_EQ(PreviewModel::markers_text({true, true, true}), "STEMS · FLAGS · RATING");
     EXPECT_EQ(right->data(right->index(0, 4), Qt::ToolTipRole).toString(),
               right->data(right->index(0, 4), Qt::DisplayRole).toString());
     EXPECT_EQ(left->columnCount(), 5);
@@ -697,8 +705,8 @@ TEST_F(Window, SortSearchCopyAndKeepATrack) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               "title\tartist\tmarkers\tpath\n"
               "Night Ferry\tHarbour Lights\tSTEMS\t/Users/dj/Music/Harbour Lights/Night Ferry.stem.mp4\n"
-              "Copper Sky\tLena Voss\tflag\t/Users/dj/Music/Lena Voss/Copper Sky.mp3\n"
-              "Tidal (Extended Mix)\tOru & Sable\trating\t/Users/dj/Music/Oru & Sable/Tidal (Extended Mix).m4a\n");
+              "Copper Sky\tLena Voss\tFLAGS\t/Users/dj/Music/Lena Voss/Copper Sky.mp3\n"
+              "Tidal (Extended Mix)\tOru & Sable\tRATING\t/Users/dj/Music/Oru & Sable/Tidal (Extended Mix).m4a\n");
 
     // Unticking Copper Sky keeps its stem flag; the save and its box count it.
     const QModelIndex check = right->model()->index(1, 0);
@@ -1147,7 +1155,7 @@ TEST_F(Window, WarningsForWhatLooksWrong) {
 }
 
 TEST_F(Window, MarkersAreInViewAtTheDefaultSize) {
-    ASSERT_EQ(app->size(), QSize(1500, 760));
+    ASSERT_EQ(app->size(), QSize(1500, 1000));
     preview(main, playlist);
     QTreeView* right = table("tree_right");
     const int markers_end = right->header()->sectionViewportPosition(3) + right->columnWidth(3);
@@ -1156,6 +1164,10 @@ TEST_F(Window, MarkersAreInViewAtTheDefaultSize) {
     EXPECT_FALSE(table("tree_left")->horizontalScrollBar()->isVisible());
     // The splitter between the tables and the log shows its handle.
     EXPECT_GE(find<QSplitter>("log_split")->handleWidth(), 8);
+    // Twenty rows in each table (the window keeps its 1000 pixels under a desktop's title bar).
+    for (const char* name : {"tree_left", "tree_right"}) {
+        EXPECT_GE(table(name)->viewport()->height(), 20 * ui::kTableRowHeight) << name;
+    }
 }
 
 TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
@@ -1172,7 +1184,13 @@ TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(1366, 768));
     EXPECT_TRUE(screen.contains(app->geometry())) << app->geometry().x() << "," << app->geometry().width();
-    EXPECT_EQ(app->size(), QSize(1366, 760));
+    // The whole screen: on a laptop the tables need every row of it, ten in each, with room left
+    // for the title bar a desktop adds.
+    EXPECT_EQ(app->size(), QSize(1366, 768));
+    preview(main, playlist);
+    for (const char* name : {"tree_left", "tree_right"}) {
+        EXPECT_GE(table(name)->viewport()->height() - kTitleBar, 10 * ui::kTableRowHeight) << name;
+    }
     // Every command is on the screen.
     for (const char* name :
          {"select_main", "select_subset", "scan_playlists", "preview", "remove_and_save", "swap_in", "undo_swap"}) {

@@ -26,6 +26,7 @@ QWidget#content, QFrame, QGroupBox, QLabel, QTabWidget, QTabBar::tab { backgroun
 QGroupBox { font: bold 16pt "Didact Gothic"; margin-top: 22px; border: 1px solid %kDark2%; }
 QGroupBox::title { subcontrol-origin: margin; left: 4px; top: 2px; color: %kOrange%; background: %kAppBg%; }
 QLabel { color: %kOrange%; font: 16pt "Didact Gothic"; }
+QLabel#caption { font: bold 16pt "Didact Gothic"; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QMenu, QMenuBar, QListView { font: 16pt "Didact Gothic"; }
 QLineEdit { background: %kDark1%; color: %kTxtOnDark%; border: 1px solid %kDark2%; padding: 3px; }
 QLineEdit:focus { border: 1px solid %kOrange%; }
@@ -46,7 +47,7 @@ QTreeView::item:selected { background: %kOrange%; color: %kTxtOnDark%; }
 QTreeView::item:selected:!active { background: %kDark2%; color: %kTxtOnDark%; }
 QHeaderView { background: %kDark2%; font: 18pt "Didact Gothic"; }
 QHeaderView::section, QHeaderView::section:hover { background: %kDark2%; color: %kOrange%;
-    font: bold 18pt "Didact Gothic"; border: 0; padding: 4px; }
+    font: bold 18pt "Didact Gothic"; border: 0; padding: 1px 4px; }
 QScrollBar { background: %kDark1%; border: 1px solid %kDark1%; }
 QScrollBar:vertical { width: 16px; margin: 16px 0 16px 0; }
 QScrollBar:horizontal { height: 16px; margin: 0 16px 0 16px; }

@@ -167,6 +167,8 @@ private:
     void restore_focus();
     // The window's size and place, and the panes' sizes, as the last run left them.
     void restore_geometry();
+    // Moves and shrinks the window so that its frame, title bar included, is on its screen.
+    void keep_frame_on_screen();
     void save_geometry() const;
 
     friend class DialogScope;

@@ -6,6 +6,7 @@
 // the rows it shows "even" / "odd".
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <utility>
@@ -47,6 +48,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // A heading shown in its short form, the words before its parenthesis ("title" of "title
+    // (main if found)"), where the whole does not fit; its tooltip stays whole.
+    void set_short_heading(int section, bool short_form);
+    static QString short_heading(const QString& heading);
 
 signals:
     // A "clean" check box was ticked or unticked.
@@ -54,6 +59,7 @@ signals:
 
 private:
     std::vector<std::pair<Column, QString>> columns_;
+    QSet<int> short_headings_;
     std::vector<PreviewRow> rows_;
     std::vector<QString> shown_paths_;
     Workflow* workflow_;
