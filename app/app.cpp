@@ -102,6 +102,14 @@ QStringList choice_value(const char* mode, const std::string& name, const std::v
 }
 
 const QString kAllPlaylists = "all playlists of the file";
+const QString kNoPlaylistFileHint =
+    "No playlist file is named: press \"its playlists\" to choose one of the collection's own playlists (no export "
+    "needed), or \"select…\" for a playlist export.";
+
+// True when the two paths name one file.
+bool same_file(const std::string& a, const std::string& b) {
+    return a == b || (platform::file_identity(a) && platform::file_identity(a) == platform::file_identity(b));
+}
 const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
 const QString kPlaylistChoice = "every playlist";
 
@@ -711,10 +719,11 @@ void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text
     dialogs_->message(this, kind, title, text);
 }
 
-void App::show_failure(const CommandFailure& failure) {
+void App::show_failure(const CommandFailure& failure, const QString& next_step) {
     if (!failure.log_line().empty()) log(qs(failure.log_line()));
     auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::Warning : Dialogs::Kind::Error;
-    show_box(kind, qs(failure.title()), qs(failure.what()) + "\n" + qs(failure.file_line()));
+    show_box(kind, qs(failure.title()),
+             qs(failure.what()) + "\n" + qs(failure.file_line()) + (next_step.isEmpty() ? "" : "\n\n" + next_step));
 }
 
 std::optional<std::string> App::checked_main_or_tell() {
@@ -883,6 +892,7 @@ void App::fill_playlists(const PlaylistScan& scan) {
     // playlists share also has an entry that takes all of them. The last entry takes every
     // playlist of the file.
     playlist_combo_->clear();
+    playlisted_ = 0;
     const std::vector<PlaylistChoice> choices = list_playlist_choices(scan);
     std::vector<std::string> shared_done;
     QStringList names;
@@ -903,7 +913,9 @@ void App::fill_playlists(const PlaylistScan& scan) {
         QStringList shown;
         for (const std::string& folder : p.folders) shown << qs(folder);
         shown << qs(p.name);
-        playlist_combo_->addItem(shown.join(" ▸ "), choice_value("one", p.name, p.folders));
+        playlist_combo_->addItem(shown.join(" ▸ ") + "  (" + qs(messages::tracks_text(p.entries)) + ")",
+                                 choice_value("one", p.name, p.folders));
+        playlisted_ += p.entries;
     }
     if (playlist_combo_->count() > 0) {
         playlist_combo_->addItem(kAllPlaylists, QStringList{});
@@ -951,7 +963,22 @@ void App::on_preview() {
         inputs.playlist_name = shown.playlist_name;
         inputs.playlist_folders = shown.playlist_folders;
     } catch (const CommandFailure& failure) {
-        return show_failure(failure);
+        // No export named: the collection's own playlists need none.
+        const bool no_playlist_file = failure.stage() == CommandFailure::Stage::playlist_input && failure.file().empty();
+        return show_failure(failure, no_playlist_file ? kNoPlaylistFileHint : QString());
+    }
+    // Every playlist of the collection itself would clean every playlisted track: asked first.
+    if (!inputs.playlist_name && same_file(inputs.main_path, inputs.playlist_path)) {
+        const QString text = "\"" + kAllPlaylists + "\" of the collection itself: the preview takes every track of " +
+                             "every playlist of the collection" +
+                             (playlisted_ > 0 ? " (" + qs(messages::tracks_text(playlisted_)) + " in its playlists)"
+                                              : QString()) +
+                             ", and \"remove & save\" would clean each of them that carries stem markers.\n\n" +
+                             "Preview every playlist, or choose one playlist first?";
+        if (dialogs_->question(this, "Every playlist of the collection", text, {"Preview every playlist", "Cancel"}, 1) !=
+            0) {
+            return;
+        }
     }
     // The target set is kept as soon as it is collected, also when the collection then fails.
     struct Result {
@@ -1002,6 +1029,14 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     if (missing_count > 0) log(qs(messages::missing_line(missing_count, all_count)));
     for (const std::string& line : warnings.lines) log_warning(qs(line));
     update_stale_mark();
+    // The chosen playlist is no longer in the file (renamed or removed in Traktor since the scan).
+    if (inputs.playlist_name && !preview.targets.selection_found) {
+        show_box(Dialogs::Kind::Warning, "Playlist not found",
+                 "The playlist \"" + qs(inputs.selection_text()) + "\" is not in " + qs(inputs.playlist_path) +
+                     " any more (renamed or removed in Traktor?), so the preview shows no track.\n\nPress \"" +
+                     (same_file(inputs.main_path, inputs.playlist_path) ? "its playlists" : "scan playlists") +
+                     "\" to list the playlists the file has now.");
+    }
 }
 
 void App::update_shown_count() {
@@ -1062,9 +1097,20 @@ void App::on_fix() {
         case Workflow::SaveCheck::no_targets:
             log(qs(messages::kNoTargetsLog));
             return show_box(Dialogs::Kind::Information, qs(messages::kNoTargetsTitle), qs(messages::kNoTargets));
-        case Workflow::SaveCheck::nothing_to_remove:
+        case Workflow::SaveCheck::nothing_to_remove: {
             log(qs(messages::kNothingToRemoveLog));
+            // The fields name another playlist than the previewed one: that one may have some.
+            if (!workflow_.changed_since_preview(now).empty()) {
+                const Inputs& previewed = workflow_.preview().inputs;
+                const QString which = previewed.playlist_name ? "\"" + qs(previewed.selection_text()) + "\""
+                                                              : "every playlist of " + file_name_of(previewed.playlist_path);
+                return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle),
+                                "No track of the previewed playlist, " + which +
+                                    ", carries stem markers; the fields now name another. Press \"preview\" to "
+                                    "see what they name.");
+            }
             return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kNothingToDo));
+        }
         case Workflow::SaveCheck::all_kept:
             log(qs(messages::kAllKeptLog));
             return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kAllKept));
@@ -1098,6 +1144,9 @@ void App::save_to(const std::string& main_path, const std::string& out_path) {
             QString summary = qs(messages::summary(saved->out_path, previewed.targets_list.size(),
                                                    previewed.needfix_list.size(), saved->stats, saved->verified_entries));
             if (workflow_.kept_count() > 0) summary += "\n" + qs(messages::kept_line(workflow_.kept_count()));
+            if (previewed.missing > 0) {
+                summary += "\n" + qs(messages::missing_line(previewed.missing, previewed.targets_list.size()));
+            }
             log(summary);
             log(qs(messages::how_to_use(main_path, saved->out_path)));
             // A swap puts the fixed file in the collection's folder: only where that can be written.

@@ -97,7 +97,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
             return {};
         case Qt::BackgroundRole: return row_tag(index.row()) == "even" ? palette::kYellow : palette::kYellowAlt;
         case Qt::ForegroundRole:
-            return mark || (kept && col != Column::clean) ? palette::kTxtMutedOnYellow : palette::kTxtOnYellow;
+            // The mark of a missing track in italics in the full text colour, to be read on yellow.
+            return kept && col != Column::clean && !mark ? palette::kTxtMutedOnYellow : palette::kTxtOnYellow;
         case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
         default: return {};
     }

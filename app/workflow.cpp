@@ -34,6 +34,7 @@ void Workflow::preview_built(const Inputs& inputs, const PreviewResult& rows) {
     preview_.needfix_list = rows.need_rows;
     preview_.inputs = inputs;
     preview_.built = true;
+    preview_.missing = missing_paths(rows).size();
     kept_.clear();
     save_setting_text(kLastCollection, inputs.main_path);
     save_setting_text(kLastPlaylist, inputs.playlist_path);

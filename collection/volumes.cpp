@@ -1,5 +1,7 @@
 #include "collection/volumes.h"
 
+#include <algorithm>
+
 namespace quarnelle {
 namespace {
 
@@ -45,6 +47,10 @@ void Volumes::take(std::string_view track_path) {
     if (rest.starts_with("Users/") && startup_.find(volume) == startup_.end()) startup_.emplace(volume);
 }
 
+bool Volumes::has_drives() const {
+    return std::any_of(names_.begin(), names_.end(), [](const std::string& name) { return is_drive(name); });
+}
+
 void Volumes::merge(const Volumes& other) {
     names_.insert(other.names_.begin(), other.names_.end());
     startup_.insert(other.startup_.begin(), other.startup_.end());
@@ -61,8 +67,10 @@ std::string Volumes::display(std::string_view track_path) const {
     // A playlist key names its volume without "/Volumes/", and a drive without its colon.
     const auto [first, rest] = first_segment(track_path);
     if (first.size() == 1) {
+        // Any drive letter, where the collection is a Windows one: a track of a playlist on a
+        // drive the collection has no track on (a download folder on E:) is still on a drive.
         const std::string drive = joined(first, ":");
-        if (names_.find(drive) != names_.end()) return on_drive(drive, rest);
+        if (is_drive(drive) && (names_.find(drive) != names_.end() || has_drives())) return on_drive(drive, rest);
     }
     if (startup_.find(first) != startup_.end()) return joined("/", rest);
     if (names_.find(first) != names_.end()) return joined(kVolumes, track_path.substr(1));

@@ -289,7 +289,10 @@ TEST_F(Window, MissingInputsWarnAndChangeNothing) {
         {"   ", playlist, "Please select a valid MAIN collection.nml", "none (the field is empty)"},
         {folder, playlist, "Please select a valid MAIN collection.nml", folder + " (is a folder)"},
         {dir.file("gone.nml"), playlist, "Please select a valid MAIN collection.nml", dir.file("gone.nml") + " (does not exist)"},
-        {main, " ", "Please select a valid PLAYLIST NML", "none (the field is empty)"},
+        // No playlist file named: the box points to the collection's own playlists.
+        {main, " ", "Please select a valid PLAYLIST NML", "none (the field is empty)\n\nNo playlist file is named: press "
+         "\"its playlists\" to choose one of the collection's own playlists (no export needed), or \"select…\" for a "
+         "playlist export."},
         {main, folder, "Please select a valid PLAYLIST NML", folder + " (is a folder)"},
     };
     for (const Case& c : cases) {
@@ -440,7 +443,7 @@ TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     for (char c : dir.path().string()) folder_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
     EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"), "{\"last_folder\": \"" + folder_in_json + "\"}");
     EXPECT_EQ(combo()->count(), 2);  // the playlist, and every playlist
-    EXPECT_EQ(combo()->currentText(), "stems to remove");
+    EXPECT_EQ(combo()->currentText(), "stems to remove  (4 tracks)");
     EXPECT_EQ(chosen(), "stems to remove");
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: stems to remove"));
 
@@ -499,7 +502,7 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
         QString::fromStdString(real + "/mac-traktor3-folder-export-two-playlists-reformatted-22.nml"));
     click(button("scan_playlists"));
     ASSERT_EQ(combo()->count(), 3);
-    EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2");
+    EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)");
     EXPECT_EQ(combo()->itemData(1).toStringList(),
               (QStringList{"one", "2022 Rezidence 19.2", "- 0", "0 - Rezidence 19"}));
     EXPECT_EQ(chosen(), "2022 Rezidence 19");
@@ -634,9 +637,9 @@ TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
                    left->data(mark, Qt::ForegroundRole).value<QColor>(), !left->data(mark, Qt::ToolTipRole).toString().isEmpty()};
     };
     // Title and artist of a missing track come from the export's own entry; the mark has a column.
-    EXPECT_EQ(row(0), (Row{"Gone Song", "Gone Artist", "not in collection", palette::kTxtMutedOnYellow, true}));
+    EXPECT_EQ(row(0), (Row{"Gone Song", "Gone Artist", "not in collection", palette::kTxtOnYellow, true}));
     EXPECT_EQ(row(1), (Row{"Night Ferry", "Harbour Lights", "", palette::kTxtOnYellow, false}));
-    EXPECT_EQ(row(2), (Row{"", "", "not in collection", palette::kTxtMutedOnYellow, true}));
+    EXPECT_EQ(row(2), (Row{"", "", "not in collection", palette::kTxtOnYellow, true}));
     // Paths as the Mac writes them: the startup volume is "/".
     EXPECT_EQ(left->data(left->index(0, 4), Qt::DisplayRole).toString(), "/Users/dj/Music/Gone/a.mp3");
 
@@ -963,8 +966,8 @@ TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
     QStringList texts;
     for (int i = 0; i < combo()->count(); ++i) texts << combo()->itemText(i);
     // Each playlist by its folders; a shared name also takes all of its playlists at once.
-    EXPECT_EQ(texts, (QStringList{"Special — 2 playlists, both are used", "Events ▸ 2024 ▸ Special", "Special",
-                                  "Gigs ▸ Warm up", "all playlists of the file"}));
+    EXPECT_EQ(texts, (QStringList{"Special — 2 playlists, both are used", "Events ▸ 2024 ▸ Special  (1 track)",
+                                  "Special  (1 track)", "Gigs ▸ Warm up  (1 track)", "all playlists of the file"}));
     EXPECT_EQ(chosen(), "Special");
     EXPECT_TRUE(log_text().endsWith("\nplaylists found: Special, Warm up"));
 
@@ -1311,7 +1314,7 @@ TEST_F(Window, TheCollectionsOwnPlaylistsNeedNoExport) {
         click(button(way));
         EXPECT_EQ(subset_entry()->text().toStdString(), main);
         ASSERT_GE(combo()->count(), 2);
-        EXPECT_EQ(combo()->itemText(0), "warm up");
+        EXPECT_EQ(combo()->itemText(0), "warm up  (2 tracks)");
         EXPECT_TRUE(log_text().contains("\nthe collection's own playlists: choose one;"));
     }
     click(button("preview"));
@@ -1413,6 +1416,58 @@ TEST_F(Window, SpaceTogglesTheCurrentRowHoweverItBecameCurrent) {
         QTest::keyClick(right, Qt::Key_Space);
         EXPECT_EQ(app->workflow().kept_count(), step.kept_after);
     }
+}
+
+// Each message says the real state and one next step.
+TEST_F(Window, MessagesSayTheRealStateAndTheNextStep) {
+    // A playlist renamed in Traktor since the scan: a box names it and says to list them again.
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(playlist));
+    click(button("scan_playlists"));
+    std::string renamed = testing::read_file(playlist);
+    renamed.replace(renamed.find("NAME=\"stems to remove\""), 22, "NAME=\"stems to clean\"");
+    testing::write_file(playlist, renamed);
+    shown.clear();
+    click(button("preview"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Playlist not found");
+    EXPECT_TRUE(shown[0].text.contains("\"stems to remove\" is not in")) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains("Press \"scan playlists\"")) << shown[0].text.toStdString();
+
+    // The collection's own playlists: "all playlists of the file" is asked about first.
+    click(button("collection_playlists"));
+    combo()->setCurrentIndex(combo()->count() - 1);
+    questions = {};
+    questions.answers = {1};
+    shown.clear();
+    click(button("preview"));
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, "Every playlist of the collection");
+    EXPECT_TRUE(questions.asked[0].text.contains("(2 tracks in its playlists)")) << questions.asked[0].text.toStdString();
+    EXPECT_EQ(model("tree_left")->rowCount(), 0);  // not previewed
+
+    // A previewed playlist without stem tracks, then another chosen: the box names the previewed one.
+    combo()->setCurrentIndex(0);  // "warm up"
+    click(button("preview"));
+    combo()->setCurrentIndex(combo()->count() - 1);
+    shown.clear();
+    click(button("remove_and_save"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains("the previewed playlist, \"warm up\"")) << shown[0].text.toStdString();
+
+    // The Done box counts the tracks a save skips as not in the collection.
+    std::string with_missing = testing::read_file(dir.file("stems to remove.nml"));
+    with_missing.replace(with_missing.find("<ENTRY><PRIMARYKEY"), 0,
+                         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:gone.mp3\"></PRIMARYKEY></ENTRY>");
+    testing::write_file(dir.file("missing.nml"), with_missing);
+    questions = {};
+    combo()->clear();
+    preview(main, dir.file("missing.nml"));
+    shown.clear();
+    click(button("remove_and_save"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Done");
+    EXPECT_TRUE(shown[0].text.contains("not in collection: 1 of 5")) << shown[0].text.toStdString();
 }
 
 // Putting the swap's backup back after Traktor saved a new track asks first: the track would be

@@ -129,14 +129,19 @@ TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
         {"/C/Users/dj/y.mp3", "C:\\Users\\dj\\y.mp3"},
         {"/Macintosh HD/Users/dj/Music/c.mp3", "/Users/dj/Music/c.mp3"},
         {"/Tunes/Crates/d.mp3", "/Volumes/Tunes/Crates/d.mp3"},
+        // A drive the collection has no track on, in a collection on drive letters.
+        {"/E/Downloads/Promos/z.mp3", "E:\\Downloads\\Promos\\z.mp3"},
         // Volumes the collection does not name stay as they are.
-        {"/E/Music/z.mp3", "/E/Music/z.mp3"},
         {"/Volumes/Other/z.mp3", "/Volumes/Other/z.mp3"},
         {"/Users/dj/z.mp3", "/Users/dj/z.mp3"},
         {"relative.mp3", "relative.mp3"},
     };
     for (const auto& [track, shown] : cases) EXPECT_EQ(volumes.display(track), shown) << track;
     EXPECT_EQ(Volumes().display("/D/x.mp3"), "/D/x.mp3");
+    // A Mac's collection: a one-letter volume stays a volume.
+    Volumes mac;
+    mac.take("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
+    EXPECT_EQ(mac.display("/E/Music/z.mp3"), "/E/Music/z.mp3");
 }
 
 }  // namespace

@@ -152,7 +152,8 @@ private:
     // Shows a box and writes its text to the log as one line.
     void show_box(Dialogs::Kind kind, const QString& title, const QString& text);
     // Shows the box of a command that stopped, with the file it concerns on its last line.
-    void show_failure(const CommandFailure& failure);
+    // `next_step`: one more paragraph that says what to do.
+    void show_failure(const CommandFailure& failure, const QString& next_step = {});
     // The collection field's path, checked; when it is missing or unusable, the box says why and
     // there is nothing.
     std::optional<std::string> checked_main_or_tell();
@@ -175,6 +176,8 @@ private:
 
     std::unique_ptr<Dialogs> dialogs_;
     Workflow workflow_;
+    // The tracks the playlists of the last scan hold, counted per playlist.
+    size_t playlisted_ = 0;
     bool dialog_open_ = false;
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;

@@ -25,6 +25,7 @@ struct PreviewState {
     std::vector<PreviewRow> needfix_list;   // the need-fix rows of the last preview that was built
     Inputs inputs;                          // what that preview was made of
     bool built = false;                     // a preview has been built since the window opened
+    size_t missing = 0;                     // its tracks that are not in the collection: a save skips them
 };
 
 class Workflow {

@@ -22,12 +22,16 @@ public:
     // by the system quarnelle runs on): a track path, "/Volumes/D:/Music/a.mp3", or a key form,
     // "/D/Music/a.mp3", on a drive letter "D:" gives "D:\Music\a.mp3"; on the startup volume
     // "/Users/dj/a.mp3"; on another named volume "/Volumes/Tunes/a.mp3". A path on no volume the
-    // collection names stays as it is.
+    // collection names stays as it is, but for a key form's drive letter in a collection on
+    // drive letters ("/E/Promos/a.mp3" gives "E:\Promos\a.mp3").
     std::string display(std::string_view track_path) const;
 
     bool operator==(const Volumes&) const = default;
 
 private:
+    // True when the collection names a Windows drive.
+    bool has_drives() const;
+
     std::set<std::string, std::less<>> names_;
     std::set<std::string, std::less<>> startup_;
 };
