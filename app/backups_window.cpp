@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAction>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -70,6 +71,19 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
     restore_button_ = button("restore…", "restore_backup", &BackupsWindow::restore_chosen);
     show_button_ = button("show in folder", "show_backup", &BackupsWindow::show_chosen);
     delete_button_ = button("delete…", "delete_backup", &BackupsWindow::delete_chosen);
+    // The keys a file list answers to: Return puts the chosen backup back, Delete deletes it.
+    auto key = [&](const QKeySequence& keys, void (BackupsWindow::*command)()) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, command);
+        list_->addAction(action);
+        return keys.toString(QKeySequence::NativeText);
+    };
+    restore_button_->setToolTip("put the chosen backup back in the place of the collection, after a question (" +
+                                key(QKeySequence(Qt::Key_Return), &BackupsWindow::restore_chosen) + ")");
+    show_button_->setToolTip("open the backup folder in the file manager");
+    delete_key_ = key(QKeySequence::Delete, &BackupsWindow::delete_chosen);
     buttons->addStretch(1);
     auto* close = new QPushButton("close", this);
     close->setAutoDefault(false);
@@ -150,7 +164,7 @@ void BackupsWindow::update_buttons() {
     delete_button_->setEnabled(!picked.empty() && std::all_of(picked.begin(), picked.end(), [](const BackupFile* b) {
                                    return b->made_before.has_value();
                                }));
-    delete_button_->setToolTip("delete the chosen backups that quarnelle made; Traktor's own stay");
+    delete_button_->setToolTip("delete the chosen backups that quarnelle made; Traktor's own stay (" + delete_key_ + ")");
 }
 
 void BackupsWindow::restore_chosen() {
@@ -163,7 +177,12 @@ void BackupsWindow::show_chosen() {
     const std::vector<const BackupFile*> picked = chosen();
     if (picked.size() != 1) return;
     // The file managers open a folder; the backup's name is on the window's list.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(qs(backup_folder_of(collection_))));
+    const QString folder = QDir::toNativeSeparators(qs(backup_folder_of(collection_)));
+    if (!dialogs_.show_folder(folder)) {
+        dialogs_.message(this, Dialogs::Kind::Warning, "Cannot show the folder",
+                         "No file manager answered. The backups are in\n" + folder + "\n(the name of the chosen one: " +
+                             qs(picked.front()->name) + ")");
+    }
 }
 
 void BackupsWindow::delete_chosen() {

@@ -2,7 +2,9 @@
 
 #include "ui/styles.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -70,5 +72,7 @@ int QtDialogs::question(QWidget* parent, const QString& title, const QString& te
     }
     return -1;
 }
+
+bool QtDialogs::show_folder(const QString& folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
 
 }  // namespace quarnelle

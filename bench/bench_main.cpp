@@ -6,7 +6,8 @@
 // nothing). Reports medians of wall time, CPU time, peak memory and minor page faults, and the
 // ratios the project aims at.
 //
-//   quarnelle-bench [--entries 50000,200000] [--targets N] [--runs 5] [--data DIR]
+//   quarnelle-bench [--entries 50000,200000] [--targets N] [--runs 5] [--data DIR] [--baseline CLI]
+//   quarnelle-bench --help
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "generate.h"
 
@@ -104,18 +107,16 @@ int main(int argc, char** argv) {
     std::string data = "build/bench-data";
     // Another build's companion, run in the same rounds: how a change compares with the code before it.
     std::string baseline;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string flag = argv[i];
-        if (flag == "--runs") runs = std::atoi(argv[i + 1]);
-        if (flag == "--baseline") baseline = std::filesystem::absolute(argv[i + 1]).string();
-        if (flag == "--data") data = argv[i + 1];
-        if (flag == "--targets") targets_wanted = std::atoi(argv[i + 1]);
-        if (flag == "--entries") {
-            sizes.clear();
-            std::stringstream list(argv[i + 1]);
-            for (std::string n; std::getline(list, n, ',');) sizes.push_back(std::stoi(n));
-        }
-    }
+    CLI::App app("quarnelle-bench: times the companion's preview and fix on generated collections beside cp, the "
+                 "I/O floor, a bare expat pass and pugixml, and prints medians and ratios",
+                 "quarnelle-bench");
+    app.add_option("--entries", sizes, "collection sizes in entries, comma-separated")->delimiter(',');
+    app.add_option("--targets", targets_wanted, "tracks in the playlist (default: a tenth of the entries)");
+    app.add_option("--runs", runs, "rounds per size; medians are taken over them")->check(CLI::PositiveNumber);
+    app.add_option("--data", data, "where the generated files go (several hundred megabytes)");
+    app.add_option("--baseline", baseline, "another build's quarnelle-cli, timed in the same rounds");
+    CLI11_PARSE(app, argc, argv);
+    if (!baseline.empty()) baseline = std::filesystem::absolute(baseline).string();
     const std::string cli = sibling(argv[0], "../cli/quarnelle-cli");
     const std::string floor = sibling(argv[0], "quarnelle-expat-floor");
     const std::string pugixml = sibling(argv[0], "quarnelle-pugixml-fix");

@@ -37,6 +37,7 @@ public:
     QString open_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString save_file(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     int question(QWidget*, const QString&, const QString&, const QStringList&, int) override { return -1; }
+    bool show_folder(const QString&) override { return false; }
     bool failed = false;
     bool done = false;
 };

@@ -94,6 +94,8 @@ struct FileDialogs {
     std::vector<QString> start_dirs;
     std::vector<QString> filters;
     std::function<void()> while_open;  // runs while a dialog is open
+    std::vector<QString> shown_folders;  // folders opened in the file manager
+    bool folder_shown = true;            // whether a file manager answers
 };
 
 // Records every box and file dialog instead of showing it, and answers at once.
@@ -127,6 +129,10 @@ public:
         int answer = questions_->answers.front();
         questions_->answers.erase(questions_->answers.begin());
         return answer;
+    }
+    bool show_folder(const QString& folder) override {
+        files_->shown_folders.push_back(folder);
+        return files_->folder_shown;
     }
 
 private:
@@ -1468,6 +1474,53 @@ TEST_F(Window, MessagesSayTheRealStateAndTheNextStep) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
     EXPECT_TRUE(shown[0].text.contains("not in collection: 1 of 5")) << shown[0].text.toStdString();
+}
+
+// The backups window answers the keys of a file list, and says so when no file manager shows the
+// folder.
+TEST_F(Window, TheBackupsWindowTakesDeleteAndSaysWhenNoFileManagerAnswers) {
+    swap_examples();
+    click(button("backups"));
+    auto* window = app->findChild<BackupsWindow*>();
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QTreeWidget*>("backup_list");
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(window->findChild<QPushButton*>("delete_backup")->toolTip().endsWith(
+        "(" + QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText) + ")"));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    list->setFocus();
+    questions = {};
+    questions.answers = {1};  // "Cancel"
+    QTest::keySequence(list, QKeySequence::Delete);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, "Delete backups");
+
+    files.folder_shown = false;
+    shown.clear();
+    window->findChild<QPushButton*>("show_backup")->click();
+    ASSERT_EQ(files.shown_folders.size(), 1u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Cannot show the folder");
+    EXPECT_TRUE(shown[0].text.contains(QDir::toNativeSeparators(QString::fromStdString(backup_folder_of(main)))));
+}
+
+// Wherever the focus is, a command's shortcut reaches it: a DJ in the log pressing Ctrl+I gets the
+// swap.
+TEST_F(Window, EveryShortcutWorksWhereverTheFocusIs) {
+    preview(main, playlist);
+    click(button("remove_and_save"));
+    for (const char* name : {"main_entry", "subset_entry", "playlist_combo", "search", "tree_left", "tree_right", "status"}) {
+        SCOPED_TRACE(name);
+        auto* widget = app->findChild<QWidget*>(name);
+        ASSERT_NE(widget, nullptr);
+        app->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+        widget->setFocus();
+        questions = {};
+        QTest::keySequence(widget, QKeySequence(Qt::CTRL | Qt::Key_I));
+        EXPECT_EQ(questions.asked.size(), 1u);
+    }
 }
 
 // Putting the swap's backup back after Traktor saved a new track asks first: the track would be

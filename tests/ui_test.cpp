@@ -46,6 +46,10 @@ public:
         shown_->append(title);
         return -1;
     }
+    bool show_folder(const QString& folder) override {
+        shown_->append(folder);
+        return true;
+    }
 
 private:
     QStringList* shown_;

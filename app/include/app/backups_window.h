@@ -61,6 +61,7 @@ private:
     QPushButton* restore_button_ = nullptr;
     QPushButton* show_button_ = nullptr;
     QPushButton* delete_button_ = nullptr;
+    QString delete_key_;  // the key that deletes, as the system writes it
 };
 
 }  // namespace quarnelle

@@ -27,6 +27,8 @@ public:
     // returns the index of the answer given, or -1 when the box is closed without one.
     virtual int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                          int default_answer) = 0;
+    // Opens `folder` in the system's file manager; false when none answers.
+    virtual bool show_folder(const QString& folder) = 0;
 };
 
 // Qt's file dialog keeps a history of its own in a settings file of Qt's ("QtProject.conf" in
@@ -49,6 +51,7 @@ public:
                       const QString& filters) override;
     int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                  int default_answer) override;
+    bool show_folder(const QString& folder) override;
 
 private:
     void keep_history();
