@@ -57,6 +57,19 @@ namespace quarnelle {
 
 std::string& test_program();
 
+// True in a run of this test program on a laptop's 1366 × 768 screen; elsewhere runs `test` again
+// in a program of its own on such a screen, and returns false.
+bool on_laptop_screen(const std::string& test) {
+    if (qgetenv("QUARNELLE_TEST_SCREEN") == "1366x768") return true;
+    testing::TempDir dir;
+    testing::set_env("QUARNELLE_TEST_SCREEN", "1366x768");
+    testing::ProgramRun run =
+        testing::run_program({test_program(), "--gtest_filter=" + test}, dir.file("out.txt"), dir.file("err.txt"));
+    testing::set_env("QUARNELLE_TEST_SCREEN", "");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    return false;
+}
+
 // The folder where Qt's own settings go during the tests, as in the program.
 QString& scratch_folder() {
     static QString folder;
@@ -1180,16 +1193,7 @@ TEST_F(Window, MarkersAreInViewAtTheDefaultSize) {
 }
 
 TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
-    if (qgetenv("QUARNELLE_TEST_SCREEN") != "1366x768") {
-        // Run again on a laptop's screen.
-        testing::set_env("QUARNELLE_TEST_SCREEN", "1366x768");
-        testing::ProgramRun run = testing::run_program(
-            {test_program(), "--gtest_filter=Window.TheWindowFitsSmallScreensAndRemembersItsPlace"}, dir.file("out.txt"),
-            dir.file("err.txt"));
-        testing::set_env("QUARNELLE_TEST_SCREEN", "");
-        EXPECT_EQ(run.status, 0) << run.out << run.err;
-        return;
-    }
+    if (!on_laptop_screen("Window.TheWindowFitsSmallScreensAndRemembersItsPlace")) return;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(screen.size(), QSize(1366, 768));
     EXPECT_TRUE(screen.contains(app->geometry())) << app->geometry().x() << "," << app->geometry().width();
@@ -1781,21 +1785,10 @@ TEST(RealDialogs, LeaveNoFileBehind) {
     quarnelle::keep_dialog_history_in(scratch_folder());
 }
 
-// Saves pictures of the real file dialog and message box over the window when
-// QUARNELLE_SCREENSHOT_DIR names a folder.
 // Every question and message box of the window shows each of its buttons whole: a DJ chooses what
-// gets written by those words.
+// gets written by those words. On this screen and on a laptop's, where a box has the least room.
 TEST(RealDialogs, EveryBoxShowsItsButtonsWhole) {
-    if (qgetenv("QUARNELLE_TEST_SCREEN") != "1366x768") {
-        // On a laptop's screen, where a box has the least room.
-        testing::TempDir dir;
-        testing::set_env("QUARNELLE_TEST_SCREEN", "1366x768");
-        testing::ProgramRun run = testing::run_program(
-            {test_program(), "--gtest_filter=RealDialogs.EveryBoxShowsItsButtonsWhole"}, dir.file("out.txt"),
-            dir.file("err.txt"));
-        testing::set_env("QUARNELLE_TEST_SCREEN", "");
-        EXPECT_EQ(run.status, 0) << run.out << run.err;
-    }
+    on_laptop_screen("RealDialogs.EveryBoxShowsItsButtonsWhole");
     App app;
     app.show();
     const QString long_text =
@@ -1837,6 +1830,8 @@ TEST(RealDialogs, EveryBoxShowsItsButtonsWhole) {
     EXPECT_TRUE(cut.empty()) << cut.front().toStdString();
 }
 
+// Saves pictures of the real file dialog and message box over the window when
+// QUARNELLE_SCREENSHOT_DIR names a folder.
 TEST(RealDialogs, Screenshots) {
     const char* folder = std::getenv("QUARNELLE_SCREENSHOT_DIR");
     if (folder == nullptr) GTEST_SKIP() << "QUARNELLE_SCREENSHOT_DIR not set";
