@@ -153,9 +153,8 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             // from being removed.
             platform::FileRights given = *rights;
             given.read_only = false;
-            std::error_code error;
-            platform::set_file_rights(temp.path(), given, error);
-            if (error) throw std::system_error(error, "cannot give the backup the rights of the collection");
+            std::error_code ignored;  // as for the collection itself (see Placing::give_rights)
+            platform::set_file_rights(temp.path(), given, ignored);
         }
         for (int64_t when = start;; ++when) {
             const std::string path = named(when);
@@ -334,8 +333,9 @@ private:
         }
     }
 
-    // Gives `path` the rights the collection had; the read-only attribute of Windows only once it
-    // stands in the collection's place (`placed`), as a replace of a read-only file needs.
+    // Gives `path` the rights the collection had, as far as the file system keeps them; the
+    // read-only attribute of Windows only once it stands in the collection's place (`placed`), as
+    // a replace of a read-only file needs.
     void give_rights(const std::string& path, bool placed) {
         if (!rights_) return;
         platform::FileRights rights = *rights_;
@@ -344,9 +344,10 @@ private:
 #else
         (void)placed;
 #endif
-        std::error_code error;
-        platform::set_file_rights(path, rights, error);
-        if (error && !placed) throw std::system_error(error, "cannot give '" + path + "' the rights of the collection");
+        // Where the file system keeps no rights of its own (FAT, exFAT on a stick, some shares)
+        // the mount gives every file the same ones: nothing to keep, and no reason to stop.
+        std::error_code ignored;
+        platform::set_file_rights(path, rights, ignored);
     }
 
     // Moves a file that holds the only copy of a write out of the way of every cleanup; its new
