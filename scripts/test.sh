@@ -36,7 +36,7 @@ fi
 echo "== fuzz targets, ${QUARNELLE_FUZZ_SECONDS:=30} s each"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-targets=(xml paths flags settings)
+targets=(xml reader paths flags settings)
 passed=0
 for target in "${targets[@]}"; do
   work=$(mktemp -d)
