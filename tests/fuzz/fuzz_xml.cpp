@@ -62,16 +62,21 @@ std::string outcome(std::string_view input, const PathSet& targets, OutputForm f
 
 }  // namespace
 
+// Inputs up to this size: the fuzzer's time goes into many small documents, not a few large ones.
+constexpr size_t kMaxInput = 16 * 1024;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > kMaxInput) return 0;
     std::string_view input(reinterpret_cast<const char*>(data), size);
     const PathSet targets = targets_of(input);
     const std::string fixed = outcome(input, targets, OutputForm::specified);
 
     const std::vector<uint64_t> cuts = quarnelle::testing::entry_cuts(input);
     if (!cuts.empty()) {
+        // Cut at every "<ENTRY" tag, and at one the input chooses (its last byte): each input
+        // reads in parts twice, and the fuzzer's variations try the other cuts.
         std::vector<std::vector<uint64_t>> plans = {cuts};
-        // Single cuts too, a few of them, so that inputs with many tags stay quick.
-        for (size_t i = 0; i < std::min<size_t>(cuts.size(), 8); ++i) plans.push_back({cuts[i * cuts.size() / std::min<size_t>(cuts.size(), 8)]});
+        if (cuts.size() > 1) plans.push_back({cuts[static_cast<uint8_t>(input.back()) % cuts.size()]});
         for (const auto& plan : plans) {
             std::string in_parts = outcome(input, targets, OutputForm::specified, plan);
             if (in_parts != fixed) fail("read in parts", input, in_parts, fixed);
