@@ -5,7 +5,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    quarnelle::ui::init_image_library(argv[0]);
+    quarnelle::ui::init_image_library();
     quarnelle::App window;
     window.show();
     return application.exec();

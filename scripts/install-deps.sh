@@ -9,15 +9,15 @@ set -euo pipefail
 debian_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libexpat1-dev libicu-dev libxxhash-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   clang libclang-rt-dev
-  xvfb xauth libvips-dev
+  xvfb xauth libzimg-dev
 )
-brew_packages=(cmake ninja pkg-config qt expat icu4c xxhash nlohmann-json cli11 pugixml googletest google-benchmark vips)
+brew_packages=(cmake ninja pkg-config qt expat icu4c xxhash nlohmann-json cli11 pugixml googletest zimg)
 for option in "$@"; do
   case "$option" in
     --windows) debian_packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-                                 wine64 wine googletest dpkg-dev icu-devtools nsis zip) ;;
+                                 wine64 wine googletest dpkg-dev icu-devtools nsis zip autoconf automake libtool) ;;
     --package) debian_packages+=(dpkg-dev file desktop-file-utils imagemagick xvfb xauth) ;;
     --keyboard) debian_packages+=(xdotool imagemagick xvfb) ;;
     *) echo "unknown option: $option" >&2; exit 2 ;;

@@ -50,6 +50,7 @@ cp "$qt/licences/LGPL-3.0-only.txt" "$stage/licences/Qt-LGPL-3.0.txt"
 cp "$qt/licences/GPL-3.0-only.txt" "$stage/licences/Qt-GPL-3.0.txt" 2>/dev/null || true
 cp "$(find "$cache/src" -maxdepth 3 -path '*expat*/COPYING' | head -n 1)" "$stage/licences/expat-MIT.txt"
 cp "$(find "$cache/src" -maxdepth 2 -path '*icu*/LICENSE' | head -n 1)" "$stage/licences/ICU-LICENSE.txt"
+cp "$(find "$cache/src" -maxdepth 2 -path '*zimg*/COPYING' | head -n 1)" "$stage/licences/zimg-WTFPL.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime-and-mingw-w64.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt" 2>/dev/null || true
 cat >"$stage/README.txt" <<EOF

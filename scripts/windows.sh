@@ -5,10 +5,10 @@
 # portable ZIP and an NSIS installer) and checks it under wine as a DJ would use it
 # (scripts/windows-check.sh).
 #
-# expat, ICU and Qt come from Debian's source packages, GoogleTest from the sources that Debian's
+# expat, ICU, zimg and Qt come from Debian's source packages, GoogleTest from the sources that Debian's
 # googletest package installs; all are built once with the same compilers into a cache folder
 # that later runs reuse: $QUARNELLE_WINDOWS_CACHE, else ~/.cache/quarnelle-windows. The cache's
-# prefix holds what the preset "windows" links: lib/ (expat, ICU, GoogleTest), include/ (with
+# prefix holds what the preset "windows" links: lib/ (expat, ICU, zimg, GoogleTest), include/ (with
 # xxHash, used as headers only), and the CMake files of nlohmann/json and CLI11 copied from
 # Debian's packages; qt/ holds Qt's Core, Gui, Widgets, Concurrent and Test as DLLs with the
 # Windows platform plugin, built with the host's Qt tools (moc, rcc, uic) of the same version.
@@ -23,6 +23,7 @@ toolchain=$root/cmake/mingw-w64-x86_64.cmake
 expat_version=2.5.0-1+deb12u2
 icu_version=72.1-3+deb12u1
 qt_version=6.4.2+dfsg-10
+zimg_version=3.0.4+ds1-1
 qt=$cache/qt
 
 scripts/install-deps.sh --windows
@@ -143,6 +144,20 @@ if [[ ! -f "$prefix/lib/libsicuuc.a" ]]; then
   # for the plain names in lib/.
   ln -sf libsicuuc.a "$prefix/lib/libicuuc.a"
   ln -sf ../bin/sicudt.a "$prefix/lib/libicudt.a"
+fi
+
+# ---- zimg, which scales the logo ---------------------------------------------------------------
+# Debian's source leaves out the generated build files: autoreconf makes them.
+if [[ ! -f "$prefix/lib/libzimg.a" ]]; then
+  echo "== zimg for Windows"
+  src=$(source_package zimg "$zimg_version")
+  (cd "$src" && autoreconf -fi >/dev/null 2>&1)
+  build=$cache/build-zimg
+  rm -rf "$build" && mkdir -p "$build"
+  (cd "$build" &&
+    "$src/configure" --host=x86_64-w64-mingw32 --prefix="$prefix" --enable-static --disable-shared \
+      CC=x86_64-w64-mingw32-gcc-posix CXX=x86_64-w64-mingw32-g++-posix >/dev/null &&
+    make -j"$jobs" >/dev/null 2>&1 && make install >/dev/null)
 fi
 
 # ---- GoogleTest, and the header-only libraries as Debian installs them -----------------------

@@ -1967,7 +1967,7 @@ int main(int argc, char** argv) {
     // No window of the tests reads or writes the user's own settings: the home is a scratch one.
     std::filesystem::create_directories(scratch.path().toStdString() + "/home");
     quarnelle::testing::set_env(quarnelle::testing::kHomeVariable, scratch.path().toStdString() + "/home");
-    quarnelle::ui::init_image_library(argv[0]);
+    quarnelle::ui::init_image_library();
     // The window finds its data files where the program keeps them.
     quarnelle::ui::set_resource_folder(QUARNELLE_SOURCE_DIR "/resources");
     ::testing::InitGoogleTest(&argc, argv);

@@ -221,6 +221,38 @@ TEST(Logo, SizeRule) {
     for (const Case& c : cases) EXPECT_EQ(logo_size(c.bar, c.base), c.shown) << c.bar << " " << c.base.width();
 }
 
+// The scaled logo keeps its colours where they are flat, and a half-transparent colour stays that
+// colour (not darkened towards the transparent black around it) at that transparency.
+TEST(Logo, ScaledWithItsColoursAndTransparency) {
+    if (!image_library_available()) GTEST_SKIP() << "built without an image library";
+    testing::TempDir dir;
+    QImage picture(400, 100, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) picture.setPixelColor(x, y, QColor(211, 84, 0, 255));  // ORANGE
+        for (int x = 200; x < 300; ++x) picture.setPixelColor(x, y, QColor(253, 196, 0, 128));  // YELLOW, half
+    }
+    const QString file = QString::fromStdString(dir.file("logo.png"));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    std::unique_ptr<BaseLogo> base = BaseLogo::open(file);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->size(), QSize(400, 100));
+    const QImage scaled = base->resized({184, 46});
+    ASSERT_EQ(scaled.size(), QSize(184, 46));
+    auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2 && std::abs(a.alpha() - b.alpha()) <= 2;
+    };
+    EXPECT_PRED2(near, scaled.pixelColor(40, 23), QColor(211, 84, 0, 255));
+    EXPECT_PRED2(near, scaled.pixelColor(115, 23), QColor(253, 196, 0, 128));
+    EXPECT_EQ(scaled.pixelColor(170, 23).alpha(), 0);
+    // At the edge of the half-transparent part the colour is kept and only the alpha falls.
+    const QColor edge = scaled.pixelColor(137, 23);
+    EXPECT_PRED2(near, QColor(edge.red(), edge.green(), edge.blue(), 128), QColor(253, 196, 0, 128));
+    EXPECT_LT(edge.alpha(), 128);
+    EXPECT_EQ(base->resized({}).isNull(), true);
+}
+
 class LogoFolder : public ::testing::Test {
 protected:
     void TearDown() override { set_resource_folder(QUARNELLE_SOURCE_DIR "/resources"); }

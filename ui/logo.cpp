@@ -1,9 +1,8 @@
-// glib, under libvips, names a struct member "signals", which Qt defines as a keyword: it comes first.
-#ifdef QUARNELLE_HAVE_VIPS
-#include <vips/vips.h>
-#endif
-
 #include "ui/logo.h"
+
+#ifdef QUARNELLE_HAVE_ZIMG
+#include <zimg.h>
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +12,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace quarnelle::ui {
 namespace {
@@ -56,10 +57,10 @@ std::optional<QString> find_logo_path() {
     return std::nullopt;
 }
 
-bool init_image_library([[maybe_unused]] const char* argv0) {
-#ifdef QUARNELLE_HAVE_VIPS
-    static const bool ok = VIPS_INIT(argv0) == 0;
-    library_available() = ok;
+bool init_image_library() {
+#ifdef QUARNELLE_HAVE_ZIMG
+    // zimg needs no set-up; a library of an older interface than the one built against is not used.
+    library_available() = zimg_get_api_version(nullptr, nullptr) >= ZIMG_API_VERSION;
 #endif
     return library_available();
 }
@@ -75,73 +76,110 @@ QSize logo_size(int bar_width, QSize base) {
     return {std::max(1, static_cast<int>(std::trunc(w * s))), std::max(1, static_cast<int>(std::trunc(h * s)))};
 }
 
-#ifdef QUARNELLE_HAVE_VIPS
-
-struct BaseLogo::Impl {
-    VipsImage* image = nullptr;
-    ~Impl() {
-        if (image != nullptr) g_object_unref(image);
-    }
-};
+#ifdef QUARNELLE_HAVE_ZIMG
 
 namespace {
 
-// Holds a VipsImage reference for the length of a scope.
-struct Ref {
-    VipsImage* image = nullptr;
-    ~Ref() {
-        if (image != nullptr) g_object_unref(image);
+// zimg reads and writes planes whose rows start on 64-byte boundaries (its widest vector unit).
+constexpr std::size_t kPlaneAlignment = 64;
+
+// One channel of an image, row by row, each row aligned for zimg.
+class Plane {
+public:
+    Plane(int width, int height)
+        : stride_((static_cast<std::size_t>(width) + kPlaneAlignment - 1) / kPlaneAlignment * kPlaneAlignment),
+          bytes_(stride_ * static_cast<std::size_t>(height) + kPlaneAlignment) {}
+    std::uint8_t* row(int y) { return data() + stride_ * static_cast<std::size_t>(y); }
+    std::uint8_t* data() {
+        void* start = bytes_.data();
+        std::size_t room = bytes_.size();
+        return static_cast<std::uint8_t*>(std::align(kPlaneAlignment, 1, start, room));
     }
+    std::ptrdiff_t stride() const { return static_cast<std::ptrdiff_t>(stride_); }
+
+private:
+    std::size_t stride_;
+    std::vector<std::uint8_t> bytes_;
 };
+
+zimg_image_format rgba_format(QSize size) {
+    zimg_image_format format;
+    zimg_image_format_default(&format, ZIMG_API_VERSION);
+    format.width = static_cast<unsigned>(size.width());
+    format.height = static_cast<unsigned>(size.height());
+    format.pixel_type = ZIMG_PIXEL_BYTE;
+    format.color_family = ZIMG_COLOR_RGB;
+    format.matrix_coefficients = ZIMG_MATRIX_RGB;
+    format.pixel_range = ZIMG_RANGE_FULL;
+    format.alpha = ZIMG_ALPHA_STRAIGHT;  // zimg weights the colours by their alpha while it filters
+    return format;
+}
 
 }  // namespace
 
+struct BaseLogo::Impl {
+    QImage image;  // RGBA8888, straight alpha
+};
+
 std::unique_ptr<BaseLogo> BaseLogo::open(const QString& path) {
     if (!image_library_available()) return nullptr;
-    Ref loaded, srgb, rgba, cast;
-    QByteArray file = QFile::encodeName(path);
-    loaded.image = vips_image_new_from_file(file.constData(), nullptr);
-    if (loaded.image == nullptr) return nullptr;
-    if (vips_colourspace(loaded.image, &srgb.image, VIPS_INTERPRETATION_sRGB, nullptr) != 0) return nullptr;
-    VipsImage* with_alpha = srgb.image;
-    if (vips_image_get_bands(srgb.image) == 3) {
-        if (vips_bandjoin_const1(srgb.image, &rgba.image, 255.0, nullptr) != 0) return nullptr;
-        with_alpha = rgba.image;
-    }
-    if (vips_image_get_bands(with_alpha) != 4) return nullptr;
-    if (vips_cast_uchar(with_alpha, &cast.image, nullptr) != 0) return nullptr;
-    // Decode now, so that a broken file fails here and not at the first placement.
-    VipsImage* decoded = vips_image_copy_memory(cast.image);
-    if (decoded == nullptr) return nullptr;
+    // Decoded now, so that a broken file fails here and not at the first placement.
+    QImage decoded(path);
+    if (decoded.isNull()) return nullptr;
     std::unique_ptr<BaseLogo> logo(new BaseLogo);
     logo->impl_ = std::make_unique<Impl>();
-    logo->impl_->image = decoded;
+    logo->impl_->image = decoded.convertToFormat(QImage::Format_RGBA8888);
     return logo;
 }
 
-QSize BaseLogo::size() const { return {vips_image_get_width(impl_->image), vips_image_get_height(impl_->image)}; }
+QSize BaseLogo::size() const { return impl_->image.size(); }
 
 QImage BaseLogo::resized(QSize target) const {
-    VipsImage* base = impl_->image;
-    const double hscale = static_cast<double>(target.width()) / vips_image_get_width(base);
-    const double vscale = static_cast<double>(target.height()) / vips_image_get_height(base);
-    Ref scaled, exact;
-    if (vips_resize(base, &scaled.image, hscale, "vscale", vscale, "kernel", VIPS_KERNEL_LANCZOS3, nullptr) != 0) {
+    const QImage& base = impl_->image;
+    if (target.isEmpty()) return {};
+    std::vector<Plane> from(4, Plane(base.width(), base.height()));
+    std::vector<Plane> to(4, Plane(target.width(), target.height()));
+    for (int y = 0; y < base.height(); ++y) {
+        const uchar* pixel = base.constScanLine(y);
+        for (int x = 0; x < base.width(); ++x, pixel += 4) {
+            for (int c = 0; c < 4; ++c) from[c].row(y)[x] = pixel[c];
+        }
+    }
+
+    const zimg_image_format source = rgba_format(base.size());
+    const zimg_image_format destination = rgba_format(target);
+    zimg_graph_builder_params params;
+    zimg_graph_builder_params_default(&params, ZIMG_API_VERSION);
+    params.resample_filter = ZIMG_RESIZE_LANCZOS;
+    params.filter_param_a = 3;  // taps
+    std::unique_ptr<zimg_filter_graph, decltype(&zimg_filter_graph_free)> graph(
+        zimg_filter_graph_build(&source, &destination, &params), &zimg_filter_graph_free);
+    if (!graph) return {};
+    std::size_t tmp_size = 0;
+    if (zimg_filter_graph_get_tmp_size(graph.get(), &tmp_size) != ZIMG_ERROR_SUCCESS) return {};
+    Plane tmp(static_cast<int>(tmp_size), 1);
+
+    zimg_image_buffer_const in;
+    in.version = ZIMG_API_VERSION;
+    zimg_image_buffer out;
+    out.version = ZIMG_API_VERSION;
+    for (int c = 0; c < 4; ++c) {
+        in.plane[c] = {from[c].data(), from[c].stride(), ZIMG_BUFFER_MAX};
+        out.plane[c] = {to[c].data(), to[c].stride(), ZIMG_BUFFER_MAX};
+    }
+    if (zimg_filter_graph_process(graph.get(), &in, &out, tmp.data(), nullptr, nullptr, nullptr, nullptr) !=
+        ZIMG_ERROR_SUCCESS) {
         return {};
     }
-    // Rounding inside the resize may miss by a pixel: cut or pad to the exact size.
-    if (vips_gravity(scaled.image, &exact.image, VIPS_COMPASS_DIRECTION_CENTRE, target.width(), target.height(),
-                     "extend", VIPS_EXTEND_BLACK, nullptr) != 0) {
-        return {};
+
+    QImage scaled(target, QImage::Format_RGBA8888);
+    for (int y = 0; y < target.height(); ++y) {
+        uchar* pixel = scaled.scanLine(y);
+        for (int x = 0; x < target.width(); ++x, pixel += 4) {
+            for (int c = 0; c < 4; ++c) pixel[c] = to[c].row(y)[x];
+        }
     }
-    size_t bytes = 0;
-    void* data = vips_image_write_to_memory(exact.image, &bytes);
-    if (data == nullptr) return {};
-    QImage image(static_cast<const uchar*>(data), target.width(), target.height(), target.width() * 4,
-                 QImage::Format_RGBA8888);
-    QImage copy = image.copy();
-    g_free(data);
-    return copy;
+    return scaled;
 }
 
 BaseLogo::~BaseLogo() = default;

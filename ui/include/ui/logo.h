@@ -1,6 +1,7 @@
 #pragma once
-// The logo of the actions bar: looked up by name among the program's data files, scaled with
-// libvips' Lanczos kernel when the program was built with it, else shown at its own size.
+// The logo of the actions bar: looked up by name among the program's data files, decoded by Qt
+// and scaled with zimg's Lanczos filter when the program was built with zimg, else shown at its
+// own size.
 
 #include <QImage>
 #include <QLabel>
@@ -25,14 +26,14 @@ QString resource_path(const QString& rel_name);
 std::optional<QString> find_logo_path();
 
 // Settles once whether the image library can be used; call before the window is built.
-bool init_image_library(const char* argv0);
+bool init_image_library();
 bool image_library_available();
 
 // The size a logo of `base` pixels is shown at in an actions bar `bar_width` pixels wide:
 // 46 pixels high unless that is wider than max(160, min(420, bar_width − 360)).
 QSize logo_size(int bar_width, QSize base);
 
-// The logo as the image library decodes it, in RGBA, kept unchanged; every scaled copy is made
+// The logo as decoded, in RGBA, kept unchanged; every scaled copy is made
 // from it.
 class BaseLogo {
 public:
