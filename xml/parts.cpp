@@ -23,8 +23,17 @@ constexpr size_t kHeadBytes = size_t{64} << 10;
 constexpr size_t kSearchBytes = size_t{64} << 10;
 constexpr size_t kBlockBytes = size_t{256} << 10;
 constexpr size_t kMaxBlockBytes = size_t{64} << 20;
+constexpr size_t kMinBlockBytes = size_t{4} << 10;
 constexpr size_t kMaxWorkers = 8;
 constexpr size_t kNoCut = static_cast<size_t>(-1);
+
+// Room for a read of up to `wanted` bytes at `offset`: no more than the source held when reading
+// began (one byte more, to see its end), so that a small document costs no large buffer, and at
+// least a few kilobytes, so that a source that grew meanwhile is still read in blocks.
+size_t read_room(const Source& source, uint64_t offset, size_t wanted) {
+    const uint64_t left = source.size() > offset ? source.size() - offset : 0;
+    return static_cast<size_t>(std::min<uint64_t>(wanted, std::max<uint64_t>(left + 1, kMinBlockBytes)));
+}
 
 // What the head of a document says about cutting it at `cut_element`: the elements open around
 // its first start tag, found with a parser of its own.
@@ -72,7 +81,7 @@ struct Head {
 };
 
 std::optional<Head> read_head(const Source& source, std::string_view cut_element) {
-    std::string bytes(kHeadBytes, '\0');
+    std::string bytes(read_room(source, 0, kHeadBytes), '\0');
     bytes.resize(source.read_at(0, bytes.data(), bytes.size()));
     // Only UTF-8 (with or without its byte-order mark) is cut; anything else starts otherwise.
     std::string_view text = bytes;
@@ -100,7 +109,7 @@ std::optional<Head> read_head(const Source& source, std::string_view cut_element
 // The first start tag of `cut_element` at or after `from`, within a window of the source.
 std::optional<uint64_t> find_split_tag(const Source& source, std::string_view cut_element, uint64_t from) {
     const std::string tag_start = "<" + std::string(cut_element);
-    std::string window(kSearchBytes, '\0');
+    std::string window(read_room(source, from, kSearchBytes), '\0');
     window.resize(source.read_at(from, window.data(), window.size()));
     for (size_t at = window.find(tag_start); at != std::string::npos; at = window.find(tag_start, at + 1)) {
         size_t after = at + tag_start.size();
@@ -168,7 +177,7 @@ public:
         }
         own_region_ = true;
         const bool raw = part_->wants_raw();
-        std::string block(kBlockBytes, '\0');
+        std::string block;
         uint64_t pos = begin_;
         for (;;) {
             if ((stop1 != nullptr && stop1->load(std::memory_order_relaxed)) ||
@@ -178,7 +187,10 @@ public:
             // expat reads a token that a block leaves unfinished from its start again with the
             // next block, so a block that ends no token is followed by a larger one: a huge value
             // costs its length a few times over, not its length times the number of blocks.
-            block.resize(events_ > events_before_block_ ? kBlockBytes : std::min(block.size() * 2, kMaxBlockBytes));
+            block.resize(read_room(source_, pos,
+                                   events_ > events_before_block_ || block.empty()
+                                       ? kBlockBytes
+                                       : std::min(block.size() * 2, kMaxBlockBytes)));
             events_before_block_ = events_;
             size_t n = source_.read_at(pos, block.data(), block.size());
             std::string_view bytes(block.data(), n);
