@@ -671,7 +671,7 @@ void FixPart::KeptForm::place_tag_markers(Record& parent, size_t first_edit, uin
             continue;
         }
         if (found == raw_attributes.end()) {
-            throw std::runtime_error(
+            throw KeptFormImpossible(
                 "the RATING \"STEM\" of the INFO at byte " + std::to_string(tag_offset) +
                 " comes from a default of the document type declaration, which no edit of the file's own bytes "
                 "can remove: save it without \"keep format\" (--keep-format)");

@@ -239,16 +239,16 @@ TEST(Logo, ScaledWithItsColoursAndTransparency) {
     EXPECT_EQ(base->size(), QSize(400, 100));
     const QImage scaled = base->resized({184, 46});
     ASSERT_EQ(scaled.size(), QSize(184, 46));
-    auto near = [](QColor a, QColor b) {
+    auto close_to = [](QColor a, QColor b) {
         return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
                std::abs(a.blue() - b.blue()) <= 2 && std::abs(a.alpha() - b.alpha()) <= 2;
     };
-    EXPECT_PRED2(near, scaled.pixelColor(40, 23), QColor(211, 84, 0, 255));
-    EXPECT_PRED2(near, scaled.pixelColor(115, 23), QColor(253, 196, 0, 128));
+    EXPECT_PRED2(close_to, scaled.pixelColor(40, 23), QColor(211, 84, 0, 255));
+    EXPECT_PRED2(close_to, scaled.pixelColor(115, 23), QColor(253, 196, 0, 128));
     EXPECT_EQ(scaled.pixelColor(170, 23).alpha(), 0);
     // At the edge of the half-transparent part the colour is kept and only the alpha falls.
     const QColor edge = scaled.pixelColor(137, 23);
-    EXPECT_PRED2(near, QColor(edge.red(), edge.green(), edge.blue(), 128), QColor(253, 196, 0, 128));
+    EXPECT_PRED2(close_to, QColor(edge.red(), edge.green(), edge.blue(), 128), QColor(253, 196, 0, 128));
     EXPECT_LT(edge.alpha(), 128);
     EXPECT_EQ(base->resized({}).isNull(), true);
 }

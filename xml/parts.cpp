@@ -331,8 +331,14 @@ public:
     // The parts taken; throws ReadAgain when one parser must read it all.
     PartsRead run() {
         fresh_state_ = probe_fresh_state();
+        if (control_.threads == 1) {
+            limit_ = slots_.size();
+            work();
+            return take_in_order();
+        }
         const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-        const size_t workers = std::min({cores, kMaxWorkers, slots_.size()});
+        const size_t workers =
+            std::min({cores, kMaxWorkers, slots_.size(), control_.threads > 0 ? control_.threads : kMaxWorkers});
         limit_ = workers + 1;
         for (size_t i = 0; i < workers; ++i) {
             try {

@@ -1,13 +1,16 @@
-// The fast reader against expat, on arbitrary bytes: where the fast reader reads a part to its end
-// (it gives up on anything it is not sure of), expat must read the same document to the same
-// events, start and end tags at the same offsets with the same lengths, and no error. One
-// property, no threads, no files.
+// Every reading gives one expat parser's reading, on arbitrary bytes: the same events, start and
+// end tags at the same offsets with the same lengths, or the same error at the same line and
+// column. Read by the fast reader as a later part (where it reads to the end; it gives up on
+// anything it is not sure of), and read in parts cut at "<ENTRY" tags the input chooses, the
+// parts on the calling thread. No threads, no files.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../entry_cuts.h"
 #include "plain_reader.h"
 #include "xml/error.h"
 #include "xml/parts.h"
@@ -21,9 +24,13 @@ using namespace quarnelle::xml;
 // stands, a run of text (pieces joined), an end and where it stands.
 class Recorder : public Handler {
 public:
-    explicit Recorder(const EventPosition* position) : position_(position) {}
+    explicit Recorder(const EventPosition* position, bool recording = true)
+        : position_(position), recording_(recording) {}
     void set_position(const EventPosition* position) { position_ = position; }
+    // A later part's stand-ins are read before its own events: those are not recorded.
+    void set_recording(bool recording) { recording_ = recording; }
     void start(const Name& name, const Attributes& attributes) override {
+        if (!recording_) return;
         flush_text();
         std::string scratch;
         std::string event = "S" + std::string(name.written) + (name.in_namespace ? "#ns" : "");
@@ -34,8 +41,11 @@ public:
         }
         events.push_back(event + where());
     }
-    void text(std::string_view data) override { text_ += data; }
+    void text(std::string_view data) override {
+        if (recording_) text_ += data;
+    }
     void end(const Name& name) override {
+        if (!recording_) return;
         flush_text();
         events.push_back("E" + std::string(name.written) + where());
     }
@@ -55,6 +65,7 @@ private:
         text_.clear();
     }
     const EventPosition* position_;
+    bool recording_;
     std::string text_;
 };
 
@@ -72,7 +83,38 @@ public:
         return std::make_unique<Recording>(recorder);
     }
     void take(std::unique_ptr<Part>) override {}
+    std::vector<std::string> events() { return recorder.finish(); }
     Recorder recorder{nullptr};
+};
+
+// The parts of a reading in parts, each recorded, joined in the order they are taken.
+class PartsSink : public PartSink {
+public:
+    std::unique_ptr<Part> make_part(const PartInfo& info) override {
+        struct Recording : Part {
+            Recording(const EventPosition* position, bool first) : recorder(position, first) {}
+            Handler& handler() override { return recorder; }
+            void region_starts() override { recorder.set_recording(true); }
+            BoundaryState boundary_state() const override { return {}; }
+            Recorder recorder;
+        };
+        return std::make_unique<Recording>(info.position, info.index == 0);
+    }
+    void take(std::unique_ptr<Part> part) override {
+        for (std::string& event : static_cast<Recorder&>(part->handler()).finish()) {
+            // Text before a cut and text after it are one run of text in one parser's reading.
+            if (event.starts_with("T") && !joined_.empty() && joined_.back().starts_with("T")) {
+                joined_.back() += event.substr(1);
+            } else {
+                joined_.push_back(std::move(event));
+            }
+        }
+    }
+    void restart() override { joined_.clear(); }
+    std::vector<std::string> events() const { return joined_; }
+
+private:
+    std::vector<std::string> joined_;
 };
 
 [[noreturn]] void fail(const char* what, const std::string& document, const std::vector<std::string>& plain,
@@ -85,24 +127,23 @@ public:
     std::abort();
 }
 
-}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The bytes are the rest of a document whose root "r" is open, as a later part sees it.
+// The fast reader alone, on the bytes as the rest of a document whose root "r" is open, as a
+// later part sees it: where it reads them to their end, expat reads the same events, no error.
+void plain_against_expat(std::string_view rest) {
     const std::string prefix = "<r>";
-    std::string rest(reinterpret_cast<const char*>(data), size);
-    const std::string document = prefix + rest;
+    const std::string document = prefix + std::string(rest);
 
     std::vector<std::string> plain;
     {
-        std::string bytes = rest;  // the reader writes where it reads attribute values
+        std::string bytes(rest);  // the reader writes where it reads attribute values
         static const std::vector<std::string> kOpen{"r"};  // the reader keeps views of the names
         detail::PlainReader reader(bytes, prefix.size(), kOpen);
         Recorder recorder(&reader);
         try {
             reader.read(recorder, 0, true);
         } catch (const detail::NotPlain&) {
-            return 0;  // expat reads such a part: nothing to compare
+            return;  // expat reads such a part: nothing to compare
         }
         plain = recorder.finish();
     }
@@ -118,5 +159,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (expat.empty() || expat.front().rfind("Sr@", 0) != 0) fail("expat's first event is not the root", document, plain, expat);
     expat.erase(expat.begin());
     if (plain != expat) fail("the fast reader and expat disagree", document, plain, expat);
+}
+
+// The events of a reading, or its error with line and column.
+template <class Sink>
+std::vector<std::string> reading(const std::string& document, const std::optional<SplitPlan>& plan, Sink& sink) {
+    ReadControl control;
+    control.threads = 1;
+    try {
+        read_parts(TextSource(document), plan, sink, control);
+    } catch (const quarnelle::XmlError& e) {
+        return {std::string("error: ") + e.what()};
+    }
+    return sink.events();
+}
+
+// The document read in parts at the "<ENTRY" tags the input's last byte chooses, and at one
+// offset anywhere after the first, against one parser's reading of it.
+void parts_against_one_parser(const std::string& document) {
+    const std::vector<uint64_t> tags = quarnelle::testing::entry_cuts(document);
+    if (tags.empty()) return;
+    const auto choice = static_cast<uint8_t>(document.back());
+    std::vector<uint64_t> cuts;
+    for (size_t i = 0; i < tags.size(); ++i) {
+        if ((choice >> (i % 7) & 1) != 0) cuts.push_back(tags[i]);
+    }
+    cuts.push_back(tags.front() + 1 + (choice * 31u) % (document.size() - tags.front()));
+    std::sort(cuts.begin(), cuts.end());
+    const std::optional<SplitPlan> plan = plan_split_at(TextSource(document), "ENTRY", cuts);
+    if (!plan) return;
+    ExpatSink whole_sink;
+    const std::vector<std::string> whole = reading(document, std::nullopt, whole_sink);
+    PartsSink sink;
+    const std::vector<std::string> in_parts = reading(document, plan, sink);
+    if (in_parts != whole) fail("the reading in parts and one parser's disagree", document, in_parts, whole);
+}
+
+}  // namespace
+
+// Inputs up to this size: the fuzzer's time goes into many small documents, not a few large ones.
+constexpr size_t kMaxInput = 16 * 1024;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0 || size > kMaxInput) return 0;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    plain_against_expat(input);
+    parts_against_one_parser(input);
     return 0;
 }

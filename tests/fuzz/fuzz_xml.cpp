@@ -57,6 +57,8 @@ std::string outcome(std::string_view input, const PathSet& targets, OutputForm f
         return quarnelle::fix_text(input, targets, true, options, cuts).output;
     } catch (const quarnelle::XmlError& e) {
         return std::string("error: ") + e.what();
+    } catch (const quarnelle::KeptFormImpossible& e) {
+        return std::string("refused: ") + e.what();
     }
 }
 
@@ -88,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (again != fixed) fail("written form changes on the second round", input, again, fixed);
 
     const std::string kept = outcome(input, targets, OutputForm::keep_format);
+    if (kept.starts_with("refused: ")) return 0;  // a marker from a DOCTYPE default: no edit of the bytes removes it
     if (kept.starts_with("error: ")) fail("the format-keeping fix fails where the other does not", input, kept, fixed);
     const std::string kept_as_form = outcome(kept, {}, OutputForm::specified);
     if (kept_as_form != fixed) fail("the format-keeping fix holds other content", input, kept_as_form, fixed);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,13 @@ enum class OutputForm {
     // its tail, a FLAGS value, a RATING attribute. Declaration, encoding, spacing, comments and
     // Traktor's "<X></X>" stay, so a diff of the two files shows the markers and nothing else.
     keep_format,
+};
+
+// The fix cannot keep the collection's format: a RATING "STEM" comes from a default of the
+// document type declaration, which no edit of the file's own bytes can remove.
+class KeptFormImpossible : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // How long work says how far it is, and learns that it is to stop.

@@ -122,6 +122,9 @@ struct ReadControl {
     bool cancelled() const { return cancel != nullptr && cancel->load(); }
     // Told now and then, on the calling thread, how many bytes of the source are read.
     std::function<void(uint64_t bytes_read, uint64_t source_size)> progress;
+    // The most threads that read parts side by side: 0 for one a core (up to eight), 1 for the
+    // calling thread alone, which then reads every part before it hands them on.
+    size_t threads = 0;
 };
 
 // How a source was read: the parts taken (1 when one parser read it all), and how many of them
