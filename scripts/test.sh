@@ -41,8 +41,11 @@ passed=0
 for target in "${targets[@]}"; do
   work=$(mktemp -d)
   mkdir "$work/corpus"
+  options=()
+  # The readers' targets mutate with NML's own tokens.
+  [[ $target == xml || $target == reader ]] && options+=(-dict=tests/fuzz/nml.dict)
   if ! build/fuzz/tests/fuzz/fuzz_$target -max_total_time="$QUARNELLE_FUZZ_SECONDS" -print_final_stats=1 \
-      -artifact_prefix="$work/" "$work/corpus" "tests/fuzz/corpus/$target" >"$work/log" 2>&1; then
+      "${options[@]}" -artifact_prefix="$work/" "$work/corpus" "tests/fuzz/corpus/$target" >"$work/log" 2>&1; then
     tail -n 40 "$work/log"
     echo "fuzz_$target found a failure"
     exit 1
