@@ -381,11 +381,7 @@ void cmd_backups(std::ostream& out, const std::string& collection_typed, bool as
     for (const BackupFile& b : backups) {
         std::optional<size_t> tracks;
         try {
-            xml::ReadControl reading;
-            if (WorkControl control = progress.control(); control.progress) {
-                reading.progress = [&](uint64_t done, uint64_t total) { control.progress("counting", done, total); };
-            }
-            const CollectionCount count = count_collection(b.path, reading);
+            const CollectionCount count = count_collection(b.path, progress.control().in_phase("counting"));
             if (count.collection_found) tracks = count.entries;
         } catch (const XmlError&) {
         }

@@ -122,7 +122,7 @@ private:
 }  // namespace
 
 CollectionDifference compare_collections(const xml::Source& newer, const xml::Source& older,
-                                         const xml::ReadControl& control) {
+                                         const WorkControl& control) {
     Fingerprints now;
     Fingerprints before;
     xml::read_all(newer, now, control);

@@ -839,14 +839,6 @@ private:
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
 };
 
-xml::ReadControl checking(const WorkControl& control) {
-    xml::ReadControl reading{control.cancel, nullptr};
-    if (control.progress) {
-        reading.progress = [&control](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
-    }
-    return reading;
-}
-
 // Reads the written form back, range by range on all cores: each must be in the writer's form
 // exactly and hold the content and the collection entries its part meant to write. Returns the
 // collection entries read back.
@@ -866,7 +858,7 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
             if (tally.entries == r.entries && tally.collection_found() == r.collection_found) return {};
             return "hold " + std::to_string(tally.entries) + " collection entries instead of " + std::to_string(r.entries);
         },
-        checking(control));
+        control.in_phase("checking"));
     size_t entries = 0;
     for (const EntryTally& tally : tallies) entries = (tally.collection_found() ? 0 : entries) + tally.entries;
     return entries;
@@ -875,7 +867,7 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
 // Reads the written file back as a digest of its bytes, which must be those written; returns the
 // collection entries the ranges held when they were read back in memory.
 size_t check_bytes(const xml::Source& written, const std::string& digest, FixSink& sink, const WorkControl& control) {
-    output::check_bytes(written, digest, checking(control));
+    output::check_bytes(written, digest, control.in_phase("checking"));
     size_t entries = 0;
     for (const FixSink::Range& r : sink.ranges) entries = (r.read_collection_found ? 0 : entries) + r.read_entries;
     return entries;
@@ -894,7 +886,7 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
     byte_edits.reserve(edits.size());
     for (const RawEdit& e : edits) byte_edits.push_back({e.raw.begin, e.raw.end, &e.replacement});
     output::check_edited_bytes(collection, written, byte_edits, sink.source_end, "the collection changed while it was read",
-                               checking(control));
+                               control.in_phase("checking"));
 
     const bool entries_alone = !sink.namespace_seen && !sink.doctype_seen && !sink.other_encoding &&
                                sink.encoding() == xml::RawEncoding::bytes;
@@ -949,11 +941,8 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
     if (options.digests) source_digest.emplace();
     for (size_t pass = 1;; ++pass) {
         FixSink sink(plan, xml::raw_encoding_of(head), destination, options, split);
-        xml::ReadControl reading{options.control.cancel, nullptr};
-        if (options.control.progress) {
-            reading.progress = [&](uint64_t done, uint64_t total) { options.control.progress("writing", done, total); };
-        }
-        const xml::PartsRead read = xml::read_parts(source, split, sink, reading, source_digest ? &*source_digest : nullptr);
+        const xml::PartsRead read =
+            xml::read_parts(source, split, sink, options.control.in_phase("writing"), source_digest ? &*source_digest : nullptr);
         fixed.parts_read = read.parts;
         fixed.plain_parts = read.plain;
         sink.finish();

@@ -285,7 +285,7 @@ private:
 };
 
 void read_playlists(const xml::Source& source, const std::optional<xml::SplitPlan>& plan, PlaylistSink& sink,
-                    const xml::ReadControl& control) {
+                    const WorkControl& control) {
     xml::read_parts(source, plan, sink, control);
 }
 
@@ -302,7 +302,7 @@ PlaylistSelection by_name(std::optional<std::string_view> playlist_name) {
 
 }  // namespace
 
-PlaylistScan scan_playlists(const std::string& path, const xml::ReadControl& control) {
+PlaylistScan scan_playlists(const std::string& path, const WorkControl& control) {
     xml::FileSource source(path);
     PlaylistSink sink(std::nullopt);
     read_playlists(source, xml::plan_split(source, kEntryElement), sink, control);
@@ -345,7 +345,7 @@ bool is_playlist_export(const PlaylistScan& scan) {
 }
 
 TargetSet collect_targets(const std::string& subset_path, const PlaylistSelection& selection,
-                          const xml::ReadControl& control) {
+                          const WorkControl& control) {
     xml::FileSource source(subset_path);
     PlaylistSink sink(compared(selection));
     read_playlists(source, xml::plan_split(source, kEntryElement), sink, control);
@@ -361,7 +361,7 @@ TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection&
 }
 
 TargetSet collect_targets_from_subset(const std::string& subset_path, std::optional<std::string_view> playlist_name,
-                                      const xml::ReadControl& control) {
+                                      const WorkControl& control) {
     return collect_targets(subset_path, by_name(playlist_name), control);
 }
 

@@ -160,7 +160,7 @@ private:
 
 }  // namespace
 
-PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths, const xml::ReadControl& control) {
+PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths, const WorkControl& control) {
     const KeySet wanted = lookup_keys(target_paths);
     xml::FileSource source(main_nml);
     PreviewSink sink(&wanted);
@@ -182,7 +182,7 @@ PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
     return rows;
 }
 
-CollectionCount count_collection(const std::string& path, const xml::ReadControl& control) {
+CollectionCount count_collection(const std::string& path, const WorkControl& control) {
     xml::FileSource source(path);
     PreviewSink sink(nullptr);
     xml::StreamDigest digest;

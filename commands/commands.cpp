@@ -115,17 +115,6 @@ auto failing_as(Stage stage, const std::string& file, std::string_view title, st
     }
 }
 
-// The reading of one file, told as `phase`.
-xml::ReadControl reading(const WorkControl& control, std::string_view phase = "reading") {
-    xml::ReadControl r{control.cancel, nullptr};
-    if (control.progress) {
-        r.progress = [progress = control.progress, phase](uint64_t done, uint64_t total) {
-            progress(phase, done, total);
-        };
-    }
-    return r;
-}
-
 // A fix: an error of reading the collection stops it with `read_failed`, anything else that
 // goes wrong (writing, reading back) as a write error.
 template <typename Step>
@@ -193,7 +182,7 @@ std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_pa
 
 PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control) {
     return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed,
-                      [&] { return scan_playlists(playlist_path, reading(control)); });
+                      [&] { return scan_playlists(playlist_path, control.in_phase("reading")); });
 }
 
 InputKind input_kind_of(const std::string& path) {
@@ -209,12 +198,12 @@ InputKind input_kind_of(const std::string& path) {
 
 TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control) {
     return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed,
-                      [&] { return collect_targets(inputs.playlist_path, inputs.selection(), reading(control)); });
+                      [&] { return collect_targets(inputs.playlist_path, inputs.selection(), control.in_phase("reading")); });
 }
 
 PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control) {
     return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed,
-                      [&] { return preview_lists(main_path, targets, reading(control)); });
+                      [&] { return preview_lists(main_path, targets, control.in_phase("reading")); });
 }
 
 Preview preview_inputs(const Inputs& inputs, const WorkControl& control) {
@@ -257,7 +246,7 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows) {
 
 FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     FileStamp stamp = stamp_before_reading(path);
-    stamp.digest = xml::byte_digest(xml::FileSource(path), reading(control, "checking"));
+    stamp.digest = xml::byte_digest(xml::FileSource(path), control.in_phase("checking"));
     return stamp;
 }
 

@@ -51,8 +51,6 @@ void fault_at(const SwapOptions& options, SwapStep step, const std::string& path
     if (options.fault) options.fault(step, path);
 }
 
-WorkControl without_cancel(const WorkControl& control) { return {nullptr, control.progress}; }
-
 std::string digest_of(const std::string& path, const WorkControl& control) {
     return stamp_file(path, control).digest;
 }
@@ -229,7 +227,7 @@ public:
           backup_(backup),
           options_(options),
           action_(action),
-          checking_(without_cancel(options.control)),
+          checking_(options.control.without_cancel()),
           rights_(platform::file_rights(target)) {}
 
     // A backup made for this placing only goes again when the collection stays as it was.
@@ -458,13 +456,9 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     if (!error && opened.size() == 0) {
         refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, "is empty"), file);
     }
-    xml::ReadControl reading{control.cancel, nullptr};
-    if (control.progress) {
-        reading.progress = [&](uint64_t done, uint64_t total) { control.progress("checking", done, total); };
-    }
     CollectionCount count;
     try {
-        count = count_collection(file, reading);
+        count = count_collection(file, control.in_phase("checking"));
     } catch (const XmlError& e) {
         refuse(messages::kCannotRestoreTitle,
                messages::not_restorable(file, std::string("cannot be read completely (") + e.what() +
@@ -479,7 +473,7 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     }
     bool playlist_export = false;
     try {
-        playlist_export = is_playlist_export(scan_playlists(file, reading));
+        playlist_export = is_playlist_export(scan_playlists(file, control.in_phase("checking")));
     } catch (const XmlError&) {
     }
     if (playlist_export) {
@@ -512,13 +506,9 @@ void refuse_rollback(const std::string& backup, const std::string& collection, c
     const bool unchanged_since_written = options.last_written && *options.last_written == digest_now;
     const bool changed_since_written = options.last_written && *options.last_written != digest_now;
     if (unchanged_since_written || (!before_swap && !changed_since_written)) return;
-    xml::ReadControl reading{options.control.cancel, nullptr};
-    if (options.control.progress) {
-        reading.progress = [&](uint64_t done, uint64_t total) { options.control.progress("comparing", done, total); };
-    }
     CollectionDifference difference;
     try {
-        difference = compare_collections(xml::FileSource(target), xml::FileSource(backup), reading);
+        difference = compare_collections(xml::FileSource(target), xml::FileSource(backup), options.control.in_phase("comparing"));
     } catch (const XmlError&) {
         return;  // the counts and refusals above have read both already
     }
@@ -595,7 +585,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     // When the swap does not happen, the fixed file goes back to its name, as long as it is still
     // what stands under the temporary one.
     auto give_back = [&] {
-        if (!moved || digest_or_nothing(source.path(), without_cancel(control)) != saved.fixed.digest) return;
+        if (!moved || digest_or_nothing(source.path(), control.without_cancel()) != saved.fixed.digest) return;
         std::error_code ignored;
         source.rename_new(fixed, ignored);
     };
@@ -662,9 +652,8 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     }
     if (replacing) {
         std::optional<CollectionCount> now;
-        xml::ReadControl reading{control.cancel, nullptr};
         try {
-            now = count_collection(target, reading);
+            now = count_collection(target, control.without_progress());
         } catch (const XmlError&) {
             // A collection that does not read as XML: its backup keeps it as it is.
         }
@@ -720,7 +709,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
         const std::string text = "cannot put the backup in place: " + error.message();
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
-    if (digest_or_nothing(target, without_cancel(control)) != wanted.digest) {
+    if (digest_or_nothing(target, control.without_cancel()) != wanted.digest) {
         const std::string text = "'" + target + "' does not read back as the backup " + backup;
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }

@@ -26,7 +26,7 @@ void throw_mismatch(const std::string& what) {
 }
 
 void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& ranges,
-                const std::function<std::string(size_t range)>& elements_problem, const xml::ReadControl& control) {
+                const std::function<std::string(size_t range)>& elements_problem, const WorkControl& control) {
     std::vector<std::string> problems(ranges.size());
     std::atomic<uint64_t> checked{0};
     const uint64_t total = written.size();
@@ -50,7 +50,7 @@ void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& r
             problems[i] = e.what();
         }
         checked += r.form.end - r.form.begin;
-        if (on_caller && control.progress) control.progress(checked.load(), total);
+        if (on_caller) control.tell(checked.load(), total);
     });
     if (control.cancelled()) throw Cancelled();
     for (const std::string& problem : problems) {
@@ -58,12 +58,12 @@ void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& r
     }
 }
 
-void check_bytes(const xml::Source& written, const std::string& digest, const xml::ReadControl& control) {
+void check_bytes(const xml::Source& written, const std::string& digest, const WorkControl& control) {
     if (xml::byte_digest(written, control) != digest) throw_mismatch("its bytes differ from those written");
 }
 
 void check_edited_bytes(const xml::Source& original, const xml::Source& written, const std::vector<ByteEdit>& edits,
-                        uint64_t original_end, const std::string& original_changed, const xml::ReadControl& control) {
+                        uint64_t original_end, const std::string& original_changed, const WorkControl& control) {
     // The written file as pieces: runs of the original's bytes, and the edits between them.
     struct Piece {
         uint64_t from = 0;  // in the original, for a run
@@ -116,7 +116,7 @@ void check_edited_bytes(const xml::Source& original, const xml::Source& written,
             }
             if (mine != theirs) problems[i] = "bytes " + std::to_string(p.at) + "–" + std::to_string(p.at + p.length) + " differ";
             checked += p.length;
-            if (begin == 0 && control.progress) control.progress(checked.load(), at);
+            if (begin == 0) control.tell(checked.load(), at);
         }
     });
     if (control.cancelled()) throw Cancelled();

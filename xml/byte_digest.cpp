@@ -32,7 +32,7 @@ std::string StreamDigest::hex() const {
     return hex;
 }
 
-std::string byte_digest(const Source& source, const ReadControl& control) {
+std::string byte_digest(const Source& source, const WorkControl& control) {
     constexpr size_t kBlock = size_t{4} << 20;
     StreamDigest digest;
     std::vector<char> block(kBlock);
@@ -43,7 +43,7 @@ std::string byte_digest(const Source& source, const ReadControl& control) {
         if (n == 0) break;
         digest.update({block.data(), n});
         offset += n;
-        if (control.progress) control.progress(std::min(offset, source.size()), source.size());
+        control.tell(std::min(offset, source.size()), source.size());
     }
     return digest.hex();
 }

@@ -299,7 +299,7 @@ private:
 };
 
 // Reads the whole source with one parser on the calling thread.
-void read_whole(const Source& source, PartSink& sink, const ReadControl& control, StreamDigest* digest) {
+void read_whole(const Source& source, PartSink& sink, const WorkControl& control, StreamDigest* digest) {
     if (digest != nullptr) digest->reset();
     PartReading reading(source, 0, false);
     std::unique_ptr<Part> part = sink.make_part({0, 0, true, &reading, source.size()});
@@ -309,7 +309,7 @@ void read_whole(const Source& source, PartSink& sink, const ReadControl& control
     reading.run(nullptr, nullptr, 0, control.cancel, nullptr, [&](std::string_view bytes) {
         if (digest != nullptr) digest->update(bytes);
         read += bytes.size();
-        if (control.progress) control.progress(std::min(read, size), size);
+        control.tell(std::min(read, size), size);
     });
     sink.take(std::move(part));
 }
@@ -320,7 +320,7 @@ struct ReadAgain {};
 
 class ParallelReading {
 public:
-    ParallelReading(const Source& source, const SplitPlan& plan, PartSink& sink, const ReadControl& control,
+    ParallelReading(const Source& source, const SplitPlan& plan, PartSink& sink, const WorkControl& control,
                     StreamDigest* digest)
         : source_(source), plan_(plan), sink_(sink), control_(control), digest_(digest), slots_(plan.cuts.size() + 1) {
         for (Slot& s : slots_) s.dropped = std::make_unique<std::atomic<bool>>(false);
@@ -556,9 +556,8 @@ private:
     }
 
     void report_progress() {
-        if (!control_.progress) return;
         const uint64_t size = source_.size();
-        control_.progress(std::min(bytes_read_.load(std::memory_order_relaxed), size), size);
+        control_.tell(std::min(bytes_read_.load(std::memory_order_relaxed), size), size);
     }
 
     void stop_workers() {
@@ -575,7 +574,7 @@ private:
     const Source& source_;
     const SplitPlan& plan_;
     PartSink& sink_;
-    const ReadControl& control_;
+    const WorkControl& control_;
     StreamDigest* digest_;
     BoundaryState fresh_state_;
     ByteBufferPool buffers_;  // for the bytes of parts
@@ -620,7 +619,7 @@ std::optional<SplitPlan> plan_split(const Source& source, std::string_view cut_e
 }
 
 PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                     const ReadControl& control, StreamDigest* digest) {
+                     const WorkControl& control, StreamDigest* digest) {
     if (plan && !plan->cuts.empty()) {
         if (digest != nullptr) digest->reset();
         try {
@@ -634,7 +633,7 @@ PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan,
     return {1, 0};
 }
 
-void read_all(const Source& source, Handler& handler, const ReadControl& control) {
+void read_all(const Source& source, Handler& handler, const WorkControl& control) {
     class Whole : public Part, public PartSink {
     public:
         explicit Whole(Handler& h) : handler_(h) {}

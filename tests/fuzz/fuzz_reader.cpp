@@ -164,7 +164,7 @@ void plain_against_expat(std::string_view rest) {
 // The events of a reading, or its error with line and column.
 template <class Sink>
 std::vector<std::string> reading(const std::string& document, const std::optional<SplitPlan>& plan, Sink& sink) {
-    ReadControl control;
+    quarnelle::WorkControl control;
     control.threads = 1;
     try {
         read_parts(TextSource(document), plan, sink, control);

@@ -26,6 +26,6 @@ struct CollectionDifference {
 // bit of INFO's FLAGS, a RATING "STEM") and whitespace between elements do not count. Throws
 // XmlError when either cannot be read or is not well-formed.
 CollectionDifference compare_collections(const xml::Source& newer, const xml::Source& older,
-                                         const xml::ReadControl& control = {});
+                                         const WorkControl& control = {});
 
 }  // namespace quarnelle

@@ -14,6 +14,7 @@
 
 #include "collection/playlist.h"
 #include "collection/preview.h"
+#include "platform/work.h"
 
 namespace quarnelle {
 
@@ -47,14 +48,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// How long work says how far it is, and learns that it is to stop.
-struct WorkControl {
-    // Looked at now and then; once true, the work throws Cancelled and leaves nothing behind.
-    const std::atomic<bool>* cancel = nullptr;
-    bool cancelled() const { return cancel != nullptr && cancel->load(); }
-    // "reading", "writing" or "checking", with the bytes done of the bytes to do.
-    std::function<void(std::string_view phase, uint64_t done, uint64_t total)> progress;
-};
 
 struct FixOptions {
     OutputForm form = OutputForm::specified;

@@ -90,7 +90,7 @@ struct PlaylistScan {
 
 // Reads the playlists of a file (a large one in parts on all cores). Throws XmlError when it
 // cannot be read or is not well-formed.
-PlaylistScan scan_playlists(const std::string& path, const xml::ReadControl& control = {});
+PlaylistScan scan_playlists(const std::string& path, const WorkControl& control = {});
 PlaylistScan scan_playlists_in_text(std::string_view xml, const std::vector<uint64_t>& cuts = {});
 
 // The distinct playlist names of the scan, in order of first appearance (letter case counts).
@@ -118,13 +118,13 @@ bool is_playlist_export(const PlaylistScan& scan);
 // whole document when it has no PLAYLISTS. Throws XmlError when the file cannot be read.
 TargetSet collect_targets_from_subset(const std::string& subset_path,
                                       std::optional<std::string_view> playlist_name = std::nullopt,
-                                      const xml::ReadControl& control = {});
+                                      const WorkControl& control = {});
 TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,
                                   const std::vector<uint64_t>& cuts = {});
 // The same for any selection; a selection by name with folders takes only the playlists of that
 // name in exactly those folders.
 TargetSet collect_targets(const std::string& subset_path, const PlaylistSelection& selection,
-                          const xml::ReadControl& control = {});
+                          const WorkControl& control = {});
 TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection& selection,
                                   const std::vector<uint64_t>& cuts = {});
 

@@ -30,10 +30,10 @@ struct FormRangeCheck {
 // `elements_problem(i)` says what else is wrong with range i ("" for nothing); the first problem
 // by range, "bytes <begin>–<end> <problem>", is thrown. Progress as "bytes checked of the file".
 void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& ranges,
-                const std::function<std::string(size_t range)>& elements_problem, const xml::ReadControl& control);
+                const std::function<std::string(size_t range)>& elements_problem, const WorkControl& control);
 
 // Reads the written file as a digest of its bytes, which must be `digest` (xml::byte_digest's).
-void check_bytes(const xml::Source& written, const std::string& digest, const xml::ReadControl& control);
+void check_bytes(const xml::Source& written, const std::string& digest, const WorkControl& control);
 
 // A span of the original's bytes, and what the written file holds in its place.
 struct ByteEdit {
@@ -46,6 +46,6 @@ struct ByteEdit {
 // of their spans, none overlapping) and nothing else; compared in pieces on all cores. An original
 // that ends early says `original_changed`.
 void check_edited_bytes(const xml::Source& original, const xml::Source& written, const std::vector<ByteEdit>& edits,
-                        uint64_t original_end, const std::string& original_changed, const xml::ReadControl& control);
+                        uint64_t original_end, const std::string& original_changed, const WorkControl& control);
 
 }  // namespace quarnelle::output

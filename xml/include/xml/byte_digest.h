@@ -32,6 +32,6 @@ private:
 
 // The digest of every byte of `source`. Reads to the real end of the source, whatever size()
 // said; honours the control's cancel and progress.
-std::string byte_digest(const Source& source, const ReadControl& control = {});
+std::string byte_digest(const Source& source, const WorkControl& control = {});
 
 }  // namespace quarnelle::xml

@@ -12,7 +12,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A reading stopped because its caller asked it to (see xml::ReadControl).
+// A reading stopped because its caller asked it to (see WorkControl).
 class Cancelled : public std::runtime_error {
 public:
     Cancelled() : std::runtime_error("cancelled") {}

@@ -25,6 +25,7 @@
 
 #include "xml/events.h"
 #include "xml/source.h"
+#include "platform/work.h"
 
 namespace quarnelle::xml {
 
@@ -116,16 +117,6 @@ public:
     virtual void restart() {}
 };
 
-struct ReadControl {
-    // Looked at between blocks; once true, the reading throws Cancelled.
-    const std::atomic<bool>* cancel = nullptr;
-    bool cancelled() const { return cancel != nullptr && cancel->load(); }
-    // Told now and then, on the calling thread, how many bytes of the source are read.
-    std::function<void(uint64_t bytes_read, uint64_t source_size)> progress;
-    // The most threads that read parts side by side: 0 for one a core (up to eight), 1 for the
-    // calling thread alone, which then reads every part before it hands them on.
-    size_t threads = 0;
-};
 
 // How a source was read: the parts taken (1 when one parser read it all), and how many of them
 // the plain reader read, expat none of their bytes.
@@ -136,12 +127,12 @@ struct PartsRead {
 
 // Reads `source` in the parts of `plan`, or in one part without a plan, handing each part to
 // `sink` in order. Throws XmlError with the reader's text, line and column as one parser would,
-// or Cancelled. With a `digest`, every byte the parsers read of the source, to its real end,
+// or Cancelled. The control tells the bytes read. With a `digest`, every byte the parsers read of the source, to its real end,
 // goes into it once and in order: the digest of the very bytes the document was made of.
 PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                     const ReadControl& control = {}, StreamDigest* digest = nullptr);
+                     const WorkControl& control = {}, StreamDigest* digest = nullptr);
 
 // Reads the whole source with one parser into one handler.
-void read_all(const Source& source, Handler& handler, const ReadControl& control = {});
+void read_all(const Source& source, Handler& handler, const WorkControl& control = {});
 
 }  // namespace quarnelle::xml
