@@ -1247,7 +1247,7 @@ void App::undo_swap() {
     job_->cancelled_text = "undo cancelled: the collection was not replaced";
     // A collection that changed since the swap cannot be undone any more: its backups can.
     job_->stopped = [this](const CommandFailure& failure) {
-        if (failure.cause() == messages::kChangedSinceSwap) {
+        if (failure.stage() == CommandFailure::Stage::changed_since_swap) {
             workflow_.forget_swap();
             update_swap_actions();
         }

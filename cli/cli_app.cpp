@@ -140,7 +140,7 @@ std::string cli_text(const CommandFailure& f) {
     using Stage = CommandFailure::Stage;
     auto input = [&](std::string_view what) {
         if (f.file().empty()) return "no " + std::string(what) + " named";
-        if (f.cause() == "does not exist") return "no such file: " + f.file();
+        if (f.input_problem() == CommandFailure::InputProblem::missing) return "no such file: " + f.file();
         return f.file() + " " + f.cause() + ", not a " + std::string(what);
     };
     switch (f.stage()) {
@@ -151,7 +151,8 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::output: return "cannot write " + f.file() + ": " + f.cause();
         case Stage::unwritable_output: return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
-        case Stage::swap: return f.cause();
+        case Stage::swap:
+        case Stage::changed_since_swap: return f.cause();
         case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
         case Stage::rolls_back: return f.cause() + " Add --force to roll that back.";
         case Stage::no_collection: return f.cause() + "; add --force to put the backup there as a new collection";
@@ -193,8 +194,7 @@ void print_missing(std::ostream& out, const std::vector<std::string>& missing, s
 // An unknown playlist is an error on a command line: a script must not read "nothing to clean".
 void refuse_unknown_playlist(const Inputs& inputs, const TargetSet& targets) {
     if (targets.selection_found || !inputs.playlist_name) return;
-    std::string text = messages::no_such_playlist(inputs.selection_text(), inputs.playlist_path, targets.playlist_names);
-    throw Stop(text.substr(text.find(": ") + 2));
+    throw Stop(messages::no_such_playlist_text(inputs.selection_text(), inputs.playlist_path, targets.playlist_names));
 }
 
 void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, bool as_json, ProgressLine& progress) {

@@ -967,7 +967,7 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
             bool overturned = sink.changed_before_collection;
             for (const Decision& d : sink.decisions) overturned = overturned || exact.changes(d.entry) != d.changed;
             if (overturned) {
-                if (pass > 1) throw std::runtime_error("the collection changed while it was read");
+                if (pass > 1) throw SourceChanged("the collection changed while it was read");
                 destination.discard();
                 plan = exact;
                 continue;
@@ -1025,7 +1025,7 @@ public:
         std::error_code error;
         const platform::InputFile file = platform::InputFile::open(path_, error);
         if (error || file.size() != size_ || platform::modification_time(path_).value_or(0) != modified_) {
-            throw XmlError("the collection changed while it was read, so its fixed copy was not kept; try again "
+            throw SourceChanged("the collection changed while it was read, so its fixed copy was not kept; try again "
                            "with Traktor closed");
         }
     }

@@ -22,35 +22,42 @@ namespace {
 using Kind = CommandFailure::Kind;
 using Stage = CommandFailure::Stage;
 
+using InputProblem = CommandFailure::InputProblem;
+
 // What is wrong with a typed path that names no regular file.
-std::string missing_cause(const std::string& path) {
-    if (path.empty()) return "no file named";
-    if (platform::is_directory(path)) return "is a folder";
-    if (!platform::path_exists(path)) return "does not exist";
+InputProblem input_problem(const std::string& path) {
+    if (path.empty()) return InputProblem::not_named;
+    if (platform::is_directory(path)) return InputProblem::folder;
+    if (!platform::path_exists(path)) return InputProblem::missing;
+    return InputProblem::not_regular;
+}
+
+std::string_view problem_text(InputProblem problem) {
+    switch (problem) {
+        case InputProblem::not_named: return "no file named";
+        case InputProblem::folder: return "is a folder";
+        case InputProblem::missing: return "does not exist";
+        case InputProblem::not_regular:
+        case InputProblem::none: break;
+    }
     return "is no regular file";
 }
 
 std::string checked_path(std::string_view typed, Stage stage, std::string_view missing_text) {
     std::string path = trimmed_input(typed);
     if (!is_existing_file(path)) {
+        const InputProblem problem = input_problem(path);
         throw CommandFailure(Kind::warning, stage, messages::kMissingFileTitle, std::string(missing_text), path,
-                             missing_cause(path));
+                             std::string(problem_text(problem)), {}, problem);
     }
     return path;
-}
-
-// "line 15268" of a reader's error, or "".
-std::string line_of(std::string_view error) {
-    const size_t at = error.find("line ");
-    if (at == std::string_view::npos) return {};
-    const size_t end = error.find_first_not_of("0123456789", at + 5);
-    return std::string(error.substr(at, (end == std::string_view::npos ? error.size() : end) - at));
 }
 
 // What an error of reading `path` means for a DJ, the reader's own words kept as the detail: an
 // empty file, a file that is no XML, one that ends early (cut short), with where Traktor keeps
 // its backups when it is a collection.
-std::string explained(const std::string& path, const std::string& error, bool collection) {
+std::string explained(const std::string& path, const XmlError& e, bool collection) {
+    const std::string error = e.what();
     std::error_code failed;
     const platform::InputFile file = platform::InputFile::open(path, failed);
     if (failed) return error;
@@ -68,23 +75,22 @@ std::string explained(const std::string& path, const std::string& error, bool co
     if (first != std::string_view::npos && start[first] != '<') {
         return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
     }
-    for (std::string_view early : {"no element found", "unclosed token", "partial character", "unclosed CDATA section"}) {
-        if (!std::string_view(error).starts_with(early)) continue;
-        const std::string line = line_of(error);
-        return "it ends early" + (line.empty() ? std::string() : " at " + line) + ": it may be incomplete (copied or "
-               "saved only in part)" + hint + " (" + error + ")";
+    if (e.ends_early()) {
+        return "it ends early" + (e.line() > 0 ? " at line " + std::to_string(e.line()) : std::string()) +
+               ": it may be incomplete (copied or saved only in part)" + hint + " (" + error + ")";
     }
     return error;
 }
 
-// The reason a file cannot be written, worded for a DJ; where the folder refuses, another place
-// helps.
-std::string write_cause(const std::system_error& e) {
-    const std::error_code code = e.code();
-    if (code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
-        code == std::errc::operation_not_permitted) {
-        return "its folder cannot be written (" + code.message() + ")";
-    }
+// The output's folder refuses to be written: another place would do.
+bool folder_refuses(std::error_code code) {
+    return code == std::errc::permission_denied || code == std::errc::read_only_file_system ||
+           code == std::errc::operation_not_permitted;
+}
+
+// The reason a file cannot be written, worded for a DJ.
+std::string write_cause(std::error_code code) {
+    if (folder_refuses(code)) return "its folder cannot be written (" + code.message() + ")";
     if (code == std::errc::no_such_file_or_directory) return "its folder does not exist";
     return code.message();
 }
@@ -99,19 +105,8 @@ auto failing_as(Stage stage, const std::string& file, std::string_view title, st
         throw;
     } catch (const Cancelled&) {
         throw;
-    } catch (const XmlError& e) {
-        const std::string cause =
-            stage == Stage::output ? e.what() : explained(file, e.what(), stage == Stage::collection);
-        throw CommandFailure(Kind::error, stage, title, std::string(sentence) + cause, file, cause);
-    } catch (const std::system_error& e) {
-        // The file is named once, on the box's last line: the cause is the reason alone.
-        const std::string cause = stage == Stage::output ? write_cause(e) : e.what();
-        throw CommandFailure(Kind::error, stage == Stage::output && cause.starts_with("its folder cannot")
-                                              ? Stage::unwritable_output
-                                              : stage,
-                             title, std::string(sentence) + cause, file, cause);
     } catch (const std::exception& e) {
-        throw CommandFailure(Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what());
+        throw failure_of(e, stage, file, title, sentence);
     }
 }
 
@@ -123,7 +118,7 @@ auto fixing(const std::string& main_path, const std::string& out_path, std::stri
         try {
             return step();
         } catch (const XmlError& e) {
-            const std::string cause = explained(main_path, e.what(), true);
+            const std::string cause = explained(main_path, e, true);
             throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle, std::string(read_failed) + cause,
                                  main_path, cause);
         }
@@ -146,6 +141,22 @@ void refuse_own_file(const std::string& main_path, const std::string& out_path) 
 }
 
 }  // namespace
+
+CommandFailure failure_of(const std::exception& e, Stage stage, const std::string& file, std::string_view title,
+                          std::string_view sentence) {
+    if (const auto* xml = dynamic_cast<const XmlError*>(&e)) {
+        const std::string cause = stage == Stage::output ? e.what() : explained(file, *xml, stage == Stage::collection);
+        return {Kind::error, stage, title, std::string(sentence) + cause, file, cause};
+    }
+    if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
+        // The file is named once, on the box's last line: the cause is the reason alone.
+        const bool output = stage == Stage::output;
+        const std::string cause = output ? write_cause(system->code()) : e.what();
+        return {Kind::error, output && folder_refuses(system->code()) ? Stage::unwritable_output : stage, title,
+                std::string(sentence) + cause, file, cause};
+    }
+    return {Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what()};
+}
 
 std::string CommandFailure::file_line() const {
     if (file_.empty()) return "file: none (the field is empty)";

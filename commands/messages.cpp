@@ -69,7 +69,11 @@ std::string not_traktor_file(std::string_view what, std::string_view path, std::
 }
 
 std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
-    std::string line = "warning: no playlist \"" + std::string(name) + "\" in " + std::string(path);
+    return "warning: " + no_such_playlist_text(name, path, names);
+}
+
+std::string no_such_playlist_text(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
+    std::string line = "no playlist \"" + std::string(name) + "\" in " + std::string(path);
     if (names.empty()) return line + "; it has no playlists";
     line += "; it has ";
     const size_t shown = std::min<size_t>(names.size(), 10);

@@ -14,6 +14,7 @@
 #include "collection/text.h"
 #include "commands/backups.h"
 #include "commands/messages.h"
+#include "output/read_back.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
 #include "xml/byte_digest.h"
@@ -109,7 +110,7 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (error) throw std::system_error(error, "cannot write '" + target + "'");
     fault_at(options, SwapStep::copy_written, temp.path());
     if (digest_of(temp.path(), options.control) != expected) {
-        throw std::runtime_error("the copy of '" + from + "' does not read back as the file");
+        throw output::ReadBackMismatch("the copy of '" + from + "' does not read back as the file");
     }
     return temp;
 }
@@ -399,7 +400,7 @@ private:
             }
             give_rights(target_, true);
             if (digest_of(target_, checking_) != original_) {
-                throw std::runtime_error("'" + target_ + "' does not read back as the backup");
+                throw output::ReadBackMismatch("'" + target_ + "' does not read back as the backup");
             }
         } catch (const std::exception& again) {
             put_back_failed(cause, again.what(), target_);
@@ -609,7 +610,8 @@ Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
     check_traktor_closed(options, swap.collection, kRestore.name);
     const std::string target = replaced_file(swap.collection, kRestore.name);
     if (swap.digest_after.empty() || digest_or_nothing(target, options.control) != swap.digest_after) {
-        refuse(messages::kCollectionChangedTitle, std::string(messages::kChangedSinceSwap), swap.collection);
+        const std::string text(messages::kChangedSinceSwap);
+        stop(Kind::warning, messages::kCollectionChangedTitle, text, swap.collection, text, Stage::changed_since_swap);
     }
     // The collection holds what the swap wrote: nothing of Traktor's to roll back.
     SwapOptions undoing = options;

@@ -22,7 +22,7 @@ std::string bytes_of(const xml::FormRange& r) {
 }  // namespace
 
 void throw_mismatch(const std::string& what) {
-    throw std::runtime_error("the written file does not read back as meant: " + what);
+    throw ReadBackMismatch("the written file does not read back as meant: " + what);
 }
 
 void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& ranges,
@@ -93,6 +93,7 @@ void check_edited_bytes(const xml::Source& original, const xml::Source& written,
         throw_mismatch("it holds " + std::to_string(written.size()) + " bytes instead of " + std::to_string(at));
     }
     std::vector<std::string> problems(pieces.size());
+    std::vector<char> original_short(pieces.size(), 0);
     std::atomic<uint64_t> checked{0};
     for_each_part(pieces.size(), 1, [&](size_t begin, size_t end) {
         std::string mine;
@@ -111,6 +112,7 @@ void check_edited_bytes(const xml::Source& original, const xml::Source& written,
                 mine.resize(static_cast<size_t>(p.length));
                 if (original.read_at(p.from, mine.data(), mine.size()) != mine.size()) {
                     problems[i] = original_changed;
+                    original_short[i] = 1;
                     continue;
                 }
             }
@@ -120,8 +122,9 @@ void check_edited_bytes(const xml::Source& original, const xml::Source& written,
         }
     });
     if (control.cancelled()) throw Cancelled();
-    for (const std::string& problem : problems) {
-        if (!problem.empty()) throw_mismatch(problem);
+    for (size_t i = 0; i < problems.size(); ++i) {
+        if (original_short[i] != 0) throw SourceChanged(problems[i]);
+        if (!problems[i].empty()) throw_mismatch(problems[i]);
     }
 }
 

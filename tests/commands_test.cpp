@@ -2,13 +2,17 @@
 // each way it can stop.
 #include <gtest/gtest.h>
 
+#include <expat.h>
+
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "commands/commands.h"
 #include "commands/messages.h"
 #include "collection/paths.h"
 #include "test_util.h"
+#include "xml/error.h"
 
 namespace quarnelle {
 namespace {
@@ -94,6 +98,69 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
     } catch (const CommandFailure& f) {
         EXPECT_EQ(f.log_line(), "nothing written: no entry named by the last preview carries stem markers in " + main +
                                     " — preview again");
+    }
+}
+
+// What a stop says and where it stops comes from the error's kind and code, never from its words:
+// the same kind reworded stops the same way, and the words of one kind on another change nothing.
+TEST_F(Commands, StopsAreDecidedByTheErrorsKindNotItsWords) {
+    testing::write_file(dir.file("cut.nml"), "<NML>\n<COLLECTION>\n<ENTRY");
+    using Stage = CommandFailure::Stage;
+    const auto ends_early = [](const char* words) {
+        return XmlError::parse_error(XML_ERROR_UNCLOSED_TOKEN, words, 3, 0);
+    };
+    const auto denied = [](const char* words) { return std::system_error(EACCES, std::generic_category(), words); };
+    struct Case {
+        std::function<void()> raise;
+        Stage stage;
+        Stage stops_at;
+        std::string cause_begins;
+    };
+    const Case cases[] = {
+        {[&] { throw ends_early("unclosed token: line 3, column 0"); }, Stage::collection, Stage::collection,
+         "it ends early at line 3: it may be incomplete"},
+        {[&] { throw ends_early("reworded entirely"); }, Stage::collection, Stage::collection,
+         "it ends early at line 3: it may be incomplete"},
+        // The words of a file cut short on another error: not cut short.
+        {[] { throw XmlError::parse_error(XML_ERROR_SYNTAX, "unclosed token: line 2, column 1", 2, 1); },
+         Stage::collection, Stage::collection, "unclosed token: line 2, column 1"},
+        {[&] { throw denied("its folder cannot"); }, Stage::output, Stage::unwritable_output,
+         "its folder cannot be written"},
+        {[&] { throw denied("anything"); }, Stage::output, Stage::unwritable_output, "its folder cannot be written"},
+        {[] { throw std::system_error(EROFS, std::generic_category(), "x"); }, Stage::output, Stage::unwritable_output,
+         "its folder cannot be written"},
+        {[] { throw std::system_error(ENOENT, std::generic_category(), "its folder cannot"); }, Stage::output,
+         Stage::output, "its folder does not exist"},
+        {[] { throw std::system_error(ENOSPC, std::generic_category(), "its folder cannot"); }, Stage::output,
+         Stage::output, std::system_error(ENOSPC, std::generic_category()).code().message()},
+        {[] { throw SourceChanged("any words"); }, Stage::collection, Stage::collection, "any words"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.raise();
+        } catch (const std::exception& e) {
+            const CommandFailure f = failure_of(e, c.stage, dir.file("cut.nml"), "Title", "Sentence: ");
+            EXPECT_EQ(f.stage(), c.stops_at) << e.what();
+            EXPECT_TRUE(f.cause().starts_with(c.cause_begins)) << e.what() << "\n" << f.cause();
+            EXPECT_EQ(f.what(), "Sentence: " + f.cause());
+        }
+    }
+    // A real file cut short, read by the commands: the parser's code, line and file travel with it.
+    try {
+        build_preview(dir.file("cut.nml"), {});
+        ADD_FAILURE() << "a file cut short was read";
+    } catch (const CommandFailure& f) {
+        EXPECT_EQ(f.stage(), Stage::collection);
+        EXPECT_TRUE(f.cause().starts_with("it ends early at line 3")) << f.cause();
+    }
+    try {
+        preview_lists(dir.file("cut.nml"), {});
+        ADD_FAILURE() << "a file cut short was read";
+    } catch (const XmlError& e) {
+        EXPECT_EQ(e.kind(), XmlError::Kind::parse);
+        EXPECT_TRUE(e.ends_early());
+        EXPECT_EQ(e.line(), 3u);
+        EXPECT_EQ(e.file(), dir.file("cut.nml"));
     }
 }
 

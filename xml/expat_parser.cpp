@@ -6,7 +6,7 @@ namespace quarnelle::xml::detail {
 
 ExpatParser::ExpatParser(bool utf8_only)
     : parser_(XML_ParserCreateNS(utf8_only ? "UTF-8" : nullptr, kNamespaceSeparator)) {
-    if (parser_ == nullptr) throw XmlError("out of memory");
+    if (parser_ == nullptr) throw XmlError(XmlError::Kind::out_of_memory, "out of memory");
     XML_SetReturnNSTriplet(parser_, 1);
     XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
 }
@@ -25,9 +25,12 @@ void ExpatParser::stop() {
 }
 
 void ExpatParser::throw_error() const {
-    XML_Error code = XML_GetErrorCode(parser_);
-    throw XmlError(std::string(XML_ErrorString(code)) + ": line " + std::to_string(XML_GetCurrentLineNumber(parser_)) +
-                   ", column " + std::to_string(XML_GetCurrentColumnNumber(parser_)));
+    const XML_Error code = XML_GetErrorCode(parser_);
+    const uint64_t line = XML_GetCurrentLineNumber(parser_);
+    const uint64_t column = XML_GetCurrentColumnNumber(parser_);
+    throw XmlError::parse_error(code, std::string(XML_ErrorString(code)) + ": line " + std::to_string(line) +
+                                          ", column " + std::to_string(column),
+                                line, column);
 }
 
 Name expat_name(const char* raw, std::string& scratch) {

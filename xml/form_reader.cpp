@@ -111,7 +111,7 @@ private:
 
     [[noreturn]] void fail(const char* at, std::string_view what) const {
         const uint64_t offset = at == nullptr ? base_ : base_ + static_cast<uint64_t>(at - begin_);
-        throw XmlError("not as written at byte " + std::to_string(offset) + ": " + std::string(what));
+        throw XmlError::not_as_written("not as written at byte " + std::to_string(offset) + ": " + std::string(what), offset);
     }
 
     Open* push(std::string_view name, bool default_namespace) {
@@ -265,7 +265,10 @@ private:
 
 // The last bytes of a range are fed: they must all be read, and the range end as it must.
 void finish_reading(FormReader& reader, size_t used, size_t fed, uint64_t base, const FormRange& range) {
-    if (used != fed) throw XmlError("not as written at byte " + std::to_string(base + used) + ": an unfinished token");
+    if (used != fed) {
+        throw XmlError::not_as_written("not as written at byte " + std::to_string(base + used) + ": an unfinished token",
+                                       base + used);
+    }
     reader.finish(range.end);
 }
 
@@ -302,8 +305,9 @@ void read_form(const Source& source, const FormRange& range, ContentDigest& cont
         buffer.commit(n);
         pos += n;
         if (n < want) {
-            throw XmlError("not as written at byte " + std::to_string(pos) + ": the file ends before byte " +
-                           std::to_string(range.end));
+            throw XmlError::not_as_written(
+                "not as written at byte " + std::to_string(pos) + ": the file ends before byte " + std::to_string(range.end),
+                pos);
         }
         const bool final = pos == range.end;
         const size_t used = reader.feed(buffer.view(), base, final);
@@ -318,7 +322,8 @@ void read_form(const Source& source, const FormRange& range, ContentDigest& cont
     if (range.last) {
         char extra = 0;
         if (source.read_at(range.end, &extra, 1) != 0) {
-            throw XmlError("not as written at byte " + std::to_string(range.end) + ": bytes after the root element");
+            throw XmlError::not_as_written(
+                "not as written at byte " + std::to_string(range.end) + ": bytes after the root element", range.end);
         }
     }
 }

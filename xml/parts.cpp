@@ -618,8 +618,11 @@ std::optional<SplitPlan> plan_split(const Source& source, std::string_view cut_e
     return plan_split_at(source, cut_element, std::move(cuts));
 }
 
-PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
-                     const WorkControl& control, StreamDigest* digest) {
+namespace {
+
+// The reading of read_parts(), without the file named in its errors.
+PartsRead read_in_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
+                        const WorkControl& control, StreamDigest* digest) {
     if (plan && !plan->cuts.empty()) {
         if (digest != nullptr) digest->reset();
         try {
@@ -631,6 +634,19 @@ PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan,
     }
     read_whole(source, sink, control, digest);
     return {1, 0};
+}
+
+}  // namespace
+
+PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
+                     const WorkControl& control, StreamDigest* digest) {
+    try {
+        return read_in_parts(source, plan, sink, control, digest);
+    } catch (XmlError& e) {
+        // The parser does not know the file it reads.
+        if (e.file().empty()) e.set_file(source.file());
+        throw;
+    }
 }
 
 void read_all(const Source& source, Handler& handler, const WorkControl& control) {
@@ -651,7 +667,7 @@ void read_all(const Source& source, Handler& handler, const WorkControl& control
         };
         Handler& handler_;
     } whole(handler);
-    read_whole(source, whole, control, nullptr);
+    read_parts(source, std::nullopt, whole, control);
 }
 
 }  // namespace quarnelle::xml

@@ -30,6 +30,7 @@ public:
     // would roll back what changed since quarnelle last wrote the collection (the same), or
     // before a restore to a collection that does not exist (the same).
     // unwritable_output: the output's folder refuses to be written; another place would do.
+    // changed_since_swap: an undo of a swap whose collection Traktor saved since.
     enum class Stage {
         collection_input,
         playlist_input,
@@ -39,21 +40,26 @@ public:
         unwritable_output,
         nothing_removed,
         swap,
+        changed_since_swap,
         fewer_tracks,
         rolls_back,
         no_collection
     };
+    // What is wrong with an input file (stages collection_input and playlist_input).
+    enum class InputProblem { none, not_named, folder, missing, not_regular };
     CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
-                   std::string cause, std::string log_line = {})
+                   std::string cause, std::string log_line = {}, InputProblem problem = InputProblem::none)
         : std::runtime_error(text),
           kind_(kind),
           stage_(stage),
+          problem_(problem),
           title_(title),
           file_(std::move(file)),
           cause_(std::move(cause)),
           log_line_(std::move(log_line)) {}
     Kind kind() const { return kind_; }
     Stage stage() const { return stage_; }
+    InputProblem input_problem() const { return problem_; }
     const std::string& title() const { return title_; }
     // The file it concerns, as named ("" when no file was named).
     const std::string& file() const { return file_; }
@@ -67,11 +73,18 @@ public:
 private:
     Kind kind_;
     Stage stage_;
+    InputProblem problem_;
     std::string title_;
     std::string file_;
     std::string cause_;
     std::string log_line_;
 };
+
+// The stop of a command at `stage` for an error `e` of reading or writing `file`: the box's title
+// and sentence, then the error's own text, explained by the error's kind (a file cut short, one
+// that is no XML, a folder that cannot be written), never by its words.
+CommandFailure failure_of(const std::exception& e, CommandFailure::Stage stage, const std::string& file,
+                          std::string_view title, std::string_view sentence);
 
 // The inputs of a preview as the user gave them, checked: two paths of existing regular files,
 // trimmed, and the playlist name (nothing means every playlist of the file).

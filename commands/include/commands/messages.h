@@ -79,6 +79,8 @@ std::string not_traktor_file(std::string_view what, std::string_view path, std::
 
 // The warning for a playlist name that names no playlist of the file: the names it has, up to ten.
 std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names);
+// The same without "warning: ", for a companion that stops on it.
+std::string no_such_playlist_text(std::string_view name, std::string_view path, const std::vector<std::string>& names);
 
 // The log line of a save whose inputs are not those of the last preview.
 std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,

@@ -1,10 +1,11 @@
 #pragma once
 // Reading a written file back before it takes its place: in the writer's form range by range,
 // as the bytes written, or as the original's bytes with the edits and nothing else. Whatever
-// differs throws std::runtime_error "the written file does not read back as meant: <what>".
+// differs throws ReadBackMismatch "the written file does not read back as meant: <what>".
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,13 @@
 
 namespace quarnelle::output {
 
+// The written file does not hold what was meant to be written.
+class ReadBackMismatch : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws ReadBackMismatch for `what`.
 [[noreturn]] void throw_mismatch(const std::string& what);
 
 // A range of the written file in the writer's form, and the digest of the content it must hold.
@@ -44,7 +52,7 @@ struct ByteEdit {
 
 // The written file must be the original's bytes up to `original_end` with `edits` (in the order
 // of their spans, none overlapping) and nothing else; compared in pieces on all cores. An original
-// that ends early says `original_changed`.
+// that ends early throws SourceChanged `original_changed`.
 void check_edited_bytes(const xml::Source& original, const xml::Source& written, const std::vector<ByteEdit>& edits,
                         uint64_t original_end, const std::string& original_changed, const WorkControl& control);
 

@@ -17,6 +17,8 @@ public:
     // Reads up to `length` bytes at `offset`; 0 at the end. Safe to call from several threads.
     // Throws XmlError naming the file.
     virtual size_t read_at(uint64_t offset, char* buffer, size_t length) const = 0;
+    // The file it reads, "" for bytes in memory: an error of reading it names the file.
+    virtual const std::string& file() const;
 };
 
 // A file opened for reading; throws XmlError "cannot open '<path>': <reason>".
@@ -26,6 +28,7 @@ public:
     uint64_t size() const override { return file_.size(); }
     size_t read_at(uint64_t offset, char* buffer, size_t length) const override;
     const std::string& path() const { return path_; }
+    const std::string& file() const override { return path_; }
 
 private:
     std::string path_;
