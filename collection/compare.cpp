@@ -7,8 +7,8 @@
 #include "collection/fix.h"
 #include "collection/nml.h"
 #include "collection/walk.h"
-#include "xml/byte_digest.h"
-#include "xml/content_digest.h"
+#include "xml/reader.h"
+#include "xml/form.h"
 
 namespace quarnelle {
 namespace {

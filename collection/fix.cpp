@@ -13,14 +13,9 @@
 #include "output/destination.h"
 #include "output/read_back.h"
 #include "platform/files.h"
-#include "xml/byte_buffer.h"
-#include "xml/byte_digest.h"
-#include "xml/content_digest.h"
+#include "xml/form.h"
+#include "xml/reader.h"
 #include "xml/error.h"
-#include "xml/form_reader.h"
-#include "xml/form_writer.h"
-#include "xml/parts.h"
-#include "xml/raw_tag.h"
 
 namespace quarnelle {
 
@@ -126,11 +121,11 @@ public:
     explicit EntryTally(const std::vector<std::string>* stand_ins = nullptr)
         : walk_({.titles = false, .paths = false, .children = false}) {
         if (stand_ins == nullptr) return;
-        for (const std::string& name : *stand_ins) walk_.start({name, false}, kNoAttributes);
+        for (const std::string& name : *stand_ins) walk_.start({name, false}, xml::Attributes::none());
         walk_.forget_collection();
     }
 
-    void start(const xml::Name& name) override { start(name, kNoAttributes); }
+    void start(const xml::Name& name) override { start(name, xml::Attributes::none()); }
     void start(const xml::Name& name, const xml::Attributes& attributes) {
         if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) entries = 0;
     }
@@ -143,8 +138,6 @@ public:
     size_t entries = 0;
 
 private:
-    static constexpr const char* kNone[] = {nullptr};
-    inline static const xml::Attributes kNoAttributes{kNone, xml::Attributes::Form::written};
     CollectionWalk walk_;
 };
 

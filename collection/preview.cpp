@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "collection/paths.h"
-#include "xml/byte_digest.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 

@@ -12,9 +12,8 @@
 #include "commands/inputs.h"
 #include "commands/messages.h"
 #include "platform/files.h"
-#include "xml/byte_digest.h"
+#include "xml/reader.h"
 #include "xml/error.h"
-#include "xml/source.h"
 
 namespace quarnelle {
 namespace {

@@ -17,7 +17,7 @@
 #include "output/read_back.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
-#include "xml/byte_digest.h"
+#include "xml/reader.h"
 #include "xml/error.h"
 
 namespace quarnelle {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "parallel.h"
-#include "xml/byte_digest.h"
-#include "xml/content_digest.h"
+#include "xml/reader.h"
+#include "xml/form.h"
 #include "xml/error.h"
 
 namespace quarnelle::output {

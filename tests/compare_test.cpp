@@ -4,7 +4,7 @@
 #include <string>
 
 #include "collection/compare.h"
-#include "xml/source.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {

@@ -29,10 +29,7 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
-#include "xml/byte_digest.h"
-#include "xml/parts.h"
-#include "xml/source.h"
-#include "xml/error.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {

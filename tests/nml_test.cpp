@@ -3,7 +3,7 @@
 #include "collection/key_set.h"
 #include "collection/nml.h"
 #include "collection/walk.h"
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {

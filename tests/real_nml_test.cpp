@@ -8,7 +8,7 @@
 #include "collection/preview.h"
 #include "collection/walk.h"
 #include "test_util.h"
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {

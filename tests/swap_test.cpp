@@ -23,7 +23,7 @@
 #include "platform/processes.h"
 #include "platform/temp_file.h"
 #include "test_util.h"
-#include "xml/byte_digest.h"
+#include "xml/reader.h"
 #include "xml/error.h"
 
 namespace quarnelle {

@@ -7,10 +7,9 @@
 #include "collection/fix.h"
 #include "collection/preview.h"
 #include "test_util.h"
-#include "xml/byte_buffer.h"
+#include "xml/form.h"
 #include "xml/error.h"
-#include "xml/form_reader.h"
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {

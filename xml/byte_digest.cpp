@@ -1,4 +1,4 @@
-#include "xml/byte_digest.h"
+#include "xml/reader.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>

@@ -1,4 +1,4 @@
-#include "xml/content_digest.h"
+#include "xml/form.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>

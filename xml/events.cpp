@@ -1,4 +1,4 @@
-#include "xml/events.h"
+#include "xml/reader.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "xml/error.h"
-#include "xml/events.h"
+#include "xml/reader.h"
 
 namespace quarnelle::xml::detail {
 

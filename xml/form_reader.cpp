@@ -1,12 +1,10 @@
-#include "xml/form_reader.h"
+#include "xml/form.h"
 
 #include <array>
 #include <cstring>
 #include <string_view>
 
-#include "xml/byte_buffer.h"
 #include "xml/error.h"
-#include "xml/form_writer.h"
 #include "scan.h"
 
 namespace quarnelle::xml {

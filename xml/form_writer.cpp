@@ -1,4 +1,4 @@
-#include "xml/form_writer.h"
+#include "xml/form.h"
 
 #include <array>
 

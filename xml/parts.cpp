@@ -1,4 +1,4 @@
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,8 +12,7 @@
 
 #include "expat_parser.h"
 #include "plain_reader.h"
-#include "xml/byte_buffer.h"
-#include "xml/byte_digest.h"
+#include "xml/form.h"
 #include "xml/error.h"
 
 namespace quarnelle::xml {
@@ -489,10 +488,7 @@ private:
         detail::PlainReader reader(bytes, begin, plan_.open_names);
         std::unique_ptr<Part> p = sink_.make_part({index, begin, false, &reader, bytes.size()});
         if (p->wants_raw()) p->raw(begin, bytes);
-        static const char* const kNone[] = {nullptr};
-        for (const std::string& name : plan_.open_names) {
-            p->handler().start({name, false}, Attributes(kNone, Attributes::Form::expat));
-        }
+        for (const std::string& name : plan_.open_names) p->handler().start({name, false}, Attributes::none());
         p->region_starts();
         start_state = p->boundary_state();
         try {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/events.h"
+#include "xml/reader.h"
 
 namespace quarnelle::xml::detail {
 

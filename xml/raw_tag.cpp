@@ -1,4 +1,4 @@
-#include "xml/raw_tag.h"
+#include "xml/reader.h"
 
 namespace quarnelle::xml {
 

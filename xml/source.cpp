@@ -1,4 +1,4 @@
-#include "xml/source.h"
+#include "xml/reader.h"
 
 #include <algorithm>
 #include <cstring>

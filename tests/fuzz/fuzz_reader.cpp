@@ -13,8 +13,7 @@
 #include "../entry_cuts.h"
 #include "plain_reader.h"
 #include "xml/error.h"
-#include "xml/parts.h"
-#include "xml/source.h"
+#include "xml/reader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "collection/fix.h"
 #include "collection/walk.h"
 #include "xml/error.h"
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace {
 

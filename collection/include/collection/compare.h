@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "xml/parts.h"
-#include "xml/source.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 

@@ -9,7 +9,7 @@
 
 #include "collection/key_set.h"
 #include "collection/paths.h"
-#include "xml/events.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 

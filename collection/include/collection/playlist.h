@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 

@@ -11,7 +11,7 @@
 #include "collection/playlist.h"
 #include "collection/volumes.h"
 #include "collection/walk.h"
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 

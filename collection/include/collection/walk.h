@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "collection/nml.h"
-#include "xml/events.h"
-#include "xml/parts.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 

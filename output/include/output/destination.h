@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/temp_file.h"
-#include "xml/source.h"
+#include "xml/reader.h"
 
 namespace quarnelle::output {
 

@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "xml/form_reader.h"
-#include "xml/parts.h"
-#include "xml/source.h"
+#include "xml/form.h"
+#include "xml/reader.h"
 
 namespace quarnelle::output {
 
