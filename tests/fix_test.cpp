@@ -26,6 +26,7 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 
 #include "entry_cuts.h"
 #include "collection/fix.h"
+#include "fix/hooks.h"
 #include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
@@ -251,8 +252,10 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
     };
     for (const auto& [what, fault] : faults) {
         for (const std::vector<uint64_t>& cuts : {std::vector<uint64_t>{}, std::vector<uint64_t>{xml.find("<ENTRY TITLE=\"Two\"")}}) {
+            FixHooks hooks;
+            hooks.fault = fault;
             FixOptions options;
-            options.fault = fault;
+            options.hooks = &hooks;
             try {
                 fix_text(xml, paths({"/m/a.mp3", "/m/b.mp3"}), false, options, cuts);
                 ADD_FAILURE() << "not caught: " << what;
@@ -366,13 +369,13 @@ TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
     const std::string small(kOneEntry);
     const std::string large = traktor_like(30000);  // read in parts
     auto change_on_disk = [](std::function<void(std::string&)> change) {
-        return [change](FixOptions& o) {
-            o.before_read_back = [change](const std::string& path) {
-                std::string bytes = testing::read_file(path);
-                change(bytes);
-                testing::write_file(path, bytes);
-            };
+        auto hooks = std::make_shared<FixHooks>();
+        hooks->before_read_back = [change](const std::string& path) {
+            std::string bytes = testing::read_file(path);
+            change(bytes);
+            testing::write_file(path, bytes);
         };
+        return [hooks](FixOptions& o) { o.hooks = hooks.get(); };
     };
     auto byte_changed = [](std::string& b) { b[b.size() / 2] ^= 1; };
     auto byte_more = [](std::string& b) { b += "\n"; };
@@ -399,7 +402,12 @@ TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
          .error = "cannot write '{out}': ", .names = {"c.nml"}},
         {.what = "the collection breaks off", .collection = "<NML><COLLECTION><ENTRY>", .error = "no element found: line 1, column 24"},
         {.what = "a faulty writer", .collection = small,
-         .options = [](FixOptions& o) { o.fault = [](std::string& b) { b[b.size() / 2] ^= 1; }; }, .error = read_back},
+         .options =
+             [](FixOptions& o) {
+                 static const FixHooks faulty{[](std::string& b) { b[b.size() / 2] ^= 1; }, {}};
+                 o.hooks = &faulty;
+             },
+         .error = read_back},
         {.what = "cancelled", .collection = small, .options = [](FixOptions& o) { o.control.cancel = &cancelled; },
          .error = "cancelled"},
         {.what = "a byte changed on the disk before the read-back", .collection = small,

@@ -2,6 +2,7 @@
 
 #include "entry_cuts.h"
 #include "collection/fix.h"
+#include "fix/hooks.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -115,8 +116,10 @@ TEST(KeepFormat, TheReadBackComparesWithTheCollection) {
         {"a change undone", [](std::string& b) { b.insert(b.find("</ENTRY>"), "<STEMS/>\n"); }},
     };
     for (const auto& [what, fault] : faults) {
+        FixHooks hooks;
+        hooks.fault = fault;
         FixOptions options = keeping();
-        options.fault = fault;
+        options.hooks = &hooks;
         EXPECT_THROW(fix_text(in, paths({"/a.mp3"}), false, options), std::runtime_error) << what;
     }
 }

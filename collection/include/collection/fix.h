@@ -49,17 +49,15 @@ public:
 };
 
 
+// Seams for tests (collection/fix/hooks.h); the program sets none.
+struct FixHooks;
+
 struct FixOptions {
     OutputForm form = OutputForm::specified;
     WorkControl control;
-    // Changes each piece of the bytes before it reaches the file: how tests put in a faulty
-    // writer, which the read-back must catch.
-    std::function<void(std::string& bytes)> fault;
     // Takes the digests of the bytes read and written (see FixResult), for a swap that may follow.
     bool digests = false;
-    // Called with the written file once it is complete, right before it is read back: how tests
-    // change the file on the disk, which the read-back must catch.
-    std::function<void(const std::string& written_path)> before_read_back;
+    const FixHooks* hooks = nullptr;
 };
 
 struct FixResult {

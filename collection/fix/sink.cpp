@@ -1,0 +1,49 @@
+#include "fix/sink.h"
+
+#include "output/read_back.h"
+
+namespace quarnelle::detail {
+
+std::unique_ptr<xml::Part> FixSink::make_part(const xml::PartInfo& info) {
+    static const std::vector<std::string> kNoNames;
+    return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
+                                     split_ ? split_->open_names : kNoNames, buffers_);
+}
+
+void FixSink::take(std::unique_ptr<xml::Part> taken) {
+    auto& part = static_cast<FixPart&>(*taken);
+    if (!part.whole() || ranges.empty()) start_range();
+    Range& range = ranges.back();
+    range.checked = part.checked.done;
+    if (part.checked.done) {
+        if (!part.checked.problem.empty()) {
+            output::throw_mismatch("bytes " + std::to_string(range.form.begin) + "–" +
+                                   std::to_string(range.form.begin + part.output.size()) + " " + part.checked.problem);
+        }
+        range.read_entries = part.checked.entries;
+        range.read_collection_found = part.checked.collection_found;
+    }
+    write_piece(part.output, part.content.pending());
+    part.give_buffers_to(buffers_);
+    range.entries = static_cast<size_t>(part.tally.written_entries);
+    range.collection_found = part.collection_found();
+
+    // A later part that found the first COLLECTION makes the entries before it none.
+    if (part.collection_found()) {
+        if (tally.stats.matched_entries > 0) tally.changed_before_collection = true;
+        tally.forget_entries();
+    }
+    collection_found = collection_found || part.collection_found();
+    tally.merge(std::move(part.tally));
+}
+
+void FixSink::restart() {
+    destination_.discard();
+    meant.reset();
+    ranges.clear();
+    whole_digest = {};
+    tally.clear();
+    collection_found = false;
+}
+
+}  // namespace quarnelle::detail

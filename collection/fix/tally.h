@@ -1,0 +1,76 @@
+#pragma once
+// What a reading of the collection comes to, part by part: the counts, the entries looked up and
+// decided, the changes in the collection's own bytes and what the document showed of itself.
+// Each part keeps one; the sink merges them in document order into the fix's own.
+
+#include <cstdint>
+#include <vector>
+
+#include "collection/fix.h"
+#include "collection/preview.h"
+#include "fix/edits.h"
+#include "fix/plan.h"
+
+namespace quarnelle::detail {
+
+struct FixTally {
+    explicit FixTally(const KeySet& wanted) : lookup(wanted) {}
+
+    RemovalStats stats;
+    long long written_entries = 0;  // the collection entries the output holds
+    EntryLookup lookup;
+    std::vector<Decision> decisions;
+    std::vector<RawEdit> raw_edits;             // in the collection's own bytes
+    std::vector<ChangedEntry> changed_entries;  // of the output that keeps those bytes
+    bool changed_before_collection = false;     // an entry changed before the first COLLECTION was found
+    bool namespace_seen = false;
+    bool doctype_seen = false;
+    bool other_encoding = false;  // the declaration names another encoding than UTF-8
+    uint64_t source_end = 0;      // where the bytes read so far end in the source
+
+    // The entries met before the first COLLECTION are none: what was counted, looked up and
+    // decided of them is forgotten.
+    void forget_entries() {
+        stats = {};
+        written_entries = 0;
+        lookup.clear();
+        decisions.clear();
+        changed_entries.clear();
+    }
+
+    // Takes the tally of the part that follows in the document.
+    void merge(FixTally&& later) {
+        stats.total_entries_scanned += later.stats.total_entries_scanned;
+        stats.matched_entries += later.stats.matched_entries;
+        stats.stems_nodes_removed += later.stats.stems_nodes_removed;
+        stats.entries_flags_cleared += later.stats.entries_flags_cleared;
+        stats.ratings_cleared += later.stats.ratings_cleared;
+        written_entries += later.written_entries;
+        lookup.append(std::move(later.lookup));
+        append(decisions, later.decisions);
+        append(raw_edits, later.raw_edits);
+        append(changed_entries, later.changed_entries);
+        changed_before_collection = changed_before_collection || later.changed_before_collection;
+        namespace_seen = namespace_seen || later.namespace_seen;
+        doctype_seen = doctype_seen || later.doctype_seen;
+        other_encoding = other_encoding || later.other_encoding;
+        source_end = later.source_end;
+    }
+
+    // Everything as before the first part.
+    void clear() {
+        forget_entries();
+        raw_edits.clear();
+        changed_before_collection = namespace_seen = doctype_seen = other_encoding = false;
+        source_end = 0;
+    }
+
+private:
+    template <typename T>
+    static void append(std::vector<T>& to, std::vector<T>& from) {
+        to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        from.clear();
+    }
+};
+
+}  // namespace quarnelle::detail
