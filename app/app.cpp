@@ -54,17 +54,13 @@
 
 namespace quarnelle {
 
-// A command's reading or writing on the worker thread.
+// A command's work on the worker thread, while it runs.
 struct App::Job {
+    Work work;
     std::atomic<bool> cancel{false};
     std::atomic<int> shown_per_mille{-1};
     QFutureWatcher<void> watcher;
     std::exception_ptr error;
-    QString cancelled_text;
-    std::function<void()> done;
-    std::function<void()> always;
-    // Runs when the command stopped; true when it took care of the stop, so that no box shows.
-    std::function<bool(const CommandFailure&)> stopped;
 };
 
 namespace {
@@ -94,24 +90,7 @@ QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
     return s;
 }
 
-// The combo box's value of an entry: how it chooses playlists.
-QStringList choice_value(const char* mode, const std::string& name, const std::vector<std::string>& folders = {}) {
-    QStringList value{mode, qs(name)};
-    for (const std::string& folder : folders) value << qs(folder);
-    return value;
-}
-
-const QString kAllPlaylists = "all playlists of the file";
-const QString kNoPlaylistFileHint =
-    "No playlist file is named: press \"its playlists\" to choose one of the collection's own playlists (no export "
-    "needed), or \"select…\" for a playlist export.";
-
-// True when the two paths name one file.
-bool same_file(const std::string& a, const std::string& b) {
-    return a == b || (platform::file_identity(a) && platform::file_identity(a) == platform::file_identity(b));
-}
 const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
-const QString kPlaylistChoice = "every playlist";
 
 // What a box says, as one line of the log.
 QString one_line(const QString& title, const QString& text) {
@@ -134,30 +113,13 @@ std::string companion_command() {
     return "\"" + QDir::toNativeSeparators(beside).toStdString() + "\"";
 }
 
-// The numbers of a saved text "a,b,c"; nothing when it holds anything else.
-std::optional<QList<int>> numbers(const std::optional<std::string>& text, qsizetype count) {
-    if (!text) return std::nullopt;
-    const QStringList parts = qs(*text).split(',');
-    if (parts.size() != count) return std::nullopt;
-    QList<int> values;
-    for (const QString& part : parts) {
-        bool ok = false;
-        values << part.toInt(&ok);
-        if (!ok) return std::nullopt;
-    }
-    return values;
-}
-
-QString joined(const QList<int>& values) {
-    QStringList parts;
-    for (int v : values) parts << QString::number(v);
-    return parts.join(',');
-}
-
 }  // namespace
 
-App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()) {
+App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<SettingsStore> settings)
+    : QWidget(parent),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
+      settings_(settings ? std::move(settings) : std::make_unique<SettingsFile>()),
+      workflow_(*settings_) {
     setWindowTitle("quarnelle (v1.0)");
     setAutoFillBackground(true);
     QPalette bg = palette();
@@ -285,8 +247,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     keep_format_->setToolTip(
         "Write the collection's own bytes and change only the stem markers, so that a diff shows nothing else.\n"
         "Off: write the fixed collection in its one plain form.");
-    keep_format_->setChecked(load_config().flag("keep_format").value_or(false));
-    connect(keep_format_, &QCheckBox::toggled, this, [](bool on) { save_setting_flag("keep_format", on); });
+    keep_format_->setChecked(workflow_.keep_format());
+    connect(keep_format_, &QCheckBox::toggled, this, [this](bool on) { workflow_.set_keep_format(on); });
     actions_layout->addWidget(keep_format_);
     ui::PillButton* fix_button = button_for(actions_, fix_action_, "remove_and_save");
     actions_layout->addWidget(fix_button);
@@ -449,28 +411,23 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
         log(qs(messages::last_swap_line(swap->collection, swap->backup)));
     }
+    // What the window shows of the workflow follows it.
+    workflow_.on_change([this] {
+        update_swap_actions();
+        update_stale_mark();
+        update_shown_count();
+        keep_format_->setChecked(workflow_.keep_format());
+    });
     fill_fields_at_start();
 }
 
 void App::fill_fields_at_start() {
-    // The files of the last preview, while they are there; else the newest Traktor's collection.
-    const std::string collection = Workflow::remembered_collection();
-    if (!collection.empty() && platform::is_regular_file(collection)) {
-        main_entry_->setText(QDir::toNativeSeparators(qs(collection)));
-        const std::string playlist = Workflow::remembered_playlist();
-        if (playlist.empty() || !platform::is_regular_file(playlist)) {
-            log(qs(messages::remembered_line(collection, "")));
-            return;
-        }
-        subset_entry_->setText(QDir::toNativeSeparators(qs(playlist)));
-        log(qs(messages::remembered_line(collection, playlist)));
-        scan_playlists();
-        return;
-    }
-    const std::string found = newest_traktor_collection();
-    if (found.empty()) return;
-    main_entry_->setText(QDir::toNativeSeparators(qs(found)));
-    log(qs(messages::found_collection_line(found)));
+    const StartFields start = workflow_.start_fields();
+    if (start.collection.empty()) return;
+    main_entry_->setText(QDir::toNativeSeparators(qs(start.collection)));
+    if (!start.playlist.empty()) subset_entry_->setText(QDir::toNativeSeparators(qs(start.playlist)));
+    log(qs(start.log_line));
+    if (start.scan) scan_playlists();
 }
 
 App::~App() {
@@ -505,29 +462,29 @@ int frame_top_estimate(const QWidget* window) {
     return window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
 }
 
+QByteArray state_of(const Settings& settings, const SettingKey<std::string>& key) {
+    return QByteArray::fromBase64(QByteArray::fromStdString(settings.get(key).value_or("")));
+}
+
+std::string state_text(const QByteArray& state) { return state.toBase64().toStdString(); }
+
 }  // namespace
 
 void App::restore_geometry() {
-    const Settings settings = load_config();
-    // At first: 1500 pixels wide at x = 100 and as tall as the screen allows with the window's
-    // frame, up to 1000 pixels, so that the tables get the rows; on a smaller screen, the screen.
+    // As the last run left the window, while that is on a screen of this desktop; at first 1500
+    // pixels wide at x = 100 and as tall as the screen allows with the window's frame, up to
+    // 1000 pixels, so that the tables get the rows; on a smaller screen, the screen.
     QScreen* screen = QGuiApplication::primaryScreen();
-    std::optional<QList<int>> saved = numbers(settings.text("window_geometry"), 4);
-    if (saved) {
-        const QRect place((*saved)[0], (*saved)[1], std::max(1, (*saved)[2]), std::max(1, (*saved)[3]));
-        if (QScreen* there = QGuiApplication::screenAt(place.center())) screen = there;
-    }
     const QRect free = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1500, 1000);
     const int top = frame_top_estimate(this);
-    QRect wanted(100, 60, 1500, std::min(1000, free.height() - top));
-    if (saved) wanted = QRect((*saved)[0], (*saved)[1], std::max(1, (*saved)[2]), std::max(1, (*saved)[3]));
     // Within the screen's free area with the frame, however small the screen: every control stays
     // reachable, the title bar too.
     setMinimumSize(std::min(980, free.width()), std::min(600, free.height() - top));
-    const int width = std::clamp(wanted.width(), minimumWidth(), free.width());
-    const int height = std::clamp(wanted.height(), minimumHeight(), free.height() - top);
-    const int x = std::clamp(wanted.x(), free.left(), free.right() + 1 - width);
-    const int y = std::clamp(wanted.y(), free.top() + top, free.bottom() + 1 - height);
+    if (restoreGeometry(state_of(workflow_.remembered(), setting::kWindowGeometry))) return;
+    const int width = std::clamp(1500, minimumWidth(), free.width());
+    const int height = std::clamp(std::min(1000, free.height() - top), minimumHeight(), free.height() - top);
+    const int x = std::clamp(100, free.left(), free.right() + 1 - width);
+    const int y = std::clamp(60, free.top() + top, free.bottom() + 1 - height);
     setGeometry(x, y, width, height);
 }
 
@@ -554,25 +511,20 @@ void App::showEvent(QShowEvent* event) {
     laid_out_ = true;
     QTimer::singleShot(300, this, [this] { keep_frame_on_screen(); });
     // From now on a change of height goes to the tables; the log pane keeps its height.
-    const Settings settings = load_config();
-    // Two lines at first: the tables get the rows; the sash gives the log more.
-    const int line = QFontMetrics(status_->font()).lineSpacing();
-    const int first_height = 2 * line + 4;
-    const int log_height = numbers(settings.text("log_height"), 1).value_or(QList<int>{first_height})[0];
     outer_->setStretchFactor(0, 1);
     outer_->setStretchFactor(1, 0);
-    const int caption = outer_->widget(1)->layout()->itemAt(0)->sizeHint().height() + 2;
-    outer_->setSizes({std::max(200, outer_->height() - log_height - caption - outer_->handleWidth()),
-                      std::max(40, log_height + caption)});
-    const int half = std::max(200, (top_pane_->width() - top_pane_->handleWidth()) / 2);
-    top_pane_->setSizes(numbers(settings.text("table_split"), 2).value_or(QList<int>{half, half}));
-}
-
-void App::save_geometry() const {
-    const QRect g = normalGeometry();
-    save_setting_text("window_geometry", utf8(joined({g.x(), g.y(), g.width(), g.height()})));
-    save_setting_text("log_height", std::to_string(status_->height()));
-    save_setting_text("table_split", utf8(joined(top_pane_->sizes())));
+    const Settings& remembered = workflow_.remembered();
+    if (!outer_->restoreState(state_of(remembered, setting::kLogSplit))) {
+        // Two lines at first: the tables get the rows; the sash gives the log more.
+        const int first_height = 2 * QFontMetrics(status_->font()).lineSpacing() + 4;
+        const int caption = outer_->widget(1)->layout()->itemAt(0)->sizeHint().height() + 2;
+        outer_->setSizes({std::max(200, outer_->height() - first_height - caption - outer_->handleWidth()),
+                          std::max(40, first_height + caption)});
+    }
+    if (!top_pane_->restoreState(state_of(remembered, setting::kTableSplit))) {
+        const int half = std::max(200, (top_pane_->width() - top_pane_->handleWidth()) / 2);
+        top_pane_->setSizes({half, half});
+    }
 }
 
 void App::closeEvent(QCloseEvent* event) {
@@ -582,20 +534,20 @@ void App::closeEvent(QCloseEvent* event) {
         job_->watcher.waitForFinished();
         job_.reset();
     }
-    save_geometry();
+    workflow_.remember_window({state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState())});
     QWidget::closeEvent(event);
 }
 
 // ---- Work on the worker thread ---------------------------------------------------------------
 
-void App::start_work(const QString& phase, std::function<void(const WorkControl&)> work, std::function<void()> done) {
+void App::run(Work work) {
     auto job = std::make_unique<Job>();
     Job* j = job.get();
-    j->done = std::move(done);
+    j->work = std::move(work);
     connect(&j->watcher, &QFutureWatcher<void>::finished, this, &App::work_finished);
     job_ = std::move(job);
     set_busy(true);
-    show_progress(phase, 0, 0);
+    show_progress(j->work.phase, 0, 0);
 
     WorkControl control;
     control.cancel = &j->cancel;
@@ -608,9 +560,9 @@ void App::start_work(const QString& phase, std::function<void(const WorkControl&
             this, [this, text = qs(step), done_bytes, total] { show_progress(text, done_bytes, total); },
             Qt::QueuedConnection);
     };
-    j->watcher.setFuture(QtConcurrent::run([j, work = std::move(work), control] {
+    j->watcher.setFuture(QtConcurrent::run([j, control] {
         try {
-            work(control);
+            j->work.run(control);
         } catch (...) {
             j->error = std::current_exception();
         }
@@ -620,14 +572,15 @@ void App::start_work(const QString& phase, std::function<void(const WorkControl&
 void App::work_finished() {
     std::unique_ptr<Job> job = std::move(job_);
     set_busy(false);
-    if (job->always) job->always();
-    if (!job->error) return job->done();
+    Work& work = job->work;
+    if (work.always) work.always();
+    if (!job->error) return work.done();
     try {
         std::rethrow_exception(job->error);
     } catch (const Cancelled&) {
-        log(job->cancelled_text);
+        log(work.cancelled);
     } catch (const CommandFailure& failure) {
-        if (job->stopped && job->stopped(failure)) return;
+        if (work.stopped && work.stopped(failure)) return;
         show_failure(failure);
     } catch (const std::exception& e) {
         show_box(Dialogs::Kind::Error, qs(messages::kErrorTitle), qs(e.what()));
@@ -665,8 +618,7 @@ void App::update_swap_actions() {
 }
 
 void App::show_swapped_mark() {
-    stale_->setText("swapped in: " + file_name_of(workflow_.last_swap()->collection) +
-                    " no longer carries the stem markers of the tracks on the right");
+    stale_->setText(qs(messages::swapped_mark(file_name_of(workflow_.last_swap()->collection).toStdString())));
     stale_->setVisible(true);
 }
 
@@ -737,8 +689,6 @@ std::optional<std::string> App::checked_main_or_tell() {
 
 // ---- Choosing files ----------------------------------------------------------------------------
 
-
-
 // Clears the dialog guard and brings the window back when a browse command ends, however it ends.
 class DialogScope {
 public:
@@ -769,12 +719,12 @@ void App::restore_focus() {
 }
 
 QString App::choose_file(const QString& title, ui::FileField* entry) {
-    QString start = QString::fromStdString(initial_dir());
+    QString start = QString::fromStdString(workflow_.dialog_folder());
     // The dialogs give "/" on every system; the field shows the path as the system writes it.
     QString chosen = QDir::toNativeSeparators(dialogs_->open_file(this, title, start, kNmlFilters));
     if (chosen.isEmpty()) return chosen;
     entry->setText(chosen);
-    save_setting_text("last_folder", folder_of(chosen.toStdString()));
+    workflow_.remember_folder_of(chosen.toStdString());
     return chosen;
 }
 
@@ -826,12 +776,11 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     // Which field a file goes to depends on what it holds, which may take a while to read; an
     // export dropped on the collection field goes to the playlist field.
     auto kinds = std::make_shared<std::vector<InputKind>>();
-    start_work(
-        "reading",
-        [kinds, files = paths](const WorkControl&) {
-            for (const QString& file : files) kinds->push_back(input_kind_of(utf8(file)));
-        },
-        [this, kinds, paths, target] {
+    run({"reading",
+         [kinds, files = paths](const WorkControl&) {
+             for (const QString& file : files) kinds->push_back(input_kind_of(utf8(file)));
+         },
+         [this, kinds, paths, target] {
             if (paths.size() == 2 && (*kinds)[0] == (*kinds)[1]) {
                 return show_box(Dialogs::Kind::Warning, "Drop one file",
                                 (*kinds)[0] == InputKind::playlist
@@ -845,8 +794,8 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
                 }
                 put_dropped(paths[i], playlist ? DropTarget::playlist : DropTarget::main);
             }
-        });
-    job_->cancelled_text = "drop cancelled";
+        },
+         "drop cancelled"});
 }
 
 void App::put_dropped(const QString& dropped, DropTarget target) {
@@ -882,63 +831,20 @@ void App::scan_playlists() {
         return show_failure(failure);
     }
     auto scan = std::make_shared<PlaylistScan>();
-    start_work("reading", [scan, path](const WorkControl& control) { *scan = scan_playlist_file(path, control); },
-               [this, scan] { fill_playlists(*scan); });
-    job_->cancelled_text = "scan cancelled";
+    run({"reading", [scan, path](const WorkControl& control) { *scan = scan_playlist_file(path, control); },
+         [this, scan] { fill_playlists(*scan); }, "scan cancelled"});
 }
 
 void App::fill_playlists(const PlaylistScan& scan) {
-    // Each playlist can be chosen on its own, shown with its folders; a name that several
-    // playlists share also has an entry that takes all of them. The last entry takes every
-    // playlist of the file.
+    const std::string line = workflow_.playlists_scanned(scan);
     playlist_combo_->clear();
-    playlisted_ = 0;
-    const std::vector<PlaylistChoice> choices = list_playlist_choices(scan);
-    std::vector<std::string> shared_done;
-    QStringList names;
-    for (const PlaylistChoice& choice : choices) names << qs(choice.name);
-    for (const PlaylistInfo& p : scan.playlists) {
-        if (p.name.empty()) continue;
-        auto choice = std::find_if(choices.begin(), choices.end(), [&](const PlaylistChoice& c) {
-            return c.playlists > 1 && to_lower(c.name) == to_lower(p.name);
-        });
-        if (choice != choices.end() && std::find(shared_done.begin(), shared_done.end(), choice->name) == shared_done.end()) {
-            shared_done.push_back(choice->name);
-            playlist_combo_->addItem(QString("%1 — %2 playlists, %3 are used")
-                                         .arg(qs(choice->name))
-                                         .arg(choice->playlists)
-                                         .arg(choice->playlists == 2 ? "both" : "all"),
-                                     choice_value("name", choice->name));
-        }
-        QStringList shown;
-        for (const std::string& folder : p.folders) shown << qs(folder);
-        shown << qs(p.name);
-        playlist_combo_->addItem(shown.join(" ▸ ") + "  (" + qs(messages::tracks_text(p.entries)) + ")",
-                                 choice_value("one", p.name, p.folders));
-        playlisted_ += p.entries;
-    }
-    if (playlist_combo_->count() > 0) {
-        playlist_combo_->addItem(kAllPlaylists, QStringList{});
-        playlist_combo_->setCurrentIndex(0);
-        log(qs(messages::kScanFound) + names.join(", "));
-    } else {
-        playlist_combo_->setCurrentIndex(-1);
-        log(qs(messages::kScanFoundNone));
-    }
+    for (const PlaylistOption& option : workflow_.playlist_options()) playlist_combo_->addItem(qs(option.label));
+    playlist_combo_->setCurrentIndex(playlist_combo_->count() > 0 ? 0 : -1);
+    log(qs(line));
 }
 
 Inputs App::shown_inputs() const {
-    Inputs in{trimmed_input(utf8(main_entry_->text())), trimmed_input(utf8(subset_entry_->text())), std::nullopt};
-    const QStringList value = playlist_combo_->currentData().toStringList();
-    if (value.size() >= 2) {
-        in.playlist_name = chosen_playlist(utf8(value[1]));
-        if (value[0] == "one") {
-            std::vector<std::string> folders;
-            for (qsizetype i = 2; i < value.size(); ++i) folders.push_back(utf8(value[i]));
-            in.playlist_folders = std::move(folders);
-        }
-    }
-    return in;
+    return workflow_.shown_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()), playlist_combo_->currentIndex());
 }
 
 // ---- Preview -------------------------------------------------------------------------------------
@@ -965,17 +871,10 @@ void App::on_preview() {
     } catch (const CommandFailure& failure) {
         // No export named: the collection's own playlists need none.
         const bool no_playlist_file = failure.stage() == CommandFailure::Stage::playlist_input && failure.file().empty();
-        return show_failure(failure, no_playlist_file ? kNoPlaylistFileHint : QString());
+        return show_failure(failure, no_playlist_file ? qs(messages::kNoPlaylistFileHint) : QString());
     }
-    // Every playlist of the collection itself would clean every playlisted track: asked first.
-    if (!inputs.playlist_name && same_file(inputs.main_path, inputs.playlist_path)) {
-        const QString text = "\"" + kAllPlaylists + "\" of the collection itself: the preview takes every track of " +
-                             "every playlist of the collection" +
-                             (playlisted_ > 0 ? " (" + qs(messages::tracks_text(playlisted_)) + " in its playlists)"
-                                              : QString()) +
-                             ", and \"remove & save\" would clean each of them that carries stem markers.\n\n" +
-                             "Preview every playlist, or choose one playlist first?";
-        if (dialogs_->question(this, "Every playlist of the collection", text, {"Preview every playlist", "Cancel"}, 1) !=
+    if (const std::optional<Notice> question = workflow_.every_playlist_question(inputs)) {
+        if (dialogs_->question(this, qs(question->title), qs(question->text), {"Preview every playlist", "Cancel"}, 1) !=
             0) {
             return;
         }
@@ -986,38 +885,26 @@ void App::on_preview() {
         PreviewResult rows;
     };
     auto result = std::make_shared<Result>();
-    start_work(
-        "reading",
-        [result, inputs](const WorkControl& control) {
-            result->targets = collect_targets_for(inputs, control);
-            result->rows = build_preview(inputs.main_path, result->targets->target_paths, control);
-        },
-        [this, result, inputs] { show_preview(inputs, {std::move(*result->targets), std::move(result->rows)}); });
-    job_->cancelled_text = "preview cancelled";
-    job_->always = [this, result] {
-        if (result->targets) workflow_.targets_collected(*result->targets);
-    };
+    run({"reading",
+         [result, inputs](const WorkControl& control) {
+             result->targets = collect_targets_for(inputs, control);
+             result->rows = build_preview(inputs.main_path, result->targets->target_paths, control);
+         },
+         [this, result, inputs] { show_preview(inputs, previewed(std::move(*result->targets), std::move(result->rows))); },
+         "preview cancelled",
+         [this, result] {
+             if (result->targets) workflow_.targets_collected(*result->targets);
+         }});
 }
 
 void App::show_preview(const Inputs& inputs, Preview preview) {
-    workflow_.preview_built(inputs, preview.rows);
-    const size_t all_count = preview.rows.all_rows.size();
-    const size_t need_count = preview.rows.need_rows.size();
-    const size_t missing_count = missing_paths(preview.rows).size();
-    const PreviewWarnings warnings = preview_warnings(inputs, preview);
-    // A track that is not in the collection keeps the title and artist its playlist file gives it.
-    for (PreviewRow& row : preview.rows.all_rows) {
-        if (row.found) continue;
-        if (const TrackNames* names = preview.targets.names_of(row.path)) {
-            row.title = names->title;
-            row.artist = names->artist;
-        }
-    }
+    const PreviewReport report = workflow_.preview_built(inputs, preview);
+    const bool missing = workflow_.preview().missing > 0;
     left_model_->set_rows(std::move(preview.rows.all_rows), preview.rows.volumes);
     right_model_->set_rows(std::move(preview.rows.need_rows), preview.rows.volumes);
     // The column that marks tracks not in the collection shows only when there are some.
     for (int c = 0; c < left_model_->columnCount(); ++c) {
-        if (left_model_->column(c) == PreviewModel::Column::found) left_table_->setColumnHidden(c, missing_count == 0);
+        if (left_model_->column(c) == PreviewModel::Column::found) left_table_->setColumnHidden(c, !missing);
     }
     for (QTreeView* table : {left_table_, right_table_}) static_cast<PreviewTable*>(table)->fit_columns();
     for (QTreeView* table : {left_table_, right_table_}) {
@@ -1025,17 +912,11 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
         table->horizontalScrollBar()->setValue(0);
     }
     update_shown_count();
-    log(qs(messages::preview_line(all_count, need_count)));
-    if (missing_count > 0) log(qs(messages::missing_line(missing_count, all_count)));
-    for (const std::string& line : warnings.lines) log_warning(qs(line));
+    for (const std::string& line : report.lines) log(qs(line));
+    for (const std::string& line : report.warnings) log_warning(qs(line));
     update_stale_mark();
-    // The chosen playlist is no longer in the file (renamed or removed in Traktor since the scan).
-    if (inputs.playlist_name && !preview.targets.selection_found) {
-        show_box(Dialogs::Kind::Warning, "Playlist not found",
-                 "The playlist \"" + qs(inputs.selection_text()) + "\" is not in " + qs(inputs.playlist_path) +
-                     " any more (renamed or removed in Traktor?), so the preview shows no track.\n\nPress \"" +
-                     (same_file(inputs.main_path, inputs.playlist_path) ? "its playlists" : "scan playlists") +
-                     "\" to list the playlists the file has now.");
+    if (report.playlist_gone) {
+        show_box(Dialogs::Kind::Warning, qs(report.playlist_gone->title), qs(report.playlist_gone->text));
     }
 }
 
@@ -1055,128 +936,68 @@ void App::update_shown_count() {
 }
 
 void App::update_stale_mark() {
-    const Inputs& previewed = workflow_.preview().inputs;
-    const std::vector<std::string> changes = workflow_.changed_since_preview(shown_inputs());
-    if (changes.empty()) {
-        stale_->setVisible(false);
-        return;
-    }
-    QStringList changed;
-    for (const std::string& change : changes) changed << qs(change);
-    stale_->setText(qs(messages::preview_line(left_model_->rowCount(), right_model_->rowCount())) +
-                    "  — the tables show the preview of " + file_name_of(previewed.main_path) + " with " +
-                    file_name_of(previewed.playlist_path) + "; changed since: " + changed.join(", "));
-    stale_->setVisible(true);
+    const std::string line = workflow_.stale_line(shown_inputs());
+    stale_->setText(qs(line));
+    stale_->setVisible(!line.empty());
 }
 
 // ---- Remove & save -------------------------------------------------------------------------------
-
-bool App::confirm_stale_save(const Inputs& now) {
-    const Inputs& previewed = workflow_.preview().inputs;
-    auto describe = [](const Inputs& in) {
-        QString playlist = in.playlist_name ? qs(in.selection_text()) : kPlaylistChoice;
-        return "  collection: " + qs(in.main_path) + "\n  playlist file: " + qs(in.playlist_path) +
-               "\n  playlist: " + playlist;
-    };
-    const QString text = "The tables show the preview of\n" + describe(previewed) + "\n\nbut the fields now say\n" +
-                         describe(now) +
-                         "\n\nPreview again to see what the fields name, or save the tracks of the earlier preview.";
-    const int answer = dialogs_->question(this, "The fields changed since the preview", text,
-                                          {"Preview again", "Save the previewed tracks", "Cancel"}, 0);
-    if (answer == 0) on_preview();
-    return answer == 1;
-}
 
 void App::on_fix() {
     if (busy()) return;
     const std::optional<std::string> checked = checked_main_or_tell();
     if (!checked) return;
-    const std::string& main_path = *checked;
     const Inputs now = shown_inputs();
-    switch (workflow_.check_save(now)) {
-        case Workflow::SaveCheck::no_targets:
-            log(qs(messages::kNoTargetsLog));
-            return show_box(Dialogs::Kind::Information, qs(messages::kNoTargetsTitle), qs(messages::kNoTargets));
-        case Workflow::SaveCheck::nothing_to_remove: {
-            log(qs(messages::kNothingToRemoveLog));
-            // The fields name another playlist than the previewed one: that one may have some.
-            if (!workflow_.changed_since_preview(now).empty()) {
-                const Inputs& previewed = workflow_.preview().inputs;
-                const QString which = previewed.playlist_name ? "\"" + qs(previewed.selection_text()) + "\""
-                                                              : "every playlist of " + file_name_of(previewed.playlist_path);
-                return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle),
-                                "No track of the previewed playlist, " + which +
-                                    ", carries stem markers; the fields now name another. Press \"preview\" to "
-                                    "see what they name.");
-            }
-            return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kNothingToDo));
-        }
-        case Workflow::SaveCheck::all_kept:
-            log(qs(messages::kAllKeptLog));
-            return show_box(Dialogs::Kind::Information, qs(messages::kNothingToDoTitle), qs(messages::kAllKept));
-        case Workflow::SaveCheck::stale: {
-            // The need set is the last preview's: a save of other fields asks first, and says so.
-            if (!confirm_stale_save(now)) return;
-            const Inputs& previewed = workflow_.preview().inputs;
-            log(qs(messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text())));
-            break;
-        }
-        case Workflow::SaveCheck::ready: break;
+    const Workflow::SaveCheck check = workflow_.check_save(now);
+    if (check == Workflow::SaveCheck::stale) {
+        // The need set is the last preview's: a save of other fields asks first, and says so.
+        const Notice question = workflow_.stale_save_question(now);
+        const int answer = dialogs_->question(this, qs(question.title), qs(question.text),
+                                              {"Preview again", "Save the previewed tracks", "Cancel"}, 0);
+        if (answer == 0) on_preview();
+        if (answer != 1) return;
+        log(qs(workflow_.stale_save_line()));
+    } else if (check != Workflow::SaveCheck::ready) {
+        const auto [line, box] = workflow_.nothing_to_save(check, now);
+        log(qs(line));
+        return show_box(Dialogs::Kind::Information, qs(box.title), qs(box.text));
     }
-    save_to(main_path, fixed_output_path(main_path));
+    save_to(workflow_.save_request(*checked));
 }
 
-void App::save_to(const std::string& main_path, const std::string& out_path) {
-    PathSet need = workflow_.save_need();
-    FixOptions options;
-    options.form = keep_format_->isChecked() ? OutputForm::keep_format : OutputForm::specified;
+void App::save_to(Workflow::SaveRequest request) {
     auto saved = std::make_shared<Saved>();
-    start_work(
-        "writing",
-        [saved, main_path, out_path, need = std::move(need), options](const WorkControl& control) {
-            FixOptions with_control = options;
-            with_control.control = control;
-            with_control.digests = true;
-            *saved = remove_and_save(main_path, need, out_path, with_control);
-        },
-        [this, saved, main_path] {
-            const PreviewState& previewed = workflow_.preview();
-            QString summary = qs(messages::summary(saved->out_path, previewed.targets_list.size(),
-                                                   previewed.needfix_list.size(), saved->stats, saved->verified_entries));
-            if (workflow_.kept_count() > 0) summary += "\n" + qs(messages::kept_line(workflow_.kept_count()));
-            if (previewed.missing > 0) {
-                summary += "\n" + qs(messages::missing_line(previewed.missing, previewed.targets_list.size()));
-            }
-            log(summary);
-            log(qs(messages::how_to_use(main_path, saved->out_path)));
-            // A swap puts the fixed file in the collection's folder: only where that can be written.
-            if (platform::folder_is_writable(platform::link_target(main_path).value_or(main_path))) {
-                log("or press \"swap in…\": it checks that Traktor is closed, backs the collection up and puts the "
-                    "fixed file in its place");
-                workflow_.saved(*saved);
-            } else {
-                log(qs(messages::kNoSwapHere));
-            }
-            note_stem_files();
-            update_swap_actions();
-            // The summary is in the log already, line by line.
-            dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), summary);
-        });
-    job_->cancelled_text = "save cancelled: nothing was written";
-    // A folder that cannot be written: another place, chosen in a dialog.
-    job_->stopped = [this, main_path](const CommandFailure& failure) {
-        if (failure.stage() != CommandFailure::Stage::unwritable_output) return false;
-        log(one_line(qs(failure.title()), qs(failure.what()) + " " + qs(failure.file_line())));
-        const QString text = qs(failure.what()) + "\n" + qs(failure.file_line()) +
-                             "\n\nSave the fixed collection in another place?";
-        if (dialogs_->question(this, qs(failure.title()), text, {"Save as…", "Cancel"}, 0) != 0) return true;
-        const QString chosen = dialogs_->save_file(this, "Save the fixed collection as",
-                                                   qs(platform::home_folder() + "/" + utf8(QFileInfo(qs(failure.file())).fileName())),
-                                                   kNmlFilters);
-        if (!chosen.isEmpty()) save_to(main_path, utf8(chosen));
-        return true;
-    };
+    const std::string main_path = request.main_path;
+    run({"writing",
+         [saved, request](const WorkControl& control) {
+             FixOptions options = request.options;
+             options.control = control;
+             *saved = remove_and_save(request.main_path, request.need, request.out_path, options);
+         },
+         [this, saved] {
+             const SaveReport report = workflow_.saved(*saved);
+             for (const std::string& line : report.lines) log(qs(line));
+             note_stem_files();
+             // The summary is in the log already, line by line.
+             dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), qs(report.done));
+         },
+         "save cancelled: nothing was written", {},
+         // A folder that cannot be written: another place, chosen in a dialog.
+         [this, main_path](const CommandFailure& failure) {
+             if (failure.stage() != CommandFailure::Stage::unwritable_output) return false;
+             log(one_line(qs(failure.title()), qs(failure.what()) + " " + qs(failure.file_line())));
+             const QString text = qs(failure.what()) + "\n" + qs(failure.file_line()) +
+                                  "\n\nSave the fixed collection in another place?";
+             if (dialogs_->question(this, qs(failure.title()), text, {"Save as…", "Cancel"}, 0) != 0) return true;
+             const QString chosen = dialogs_->save_file(
+                 this, "Save the fixed collection as",
+                 qs(platform::home_folder() + "/" + utf8(QFileInfo(qs(failure.file())).fileName())), kNmlFilters);
+             if (!chosen.isEmpty()) save_to(workflow_.save_request(main_path, utf8(chosen)));
+             return true;
+         }});
 }
+
+// ---- Swap, undo and restore ------------------------------------------------------------------------
 
 SwapOptions App::swap_options() const {
     SwapOptions options;
@@ -1184,80 +1005,69 @@ SwapOptions App::swap_options() const {
     return options;
 }
 
+bool App::may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
+                      const std::string& question, const QStringList& answers, int default_answer) {
+    // Traktor is looked for before the question, and again right before the replace.
+    try {
+        check_traktor_closed(swap_options(), collection, action);
+    } catch (const CommandFailure& failure) {
+        show_failure(failure);
+        return false;
+    }
+    return dialogs_->question(over, title, qs(question), answers, default_answer) == 0;
+}
+
+void App::replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
+                  std::function<void()> done, std::function<bool(const CommandFailure&)> stopped) {
+    run({"checking",
+         [options = swap_options(), replace_file = std::move(replace_file)](const WorkControl& control) {
+             SwapOptions with_control = options;
+             with_control.control = control;
+             replace_file(with_control);
+         },
+         std::move(done), cancelled, {}, std::move(stopped)});
+}
+
 void App::swap_in() {
     if (busy() || !workflow_.can_swap()) return;
     const Saved saved = *workflow_.last_save();
     const std::string& collection = saved.collection.path;
-    // Traktor is looked for before the question, and again right before the replace.
-    try {
-        check_traktor_closed(swap_options(), collection, "swap");
-    } catch (const CommandFailure& failure) {
-        return show_failure(failure);
+    if (!may_replace(collection, "swap", this, "Swap in",
+                     messages::swap_question(collection, saved.out_path, backup_folder_of(collection)),
+                     {"Swap in", "Cancel"}, 0)) {
+        return;
     }
-    const int answer = dialogs_->question(
-        this, "Swap in", qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
-        {"Swap in", "Cancel"}, 0);
-    if (answer != 0) return;
     auto swapped = std::make_shared<Swapped>();
-    start_work(
-        "checking",
-        [options = swap_options(), saved, swapped](const WorkControl& control) mutable {
-            options.control = control;
-            *swapped = quarnelle::swap_in(saved, options);
-        },
+    replace(
+        "swap cancelled: the collection was not replaced",
+        [saved, swapped](const SwapOptions& options) { *swapped = quarnelle::swap_in(saved, options); },
         [this, swapped] {
-            const bool remembered = workflow_.swapped(*swapped);
-            update_swap_actions();
-            const std::string undo = "press \"undo swap\", or run " + companion_command() + " restore \"" +
-                                     swapped->backup + "\" \"" + swapped->collection + "\"";
-            for (const std::string& line :
-                 messages::swapped_lines(swapped->collection, swapped->backup, undo, swapped->atomic)) {
-                log(qs(line));
-            }
-            if (!remembered) log_not_remembered();
+            const std::string advice = messages::undo_advice(companion_command(), swapped->backup, swapped->collection);
+            for (const std::string& line : workflow_.swapped(*swapped, advice)) log(qs(line));
             show_swapped_mark();
             note_stem_files();
         });
-    job_->cancelled_text = "swap cancelled: the collection was not replaced";
 }
 
 void App::undo_swap() {
     if (busy() || !workflow_.can_undo()) return;
     const Swapped swap = *workflow_.last_swap();
-    try {
-        check_traktor_closed(swap_options(), swap.collection, "restore");
-    } catch (const CommandFailure& failure) {
-        return show_failure(failure);
+    if (!may_replace(swap.collection, "restore", this, "Undo swap",
+                     messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection)),
+                     {"Undo swap", "Cancel"}, 0)) {
+        return;
     }
-    const int answer = dialogs_->question(
-        this, "Undo swap", qs(messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection))),
-        {"Undo swap", "Cancel"}, 0);
-    if (answer != 0) return;
     auto restored = std::make_shared<Restored>();
-    start_work(
-        "checking",
-        [options = swap_options(), swap, restored](const WorkControl& control) mutable {
-            options.control = control;
-            *restored = quarnelle::undo_swap(swap, options);
-        },
-        [this, restored] {
-            workflow_.forget_swap();
-            show_restored(*restored);
+    replace(
+        "undo cancelled: the collection was not replaced",
+        [swap, restored](const SwapOptions& options) { *restored = quarnelle::undo_swap(swap, options); },
+        [this, restored] { show_restored(*restored); },
+        // A collection that changed since the swap cannot be undone any more: its backups can.
+        [this](const CommandFailure& failure) {
+            workflow_.undo_stopped(failure);
+            return false;
         });
-    job_->cancelled_text = "undo cancelled: the collection was not replaced";
-    // A collection that changed since the swap cannot be undone any more: its backups can.
-    job_->stopped = [this](const CommandFailure& failure) {
-        if (failure.stage() == CommandFailure::Stage::changed_since_swap) {
-            workflow_.forget_swap();
-            update_swap_actions();
-        }
-        return false;
-    };
 }
-
-}  // namespace quarnelle
-
-namespace quarnelle {
 
 void App::show_backups() {
     if (busy()) return;
@@ -1271,71 +1081,48 @@ void App::show_backups() {
     backups_window_->show();
 }
 
-void App::log_not_remembered() {
-    log(qs("warning: " + config_file() +
-           " cannot be written, so after a restart quarnelle cannot tell what Traktor changed since; the backups "
-           "stay in \"backups…\""));
-}
-
 void App::show_restored(const Restored& restored) {
-    if (!Workflow::written(restored.collection, restored.digest_after)) log_not_remembered();
-    update_swap_actions();
-    update_stale_mark();
-    for (const std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
-        log(qs(line));
-    }
+    for (const std::string& line : workflow_.restored(restored)) log(qs(line));
 }
 
 void App::restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed) {
     if (busy()) return;
     QWidget* over = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
     const bool asked = allowed.allow_fewer_tracks || allowed.allow_rollback;
-    if (!asked) {
-        try {
-            check_traktor_closed(swap_options(), collection, "restore");
-        } catch (const CommandFailure& failure) {
-            return show_failure(failure);
-        }
-        const int answer = dialogs_->question(
-            over, "Restore a backup",
-            qs(messages::restore_chosen_question(backup, collection, backup_folder_of(collection))),
-            {"Restore", "Cancel"}, 1);
-        if (answer != 0) return;
+    if (!asked && !may_replace(collection, "restore", over, "Restore a backup",
+                               messages::restore_chosen_question(backup, collection, backup_folder_of(collection)),
+                               {"Restore", "Cancel"}, 1)) {
+        return;
     }
     auto restored = std::make_shared<Restored>();
-    start_work(
-        "checking",
-        [options = swap_options(), backup, collection, allowed, restored](const WorkControl& control) mutable {
-            options.control = control;
-            options.allow_fewer_tracks = allowed.allow_fewer_tracks;
-            options.allow_rollback = allowed.allow_rollback;
-            options.last_written = Workflow::last_written(collection);
-            *restored = restore_backup(backup, collection, options);
+    replace(
+        "restore cancelled: the collection was not replaced",
+        [backup, collection, allowed, restored, last_written = workflow_.last_written(collection)](
+            const SwapOptions& options) {
+            SwapOptions restoring = options;
+            restoring.allow_fewer_tracks = allowed.allow_fewer_tracks;
+            restoring.allow_rollback = allowed.allow_rollback;
+            restoring.last_written = last_written;
+            *restored = restore_backup(backup, collection, restoring);
         },
         [this, restored] {
-            // The collection holds the backup now, no longer what a swap put there.
-            if (workflow_.last_swap() && workflow_.last_swap()->collection == restored->collection) {
-                workflow_.forget_swap();
-            }
             show_restored(*restored);
             if (backups_window_) backups_window_->refresh();
+        },
+        // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the
+        // same restore allowed that far.
+        [this, backup, collection, over, allowed](const CommandFailure& failure) {
+            const bool fewer = failure.stage() == CommandFailure::Stage::fewer_tracks;
+            if (!fewer && failure.stage() != CommandFailure::Stage::rolls_back) return false;
+            log(qs(failure.title()) + ": " + qs(failure.cause()));
+            const int answer = dialogs_->question(over, qs(failure.title()), qs(failure.what()) + "\n\nPut it back anyway?",
+                                                  {"Put it back", "Cancel"}, 1);
+            if (answer != 0) return true;
+            SwapOptions more = allowed;
+            (fewer ? more.allow_fewer_tracks : more.allow_rollback) = true;
+            restore_from(backup, collection, more);
+            return true;
         });
-    job_->cancelled_text = "restore cancelled: the collection was not replaced";
-    // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the same
-    // restore allowed that far.
-    job_->stopped = [this, backup, collection, over, allowed](const CommandFailure& failure) {
-        const bool fewer = failure.stage() == CommandFailure::Stage::fewer_tracks;
-        if (!fewer && failure.stage() != CommandFailure::Stage::rolls_back) return false;
-        log(qs(failure.title()) + ": " + qs(failure.cause()));
-        const int answer = dialogs_->question(over, qs(failure.title()),
-                                              qs(failure.what()) + "\n\nPut it back anyway?",
-                                              {"Put it back", "Cancel"}, 1);
-        if (answer != 0) return true;
-        SwapOptions more = allowed;
-        (fewer ? more.allow_fewer_tracks : more.allow_rollback) = true;
-        restore_from(backup, collection, more);
-        return true;
-    };
 }
 
 }  // namespace quarnelle

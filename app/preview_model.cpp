@@ -63,8 +63,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
         case Qt::DisplayRole:
             switch (col) {
                 case Column::clean: return {};
-                case Column::title: return qs(r.title);
-                case Column::artist: return qs(r.artist);
+                case Column::title: return qs(r.shown_title());
+                case Column::artist: return qs(r.shown_artist());
                 case Column::found: return mark ? kNotInCollection : QString();
                 case Column::markers: return markers_text(r.markers);
                 case Column::path: return shown_path(index.row());
@@ -165,7 +165,7 @@ void PreviewFilter::set_search(const QString& text) {
 bool PreviewFilter::filterAcceptsRow(int source_row, const QModelIndex&) const {
     if (search_.isEmpty()) return true;
     const PreviewRow& r = model_->rows()[static_cast<size_t>(source_row)];
-    for (const QString& text : {qs(r.title), qs(r.artist), model_->shown_path(source_row)}) {
+    for (const QString& text : {qs(r.shown_title()), qs(r.shown_artist()), model_->shown_path(source_row)}) {
         if (text.contains(search_, Qt::CaseInsensitive)) return true;
     }
     return false;

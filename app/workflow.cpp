@@ -1,43 +1,154 @@
 #include "app/workflow.h"
 
-#include "settings/settings.h"
+#include <algorithm>
+#include <filesystem>
+
+#include "collection/text.h"
+#include "commands/inputs.h"
+#include "commands/messages.h"
+#include "platform/files.h"
+#include "platform/temp_file.h"
 
 namespace quarnelle {
 namespace {
 
-constexpr std::string_view kLastSwap = "last_swap";
-constexpr std::string_view kLastCollection = "last_collection";
-constexpr std::string_view kLastPlaylist = "last_playlist";
+// True when the two paths name one file.
+bool same_file(const std::string& a, const std::string& b) {
+    return a == b || (platform::file_identity(a) && platform::file_identity(a) == platform::file_identity(b));
+}
 
-std::optional<Swapped> remembered_swap() {
-    const std::optional<std::map<std::string, std::string>> record = load_config().record(kLastSwap);
-    if (!record) return std::nullopt;
-    auto field = [&](const char* name) {
-        auto it = record->find(name);
-        return it == record->end() ? std::string() : it->second;
-    };
-    Swapped swap{field("collection"), field("backup"), field("digest_before"), field("digest_after")};
-    if (swap.collection.empty() || swap.backup.empty() || swap.digest_after.empty()) return std::nullopt;
-    return swap;
+std::string file_name_of(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+std::optional<Swapped> swap_of(const Settings& settings) {
+    const std::optional<SwapRecord> record = settings.get(setting::kLastSwap);
+    if (!record || record->collection.empty() || record->backup.empty() || record->digest_after.empty()) {
+        return std::nullopt;
+    }
+    return Swapped{record->collection, record->backup, record->digest_before, record->digest_after};
 }
 
 }  // namespace
 
-Workflow::Workflow() : last_swap_(remembered_swap()) {}
+Workflow::Workflow(SettingsStore& store)
+    : store_(store),
+      remembered_(store.load()),
+      keep_format_(remembered_.get(setting::kKeepFormat).value_or(false)),
+      last_swap_(swap_of(remembered_)) {}
+
+void Workflow::on_change(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+
+void Workflow::changed() {
+    for (const auto& listener : listeners_) listener();
+}
+
+bool Workflow::remember(const std::function<void(Settings&)>& edit) {
+    edit(remembered_);
+    return store_.change(edit);
+}
+
+// ---- Start and what is remembered ------------------------------------------------------------------
+
+StartFields Workflow::start_fields(const std::string& documents) const {
+    const std::string collection = remembered_.get(setting::kLastCollection).value_or("");
+    if (!collection.empty() && platform::is_regular_file(collection)) {
+        const std::string playlist = remembered_.get(setting::kLastPlaylist).value_or("");
+        if (playlist.empty() || !platform::is_regular_file(playlist)) {
+            return {collection, "", messages::remembered_line(collection, ""), false};
+        }
+        return {collection, playlist, messages::remembered_line(collection, playlist), true};
+    }
+    const std::string found = newest_traktor_collection(documents);
+    if (found.empty()) return {};
+    return {found, "", messages::found_collection_line(found), false};
+}
+
+bool Workflow::remember_window(const WindowState& state) {
+    return remember([&](Settings& s) {
+        s.set(setting::kWindowGeometry, state.geometry);
+        s.set(setting::kLogSplit, state.log_split);
+        s.set(setting::kTableSplit, state.table_split);
+    });
+}
+
+void Workflow::remember_folder_of(const std::string& chosen_file) {
+    remember([&](Settings& s) { s.set(setting::kLastFolder, folder_of(chosen_file)); });
+}
+
+std::string Workflow::dialog_folder() const { return initial_dir(store_.load()); }
+
+// ---- Playlists -------------------------------------------------------------------------------------
+
+std::string Workflow::playlists_scanned(const PlaylistScan& scan) {
+    options_.clear();
+    playlisted_ = 0;
+    const std::vector<PlaylistChoice> choices = list_playlist_choices(scan);
+    std::vector<std::string> shared_done;
+    std::string names;
+    for (const PlaylistChoice& choice : choices) names += (names.empty() ? "" : ", ") + choice.name;
+    for (const PlaylistInfo& p : scan.playlists) {
+        if (p.name.empty()) continue;
+        auto choice = std::find_if(choices.begin(), choices.end(), [&](const PlaylistChoice& c) {
+            return c.playlists > 1 && to_lower(c.name) == to_lower(p.name);
+        });
+        if (choice != choices.end() && std::find(shared_done.begin(), shared_done.end(), choice->name) == shared_done.end()) {
+            shared_done.push_back(choice->name);
+            options_.push_back({messages::shared_playlist_label(choice->name, choice->playlists), choice->name, std::nullopt});
+        }
+        options_.push_back({messages::playlist_label(p.folders, p.name, p.entries), p.name, p.folders});
+        playlisted_ += p.entries;
+    }
+    changed();
+    if (options_.empty()) return std::string(messages::kScanFoundNone);
+    options_.push_back({std::string(messages::kAllPlaylists), std::nullopt, std::nullopt});
+    return std::string(messages::kScanFound) + names;
+}
+
+Inputs Workflow::shown_inputs(std::string_view main_typed, std::string_view playlist_typed, int option) const {
+    Inputs in{trimmed_input(main_typed), trimmed_input(playlist_typed), std::nullopt};
+    if (option < 0 || static_cast<size_t>(option) >= options_.size()) return in;
+    const PlaylistOption& chosen = options_[static_cast<size_t>(option)];
+    if (chosen.name) in.playlist_name = chosen_playlist(*chosen.name);
+    in.playlist_folders = chosen.folders;
+    return in;
+}
+
+// ---- The preview -----------------------------------------------------------------------------------
+
+std::optional<Notice> Workflow::every_playlist_question(const Inputs& inputs) const {
+    if (inputs.playlist_name || !same_file(inputs.main_path, inputs.playlist_path)) return std::nullopt;
+    return Notice{std::string(messages::kEveryPlaylistTitle), messages::every_playlist_question(playlisted_)};
+}
 
 void Workflow::targets_collected(const TargetSet& targets) {
     preview_.targets_set = targets.target_paths;
     preview_.targets_list = targets.display_list;
 }
 
-void Workflow::preview_built(const Inputs& inputs, const PreviewResult& rows) {
+PreviewReport Workflow::preview_built(const Inputs& inputs, const Preview& preview) {
+    const PreviewResult& rows = preview.rows;
     preview_.needfix_list = rows.need_rows;
     preview_.inputs = inputs;
     preview_.built = true;
     preview_.missing = missing_paths(rows).size();
     kept_.clear();
-    save_setting_text(kLastCollection, inputs.main_path);
-    save_setting_text(kLastPlaylist, inputs.playlist_path);
+    remember([&](Settings& s) {
+        s.set(setting::kLastCollection, inputs.main_path);
+        s.set(setting::kLastPlaylist, inputs.playlist_path);
+    });
+
+    PreviewReport report;
+    report.lines.push_back(messages::preview_line(rows.all_rows.size(), rows.need_rows.size()));
+    if (preview_.missing > 0) report.lines.push_back(messages::missing_line(preview_.missing, rows.all_rows.size()));
+    report.warnings = preview_warnings(inputs, preview).lines;
+    // The chosen playlist is no longer in the file (renamed or removed in Traktor since the scan).
+    if (inputs.playlist_name && !preview.targets.selection_found) {
+        const bool own = same_file(inputs.main_path, inputs.playlist_path);
+        report.playlist_gone = Notice{std::string(messages::kPlaylistGoneTitle),
+                                      messages::playlist_gone(inputs.selection_text(), inputs.playlist_path,
+                                                              own ? "its playlists" : "scan playlists")};
+    }
+    changed();
+    return report;
 }
 
 std::vector<std::string> Workflow::changed_since_preview(const Inputs& shown) const {
@@ -50,13 +161,28 @@ std::vector<std::string> Workflow::changed_since_preview(const Inputs& shown) co
     return changed;
 }
 
+std::string Workflow::stale_line(const Inputs& shown) const {
+    const std::vector<std::string> changes = changed_since_preview(shown);
+    if (changes.empty()) return {};
+    std::string changed;
+    for (const std::string& change : changes) changed += (changed.empty() ? "" : ", ") + change;
+    const Inputs& previewed = preview_.inputs;
+    return messages::stale_line(preview_.targets_list.size(), preview_.needfix_list.size(),
+                                file_name_of(previewed.main_path), file_name_of(previewed.playlist_path), changed);
+}
+
+// ---- Tracks that keep their markers ----------------------------------------------------------------
+
 void Workflow::set_kept(const std::string& path, bool kept) {
     if (kept) {
         kept_.insert(path);
     } else {
         kept_.erase(path);
     }
+    changed();
 }
+
+// ---- Remove & save ---------------------------------------------------------------------------------
 
 Workflow::SaveCheck Workflow::check_save(const Inputs& shown) const {
     if (preview_.targets_set.empty()) return SaveCheck::no_targets;
@@ -64,6 +190,41 @@ Workflow::SaveCheck Workflow::check_save(const Inputs& shown) const {
     if (save_need().empty()) return SaveCheck::all_kept;
     if (!changed_since_preview(shown).empty()) return SaveCheck::stale;
     return SaveCheck::ready;
+}
+
+std::pair<std::string, Notice> Workflow::nothing_to_save(SaveCheck check, const Inputs& shown) const {
+    const std::string nothing_to_do(messages::kNothingToDoTitle);
+    switch (check) {
+        case SaveCheck::no_targets:
+            return {std::string(messages::kNoTargetsLog),
+                    {std::string(messages::kNoTargetsTitle), std::string(messages::kNoTargets)}};
+        case SaveCheck::all_kept:
+            return {std::string(messages::kAllKeptLog), {nothing_to_do, std::string(messages::kAllKept)}};
+        case SaveCheck::nothing_to_remove:
+        case SaveCheck::ready:
+        case SaveCheck::stale: break;
+    }
+    // The fields name another playlist than the previewed one: that one may have some.
+    if (!changed_since_preview(shown).empty()) {
+        const Inputs& previewed = preview_.inputs;
+        const std::string which = previewed.playlist_name ? "\"" + previewed.selection_text() + "\""
+                                                          : "every playlist of " + file_name_of(previewed.playlist_path);
+        return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, messages::nothing_in_previewed(which)}};
+    }
+    return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, std::string(messages::kNothingToDo)}};
+}
+
+Notice Workflow::stale_save_question(const Inputs& shown) const {
+    auto describe = [](const Inputs& in) {
+        return messages::inputs_description(in.main_path, in.playlist_path,
+                                            in.playlist_name ? in.selection_text() : std::string(messages::kEveryPlaylist));
+    };
+    return {std::string(messages::kStaleSaveTitle), messages::stale_save_question(describe(preview_.inputs), describe(shown))};
+}
+
+std::string Workflow::stale_save_line() const {
+    const Inputs& previewed = preview_.inputs;
+    return messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text());
 }
 
 PathSet Workflow::save_need() const {
@@ -74,33 +235,87 @@ PathSet Workflow::save_need() const {
     return need;
 }
 
-void Workflow::saved(const Saved& save) { last_save_ = save; }
+void Workflow::set_keep_format(bool keep) {
+    if (keep == keep_format_) return;
+    keep_format_ = keep;
+    remember([&](Settings& s) { s.set(setting::kKeepFormat, keep); });
+    changed();
+}
 
-bool Workflow::swapped(const Swapped& swap) {
+Workflow::SaveRequest Workflow::save_request(const std::string& main_path, std::optional<std::string> out_path) const {
+    SaveRequest request{main_path, out_path ? *out_path : fixed_output_path(main_path), save_need(), {}};
+    request.options.form = keep_format_ ? OutputForm::keep_format : OutputForm::specified;
+    // The digests of the very bytes read and written, which a swap of the save checks.
+    request.options.digests = true;
+    return request;
+}
+
+SaveReport Workflow::saved(const Saved& save) {
+    SaveReport report;
+    report.done = messages::summary(save.out_path, preview_.targets_list.size(), preview_.needfix_list.size(), save.stats,
+                                    save.verified_entries);
+    if (kept_count() > 0) report.done += "\n" + messages::kept_line(kept_count());
+    if (preview_.missing > 0) report.done += "\n" + messages::missing_line(preview_.missing, preview_.targets_list.size());
+    report.lines = {report.done, messages::how_to_use(save.collection.path, save.out_path)};
+    // A swap puts the fixed file in the collection's folder: only where that can be written, and
+    // only with the digests that it checks.
+    const std::string& collection = save.collection.path;
+    if (!save.fixed.digest.empty() &&
+        platform::folder_is_writable(platform::link_target(collection).value_or(collection))) {
+        report.lines.emplace_back(messages::kSwapHint);
+        last_save_ = save;
+    } else {
+        report.lines.emplace_back(messages::kNoSwapHere);
+        last_save_.reset();
+    }
+    changed();
+    return report;
+}
+
+// ---- Swap, undo and restore ------------------------------------------------------------------------
+
+std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::string& undo_advice) {
     last_save_.reset();
     last_swap_ = swap;
-    const bool recorded = save_setting_record(kLastSwap, std::map<std::string, std::string>{
-                                                             {"collection", swap.collection},
-                                                             {"backup", swap.backup},
-                                                             {"digest_before", swap.digest_before},
-                                                             {"digest_after", swap.digest_after}});
-    return written(swap.collection, swap.digest_after) && recorded;
+    const bool recorded = remember([&](Settings& s) {
+        s.set(setting::kLastSwap, SwapRecord{swap.collection, swap.backup, swap.digest_before, swap.digest_after});
+        s.set(setting::kLastWritten, WrittenRecord{swap.collection, swap.digest_after});
+    });
+    std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
+    if (!recorded) lines.push_back(not_remembered_line());
+    changed();
+    return lines;
 }
 
-bool Workflow::written(const std::string& collection, const std::string& digest) {
-    return remember_written(collection, digest);
+void Workflow::undo_stopped(const CommandFailure& failure) {
+    if (failure.stage() != CommandFailure::Stage::changed_since_swap) return;
+    forget_swap();
+    changed();
 }
 
-std::optional<std::string> Workflow::last_written(const std::string& collection) {
-    return last_written_digest(collection);
+std::vector<std::string> Workflow::restored(const Restored& restored) {
+    // The collection holds the backup now, no longer what a swap put there.
+    if (last_swap_ && last_swap_->collection == restored.collection) forget_swap();
+    std::vector<std::string> lines;
+    if (!remember([&](Settings& s) { s.set(setting::kLastWritten, WrittenRecord{restored.collection, restored.digest_after}); })) {
+        lines.push_back(not_remembered_line());
+    }
+    for (std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
+        lines.push_back(std::move(line));
+    }
+    changed();
+    return lines;
 }
+
+std::optional<std::string> Workflow::last_written(const std::string& collection) const {
+    return last_written_digest(store_.load(), collection);
+}
+
+std::string Workflow::not_remembered_line() { return messages::not_remembered(config_file()); }
 
 void Workflow::forget_swap() {
     last_swap_.reset();
-    save_setting_record(kLastSwap, std::nullopt);
+    remember([](Settings& s) { s.remove(setting::kLastSwap); });
 }
-
-std::string Workflow::remembered_collection() { return load_config().text(kLastCollection).value_or(""); }
-std::string Workflow::remembered_playlist() { return load_config().text(kLastPlaylist).value_or(""); }
 
 }  // namespace quarnelle

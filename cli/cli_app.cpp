@@ -30,6 +30,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// Remembers what quarnelle put in a collection's place, for a later restore of either front end;
+// false when the settings file cannot be written.
+bool remember_written(const std::string& collection, const std::string& digest) {
+    return SettingsFile().change([&](Settings& s) { s.set(setting::kLastWritten, WrittenRecord{collection, digest}); });
+}
+
 std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // The rows as JSON objects; need rows also name the markers their entry carries.
@@ -37,6 +43,9 @@ json rows_json(const std::vector<PreviewRow>& rows, bool with_markers) {
     json list = json::array();
     for (const PreviewRow& r : rows) {
         json row = {{"title", r.title}, {"artist", r.artist}, {"path", r.path}};
+        // A track that is not in the collection: the names its playlist file gives it.
+        if (!r.found && !r.listed_title.empty()) row["listed_title"] = r.listed_title;
+        if (!r.found && !r.listed_artist.empty()) row["listed_artist"] = r.listed_artist;
         if (with_markers) row["markers"] = marker_words(r.markers);
         list.push_back(std::move(row));
     }
@@ -68,8 +77,8 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
     size_t artist_w = display_width(artist_heading);
     size_t markers_w = display_width("markers");
     for (const PreviewRow& r : rows) {
-        title_w = std::max(title_w, std::min(kMaxColumn, display_width(r.title)));
-        artist_w = std::max(artist_w, std::min(kMaxColumn, display_width(r.artist)));
+        title_w = std::max(title_w, std::min(kMaxColumn, display_width(r.shown_title())));
+        artist_w = std::max(artist_w, std::min(kMaxColumn, display_width(r.shown_artist())));
         markers_w = std::max(markers_w, display_width(joined_markers(r.markers)));
     }
     auto cell = [&](std::string_view text, size_t width) {
@@ -82,8 +91,8 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
     out << "path\n";
     for (const PreviewRow& r : rows) {
         out << "  ";
-        cell(r.title, title_w);
-        cell(r.artist, artist_w);
+        cell(r.shown_title(), title_w);
+        cell(r.shown_artist(), artist_w);
         if (with_markers) cell(joined_markers(r.markers), markers_w);
         out << r.path << "\n";
     }
@@ -201,7 +210,7 @@ void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, boo
     TargetSet targets = collect_targets_for(inputs, progress.control());
     refuse_unknown_playlist(inputs, targets);
     PreviewResult rows = build_preview(inputs.main_path, targets.target_paths, progress.control());
-    Preview p{std::move(targets), std::move(rows)};
+    const Preview p = previewed(std::move(targets), std::move(rows));
     print_warnings(err, inputs, p);
     const std::vector<std::string> missing = missing_paths(p.rows);
     if (as_json) {
@@ -343,7 +352,7 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     restoring.allow_fewer_tracks = force;
     restoring.allow_rollback = force;
     restoring.allow_new_collection = force;
-    restoring.last_written = last_written_digest(collection);
+    restoring.last_written = last_written_digest(SettingsFile().load(), collection);
     restoring.fault = seams.swap_fault;
     const bool existed = platform::path_exists(collection);
     const Restored restored = restore_backup(backup, collection, restoring);

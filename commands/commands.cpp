@@ -219,6 +219,17 @@ PreviewResult build_preview(const std::string& main_path, const PathSet& targets
 Preview preview_inputs(const Inputs& inputs, const WorkControl& control) {
     TargetSet targets = collect_targets_for(inputs, control);
     PreviewResult rows = build_preview(inputs.main_path, targets.target_paths, control);
+    return previewed(std::move(targets), std::move(rows));
+}
+
+Preview previewed(TargetSet targets, PreviewResult rows) {
+    for (PreviewRow& row : rows.all_rows) {
+        if (row.found) continue;
+        if (const TrackNames* names = targets.names_of(row.path)) {
+            row.listed_title = names->title;
+            row.listed_artist = names->artist;
+        }
+    }
     return {std::move(targets), std::move(rows)};
 }
 

@@ -210,4 +210,65 @@ std::vector<std::string> restored_lines(std::string_view collection, std::string
     return lines;
 }
 
+std::string shared_playlist_label(std::string_view name, size_t playlists) {
+    return std::string(name) + " — " + std::to_string(playlists) + " playlists, " + (playlists == 2 ? "both" : "all") +
+           " are used";
+}
+
+std::string playlist_label(const std::vector<std::string>& folders, std::string_view name, size_t entries) {
+    std::string label;
+    for (const std::string& folder : folders) label += folder + " ▸ ";
+    return label + std::string(name) + "  (" + tracks_text(entries) + ")";
+}
+
+std::string every_playlist_question(size_t playlisted) {
+    return "\"" + std::string(kAllPlaylists) + "\" of the collection itself: the preview takes every track of every "
+           "playlist of the collection" +
+           (playlisted > 0 ? " (" + tracks_text(playlisted) + " in its playlists)" : std::string()) +
+           ", and \"remove & save\" would clean each of them that carries stem markers.\n\nPreview every playlist, or "
+           "choose one playlist first?";
+}
+
+std::string playlist_gone(std::string_view selection, std::string_view playlist_path, std::string_view press) {
+    return "The playlist \"" + std::string(selection) + "\" is not in " + std::string(playlist_path) +
+           " any more (renamed or removed in Traktor?), so the preview shows no track.\n\nPress \"" +
+           std::string(press) + "\" to list the playlists the file has now.";
+}
+
+std::string nothing_in_previewed(std::string_view which) {
+    return "No track of the previewed playlist, " + std::string(which) +
+           ", carries stem markers; the fields now name another. Press \"preview\" to see what they name.";
+}
+
+std::string inputs_description(std::string_view collection, std::string_view playlist_file, std::string_view playlist) {
+    return "  collection: " + std::string(collection) + "\n  playlist file: " + std::string(playlist_file) +
+           "\n  playlist: " + std::string(playlist);
+}
+
+std::string stale_save_question(std::string_view previewed, std::string_view now) {
+    return "The tables show the preview of\n" + std::string(previewed) + "\n\nbut the fields now say\n" +
+           std::string(now) + "\n\nPreview again to see what the fields name, or save the tracks of the earlier preview.";
+}
+
+std::string stale_line(size_t all_count, size_t need_count, std::string_view collection_name,
+                       std::string_view playlist_name, std::string_view changed) {
+    return preview_line(all_count, need_count) + "  — the tables show the preview of " + std::string(collection_name) +
+           " with " + std::string(playlist_name) + "; changed since: " + std::string(changed);
+}
+
+std::string swapped_mark(std::string_view collection_name) {
+    return "swapped in: " + std::string(collection_name) + " no longer carries the stem markers of the tracks on the right";
+}
+
+std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection) {
+    return "press \"undo swap\", or run " + std::string(companion) + " restore \"" + std::string(backup) + "\" \"" +
+           std::string(collection) + "\"";
+}
+
+std::string not_remembered(std::string_view settings_file) {
+    return "warning: " + std::string(settings_file) +
+           " cannot be written, so after a restart quarnelle cannot tell what Traktor changed since; the backups stay "
+           "in \"backups…\"";
+}
+
 }  // namespace quarnelle::messages

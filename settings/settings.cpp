@@ -1,6 +1,8 @@
 #include "settings/settings.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +65,65 @@ void Settings::remove(std::string_view key) {
 }
 
 bool Settings::operator==(const Settings& other) const { return impl_->value == other.impl_->value; }
+
+template <>
+std::optional<std::string> Settings::get(const SettingKey<std::string>& key) const {
+    return text(key.name);
+}
+template <>
+void Settings::set(const SettingKey<std::string>& key, const std::string& value) {
+    set_text(key.name, value);
+}
+template <>
+std::optional<bool> Settings::get(const SettingKey<bool>& key) const {
+    return flag(key.name);
+}
+template <>
+void Settings::set(const SettingKey<bool>& key, const bool& value) {
+    set_flag(key.name, value);
+}
+
+namespace {
+
+// The text fields of a record; nothing when one is missing.
+std::optional<std::vector<std::string>> fields(const Settings& settings, std::string_view key,
+                                               std::initializer_list<const char*> names) {
+    const std::optional<std::map<std::string, std::string>> record = settings.record(key);
+    if (!record) return std::nullopt;
+    std::vector<std::string> values;
+    for (const char* name : names) {
+        auto it = record->find(name);
+        if (it == record->end()) return std::nullopt;
+        values.push_back(it->second);
+    }
+    return values;
+}
+
+}  // namespace
+
+template <>
+std::optional<WrittenRecord> Settings::get(const SettingKey<WrittenRecord>& key) const {
+    const auto values = fields(*this, key.name, {"collection", "digest"});
+    if (!values) return std::nullopt;
+    return WrittenRecord{(*values)[0], (*values)[1]};
+}
+template <>
+void Settings::set(const SettingKey<WrittenRecord>& key, const WrittenRecord& value) {
+    set_record(key.name, {{"collection", value.collection}, {"digest", value.digest}});
+}
+template <>
+std::optional<SwapRecord> Settings::get(const SettingKey<SwapRecord>& key) const {
+    const auto values = fields(*this, key.name, {"collection", "backup", "digest_before", "digest_after"});
+    if (!values) return std::nullopt;
+    return SwapRecord{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
+}
+template <>
+void Settings::set(const SettingKey<SwapRecord>& key, const SwapRecord& value) {
+    set_record(key.name, {{"collection", value.collection},
+                          {"backup", value.backup},
+                          {"digest_before", value.digest_before},
+                          {"digest_after", value.digest_after}});
+}
 
 namespace {
 
@@ -152,10 +213,10 @@ std::string home_dir() { return platform::home_folder(); }
 std::string config_dir() { return home_dir() + "/.config/quarnelle"; }
 std::string config_file() { return config_dir() + "/config.json"; }
 
-Settings load_config() {
+Settings load_config(const std::string& path) {
     Settings settings;
     try {
-        std::optional<std::string> content = platform::read_small_file(config_file(), kMaxSettingsBytes);
+        std::optional<std::string> content = platform::read_small_file(path, kMaxSettingsBytes);
         if (!content || content->starts_with("\xEF\xBB\xBF")) return settings;
         Json value = Json::parse(*content, nullptr, false);
         if (!value.is_discarded() && value.is_object()) settings.impl_->value = std::move(value);
@@ -171,52 +232,21 @@ std::string Settings::json_text() const {
     return out;
 }
 
-bool save_config(const Settings& data) {
+bool save_config(const Settings& data, const std::string& path) {
     try {
         // A lost folder only means the next dialog starts elsewhere; the callers that need more
         // say so when this fails.
-        return platform::create_folders(config_dir()) && platform::write_whole_file(config_file(), data.json_text());
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        return platform::create_folders(folder.generic_string()) && platform::write_whole_file(path, data.json_text());
     } catch (...) {
         return false;
     }
 }
 
-void save_setting_text(std::string_view key, std::string_view text) {
-    Settings settings = load_config();
-    settings.set_text(key, text);
-    save_config(settings);
-}
-
-void save_setting_flag(std::string_view key, bool flag) {
-    Settings settings = load_config();
-    settings.set_flag(key, flag);
-    save_config(settings);
-}
-
-bool save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value) {
-    Settings settings = load_config();
-    if (value) {
-        settings.set_record(key, *value);
-    } else {
-        settings.remove(key);
-    }
-    return save_config(settings);
-}
-
-namespace {
-constexpr std::string_view kLastWritten = "last_written";
-}  // namespace
-
-std::optional<std::string> last_written_digest(const std::string& collection) {
-    const std::optional<std::map<std::string, std::string>> record = load_config().record(kLastWritten);
-    if (!record || !record->contains("collection") || !record->contains("digest")) return std::nullopt;
-    if (record->at("collection") != collection || record->at("digest").empty()) return std::nullopt;
-    return record->at("digest");
-}
-
-bool remember_written(const std::string& collection, const std::string& digest) {
-    return save_setting_record(kLastWritten, std::map<std::string, std::string>{{"collection", collection},
-                                                                                {"digest", digest}});
+std::optional<std::string> last_written_digest(const Settings& settings, const std::string& collection) {
+    const std::optional<WrittenRecord> record = settings.get(setting::kLastWritten);
+    if (!record || record->collection != collection || record->digest.empty()) return std::nullopt;
+    return record->digest;
 }
 
 std::string default_traktor_dir(const std::string& documents) {
@@ -294,8 +324,8 @@ std::string newest_traktor_collection(const std::string& documents) {
     }
 }
 
-std::string initial_dir() {
-    std::optional<std::string> folder = load_config().text("last_folder");
+std::string initial_dir(const Settings& settings) {
+    std::optional<std::string> folder = settings.get(setting::kLastFolder);
     if (folder && !folder->empty() && platform::is_directory(*folder)) return *folder;
     return default_traktor_dir();
 }

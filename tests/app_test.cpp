@@ -179,7 +179,13 @@ protected:
     QLineEdit* subset_entry() const { return find<QLineEdit>("subset_entry"); }
     QComboBox* combo() const { return find<QComboBox>("playlist_combo"); }
     // The name of the playlist choice, or "" for every playlist.
-    QString chosen() const { return combo()->currentData().toStringList().value(1); }
+    // The name of the playlist the list's current entry chooses ("" for every playlist).
+    QString chosen() const {
+        const int index = combo()->currentIndex();
+        const std::vector<PlaylistOption>& options = app->workflow().playlist_options();
+        if (index < 0 || static_cast<size_t>(index) >= options.size()) return {};
+        return QString::fromStdString(options[static_cast<size_t>(index)].name.value_or(""));
+    }
     QPlainTextEdit* status() const { return find<QPlainTextEdit>("status"); }
     ui::PillButton* button(const char* name) const { return find<ui::PillButton>(name); }
     QTreeView* table(const char* name) const { return find<QTreeView>(name); }
@@ -529,8 +535,9 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     click(button("scan_playlists"));
     ASSERT_EQ(combo()->count(), 3);
     EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)");
-    EXPECT_EQ(combo()->itemData(1).toStringList(),
-              (QStringList{"one", "2022 Rezidence 19.2", "- 0", "0 - Rezidence 19"}));
+    EXPECT_EQ(app->workflow().playlist_options()[1],
+              (PlaylistOption{"- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)", "2022 Rezidence 19.2",
+                              std::vector<std::string>{"- 0", "0 - Rezidence 19"}}));
     EXPECT_EQ(chosen(), "2022 Rezidence 19");
 }
 
@@ -1220,10 +1227,30 @@ TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
     }
     // Size, place and panes come back as they were left.
     app->setGeometry(50, 40, 1200, 700);
+    QTest::qWait(50);
+    auto* log_split = find<QSplitter>("log_split");
+    auto* table_split = find<QSplitter>("table_split");
+    log_split->setSizes({log_split->sizes()[0] - 60, log_split->sizes()[1] + 60});
+    table_split->setSizes({table_split->sizes()[0] + 100, table_split->sizes()[1] - 100});
+    const QList<int> log_sizes = log_split->sizes();
+    const QList<int> table_sizes = table_split->sizes();
     app->close();
     App again(std::make_unique<RecordingDialogs>(&shown, &files));
     EXPECT_EQ(again.geometry(), QRect(50, 40, 1200, 700));
-    EXPECT_EQ(load_config().text("window_geometry"), "50,40,1200,700");
+    again.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&again));
+    // The log keeps its height; the tables take what the window gives them.
+    EXPECT_EQ(again.findChild<QSplitter*>("log_split")->sizes()[1], log_sizes[1]);
+    EXPECT_EQ(again.findChild<QSplitter*>("table_split")->sizes(), table_sizes);
+    again.close();
+    // In the toolkit's own form; a form it cannot read is a window opened as at first.
+    const std::string saved = load_config().get(setting::kWindowGeometry).value_or("");
+    EXPECT_FALSE(saved.empty());
+    Settings unreadable = load_config();
+    unreadable.set(setting::kWindowGeometry, std::string("50,40,1200,700"));
+    save_config(unreadable);
+    App first_again(std::make_unique<RecordingDialogs>(&shown, &files));
+    EXPECT_EQ(first_again.size(), QSize(1366, 768));
 }
 
 TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {

@@ -173,6 +173,22 @@ TEST(CliPreview, MissingTracksAndMarkers) {
     CliRun text = cli(dir, {"preview", main, playlist_of({"b.mp3"})});
     EXPECT_NE(text.out.find("  title  artist  markers                 path\n"), std::string::npos) << text.out;
     EXPECT_NE(text.out.find("  STEMS + FLAGS + RATING  /m/b.mp3\n"), std::string::npos) << text.out;
+
+    // A track that is not in the collection shows the title and artist its export gives it, as
+    // the window does; the JSON keeps "title" and "artist" the collection's (none), the export's
+    // beside them.
+    testing::write_file(dir.file("export.nml"),
+                        "<NML><COLLECTION><ENTRY TITLE=\"Promo\" ARTIST=\"Nobody\"><LOCATION DIR=\"/:m/:\" "
+                        "FILE=\"x.mp3\"/></ENTRY></COLLECTION><PLAYLISTS><PLAYLIST NAME=\"p\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"m/:x.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
+    text = cli(dir, {"preview", main, dir.file("export.nml")});
+    EXPECT_NE(text.out.find("  Promo                  Nobody                  /m/x.mp3\n"), std::string::npos) << text.out;
+    CliRun json_run = cli(dir, {"preview", main, dir.file("export.nml"), "--json"});
+    const auto row = nlohmann::ordered_json::parse(json_run.out)["all_rows"][0];
+    EXPECT_EQ(row["title"], "");
+    EXPECT_EQ(row["artist"], "");
+    EXPECT_EQ(row["listed_title"], "Promo");
+    EXPECT_EQ(row["listed_artist"], "Nobody");
 }
 
 TEST_F(CliOnExamples, FailuresAndNothingToDo) {

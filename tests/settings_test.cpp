@@ -9,7 +9,7 @@
 namespace quarnelle {
 namespace {
 
-class SettingsFile : public ::testing::Test {
+class SettingsOnDisk : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* old = std::getenv(testing::kHomeVariable);
@@ -27,7 +27,7 @@ Settings last_folder(std::string_view folder) {
     return s;
 }
 
-TEST_F(SettingsFile, SavedInTheOneLineAsciiForm) {
+TEST_F(SettingsOnDisk, SavedInTheOneLineAsciiForm) {
     save_config(last_folder("/Users/ann/Sets"));
     EXPECT_EQ(testing::read_file(config_file()), "{\"last_folder\": \"/Users/ann/Sets\"}");
     save_config(last_folder("/M\u00fcsic/\u97f3\u697d/\"q\"\\\t\U0001F3B5"));
@@ -40,16 +40,45 @@ TEST_F(SettingsFile, SavedInTheOneLineAsciiForm) {
     read.set_text("last_folder", "/y");
     EXPECT_EQ(read.json_text(), "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/y\", \"z\": 2.5}");
 
-    // One setting saved keeps the others: the folder and the output form live side by side.
-    save_setting_flag("keep_format", true);
-    save_setting_text("last_folder", "/z");
+    // One change set saved keeps the others: the folder and the output form live side by side.
+    quarnelle::SettingsFile store;
+    EXPECT_TRUE(store.change([](Settings& s) {
+        s.set(setting::kKeepFormat, true);
+        s.set(setting::kLastFolder, std::string("/z"));
+    }));
     EXPECT_EQ(testing::read_file(config_file()),
               "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/z\", \"z\": 2.5, \"keep_format\": true}");
-    EXPECT_EQ(load_config().flag("keep_format"), true);
-    EXPECT_EQ(load_config().flag("last_folder"), std::nullopt);
+    EXPECT_EQ(store.load().get(setting::kKeepFormat), true);
+    EXPECT_EQ(store.load().flag("last_folder"), std::nullopt);
 }
 
-TEST_F(SettingsFile, UnusableFilesReadAsEmpty) {
+// Each setting is read as the type its key declares; any other value reads as absent.
+TEST_F(SettingsOnDisk, TypedValues) {
+    quarnelle::SettingsFile store;
+    std::filesystem::create_directories(config_dir());
+    testing::write_file(config_file(),
+                        "{\"keep_format\": \"yes\", \"last_folder\": true, \"last_written\": {\"collection\": \"/c.nml\"}, "
+                        "\"last_swap\": {\"collection\": \"/c.nml\", \"backup\": \"/b.nml\", \"digest_before\": \"1\", "
+                        "\"digest_after\": 2}}");
+    const Settings odd = store.load();
+    EXPECT_EQ(odd.get(setting::kKeepFormat), std::nullopt);
+    EXPECT_EQ(odd.get(setting::kLastFolder), std::nullopt);
+    EXPECT_EQ(odd.get(setting::kLastWritten), std::nullopt);
+    EXPECT_EQ(odd.get(setting::kLastSwap), std::nullopt);
+    const SwapRecord swap{"/c.nml", "/b.nml", "1", "2"};
+    EXPECT_TRUE(store.change([&](Settings& s) {
+        s.set(setting::kLastSwap, swap);
+        s.set(setting::kLastWritten, WrittenRecord{"/c.nml", "2"});
+    }));
+    const Settings read = store.load();
+    EXPECT_EQ(read.get(setting::kLastSwap), swap);
+    EXPECT_EQ(last_written_digest(read, "/c.nml"), "2");
+    EXPECT_EQ(last_written_digest(read, "/other.nml"), std::nullopt);
+    EXPECT_TRUE(store.change([](Settings& s) { s.remove(setting::kLastSwap); }));
+    EXPECT_EQ(store.load().get(setting::kLastSwap), std::nullopt);
+}
+
+TEST_F(SettingsOnDisk, UnusableFilesReadAsEmpty) {
     std::filesystem::create_directories(config_dir());
     for (const char* content : {"[1]", "\"x\"", "null", "not json", "\xEF\xBB\xBF{\"last_folder\": \"/\"}",
                                 "{\"last_folder\": \"/\"} trailing", ""}) {
@@ -70,12 +99,12 @@ TEST_F(SettingsFile, UnusableFilesReadAsEmpty) {
     EXPECT_TRUE(std::filesystem::is_empty(config_file()));
 }
 
-TEST_F(SettingsFile, StartFolder) {
+TEST_F(SettingsOnDisk, StartFolder) {
     const std::string home_path = home.path().string();
     const std::string documents = home_path + "/Documents";
     const std::string base = documents + "/Native Instruments";
     EXPECT_EQ(default_traktor_dir(documents), home_path);
-    EXPECT_EQ(initial_dir(), default_traktor_dir());
+    EXPECT_EQ(initial_dir(load_config()), default_traktor_dir());
     std::filesystem::create_directories(base + "/Traktor 3.11");
     std::filesystem::create_directories(base + "/Traktor 3.10");
     // Make 3.10 the newest, whatever its name says.
@@ -84,20 +113,20 @@ TEST_F(SettingsFile, StartFolder) {
     EXPECT_EQ(default_traktor_dir(documents), base + "/Traktor 3.10");
     // The remembered folder while it exists, else the default start folder.
     save_config(last_folder(base));
-    EXPECT_EQ(initial_dir(), base);
+    EXPECT_EQ(initial_dir(load_config()), base);
     save_config(last_folder(base + "/gone"));
-    EXPECT_EQ(initial_dir(), default_traktor_dir());
+    EXPECT_EQ(initial_dir(load_config()), default_traktor_dir());
     save_config(last_folder(""));
-    EXPECT_EQ(initial_dir(), default_traktor_dir());
+    EXPECT_EQ(initial_dir(load_config()), default_traktor_dir());
 #ifndef _WIN32
     // Outside Windows the Documents folder is the one in the home folder.
-    EXPECT_EQ(initial_dir(), base + "/Traktor 3.10");
+    EXPECT_EQ(initial_dir(load_config()), base + "/Traktor 3.10");
 #endif
 }
 
 // The collection of the newest Traktor by its version, not by the folder's time or its name's
 // letters; a folder without a collection does not count.
-TEST_F(SettingsFile, TheNewestTraktorsCollection) {
+TEST_F(SettingsOnDisk, TheNewestTraktorsCollection) {
     const std::string documents = home.path().string() + "/Documents";
     const std::string base = documents + "/Native Instruments";
     EXPECT_EQ(newest_traktor_collection(documents), "");

@@ -1,11 +1,13 @@
-// The window's job without a window: the preview against the fields, the tracks kept, whether a
-// save may go ahead, and the swap remembered beyond a run.
+// The window's decisions without a window: the fields it starts with, the playlists offered, the
+// preview against the fields, the tracks kept, whether and what a save writes and whether it may be
+// swapped in, what makes a swap be forgotten, and what is remembered between runs. Each workflow
+// has a settings store of its own, in memory.
 #include <gtest/gtest.h>
 
-#include <QByteArray>
 #include <filesystem>
 
 #include "app/workflow.h"
+#include "commands/messages.h"
 #include "settings/settings.h"
 #include "test_util.h"
 
@@ -28,35 +30,40 @@ PreviewRow row(const std::string& path, bool markers) {
     return r;
 }
 
-// A home of its own, so that what the workflow remembers stays in the test.
 class WorkflowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        home_before = qgetenv(testing::kHomeVariable);
-        qputenv(testing::kHomeVariable, QByteArray::fromStdString(dir.path().string()));
+    // A preview of three targets, two of which carry markers.
+    static Preview three_targets() {
+        Preview preview;
+        preview.targets.target_paths = paths({"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"});
+        preview.targets.display_list = {"/m/a.mp3", "/m/b.mp3", "/m/c.mp3"};
+        preview.rows.all_rows = {row("/m/a.mp3", false), row("/m/b.mp3", true), row("/m/c.mp3", true)};
+        preview.rows.need_rows = {row("/m/b.mp3", true), row("/m/c.mp3", true)};
+        return preview;
     }
-    void TearDown() override { qputenv(testing::kHomeVariable, home_before); }
-
-    // A workflow with a preview of two targets, one of which carries markers.
     void previewed(Workflow& w, const Inputs& made_of) {
-        TargetSet targets;
-        targets.target_paths = paths({"/m/a.mp3", "/m/b.mp3"});
-        targets.display_list = {"/m/a.mp3", "/m/b.mp3"};
-        w.targets_collected(targets);
-        PreviewResult rows;
-        rows.all_rows = {row("/m/a.mp3", false), row("/m/b.mp3", true), row("/m/c.mp3", true)};
-        rows.need_rows = {row("/m/b.mp3", true), row("/m/c.mp3", true)};
-        w.preview_built(made_of, rows);
+        const Preview preview = three_targets();
+        w.targets_collected(preview.targets);
+        w.preview_built(made_of, preview);
+    }
+    // A save of the collection in `folder`, as the fix reports it.
+    static Saved save_in(const std::string& folder, bool digests = true) {
+        Saved saved;
+        saved.out_path = folder + "/collection.fixed.nml";
+        saved.collection.path = folder + "/collection.nml";
+        if (digests) saved.fixed.digest = "f";
+        return saved;
     }
 
+    SettingsInMemory store;
     testing::TempDir dir;
-    QByteArray home_before;
     const Inputs inputs{"/m/collection.nml", "/m/p.nml", std::string("Warmup"), std::vector<std::string>{"Gigs"}};
 };
 
 TEST_F(WorkflowTest, TheFieldsAgainstThePreview) {
-    Workflow w;
+    Workflow w(store);
     EXPECT_TRUE(w.changed_since_preview(inputs).empty());  // no preview yet
+    EXPECT_EQ(w.stale_line(inputs), "");
     previewed(w, inputs);
     struct Case {
         const char* what;
@@ -77,11 +84,15 @@ TEST_F(WorkflowTest, TheFieldsAgainstThePreview) {
     for (const Case& c : cases) {
         EXPECT_EQ(w.changed_since_preview(c.shown), c.changed) << c.what;
         EXPECT_EQ(w.check_save(c.shown) == Workflow::SaveCheck::stale, !c.changed.empty()) << c.what;
+        EXPECT_EQ(w.stale_line(c.shown).empty(), c.changed.empty()) << c.what;
     }
+    EXPECT_EQ(w.stale_line(cases[5].shown),
+              "preview ✓  in playlist: 3 • need removal: 2  — the tables show the preview of collection.nml with p.nml; "
+              "changed since: collection, playlist file, playlist");
 }
 
 TEST_F(WorkflowTest, KeptTracksLeaveTheSaveAndANewPreviewTicksEveryTrackAgain) {
-    Workflow w;
+    Workflow w(store);
     EXPECT_EQ(w.check_save(inputs), Workflow::SaveCheck::no_targets);
     previewed(w, inputs);
     EXPECT_EQ(w.check_save(inputs), Workflow::SaveCheck::ready);
@@ -98,34 +109,261 @@ TEST_F(WorkflowTest, KeptTracksLeaveTheSaveAndANewPreviewTicksEveryTrackAgain) {
     EXPECT_EQ(in_order(w.save_need()), (std::vector<std::string>{"/m/b.mp3", "/m/c.mp3"}));
 }
 
-TEST_F(WorkflowTest, TheLastSwapOutlivesTheRunUntilItIsForgotten) {
-    {
-        Workflow w;
-        EXPECT_FALSE(w.can_swap());
-        Saved saved;
-        saved.fixed.digest = "f";
-        w.saved(saved);
-        EXPECT_TRUE(w.can_swap());
-        w.swapped({"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"});
-        EXPECT_FALSE(w.can_swap());
-        EXPECT_TRUE(w.can_undo());
-    }
-    // The next run: the same swap, ready to be undone.
-    Workflow again;
-    ASSERT_TRUE(again.can_undo());
-    EXPECT_EQ(again.last_swap()->collection, "/m/collection.nml");
-    EXPECT_EQ(again.last_swap()->backup, "/m/Backup/Collection/b.nml");
-    EXPECT_EQ(again.last_swap()->digest_after, "after");
-    again.forget_swap();
-    EXPECT_FALSE(Workflow().can_undo());
+// Why a save writes nothing, for each way it can: the log's line and the box.
+TEST_F(WorkflowTest, WhyASaveWritesNothing) {
+    Workflow w(store);
+    using Check = Workflow::SaveCheck;
+    EXPECT_EQ(w.nothing_to_save(Check::no_targets, inputs).second.title, "No targets");
+    Preview nothing = three_targets();
+    nothing.rows.need_rows.clear();
+    w.targets_collected(nothing.targets);
+    w.preview_built(inputs, nothing);
+    ASSERT_EQ(w.check_save(inputs), Check::nothing_to_remove);
+    EXPECT_EQ(w.nothing_to_save(Check::nothing_to_remove, inputs).second,
+              (Notice{"Nothing to do", "No entries require changes based on the current playlist."}));
+    // The fields name another playlist since: the box names the previewed one, not "the current".
+    Inputs other = inputs;
+    other.playlist_name = "stems to remove";
+    other.playlist_folders = std::nullopt;
+    EXPECT_EQ(w.nothing_to_save(Check::nothing_to_remove, other).second.text,
+              "No track of the previewed playlist, \"Gigs ▸ Warmup\", carries stem markers; the fields now name "
+              "another. Press \"preview\" to see what they name.");
+    EXPECT_EQ(w.nothing_to_save(Check::all_kept, inputs).first, messages::kAllKeptLog);
 }
 
-TEST_F(WorkflowTest, APreviewRemembersItsFiles) {
-    EXPECT_EQ(Workflow::remembered_collection(), "");
-    Workflow w;
+// The save writes the previewed tracks of the collection the field names at the click, beside it
+// unless another place is named, in the output form chosen; the form is remembered.
+TEST_F(WorkflowTest, WhatASaveWrites) {
+    {
+        Workflow w(store);
+        previewed(w, inputs);
+        w.set_kept("/m/b.mp3", true);
+        const Workflow::SaveRequest request = w.save_request("/other/collection.nml");
+        EXPECT_EQ(request.main_path, "/other/collection.nml");
+        EXPECT_EQ(request.out_path, "/other/collection.fixed.nml");
+        EXPECT_EQ(in_order(request.need), std::vector<std::string>{"/m/c.mp3"});
+        EXPECT_EQ(request.options.form, OutputForm::specified);
+        EXPECT_TRUE(request.options.digests);
+        EXPECT_EQ(w.save_request("/m/collection.nml", "/elsewhere/fixed.nml").out_path, "/elsewhere/fixed.nml");
+        w.set_keep_format(true);
+        EXPECT_EQ(w.save_request("/m/collection.nml").options.form, OutputForm::keep_format);
+    }
+    EXPECT_TRUE(Workflow(store).keep_format());
+}
+
+// A save may be swapped in where its collection's folder can be written and the save took the
+// digests a swap checks; a swap uses the save up.
+TEST_F(WorkflowTest, WhichSavesMayBeSwappedIn) {
+    Workflow w(store);
     previewed(w, inputs);
-    EXPECT_EQ(Workflow::remembered_collection(), "/m/collection.nml");
-    EXPECT_EQ(Workflow::remembered_playlist(), "/m/p.nml");
+    const std::string folder = dir.path().string();
+    struct Case {
+        const char* what;
+        Saved save;
+        bool swappable;
+        std::string_view line;
+    };
+    std::vector<Case> cases = {
+        {"a folder that can be written", save_in(folder), true, messages::kSwapHint},
+        {"no digests", save_in(folder, false), false, messages::kNoSwapHere},
+        {"no such folder", save_in(folder + "/gone"), false, messages::kNoSwapHere},
+    };
+#ifndef _WIN32
+    std::filesystem::create_directory(dir.file("locked"));
+    const testing::ReadOnlyFolder locked(dir.file("locked"));
+    if (locked.made) {
+        cases.push_back({"a folder that cannot be written", save_in(dir.file("locked")), false, messages::kNoSwapHere});
+    }
+#endif
+    for (const Case& c : cases) {
+        const SaveReport report = w.saved(c.save);
+        EXPECT_EQ(w.can_swap(), c.swappable) << c.what;
+        EXPECT_EQ(report.lines.back(), c.line) << c.what;
+        EXPECT_EQ(report.lines.front(), report.done) << c.what;
+    }
+    w.saved(save_in(folder));
+    ASSERT_TRUE(w.can_swap());
+    w.swapped({folder + "/collection.nml", folder + "/Backup/Collection/b.nml", "before", "after"}, "undo it");
+    EXPECT_FALSE(w.can_swap());
+    EXPECT_TRUE(w.can_undo());
+}
+
+TEST_F(WorkflowTest, TheLastSwapOutlivesTheRunUntilItIsForgotten) {
+    const Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
+    {
+        Workflow w(store);
+        const std::vector<std::string> lines = w.swapped(swap, "press \"undo swap\"");
+        EXPECT_EQ(lines.front(), "swapped in: /m/collection.nml now holds the fixed collection");
+        EXPECT_TRUE(w.can_undo());
+    }
+    // The next run: the same swap, ready to be undone, and what it wrote remembered for a restore.
+    Workflow again(store);
+    ASSERT_TRUE(again.can_undo());
+    EXPECT_EQ(again.last_swap()->backup, "/m/Backup/Collection/b.nml");
+    EXPECT_EQ(again.last_swap()->digest_after, "after");
+    EXPECT_EQ(again.last_written("/m/collection.nml"), "after");
+    EXPECT_EQ(again.last_written("/m/other.nml"), std::nullopt);
+}
+
+// What makes the window forget a swap: an undo or a restore of its collection, and an undo that
+// finds Traktor saved since; nothing else.
+TEST_F(WorkflowTest, WhatMakesASwapBeForgotten) {
+    const Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
+    using Stage = CommandFailure::Stage;
+    auto stop = [](Stage stage) { return CommandFailure(CommandFailure::Kind::warning, stage, "t", "x", "/m/collection.nml", "x"); };
+    struct Case {
+        const char* what;
+        std::function<void(Workflow&)> event;
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {"a restore of its collection", [](Workflow& w) { w.restored({"/m/collection.nml", "/b.nml", "", "d"}); }, true},
+        {"a restore of another collection", [](Workflow& w) { w.restored({"/m/other.nml", "/b.nml", "", "d"}); }, false},
+        {"an undo that finds Traktor saved since", [&](Workflow& w) { w.undo_stopped(stop(Stage::changed_since_swap)); },
+         true},
+        {"an undo refused while Traktor runs", [&](Workflow& w) { w.undo_stopped(stop(Stage::swap)); }, false},
+        {"an undo that could not back up", [&](Workflow& w) { w.undo_stopped(stop(Stage::output)); }, false},
+    };
+    for (const Case& c : cases) {
+        SettingsInMemory own;
+        {
+            Workflow w(own);
+            w.swapped(swap, "undo");
+            c.event(w);
+            EXPECT_EQ(w.can_undo(), !c.forgotten) << c.what;
+        }
+        EXPECT_EQ(Workflow(own).can_undo(), !c.forgotten) << c.what << ", after a restart";
+    }
+}
+
+// A settings file that cannot be written: the swap and the restore still happen, and a line says
+// what cannot be remembered.
+TEST_F(WorkflowTest, WhatCannotBeRememberedIsSaid) {
+    store.writable = false;
+    Workflow w(store);
+    const std::vector<std::string> swapped = w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, "undo");
+    EXPECT_EQ(swapped.back(), Workflow::not_remembered_line());
+    const std::vector<std::string> restored = w.restored({"/m/c.nml", "/m/b.nml", "/m/r.nml", "1"});
+    EXPECT_EQ(restored.front(), Workflow::not_remembered_line());
+    EXPECT_EQ(restored[1], "put back: /m/c.nml holds the backup /m/b.nml");
+}
+
+TEST_F(WorkflowTest, TheFieldsAtStart) {
+    const std::string documents = dir.file("Documents");
+    const std::string traktor = documents + "/Native Instruments/Traktor 4.2";
+    std::filesystem::create_directories(traktor);
+    testing::write_file(traktor + "/collection.nml", "<NML/>");
+    testing::write_file(dir.file("c.nml"), "<NML/>");
+    testing::write_file(dir.file("p.nml"), "<NML/>");
+    struct Case {
+        const char* what;
+        std::string collection, playlist;
+        StartFields expected;
+    };
+    const Case cases[] = {
+        {"the last preview's files", dir.file("c.nml"), dir.file("p.nml"),
+         {dir.file("c.nml"), dir.file("p.nml"), messages::remembered_line(dir.file("c.nml"), dir.file("p.nml")), true}},
+        {"its playlist file is gone", dir.file("c.nml"), dir.file("gone.nml"),
+         {dir.file("c.nml"), "", messages::remembered_line(dir.file("c.nml"), ""), false}},
+        {"its collection is gone: the newest Traktor's", dir.file("gone.nml"), dir.file("p.nml"),
+         {traktor + "/collection.nml", "", messages::found_collection_line(traktor + "/collection.nml"), false}},
+        {"nothing remembered", "", "",
+         {traktor + "/collection.nml", "", messages::found_collection_line(traktor + "/collection.nml"), false}},
+    };
+    for (const Case& c : cases) {
+        SettingsInMemory own;
+        own.change([&](Settings& s) {
+            s.set(setting::kLastCollection, c.collection);
+            s.set(setting::kLastPlaylist, c.playlist);
+        });
+        EXPECT_EQ(Workflow(own).start_fields(documents), c.expected) << c.what;
+    }
+    EXPECT_EQ(Workflow(store).start_fields(dir.file("none")), StartFields{});
+    // A preview remembers its files for the next start, in one save.
+    Workflow w(store);
+    previewed(w, inputs);
+    EXPECT_EQ(store.load().get(setting::kLastCollection), "/m/collection.nml");
+    EXPECT_EQ(store.load().get(setting::kLastPlaylist), "/m/p.nml");
+}
+
+// The playlists of a scan as the list offers them, typed: each on its own with its folders and
+// track count, a shared name once more for all of its playlists, every playlist last.
+TEST_F(WorkflowTest, ThePlaylistsOffered) {
+    Workflow w(store);
+    PlaylistScan scan;
+    scan.playlists = {{"Warmup", {"Gigs"}, 3}, {"Warmup", {"Events"}, 2}, {"Final", {}, 9}, {"", {}, 1}};
+    const std::string line = w.playlists_scanned(scan);
+    EXPECT_EQ(line, "playlists found: Warmup, Final");
+    const std::vector<PlaylistOption> expected = {
+        {"Warmup — 2 playlists, both are used", "Warmup", std::nullopt},
+        {"Gigs ▸ Warmup  (3 tracks)", "Warmup", std::vector<std::string>{"Gigs"}},
+        {"Events ▸ Warmup  (2 tracks)", "Warmup", std::vector<std::string>{"Events"}},
+        {"Final  (9 tracks)", "Final", std::vector<std::string>{}},
+        {"all playlists of the file", std::nullopt, std::nullopt},
+    };
+    EXPECT_EQ(w.playlist_options(), expected);
+    EXPECT_EQ(w.playlisted(), 14u);
+    const Inputs chosen = w.shown_inputs("  /m/c.nml ", "/m/p.nml", 2);
+    EXPECT_EQ(chosen, (Inputs{"/m/c.nml", "/m/p.nml", std::string("Warmup"), std::vector<std::string>{"Events"}}));
+    EXPECT_EQ(w.shown_inputs("/m/c.nml", "/m/p.nml", 0).playlist_folders, std::nullopt);
+    EXPECT_EQ(w.shown_inputs("/m/c.nml", "/m/p.nml", 4).playlist_name, std::nullopt);
+    EXPECT_EQ(w.shown_inputs("/m/c.nml", "/m/p.nml", -1).playlist_name, std::nullopt);
+    EXPECT_EQ(w.playlists_scanned({}), "no <PLAYLIST> names found; using all tracks in subset");
+    EXPECT_TRUE(w.playlist_options().empty());
+}
+
+// Every playlist of the collection itself is asked about, with the tracks it would take; a chosen
+// playlist that is gone says so and names the button that lists the file's playlists now.
+TEST_F(WorkflowTest, WhatAPreviewAsksAndSays) {
+    Workflow w(store);
+    const std::string collection = dir.file("collection.nml");
+    testing::write_file(collection, "<NML/>");
+    PlaylistScan scan;
+    scan.playlists = {{"Final", {}, 9}};
+    w.playlists_scanned(scan);
+    const std::optional<Notice> asked = w.every_playlist_question({collection, collection, std::nullopt});
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->title, "Every playlist of the collection");
+    EXPECT_NE(asked->text.find("(9 tracks in its playlists)"), std::string::npos) << asked->text;
+    EXPECT_FALSE(w.every_playlist_question({collection, collection, std::string("Final")}));
+    EXPECT_FALSE(w.every_playlist_question({collection, dir.file("export.nml"), std::nullopt}));
+
+    Preview gone = three_targets();
+    gone.targets.selection_found = false;
+    for (const auto& [playlist_file, press] :
+         {std::pair<std::string, std::string>{collection, "its playlists"}, {dir.file("export.nml"), "scan playlists"}}) {
+        const PreviewReport report = w.preview_built({collection, playlist_file, std::string("Final")}, gone);
+        ASSERT_TRUE(report.playlist_gone);
+        EXPECT_EQ(report.playlist_gone->title, "Playlist not found");
+        EXPECT_NE(report.playlist_gone->text.find("Press \"" + press + "\""), std::string::npos);
+    }
+    Preview missing = three_targets();
+    missing.rows.all_rows[0].found = false;
+    const PreviewReport report = w.preview_built(inputs, missing);
+    EXPECT_EQ(report.lines, (std::vector<std::string>{"preview ✓  in playlist: 3 • need removal: 2",
+                                                      messages::missing_line(1, 3)}));
+    EXPECT_FALSE(report.playlist_gone);
+}
+
+// Whoever shows the workflow is told of each change.
+TEST_F(WorkflowTest, EveryChangeIsTold) {
+    Workflow w(store);
+    int told = 0;
+    w.on_change([&] { ++told; });
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a scan", [&] { w.playlists_scanned({}); }},
+        {"a preview", [&] { previewed(w, inputs); }},
+        {"a track kept", [&] { w.set_kept("/m/b.mp3", true); }},
+        {"the output form", [&] { w.set_keep_format(true); }},
+        {"a save", [&] { w.saved(save_in(dir.path().string())); }},
+        {"a swap", [&] { w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, "undo"); }},
+        {"a restore", [&] { w.restored({"/m/c.nml", "/m/b.nml", "", "1"}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const int before = told;
+        change();
+        EXPECT_GT(told, before) << what;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/swap.h"
+#include "settings/settings.h"
 
 class QAction;
 class QCheckBox;
@@ -56,8 +57,9 @@ class App : public QWidget {
     Q_OBJECT
 public:
     // Builds and lays out the window; `dialogs` shows boxes and file dialogs (the real ones when
-    // none is given).
-    explicit App(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
+    // none is given), `settings` keeps what is remembered (the settings file when none is given).
+    explicit App(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr,
+                 std::unique_ptr<SettingsStore> settings = nullptr);
     ~App() override;
 
     // Appends a message to the log pane, on a new line unless the pane is empty.
@@ -73,9 +75,9 @@ public:
     void scan_collection_playlists();
     void on_preview();
     void on_fix();
-    // Saves the fixed collection of the last preview to `out_path`; a folder that cannot be written
-    // offers another place.
-    void save_to(const std::string& main_path, const std::string& out_path);
+    // Saves the fixed collection of the last preview as `request` says; a folder that cannot be
+    // written offers another place.
+    void save_to(Workflow::SaveRequest request);
     // Puts the fixed file of the last save in the place of its collection, after a question.
     void swap_in();
     // Puts the backup of the last swap back, after a question.
@@ -109,19 +111,35 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A command's reading or writing, described before it starts.
+    struct Work {
+        QString phase;                                // what the bar says until the work says more
+        std::function<void(const WorkControl&)> run;  // on the worker thread
+        std::function<void()> done;                   // afterwards on this one, when it ran to its end
+        QString cancelled;                            // the log's line when it was cancelled
+        std::function<void()> always = {};            // afterwards, whatever the outcome, first
+        // When it stopped: true when this took care of it; else its box shows.
+        std::function<bool(const CommandFailure&)> stopped = {};
+    };
     struct Job;
     enum class DropTarget { main, playlist, by_content };
 
-    // Runs `work` on the worker thread; `done` afterwards on this one, unless the work failed:
-    // then its failure is shown. `phase` is told until the work says more.
-    void start_work(const QString& phase, std::function<void(const WorkControl&)> work, std::function<void()> done);
+    // Runs `work` on the worker thread while the window stays alive.
+    void run(Work work);
     void work_finished();
     void set_busy(bool busy);
     // Enables "swap in…" after a save and "undo swap" after a swap (of this run or an earlier one),
     // while no work runs.
     void update_swap_actions();
-    // What a swap or an undo runs with, but the work's control: the list of running programs.
+    // What a swap, an undo or a restore runs with, but the work's control: the running programs.
     SwapOptions swap_options() const;
+    // Before a swap, an undo or a restore of `collection`: Traktor is closed, and the DJ answered
+    // the question `question` with its first answer. A box says why not otherwise.
+    bool may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
+                     const std::string& question, const QStringList& answers, int default_answer);
+    // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`.
+    void replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
+                 std::function<void()> done, std::function<bool(const CommandFailure&)> stopped = {});
     // The note on stem files, once per window, after the first save or swap.
     void note_stem_files();
     // Says above the tables that the collection no longer carries the markers on the right.
@@ -141,9 +159,6 @@ private:
     void fill_fields_at_start();
     // Shows, above the tables, that they belong to an earlier choice than the fields show.
     void update_stale_mark();
-    // Asks before a save whose inputs are not those of the preview: true to save the previewed
-    // tracks anyway.
-    bool confirm_stale_save(const Inputs& now);
     void fill_playlists(const PlaylistScan& scan);
     void show_preview(const Inputs& inputs, Preview preview);
     QTreeView* make_table(QWidget* frame, PreviewFilter* filter, const QString& name);
@@ -157,27 +172,23 @@ private:
     // The collection field's path, checked; when it is missing or unusable, the box says why and
     // there is nothing.
     std::optional<std::string> checked_main_or_tell();
-    // After an undo or a restore: the actions as they now stand, and the log's lines of it.
+    // After an undo or a restore: the log's lines of it.
     void show_restored(const Restored& restored);
-    // Says that what quarnelle put in the collection's place could not be remembered.
-    void log_not_remembered();
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
     QString choose_file(const QString& title, ui::FileField* entry);
     // Brings the window to the front with the keyboard focus after a file dialog.
     void restore_focus();
-    // The window's size and place, and the panes' sizes, as the last run left them.
+    // The window's size and place as the last run left them, or as it opens at first.
     void restore_geometry();
     // Moves and shrinks the window so that its frame, title bar included, is on its screen.
     void keep_frame_on_screen();
-    void save_geometry() const;
 
     friend class DialogScope;
 
     std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<SettingsStore> settings_;
     Workflow workflow_;
-    // The tracks the playlists of the last scan hold, counted per playlist.
-    size_t playlisted_ = 0;
     bool dialog_open_ = false;
     bool laid_out_ = false;
     std::unique_ptr<Job> job_;

@@ -1,10 +1,13 @@
 #pragma once
-// The window's job without the window: the preview shown and the inputs it was made of, the
-// tracks that keep their markers, the last save and the last swap, and what is remembered between
-// runs. The window shows it and forwards the user's actions; the reading and writing run on the
-// window's worker with what this class hands out, and their results come back here.
+// The window's job without the window, and every decision of it: the fields it starts with, the
+// playlists offered, the preview shown and the inputs it was made of, the tracks that keep their
+// markers, whether and what a save writes and whether it may be swapped in, the last swap and what
+// makes it be forgotten, and what is remembered between runs. The window shows it, forwards the
+// user's actions and runs the commands' work with what it hands out; the results come back here.
+// No Qt: it is tested as it stands, with a settings store handed in.
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,6 +18,7 @@
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/swap.h"
+#include "settings/settings.h"
 
 namespace quarnelle {
 
@@ -28,29 +32,110 @@ struct PreviewState {
     size_t missing = 0;                     // its tracks that are not in the collection: a save skips them
 };
 
+// One entry of the list of playlists to choose from.
+struct PlaylistOption {
+    std::string label;                                // as the list shows it
+    std::optional<std::string> name;                  // nothing: every playlist of the file
+    std::optional<std::vector<std::string>> folders;  // with a name: only the playlists in these folders
+    bool operator==(const PlaylistOption&) const = default;
+};
+
+// What the fields hold when the window opens, and the log line that says why; `scan`: the
+// playlist file is scanned at once.
+struct StartFields {
+    std::string collection;
+    std::string playlist;
+    std::string log_line;
+    bool scan = false;
+    bool operator==(const StartFields&) const = default;
+};
+
+// A box for the window to show: its title and text.
+struct Notice {
+    std::string title;
+    std::string text;
+    bool operator==(const Notice&) const = default;
+};
+
+// What a finished preview says: its lines for the log, its warnings, and a box when the chosen
+// playlist is no longer in the file.
+struct PreviewReport {
+    std::vector<std::string> lines;
+    std::vector<std::string> warnings;
+    std::optional<Notice> playlist_gone;
+};
+
+// What a finished save says: the log's lines and the "Done" box.
+struct SaveReport {
+    std::vector<std::string> lines;
+    std::string done;
+};
+
+// The window's size and place and the panes' states, in the toolkit's own form.
+struct WindowState {
+    std::string geometry;
+    std::string log_split;
+    std::string table_split;
+};
+
 class Workflow {
 public:
-    // Takes over the last swap that an earlier run remembered, so that it can still be undone.
-    Workflow();
+    // Reads what an earlier run remembered from `store`, once; `store` outlives the workflow.
+    explicit Workflow(SettingsStore& store);
 
-    // ---- The preview ----------------------------------------------------------------------------
+    // ---- Changes -----------------------------------------------------------------------------------
+    // `listener` is told after every change of what the window shows of the workflow: the
+    // preview, the tracks kept, the save, the swap, the playlists offered, the output form.
+    void on_change(std::function<void()> listener);
+
+    // ---- Start and what is remembered --------------------------------------------------------------
+    // The files of the last preview while they are there, else the newest Traktor's collection.
+    StartFields start_fields(const std::string& documents = platform::documents_folder()) const;
+    // What the settings held when the workflow began.
+    const Settings& remembered() const { return remembered_; }
+    // The window as it is when it closes, saved at once; false when it cannot be.
+    bool remember_window(const WindowState& state);
+    // The folder of a chosen file, for the next dialog; and the folder that dialog starts in.
+    void remember_folder_of(const std::string& chosen_file);
+    std::string dialog_folder() const;
+
+    // ---- Playlists ---------------------------------------------------------------------------------
+    // A scan of the playlist file: each playlist offered on its own with its folders and track
+    // count, a name that several playlists share once more for all of them, and every playlist of
+    // the file last. Returns the log's line.
+    std::string playlists_scanned(const PlaylistScan& scan);
+    const std::vector<PlaylistOption>& playlist_options() const { return options_; }
+    // The tracks the playlists of the last scan hold, counted per playlist.
+    size_t playlisted() const { return playlisted_; }
+    // The inputs the fields name: the paths as typed, trimmed, and the option chosen (an index in
+    // playlist_options(), or -1 for none).
+    Inputs shown_inputs(std::string_view main_typed, std::string_view playlist_typed, int option) const;
+
+    // ---- The preview -------------------------------------------------------------------------------
+    // A preview of every playlist of the collection itself would take every playlisted track:
+    // the window asks first, with this text; nothing when it need not.
+    std::optional<Notice> every_playlist_question(const Inputs& inputs) const;
     const PreviewState& preview() const { return preview_; }
     // The targets of a preview, kept as soon as they are collected, also when the collection then
     // cannot be read.
     void targets_collected(const TargetSet& targets);
-    // A preview built from `inputs`: its need rows are the tracks a save cleans, every one ticked.
-    void preview_built(const Inputs& inputs, const PreviewResult& rows);
+    // A preview built from `inputs`: its need rows are the tracks a save cleans, every one ticked,
+    // and its files are remembered.
+    PreviewReport preview_built(const Inputs& inputs, const Preview& preview);
     // What the fields name that the preview was not made of, in this order: "collection",
     // "playlist file", "playlist"; nothing when they agree or no preview was built.
     std::vector<std::string> changed_since_preview(const Inputs& shown) const;
+    // The line above the tables while the fields name something else than the preview; "" when
+    // they do not.
+    std::string stale_line(const Inputs& shown) const;
 
-    // ---- Tracks that keep their markers ---------------------------------------------------------
+    // ---- Tracks that keep their markers ------------------------------------------------------------
     // Unticks (or ticks again) a need row: an unticked track keeps its markers in the save.
     void set_kept(const std::string& path, bool kept);
     bool is_kept(const std::string& path) const { return kept_.contains(path); }
     size_t kept_count() const { return kept_.size(); }
 
-    // ---- Remove & save --------------------------------------------------------------------------
+    // ---- Remove & save -----------------------------------------------------------------------------
     enum class SaveCheck {
         ready,
         no_targets,         // no preview collected any target
@@ -59,37 +144,63 @@ public:
         stale,              // the fields name something else than the preview: ask first
     };
     SaveCheck check_save(const Inputs& shown) const;
+    // Why a save does nothing, for each check but ready and stale: the log's line and the box.
+    std::pair<std::string, Notice> nothing_to_save(SaveCheck check, const Inputs& shown) const;
+    // The question before a stale save, and the log's line when it saves the previewed tracks anyway.
+    Notice stale_save_question(const Inputs& shown) const;
+    std::string stale_save_line() const;
     // The tracks a save cleans: the need rows but the unticked ones.
     PathSet save_need() const;
-    // A save happened: it may be swapped in now.
-    void saved(const Saved& save);
+    // The output form of a save, remembered between runs.
+    bool keep_format() const { return keep_format_; }
+    void set_keep_format(bool keep);
+    // How a save of the collection `main_path` (the field's at the click) is made: the fixed file
+    // beside it unless `out_path` names another, the tracks of save_need(), the form.
+    struct SaveRequest {
+        std::string main_path;
+        std::string out_path;
+        PathSet need;
+        FixOptions options;
+    };
+    SaveRequest save_request(const std::string& main_path, std::optional<std::string> out_path = std::nullopt) const;
+    // A save happened: it may be swapped in where its collection's folder can be written.
+    SaveReport saved(const Saved& save);
     const std::optional<Saved>& last_save() const { return last_save_; }
 
-    // ---- Swap and undo ---------------------------------------------------------------------------
-    // A save with its digests can be swapped in.
-    bool can_swap() const { return last_save_ && !last_save_->fixed.digest.empty(); }
-    // A swap happened: the save is used up, and the swap is remembered beyond this run.
-    // False when it could not be remembered (the settings file cannot be written).
-    bool swapped(const Swapped& swap);
-    // quarnelle put a file in the collection's place that holds `digest` (a swap, an undo, a
-    // restore): remembered for a later restore from either front end; false when it cannot be.
-    static bool written(const std::string& collection, const std::string& digest);
-    // What quarnelle last put in that collection's place, as remembered.
-    static std::optional<std::string> last_written(const std::string& collection);
+    // ---- Swap, undo and restore --------------------------------------------------------------------
+    // A save with its digests, in a folder that can be written, can be swapped in.
+    bool can_swap() const { return last_save_.has_value(); }
+    // A swap happened: the save is used up, and the swap is remembered beyond this run. Returns
+    // the log's lines; `undo_advice` says how to undo it.
+    std::vector<std::string> swapped(const Swapped& swap, const std::string& undo_advice);
     // The last swap, of this run or an earlier one, until it is undone.
     const std::optional<Swapped>& last_swap() const { return last_swap_; }
     bool can_undo() const { return last_swap_.has_value(); }
-    // The swap was undone, or cannot be any more: it is forgotten.
-    void forget_swap();
-
-    // ---- Remembered between runs ----------------------------------------------------------------
-    // The collection and the playlist file of the last preview ("" when none).
-    static std::string remembered_collection();
-    static std::string remembered_playlist();
+    // An undo stopped: when Traktor saved the collection since the swap, the swap can be undone no
+    // more and is forgotten.
+    void undo_stopped(const CommandFailure& failure);
+    // An undo or a restore put a backup in the collection's place: a swap of that collection is
+    // forgotten, and what it now holds is remembered. Returns the log's lines.
+    std::vector<std::string> restored(const Restored& restored);
+    // What quarnelle last put in that collection's place, as remembered now (the companion may
+    // have written it since the window opened).
+    std::optional<std::string> last_written(const std::string& collection) const;
+    // The line for the log when what quarnelle put in a collection's place could not be remembered.
+    static std::string not_remembered_line();
 
 private:
+    void changed();
+    void forget_swap();
+    bool remember(const std::function<void(Settings&)>& edit);
+
+    SettingsStore& store_;
+    Settings remembered_;
+    std::vector<std::function<void()>> listeners_;
+    std::vector<PlaylistOption> options_;
+    size_t playlisted_ = 0;
     PreviewState preview_;
     std::set<std::string> kept_;
+    bool keep_format_ = false;
     std::optional<Saved> last_save_;
     std::optional<Swapped> last_swap_;
 };

@@ -21,6 +21,14 @@ struct PreviewRow {
     std::string path;     // the target path exactly as collected
     bool found = false;   // the target matched a collection entry
     StemMarkers markers;  // the stem markers of that entry
+    // For a target that matched no entry: the TITLE and ARTIST its playlist file's own entry
+    // gives it (see TargetSet::names_of), "" when none.
+    std::string listed_title = {};
+    std::string listed_artist = {};
+    // The title and artist shown: the collection's, or the playlist file's for a track that is
+    // not in the collection.
+    const std::string& shown_title() const { return found ? title : listed_title; }
+    const std::string& shown_artist() const { return found ? artist : listed_artist; }
     bool operator==(const PreviewRow&) const = default;
 };
 

@@ -136,6 +136,9 @@ struct Preview {
     PreviewResult rows;
 };
 Preview preview_inputs(const Inputs& inputs, const WorkControl& control = {});
+// The preview of `targets` with its `rows`: a track that is not in the collection keeps the title
+// and artist its playlist file gives it (PreviewRow::listed_title).
+Preview previewed(TargetSet targets, PreviewResult rows);
 
 // What a preview shows beside its rows, as lines for the log (see messages.h): warnings that the
 // playlist's tracks are all missing from the collection, that a file is no Traktor file, that

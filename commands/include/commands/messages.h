@@ -163,4 +163,55 @@ std::vector<std::string> swapped_lines(std::string_view collection, std::string_
 std::vector<std::string> restored_lines(std::string_view collection, std::string_view backup,
                                         std::string_view replaced_backup);
 
+// ---- The window's own --------------------------------------------------------------------------
+
+// The last entry of the playlist list: every playlist of the file.
+inline constexpr std::string_view kAllPlaylists = "all playlists of the file";
+// The playlist of a preview of every playlist, as the stale-save question names it.
+inline constexpr std::string_view kEveryPlaylist = "every playlist";
+// One more paragraph of the "Missing file" box when no playlist file is named for a preview.
+inline constexpr std::string_view kNoPlaylistFileHint =
+    "No playlist file is named: press \"its playlists\" to choose one of the collection's own playlists (no export "
+    "needed), or \"select…\" for a playlist export.";
+// The log's line after a save that may be swapped in.
+inline constexpr std::string_view kSwapHint =
+    "or press \"swap in…\": it checks that Traktor is closed, backs the collection up and puts the fixed file in its "
+    "place";
+
+// An entry of the playlist list for a name several playlists share: all of them.
+std::string shared_playlist_label(std::string_view name, size_t playlists);
+// An entry of the playlist list for one playlist, with its folders and track count.
+std::string playlist_label(const std::vector<std::string>& folders, std::string_view name, size_t entries);
+
+// The question before a preview of every playlist of the collection itself; `playlisted`: the
+// tracks its playlists hold (0 when not known).
+inline constexpr std::string_view kEveryPlaylistTitle = "Every playlist of the collection";
+std::string every_playlist_question(size_t playlisted);
+
+// The box of a preview whose chosen playlist is no longer in the file; `press` names the button
+// that lists the playlists the file has now.
+inline constexpr std::string_view kPlaylistGoneTitle = "Playlist not found";
+std::string playlist_gone(std::string_view selection, std::string_view playlist_path, std::string_view press);
+
+// The box of a save with no need row when the fields name another playlist than the previewed one.
+std::string nothing_in_previewed(std::string_view which);
+
+// The question before a save whose fields changed since the preview, each side described.
+inline constexpr std::string_view kStaleSaveTitle = "The fields changed since the preview";
+std::string stale_save_question(std::string_view previewed, std::string_view now);
+std::string inputs_description(std::string_view collection, std::string_view playlist_file, std::string_view playlist);
+
+// The line above the tables while the fields name other files than the preview shown.
+std::string stale_line(size_t all_count, size_t need_count, std::string_view collection_name,
+                       std::string_view playlist_name, std::string_view changed);
+
+// The line above the tables after a swap.
+std::string swapped_mark(std::string_view collection_name);
+
+// How to undo a swap from the window: the button, or the companion's restore.
+std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection);
+
+// The log's line when what quarnelle put in a collection's place cannot be remembered.
+std::string not_remembered(std::string_view settings_file);
+
 }  // namespace quarnelle::messages

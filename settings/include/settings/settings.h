@@ -1,7 +1,9 @@
 #pragma once
-// The remembered folder of the file dialogs: a one-line JSON file in ~/.config/quarnelle, and
-// the folder in which the next dialog starts. Best effort throughout: nothing here ever fails.
+// What quarnelle remembers between runs: a one-line JSON file in ~/.config/quarnelle, read as a
+// typed table of settings (each key declared once below with its type), and the folder in which
+// the next file dialog starts. Reading is best effort throughout: nothing here ever fails.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,6 +13,43 @@
 #include "platform/files.h"
 
 namespace quarnelle {
+
+// A key of the settings file and the type of its value.
+template <typename T>
+struct SettingKey {
+    std::string_view name;
+};
+
+// What quarnelle last put in a collection's place (a swap, an undo or a restore of either front
+// end): the digest of what the collection then held.
+struct WrittenRecord {
+    std::string collection;
+    std::string digest;
+    bool operator==(const WrittenRecord&) const = default;
+};
+
+// The last swap of the window, remembered until it is undone or can be no more.
+struct SwapRecord {
+    std::string collection;
+    std::string backup;
+    std::string digest_before;
+    std::string digest_after;
+    bool operator==(const SwapRecord&) const = default;
+};
+
+// Every value the program keeps in the settings file.
+namespace setting {
+inline constexpr SettingKey<std::string> kLastFolder{"last_folder"};  // the folder of the last chosen file
+inline constexpr SettingKey<bool> kKeepFormat{"keep_format"};        // the window's output form
+inline constexpr SettingKey<std::string> kLastCollection{"last_collection"};  // the last preview's files
+inline constexpr SettingKey<std::string> kLastPlaylist{"last_playlist"};
+inline constexpr SettingKey<SwapRecord> kLastSwap{"last_swap"};
+inline constexpr SettingKey<WrittenRecord> kLastWritten{"last_written"};
+// The window's size and place and its panes, in Qt's own form (base64).
+inline constexpr SettingKey<std::string> kWindowGeometry{"window_geometry"};
+inline constexpr SettingKey<std::string> kLogSplit{"log_split"};
+inline constexpr SettingKey<std::string> kTableSplit{"table_split"};
+}  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
 // of its members. The program reads and writes the text value "last_folder"; other members are
@@ -37,6 +76,17 @@ public:
     // Removes `key`; nothing happens when it is absent.
     void remove(std::string_view key);
 
+    // The typed values: nothing when the key is absent or its value is of another type (a record
+    // with a field missing or not a text).
+    template <typename T>
+    std::optional<T> get(const SettingKey<T>& key) const;
+    template <typename T>
+    void set(const SettingKey<T>& key, const T& value);
+    template <typename T>
+    void remove(const SettingKey<T>& key) {
+        remove(key.name);
+    }
+
     // The one-line form of the file: ", " and ": " separators, pure ASCII with "\uXXXX" escapes
     // for everything outside printable ASCII (surrogate pairs beyond U+FFFF), "/" not escaped.
     std::string json_text() const;
@@ -44,10 +94,28 @@ public:
     bool operator==(const Settings& other) const;
 
 private:
-    friend Settings load_config();
+    friend Settings load_config(const std::string& path);
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
+
+// The types a setting may have.
+template <>
+std::optional<std::string> Settings::get(const SettingKey<std::string>& key) const;
+template <>
+void Settings::set(const SettingKey<std::string>& key, const std::string& value);
+template <>
+std::optional<bool> Settings::get(const SettingKey<bool>& key) const;
+template <>
+void Settings::set(const SettingKey<bool>& key, const bool& value);
+template <>
+std::optional<WrittenRecord> Settings::get(const SettingKey<WrittenRecord>& key) const;
+template <>
+void Settings::set(const SettingKey<WrittenRecord>& key, const WrittenRecord& value);
+template <>
+std::optional<SwapRecord> Settings::get(const SettingKey<SwapRecord>& key) const;
+template <>
+void Settings::set(const SettingKey<SwapRecord>& key, const SwapRecord& value);
 
 // The user's home folder (HOME on Unix, else the password database; USERPROFILE on Windows).
 std::string home_dir();
@@ -56,26 +124,57 @@ std::string home_dir();
 std::string config_dir();
 std::string config_file();
 
-// The settings; empty when the file is missing, unreadable, too large, not valid JSON (a
-// byte-order mark counts as invalid) or not an object.
-Settings load_config();
+// The settings of the file at `path`; empty when the file is missing, unreadable, too large, not
+// valid JSON (a byte-order mark counts as invalid) or not an object.
+Settings load_config(const std::string& path = config_file());
 
 // Replaces the settings file with `data` in its one-line form; false when it cannot be written.
-bool save_config(const Settings& data);
+bool save_config(const Settings& data, const std::string& path = config_file());
 
-// Sets one key in the settings file and keeps the others as they are ("last_folder",
-// "keep_format"); failures are ignored.
-void save_setting_text(std::string_view key, std::string_view text);
-void save_setting_flag(std::string_view key, bool flag);
-// The same for a record; nothing for `value` removes the key. False when it cannot be saved.
-bool save_setting_record(std::string_view key, const std::optional<std::map<std::string, std::string>>& value);
+// Where the settings live. Each change is one change set: the settings as they stand now (another
+// program may have changed them since they were loaded), changed, saved once.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual Settings load() const = 0;
+    // False when the settings cannot be saved.
+    virtual bool save(const Settings& settings) = 0;
+    bool change(const std::function<void(Settings&)>& edit) {
+        Settings settings = load();
+        edit(settings);
+        return save(settings);
+    }
+};
 
-// What quarnelle last put in a collection's place (a swap, an undo, a restore, from the window or
-// the companion): the digest of what the collection then held, while the last one was this
+// The settings file, ~/.config/quarnelle/config.json unless named.
+class SettingsFile final : public SettingsStore {
+public:
+    explicit SettingsFile(std::string path = config_file()) : path_(std::move(path)) {}
+    Settings load() const override { return load_config(path_); }
+    bool save(const Settings& settings) override { return save_config(settings, path_); }
+
+private:
+    std::string path_;
+};
+
+// Settings in memory, for tests; `writable` false makes every save fail.
+class SettingsInMemory final : public SettingsStore {
+public:
+    Settings load() const override { return settings_; }
+    bool save(const Settings& settings) override {
+        if (!writable) return false;
+        settings_ = settings;
+        return true;
+    }
+    bool writable = true;
+
+private:
+    Settings settings_;
+};
+
+// What quarnelle last put in `collection`'s place, the digest, while the last one was this
 // collection; nothing otherwise.
-std::optional<std::string> last_written_digest(const std::string& collection);
-// Remembers it; false when it cannot be saved.
-bool remember_written(const std::string& collection, const std::string& digest);
+std::optional<std::string> last_written_digest(const Settings& settings, const std::string& collection);
 
 // The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
 // (~/Documents, or Windows' known folder), else the home folder.
@@ -88,7 +187,7 @@ std::string default_traktor_dir(const std::string& documents = platform::documen
 std::string newest_traktor_collection(const std::string& documents = platform::documents_folder());
 
 // The remembered folder if it still exists, else the default start folder.
-std::string initial_dir();
+std::string initial_dir(const Settings& settings);
 
 // The folder of a chosen file: up to its last "/", which stays only for the root folder.
 std::string folder_of(const std::string& path);
