@@ -753,14 +753,14 @@ void App::dropEvent(QDropEvent* event) {
 
 void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     if (busy()) return;
-    const QString title = "Drop one file";
-    // One file, or the collection and the export together, dropped anywhere.
-    if (urls.size() != 1 && !(urls.size() == 2 && target == DropTarget::by_content)) {
-        return show_box(Dialogs::Kind::Warning, title,
-                        QString("Drop one NML file, or the collection and a playlist export together: %1 were dropped.")
-                            .arg(urls.size()));
+    const Workflow::DropPlace on = target == DropTarget::main       ? Workflow::DropPlace::collection_field
+                                   : target == DropTarget::playlist ? Workflow::DropPlace::playlist_field
+                                                                    : Workflow::DropPlace::window;
+    if (const std::optional<Notice> refused = workflow_.refuse_drop(static_cast<size_t>(urls.size()), on)) {
+        return show_box(Dialogs::Kind::Warning, qs(refused->title), qs(refused->text));
     }
-    QStringList paths;
+    const QString title = qs(messages::kDropTitle);
+    std::vector<std::string> paths;
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
         if (path.isEmpty()) {
@@ -770,32 +770,24 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
             return show_box(Dialogs::Kind::Warning, title,
                             "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
         }
-        paths << path;
+        paths.push_back(utf8(path));
     }
-    if (target == DropTarget::playlist) return put_dropped(paths.front(), target);
-    // Which field a file goes to depends on what it holds, which may take a while to read; an
-    // export dropped on the collection field goes to the playlist field.
+    auto put = [this, paths, on](const std::vector<InputKind>& kinds) {
+        const Workflow::DropRoute route = workflow_.route_drop(paths, kinds, on);
+        if (route.refused) return show_box(Dialogs::Kind::Warning, qs(route.refused->title), qs(route.refused->text));
+        for (const std::string& line : route.lines) log(qs(line));
+        for (const auto& [file, field] : route.files) {
+            put_dropped(qs(file), field == Workflow::Field::playlist ? DropTarget::playlist : DropTarget::main);
+        }
+    };
+    if (on == Workflow::DropPlace::playlist_field) return put({});
+    // Which field a file goes to depends on what it holds, which may take a while to read.
     auto kinds = std::make_shared<std::vector<InputKind>>();
     run({"reading",
-         [kinds, files = paths](const WorkControl&) {
-             for (const QString& file : files) kinds->push_back(input_kind_of(utf8(file)));
+         [kinds, paths](const WorkControl&) {
+             for (const std::string& file : paths) kinds->push_back(input_kind_of(file));
          },
-         [this, kinds, paths, target] {
-            if (paths.size() == 2 && (*kinds)[0] == (*kinds)[1]) {
-                return show_box(Dialogs::Kind::Warning, "Drop one file",
-                                (*kinds)[0] == InputKind::playlist
-                                    ? "Both dropped files are playlist exports: drop the collection and one export."
-                                    : "Neither dropped file is a playlist export: drop the collection and one export.");
-            }
-            for (qsizetype i = 0; i < paths.size(); ++i) {
-                const bool playlist = (*kinds)[static_cast<size_t>(i)] == InputKind::playlist;
-                if (playlist && target == DropTarget::main) {
-                    log(QDir::toNativeSeparators(paths[i]) + " is a playlist export: it went into the playlist field");
-                }
-                put_dropped(paths[i], playlist ? DropTarget::playlist : DropTarget::main);
-            }
-        },
-         "drop cancelled"});
+         [kinds, put] { put(*kinds); }, "drop cancelled"});
 }
 
 void App::put_dropped(const QString& dropped, DropTarget target) {
@@ -821,7 +813,7 @@ void App::scan_collection_playlists() {
 void App::scan_playlists() {
     if (busy()) return;
     // With no playlist file named, the collection's own playlists are offered.
-    if (trimmed_input(utf8(subset_entry_->text())).empty() && !trimmed_input(utf8(main_entry_->text())).empty()) {
+    if (Workflow::scans_collection(utf8(main_entry_->text()), utf8(subset_entry_->text()))) {
         return scan_collection_playlists();
     }
     std::string path;
@@ -869,9 +861,7 @@ void App::on_preview() {
         inputs.playlist_name = shown.playlist_name;
         inputs.playlist_folders = shown.playlist_folders;
     } catch (const CommandFailure& failure) {
-        // No export named: the collection's own playlists need none.
-        const bool no_playlist_file = failure.stage() == CommandFailure::Stage::playlist_input && failure.file().empty();
-        return show_failure(failure, no_playlist_file ? qs(messages::kNoPlaylistFileHint) : QString());
+        return show_failure(failure, qs(Workflow::preview_stop_hint(failure)));
     }
     if (const std::optional<Notice> question = workflow_.every_playlist_question(inputs)) {
         if (dialogs_->question(this, qs(question->title), qs(question->text), {"Preview every playlist", "Cancel"}, 1) !=
@@ -1112,15 +1102,12 @@ void App::restore_from(const std::string& backup, const std::string& collection,
         // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the
         // same restore allowed that far.
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
-            const bool fewer = failure.stage() == CommandFailure::Stage::fewer_tracks;
-            if (!fewer && failure.stage() != CommandFailure::Stage::rolls_back) return false;
+            const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
+            if (!more) return false;
             log(qs(failure.title()) + ": " + qs(failure.cause()));
             const int answer = dialogs_->question(over, qs(failure.title()), qs(failure.what()) + "\n\nPut it back anyway?",
                                                   {"Put it back", "Cancel"}, 1);
-            if (answer != 0) return true;
-            SwapOptions more = allowed;
-            (fewer ? more.allow_fewer_tracks : more.allow_rollback) = true;
-            restore_from(backup, collection, more);
+            if (answer == 0) restore_from(backup, collection, *more);
             return true;
         });
 }

@@ -76,7 +76,41 @@ void Workflow::remember_folder_of(const std::string& chosen_file) {
 
 std::string Workflow::dialog_folder() const { return initial_dir(store_.load()); }
 
+// ---- Dropped files ---------------------------------------------------------------------------------
+
+std::optional<Notice> Workflow::refuse_drop(size_t count, DropPlace on) const {
+    if (count == 1 || (count == 2 && on == DropPlace::window)) return std::nullopt;
+    return Notice{std::string(messages::kDropTitle), messages::drop_how_many(count)};
+}
+
+Workflow::DropRoute Workflow::route_drop(const std::vector<std::string>& files, const std::vector<InputKind>& kinds,
+                                         DropPlace on) const {
+    DropRoute route;
+    if (on == DropPlace::playlist_field) {
+        for (const std::string& file : files) route.files.emplace_back(file, Field::playlist);
+        return route;
+    }
+    if (files.size() == 2 && kinds.size() == 2 && kinds[0] == kinds[1]) {
+        route.refused = Notice{std::string(messages::kDropTitle),
+                               std::string(kinds[0] == InputKind::playlist ? messages::kDropTwoExports
+                                                                           : messages::kDropNoExport)};
+        return route;
+    }
+    for (size_t i = 0; i < files.size() && i < kinds.size(); ++i) {
+        const bool playlist = kinds[i] == InputKind::playlist;
+        if (playlist && on == DropPlace::collection_field) {
+            route.lines.push_back(messages::export_went_on(std::filesystem::path(files[i]).make_preferred().string()));
+        }
+        route.files.emplace_back(files[i], playlist ? Field::playlist : Field::collection);
+    }
+    return route;
+}
+
 // ---- Playlists -------------------------------------------------------------------------------------
+
+bool Workflow::scans_collection(std::string_view main_typed, std::string_view playlist_typed) {
+    return trimmed_input(playlist_typed).empty() && !trimmed_input(main_typed).empty();
+}
 
 std::string Workflow::playlists_scanned(const PlaylistScan& scan) {
     options_.clear();
@@ -117,6 +151,11 @@ Inputs Workflow::shown_inputs(std::string_view main_typed, std::string_view play
 std::optional<Notice> Workflow::every_playlist_question(const Inputs& inputs) const {
     if (inputs.playlist_name || !same_file(inputs.main_path, inputs.playlist_path)) return std::nullopt;
     return Notice{std::string(messages::kEveryPlaylistTitle), messages::every_playlist_question(playlisted_)};
+}
+
+std::string Workflow::preview_stop_hint(const CommandFailure& failure) {
+    const bool no_playlist_file = failure.stage() == CommandFailure::Stage::playlist_input && failure.file().empty();
+    return no_playlist_file ? std::string(messages::kNoPlaylistFileHint) : std::string();
 }
 
 void Workflow::targets_collected(const TargetSet& targets) {
@@ -305,6 +344,15 @@ std::vector<std::string> Workflow::restored(const Restored& restored) {
     }
     changed();
     return lines;
+}
+
+std::optional<SwapOptions> Workflow::allowed_after(const CommandFailure& failure, const SwapOptions& allowed) {
+    SwapOptions more = allowed;
+    switch (failure.stage()) {
+        case CommandFailure::Stage::fewer_tracks: more.allow_fewer_tracks = true; return more;
+        case CommandFailure::Stage::rolls_back: more.allow_rollback = true; return more;
+        default: return std::nullopt;
+    }
 }
 
 std::optional<std::string> Workflow::last_written(const std::string& collection) const {

@@ -271,4 +271,13 @@ std::string not_remembered(std::string_view settings_file) {
            "in \"backups…\"";
 }
 
+std::string drop_how_many(size_t count) {
+    return "Drop one NML file, or the collection and a playlist export together: " + std::to_string(count) +
+           " were dropped.";
+}
+
+std::string export_went_on(std::string_view path) {
+    return std::string(path) + " is a playlist export: it went into the playlist field";
+}
+
 }  // namespace quarnelle::messages

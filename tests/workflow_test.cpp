@@ -345,6 +345,72 @@ TEST_F(WorkflowTest, WhatAPreviewAsksAndSays) {
     EXPECT_FALSE(report.playlist_gone);
 }
 
+// Where dropped files go: by the field they are dropped on, or by what they hold.
+TEST_F(WorkflowTest, WhereDroppedFilesGo) {
+    Workflow w(store);
+    using Place = Workflow::DropPlace;
+    using Field = Workflow::Field;
+    EXPECT_FALSE(w.refuse_drop(1, Place::collection_field));
+    EXPECT_FALSE(w.refuse_drop(2, Place::window));
+    EXPECT_EQ(w.refuse_drop(2, Place::playlist_field)->title, "Drop one file");
+    EXPECT_EQ(w.refuse_drop(3, Place::window)->text,
+              "Drop one NML file, or the collection and a playlist export together: 3 were dropped.");
+    const InputKind collection = InputKind::collection;
+    const InputKind exported = InputKind::playlist;
+    using Files = std::vector<std::pair<std::string, Field>>;
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        std::vector<InputKind> kinds;
+        Place on;
+        Files goes;
+        size_t lines;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"anything on the playlist field", {"/a.nml"}, {}, Place::playlist_field, {{"/a.nml", Field::playlist}}, 0, false},
+        {"a collection on its field", {"/c.nml"}, {collection}, Place::collection_field, {{"/c.nml", Field::collection}}, 0, false},
+        {"an export on the collection's field", {"/e.nml"}, {exported}, Place::collection_field,
+         {{"/e.nml", Field::playlist}}, 1, false},
+        {"an export anywhere", {"/e.nml"}, {exported}, Place::window, {{"/e.nml", Field::playlist}}, 0, false},
+        {"both together", {"/e.nml", "/c.nml"}, {exported, collection}, Place::window,
+         {{"/e.nml", Field::playlist}, {"/c.nml", Field::collection}}, 0, false},
+        {"two exports", {"/e.nml", "/f.nml"}, {exported, exported}, Place::window, {}, 0, true},
+        {"two collections", {"/c.nml", "/d.nml"}, {collection, collection}, Place::window, {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        const Workflow::DropRoute route = w.route_drop(c.files, c.kinds, c.on);
+        EXPECT_EQ(route.files, c.goes) << c.what;
+        EXPECT_EQ(route.lines.size(), c.lines) << c.what;
+        EXPECT_EQ(route.refused.has_value(), c.refused) << c.what;
+    }
+}
+
+// Small decisions of the window's commands, each by a kind, never by a text.
+TEST_F(WorkflowTest, WhatTheCommandsDecide) {
+    // A scan with no playlist file named scans the collection's own playlists.
+    EXPECT_TRUE(Workflow::scans_collection("/m/c.nml", "  "));
+    EXPECT_FALSE(Workflow::scans_collection("/m/c.nml", "/m/p.nml"));
+    EXPECT_FALSE(Workflow::scans_collection(" ", ""));
+    // A preview with no export named points to "its playlists"; other stops add nothing.
+    using Stage = CommandFailure::Stage;
+    auto stop = [](Stage stage, std::string file) {
+        return CommandFailure(CommandFailure::Kind::warning, stage, "t", "x", std::move(file), "x");
+    };
+    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::playlist_input, "")), messages::kNoPlaylistFileHint);
+    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::playlist_input, "/m/gone.nml")), "");
+    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::collection_input, "")), "");
+    // A restore asked about goes again allowed that far, and no farther.
+    const SwapOptions none;
+    EXPECT_TRUE(Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none)->allow_fewer_tracks);
+    EXPECT_FALSE(Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none)->allow_rollback);
+    const std::optional<SwapOptions> both =
+        Workflow::allowed_after(stop(Stage::rolls_back, "/c"), *Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none));
+    EXPECT_TRUE(both->allow_fewer_tracks && both->allow_rollback);
+    EXPECT_FALSE(Workflow::allowed_after(stop(Stage::swap, "/c"), none));
+    EXPECT_FALSE(Workflow::allowed_after(stop(Stage::no_collection, "/c"), none));
+}
+
 // Whoever shows the workflow is told of each change.
 TEST_F(WorkflowTest, EveryChangeIsTold) {
     Workflow w(store);

@@ -99,7 +99,27 @@ public:
     void remember_folder_of(const std::string& chosen_file);
     std::string dialog_folder() const;
 
+    // ---- Dropped files -----------------------------------------------------------------------------
+    // Where files are dropped: on the collection's field, on the playlist file's, or anywhere else.
+    enum class DropPlace { collection_field, playlist_field, window };
+    enum class Field { collection, playlist };
+    // A box when `count` files may not be dropped there: one file, or the collection and an export
+    // together anywhere else.
+    std::optional<Notice> refuse_drop(size_t count, DropPlace on) const;
+    // The fields the dropped files go to, by what each holds (`kinds`, read where the place does
+    // not decide): an export dropped on the collection's field goes on to the playlist file's, and
+    // a log line says so; two exports, or two collections, dropped together are refused.
+    struct DropRoute {
+        std::vector<std::pair<std::string, Field>> files;
+        std::vector<std::string> lines;
+        std::optional<Notice> refused;
+    };
+    DropRoute route_drop(const std::vector<std::string>& files, const std::vector<InputKind>& kinds, DropPlace on) const;
+
     // ---- Playlists ---------------------------------------------------------------------------------
+    // True when a scan with these fields scans the collection's own playlists: no playlist file
+    // is named, a collection is.
+    static bool scans_collection(std::string_view main_typed, std::string_view playlist_typed);
     // A scan of the playlist file: each playlist offered on its own with its folders and track
     // count, a name that several playlists share once more for all of them, and every playlist of
     // the file last. Returns the log's line.
@@ -112,6 +132,9 @@ public:
     Inputs shown_inputs(std::string_view main_typed, std::string_view playlist_typed, int option) const;
 
     // ---- The preview -------------------------------------------------------------------------------
+    // One more paragraph for the box of a preview that stopped at its inputs ("" for none): with
+    // no export named, the collection's own playlists need none.
+    static std::string preview_stop_hint(const CommandFailure& failure);
     // A preview of every playlist of the collection itself would take every playlisted track:
     // the window asks first, with this text; nothing when it need not.
     std::optional<Notice> every_playlist_question(const Inputs& inputs) const;
@@ -182,6 +205,10 @@ public:
     // An undo or a restore put a backup in the collection's place: a swap of that collection is
     // forgotten, and what it now holds is remembered. Returns the log's lines.
     std::vector<std::string> restored(const Restored& restored);
+    // A restore that stopped at a question (far fewer tracks, or a roll-back of what Traktor
+    // changed): the same restore allowed that far, to run when the DJ says yes; nothing for
+    // any other stop.
+    static std::optional<SwapOptions> allowed_after(const CommandFailure& failure, const SwapOptions& allowed);
     // What quarnelle last put in that collection's place, as remembered now (the companion may
     // have written it since the window opened).
     std::optional<std::string> last_written(const std::string& collection) const;

@@ -214,4 +214,14 @@ std::string undo_advice(std::string_view companion, std::string_view backup, std
 // The log's line when what quarnelle put in a collection's place cannot be remembered.
 std::string not_remembered(std::string_view settings_file);
 
+// The boxes of files dropped on the window that cannot go into a field.
+inline constexpr std::string_view kDropTitle = "Drop one file";
+inline constexpr std::string_view kDropTwoExports =
+    "Both dropped files are playlist exports: drop the collection and one export.";
+inline constexpr std::string_view kDropNoExport =
+    "Neither dropped file is a playlist export: drop the collection and one export.";
+std::string drop_how_many(size_t count);
+// The log's line of an export dropped on the collection's field.
+std::string export_went_on(std::string_view path);
+
 }  // namespace quarnelle::messages
