@@ -17,7 +17,6 @@ bool same_file(const std::string& a, const std::string& b) {
     return a == b || (platform::file_identity(a) && platform::file_identity(a) == platform::file_identity(b));
 }
 
-std::string file_name_of(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 std::optional<Swapped> swap_of(const Settings& settings) {
     const std::optional<SwapRecord> record = settings.get(setting::kLastSwap);
@@ -99,7 +98,7 @@ Workflow::DropRoute Workflow::route_drop(const std::vector<std::string>& files, 
     for (size_t i = 0; i < files.size() && i < kinds.size(); ++i) {
         const bool playlist = kinds[i] == InputKind::playlist;
         if (playlist && on == DropPlace::collection_field) {
-            route.lines.push_back(messages::export_went_on(std::filesystem::path(files[i]).make_preferred().string()));
+            route.lines.push_back(messages::export_went_on(platform::utf8_of(platform::path_of(files[i]).make_preferred())));
         }
         route.files.emplace_back(files[i], playlist ? Field::playlist : Field::collection);
     }
@@ -207,7 +206,7 @@ std::string Workflow::stale_line(const Inputs& shown) const {
     for (const std::string& change : changes) changed += (changed.empty() ? "" : ", ") + change;
     const Inputs& previewed = preview_.inputs;
     return messages::stale_line(preview_.targets_list.size(), preview_.needfix_list.size(),
-                                file_name_of(previewed.main_path), file_name_of(previewed.playlist_path), changed);
+                                platform::file_name_of(previewed.main_path), platform::file_name_of(previewed.playlist_path), changed);
 }
 
 // ---- Tracks that keep their markers ----------------------------------------------------------------
@@ -247,7 +246,7 @@ std::pair<std::string, Notice> Workflow::nothing_to_save(SaveCheck check, const 
     if (!changed_since_preview(shown).empty()) {
         const Inputs& previewed = preview_.inputs;
         const std::string which = previewed.playlist_name ? "\"" + previewed.selection_text() + "\""
-                                                          : "every playlist of " + file_name_of(previewed.playlist_path);
+                                                          : "every playlist of " + platform::file_name_of(previewed.playlist_path);
         return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, messages::nothing_in_previewed(which)}};
     }
     return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, std::string(messages::kNothingToDo)}};

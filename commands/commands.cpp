@@ -196,9 +196,7 @@ PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkCont
 }
 
 InputKind input_kind_of(const std::string& path) {
-    std::string_view name = path;
-    if (size_t slash = platform::last_separator(name); slash != std::string_view::npos) name.remove_prefix(slash + 1);
-    if (to_lower(name) == "collection.nml") return InputKind::collection;
+    if (to_lower(platform::file_name_of(path)) == "collection.nml") return InputKind::collection;
     try {
         return is_playlist_export(scan_playlists(path)) ? InputKind::playlist : InputKind::collection;
     } catch (const XmlError&) {

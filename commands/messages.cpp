@@ -31,11 +31,7 @@ std::string summary(std::string_view out_path, size_t in_playlist, size_t need_r
 
 namespace {
 
-// The last part of a path: "collection.nml" of "/Users/ann/Traktor/collection.nml".
-std::string_view file_name(std::string_view path) {
-    size_t slash = platform::last_separator(path);
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
+std::string file_name(std::string_view path) { return platform::file_name_of(path); }
 
 }  // namespace
 

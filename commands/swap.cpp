@@ -81,7 +81,7 @@ std::string replaced_file(const std::string& collection, std::string_view action
     return collection;
 }
 
-bool same_folder(const std::string& a, const std::string& b) { return platform::folder_part(a) == platform::folder_part(b); }
+bool same_folder(const std::string& a, const std::string& b) { return platform::parent_of(a) == platform::parent_of(b); }
 
 // Copies `from` into a new temporary file beside `target`, synced, closed and compared by digest
 // with `expected`; ready to take its place.
@@ -501,8 +501,7 @@ void drop_backup(const std::string& backup, const std::string& target, const std
 // markers); for any backup, when the collection no longer holds what quarnelle last wrote.
 void refuse_rollback(const std::string& backup, const std::string& collection, const std::string& target,
                      const std::string& digest_now, const SwapOptions& options) {
-    const std::string_view name = std::string_view(backup).substr(platform::last_separator(backup) + 1);
-    const std::optional<BackupName> parsed = parse_backup_name(name);
+    const std::optional<BackupName> parsed = parse_backup_name(platform::file_name_of(backup));
     const bool before_swap = parsed && parsed->made_before == BackupReason::swap;
     const bool unchanged_since_written = options.last_written && *options.last_written == digest_now;
     const bool changed_since_written = options.last_written && *options.last_written != digest_now;
@@ -633,8 +632,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     // The two named the wrong way round ("restore COLLECTION BACKUP") would put the collection
     // over one of its own backups.
     for (const std::string& path : {collection, target}) {
-        const std::string_view name = std::string_view(path).substr(platform::last_separator(path) + 1);
-        if (collection_of_backup(path) || parse_backup_name(name)) {
+        if (collection_of_backup(path) || parse_backup_name(platform::file_name_of(path))) {
             refuse(messages::kCannotRestoreTitle,
                    collection + " is a backup itself, not a collection to put a backup back into (the backup comes "
                                 "first, then the collection)",

@@ -106,6 +106,18 @@ std::error_code held_by_another_program() {
     return {1, category};
 }
 
+std::filesystem::path path_of(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8_of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+std::string file_name_of(std::string_view path) { return utf8_of(path_of(path).filename()); }
+std::string parent_of(std::string_view path) { return utf8_of(path_of(path).parent_path()); }
+
 char separator_of(std::string_view path) {
     const size_t separator = last_separator(path);
     return separator == std::string_view::npos ? '/' : path[separator];

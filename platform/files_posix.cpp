@@ -34,9 +34,8 @@ int64_t nanoseconds(const struct stat& st) {
 
 // The folder that holds `path`, for making a rename in it durable.
 std::string folder_of(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = parent_of(path);
+    return folder.empty() ? "." : folder;
 }
 
 // Puts what was written to `fd` on the disk. On macOS fsync() only hands it to the drive, whose

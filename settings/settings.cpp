@@ -330,12 +330,6 @@ std::string initial_dir(const Settings& settings) {
     return default_traktor_dir();
 }
 
-std::string folder_of(const std::string& path) {
-    size_t slash = platform::last_separator(path);
-    if (slash == std::string::npos) return "";
-    std::string folder = path.substr(0, slash);
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder.empty() ? "/" : folder;
-}
+std::string folder_of(const std::string& path) { return platform::parent_of(path); }
 
 }  // namespace quarnelle

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -229,6 +230,16 @@ std::string home_folder();
 // The user's Documents folder: ~/Documents, or on Windows the known folder Documents, which may
 // be redirected (to OneDrive, say).
 std::string documents_folder();
+
+// Lexical work on paths, by std::filesystem::path: UTF-8 text in and out on every system (on
+// Windows a std::string would pass through the ANSI code page), "/" and "\" both separators on
+// Windows, "/" alone elsewhere.
+std::filesystem::path path_of(std::string_view utf8);
+std::string utf8_of(const std::filesystem::path& path);
+// The last part of a path ("collection.nml" of "/Users/ann/Traktor/collection.nml"), and the
+// folder before it ("/Users/ann/Traktor"; "" for a bare file name).
+std::string file_name_of(std::string_view path);
+std::string parent_of(std::string_view path);
 
 // Where the last folder separator of `path` stands ("/", and "\" too on Windows), or npos.
 size_t last_separator(std::string_view path);
