@@ -3,6 +3,7 @@
 #include "entry_cuts.h"
 #include "collection/fix.h"
 #include "fix/hooks.h"
+#include "xml/error.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -121,6 +122,42 @@ TEST(KeepFormat, TheReadBackComparesWithTheCollection) {
         FixOptions options = keeping();
         options.hooks = &hooks;
         EXPECT_THROW(fix_text(in, paths({"/a.mp3"}), false, options), std::runtime_error) << what;
+    }
+}
+
+// A UTF-16 or ISO-8859-1 collection may hold a name that expat allows there but not in UTF-8 (µ,
+// ª, º): the written form, always UTF-8, refuses it with a clear error and points to "keep
+// format", which keeps the collection's encoding and its names.
+TEST(KeepFormat, NamesThatUtf8DoesNotAllowKeepTheirEncoding) {
+    auto utf16_of = [](std::u16string_view text) {
+        std::string out = "\xff\xfe";
+        for (char16_t c : text) {
+            out += static_cast<char>(c & 0xff);
+            out += static_cast<char>(c >> 8);
+        }
+        return out;
+    };
+    const std::u16string entry = u"<ENTRY><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"/><STEMS/></ENTRY>";
+    const std::string latin1_head = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+    const std::pair<const char*, std::string> cases[] = {
+        // The fuzzer's find: an attribute of COLLECTION named "ENTRµES".
+        {"an attribute in UTF-16", utf16_of(u"<NML><COLLECTION ENTR\u00b5ES=\"1\">" + entry + u"</COLLECTION></NML>")},
+        {"an element in UTF-16", utf16_of(u"<NML><COLLECTION>" + entry + u"<X\u00aa/></COLLECTION></NML>")},
+        {"an element in ISO-8859-1",
+         latin1_head + "<NML><COLLECTION><ENTRY><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"/><STEMS/></ENTRY><N\xba/>"
+                       "</COLLECTION></NML>"},
+    };
+    for (const auto& [what, in] : cases) {
+        try {
+            fix_text(in, paths({"/m/a.mp3"}), false);
+            ADD_FAILURE() << what << ": written";
+        } catch (const XmlError& e) {
+            EXPECT_EQ(e.kind(), XmlError::Kind::unwritable_name) << what << ": " << e.what();
+        }
+        const TextFix kept = fix_text(in, paths({"/m/a.mp3"}), false, keeping());
+        EXPECT_EQ(kept.fix.stats.stems_nodes_removed, 1) << what;
+        // What the kept form wrote reads again, as the same collection without the marker.
+        EXPECT_EQ(fix_text(kept.output, paths({"/m/a.mp3"}), false, keeping()).fix.stats.matched_entries, 0) << what;
     }
 }
 

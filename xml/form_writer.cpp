@@ -1,6 +1,12 @@
 #include "xml/form.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+
+#include <expat.h>
+
+#include "xml/error.h"
 
 #include "scan.h"
 
@@ -87,9 +93,32 @@ void append_escaped(ByteBuffer& out, std::string_view s, const EscapeTable& tabl
     }
 }
 
+// True when a UTF-8 document may have `name` as an element's (or an attribute's) name: expat,
+// which reads the written form again, is the judge.
+bool utf8_allows_name(std::string_view name, bool attribute) {
+    const std::string document = attribute ? "<a " + std::string(name) + "=\"\"/>" : "<" + std::string(name) + "/>";
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    if (parser == nullptr) throw XmlError(XmlError::Kind::out_of_memory, "out of memory");
+    const bool ok = XML_Parse(parser, document.data(), static_cast<int>(document.size()), XML_TRUE) == XML_STATUS_OK;
+    XML_ParserFree(parser);
+    return ok;
+}
+
 }  // namespace
 
+void FormWriter::check_unusual_name(std::string_view name, bool attribute) {
+    if (std::find(checked_names_.begin(), checked_names_.end(), name) != checked_names_.end()) return;
+    if (!utf8_allows_name(name, attribute)) {
+        throw XmlError(XmlError::Kind::unwritable_name,
+                       "the name \"" + std::string(name) +
+                           "\" holds a character that the document's own encoding allows in a name but UTF-8, the "
+                           "encoding of the fixed file, does not; save it with \"keep format\" (--keep-format)");
+    }
+    checked_names_.emplace_back(name);
+}
+
 void FormWriter::attribute(std::string_view name, std::string_view value) {
+    check_name(name, true);
     // Room for the whole attribute is made once, unless the value is a long one.
     const bool whole = value.size() <= kPiece;
     char* const begin = out_.room(name.size() + 4 + (whole ? value.size() * kWorst : 0));

@@ -18,6 +18,7 @@ public:
         cannot_read,     // a read of the file failed (system_error())
         not_as_written,  // the strict reader of the written form met other bytes (byte())
         source_changed,  // the source changed while it was read (see SourceChanged)
+        unwritable_name,  // a name that the written form, UTF-8 XML, does not allow
         out_of_memory,
     };
 

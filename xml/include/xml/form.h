@@ -220,8 +220,10 @@ public:
     explicit FormWriter(ByteBuffer& out) : out_(out) {}
 
     void declaration() { out_.append(kFormDeclaration); }
-    // "<name"; the attributes follow.
+    // "<name"; the attributes follow. Throws XmlError (unwritable_name) for a name that UTF-8 XML
+    // does not allow, which a document in another encoding may have given (see check_name()).
     void start(std::string_view name) {
+        check_name(name, false);
         close_start();
         char* o = out_.room(name.size() + 1);
         o[0] = '<';
@@ -260,8 +262,18 @@ public:
     void set_start_open(bool open) { start_open_ = open; }
 
 private:
+    // Names are ASCII but for a rare few, each looked at once: expat takes some characters in a
+    // name of a UTF-16 or ISO-8859-1 document (U+00AA, U+00B5, U+00BA) that it refuses in UTF-8.
+    void check_name(std::string_view name, bool attribute) {
+        for (const char c : name) {
+            if (static_cast<unsigned char>(c) >= 0x80) return check_unusual_name(name, attribute);
+        }
+    }
+    void check_unusual_name(std::string_view name, bool attribute);
+
     ByteBuffer& out_;
     bool start_open_ = false;
+    std::vector<std::string> checked_names_;  // non-ASCII names that UTF-8 XML allows
 };
 
 // ==== The reader of the written form ==============================================================
