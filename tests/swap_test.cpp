@@ -687,11 +687,16 @@ TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
             written = f.original;
             if (std::string_view(write) == "appended") {
                 written += "<!-- Traktor's -->";
+                testing::write_file(path, written);
+                testing::set_modification_time(path, 0);
             } else {
+                // The same size and, on a coarse clock (FAT keeps two seconds), the same time:
+                // only the bytes of its last block tell.
                 written[written.size() - 3] = 'X';
+                const testing::KeptTime time(path);
+                testing::write_file(path, written);
+                time.put_back();
             }
-            testing::write_file(path, written);
-            testing::set_modification_time(path, 0);
         };
         EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
                   std::make_pair(std::string("Collection changed"), std::string(messages::kChangedWhileSwapping)));
