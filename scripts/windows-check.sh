@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows download checked as a DJ would use it, under wine on a virtual 1366×768 screen
 # (Xvfb), in a wine prefix of its own made afresh: the installer runs silently; the installed
-# companion previews the examples; the installed window opens with its logo drawn; the keyboard
+# companion previews the examples; the installed window opens with its logo drawn, at its first
+# start finds the newest Traktor's collection (a made-up laptop's, 30 stem tracks in a playlist
+# "stems") and shows at least ten whole rows in each table after Ctrl+L and Ctrl+P; the keyboard
 # flow of scripts/keyboard-check.sh runs on it with Windows paths (C:\…): preview, save, swap in
 # refused while a stand-in "Traktor.exe" runs, swap in once it is gone, a restart, undo; the
 # uninstaller leaves nothing. Screenshots go to build/windows-check/.
@@ -59,7 +61,14 @@ playlist='C:\quarnelle-check\stems to remove.nml'
 wine "$install_dir/quarnelle-cli.exe" preview "$collection" "$playlist" </dev/null >"$out/preview.txt" 2>&1 || true
 grep -q "preview ✓  in playlist: 4 • need removal: 3" "$out/preview.txt" || { cat "$out/preview.txt"; fail "the companion's preview"; }
 
-echo "== the installed window, its logo drawn"
+echo "== the installed window at its first start, its logo drawn, ten rows a table"
+# A DJ's Documents folder of the prefix's own (wine links it to this machine's home), with the
+# collection of a made-up laptop as the newest Traktor's.
+documents="$user_dir/Documents"
+rm -rf "$documents" && mkdir -p "$documents/Native Instruments/Traktor 3.6.2"
+wine "$root/build/windows/tools/screenshots/quarnelle-screenshots.exe" demo \
+  "$(winepath -w "$documents/Native Instruments/Traktor 3.6.2")" </dev/null >/dev/null 2>&1
+[[ -f "$documents/Native Instruments/Traktor 3.6.2/collection.nml" ]] || fail "no demo collection"
 start_window() {
   (cd "$install_dir" && wine quarnelle.exe </dev/null >>"$out/window.log" 2>&1) &
   for _ in $(seq 1 60); do
@@ -80,6 +89,12 @@ red=$(convert "$out/0-window.png" -fuzz 10% -fill black +opaque "#b22222" -fill 
         -format "%[fx:round(mean*w*h)]" info:)
 echo "  $red pixels of the logo's red"
 ((red >= 100)) || fail "the installed window shows no logo"
+focus '^quarnelle'; key ctrl+l; sleep 3; key ctrl+p; sleep 4; shot laptop-1366x768
+for x in 650 1330; do  # the left and the right table, beside their scroll bars
+  rows=$(scripts/count-rows.sh "$out/laptop-1366x768.png" "$x")
+  echo "  $rows whole rows in the table at x = $x"
+  ((rows >= 10)) || fail "fewer than ten whole rows at 1366 x 768 (x = $x)"
+done
 
 echo "== the keyboard flow with Windows paths"
 original=$(digest "$work/Traktor/collection.nml")

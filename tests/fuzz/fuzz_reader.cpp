@@ -196,8 +196,8 @@ void parts_against_one_parser(const std::string& document) {
 
 }  // namespace
 
-// Inputs up to this size: the fuzzer's time goes into many small documents, not a few large ones.
-constexpr size_t kMaxInput = 16 * 1024;
+// Inputs up to this size (a few dozen entries): the fuzzer's time goes into many small documents.
+constexpr size_t kMaxInput = 4 * 1024;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0 || size > kMaxInput) return 0;
