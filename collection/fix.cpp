@@ -87,11 +87,14 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
 
         // The disk catches up with the written bytes while they are read back from its cache.
         std::future<void> completing;
-        try {
-            completing = std::async(std::launch::async, [&destination] { destination.complete(); });
-        } catch (const std::system_error&) {
-            destination.complete();
+        if (options.control.threads != 1) {
+            try {
+                completing = std::async(std::launch::async, [&destination] { destination.complete(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: on this one.
+            }
         }
+        if (!completing.valid()) destination.complete();
         if (options.hooks != nullptr && options.hooks->before_read_back) {
             // Once the file is complete (and closed: Windows lets no other writer in before).
             if (completing.valid()) completing.get();

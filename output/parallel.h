@@ -73,13 +73,21 @@ void run_in_parts(size_t count, size_t parts, Work& work, Start start = {}) {
 
 }  // namespace detail
 
+namespace detail {
+// The threads a loop may use: one a core, at most eight, and at most `limit` (0: no limit of its own).
+inline size_t threads_for(size_t limit) {
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min<size_t>({cores, 8, limit > 0 ? limit : 8});
+}
+}  // namespace detail
+
 // Calls work(begin, end) on consecutive parts of [0, count), each of at least `min_part` items,
-// at most one part per core (and at most 8), the first part on the calling thread. Returns when
-// every part is done; the first exception of any part is rethrown.
+// at most one part per core (and at most 8, and at most `max_threads` when it is not 0), the first
+// part on the calling thread. Returns when every part is done; the first exception of any part
+// is rethrown.
 template <typename Work>
-void for_each_part(size_t count, size_t min_part, Work work) {
-    size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    size_t parts = std::clamp<size_t>(count / std::max<size_t>(min_part, 1), 1, std::min<size_t>(cores, 8));
+void for_each_part(size_t count, size_t min_part, Work work, size_t max_threads = 0) {
+    size_t parts = std::clamp<size_t>(count / std::max<size_t>(min_part, 1), 1, detail::threads_for(max_threads));
     detail::run_in_parts(count, parts, work);
 }
 
@@ -89,9 +97,8 @@ void for_each_part(size_t count, size_t min_part, Work work) {
 // thread. Returns when every item is done; the first exception of any core is rethrown, after
 // which that core takes no more items.
 template <typename Work>
-void for_each_item(size_t count, Work work) {
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    const size_t workers = std::clamp<size_t>(count, 1, std::min<size_t>(cores, 8));
+void for_each_item(size_t count, Work work, size_t max_threads = 0) {
+    const size_t workers = std::clamp<size_t>(count, 1, detail::threads_for(max_threads));
     std::atomic<size_t> next{0};
     auto take_items = [&](size_t worker, size_t) {
         for (size_t i = next++; i < count; i = next++) work(i, worker == 0);

@@ -51,7 +51,7 @@ void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& r
         }
         checked += r.form.end - r.form.begin;
         if (on_caller) control.tell(checked.load(), total);
-    });
+    }, control.threads);
     if (control.cancelled()) throw Cancelled();
     for (const std::string& problem : problems) {
         if (!problem.empty()) throw_mismatch(problem);
@@ -120,7 +120,7 @@ void check_edited_bytes(const xml::Source& original, const xml::Source& written,
             checked += p.length;
             if (begin == 0) control.tell(checked.load(), at);
         }
-    });
+    }, control.threads);
     if (control.cancelled()) throw Cancelled();
     for (size_t i = 0; i < problems.size(); ++i) {
         if (original_short[i] != 0) throw SourceChanged(problems[i]);

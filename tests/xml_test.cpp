@@ -288,11 +288,14 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
         bool own_;
         uint64_t depth_ = 0;
     };
-    auto events = [](std::string_view doc, const std::optional<xml::SplitPlan>& plan, xml::PartsRead* read) {
+    auto events = [](std::string_view doc, const std::optional<xml::SplitPlan>& plan, xml::PartsRead* read,
+                     size_t threads = 0) {
         xml::TextSource source(doc);
         std::string log;
         Recorder sink(log);
-        const xml::PartsRead parts = xml::read_parts(source, plan, sink);
+        WorkControl control;
+        control.threads = threads;
+        const xml::PartsRead parts = xml::read_parts(source, plan, sink, control);
         if (read != nullptr) *read = parts;
         return log;
     };
@@ -314,6 +317,11 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
     EXPECT_GT(read.parts, 5u);
     EXPECT_GT(read.plain, 0u);
     EXPECT_LT(read.plain, read.parts - 1);
+    // The same parts read one after another on the calling thread.
+    xml::PartsRead alone;
+    EXPECT_EQ(events(doc, plan, &alone, 1), whole);
+    EXPECT_EQ(alone.parts, read.parts);
+    EXPECT_EQ(alone.plain, read.plain);
     // An empty element ends where its tag ends, with no bytes of its own.
     EXPECT_NE(whole.find("<empty> at 113+8\n</empty> at 121+0\n"), std::string::npos) << whole.substr(0, 400);
 }

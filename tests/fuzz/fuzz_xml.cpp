@@ -53,6 +53,9 @@ PathSet targets_of(std::string_view input) {
 std::string outcome(std::string_view input, const PathSet& targets, OutputForm form, const std::vector<uint64_t>& cuts = {}) {
     FixOptions options;
     options.form = form;
+    // The parts one after another on this thread: the same readings, without a thread's start
+    // for each (ThreadSanitizer checks the parts side by side, in the tests).
+    options.control.threads = 1;
     try {
         return quarnelle::fix_text(input, targets, true, options, cuts).output;
     } catch (const quarnelle::XmlError& e) {
