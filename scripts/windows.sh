@@ -174,34 +174,49 @@ cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/CLI11 "$prefix/share/cmake
 
 # ---- Qt for Windows ------------------------------------------------------------------------------
 # Debian has no Qt for mingw, but qt6-base's source configures for Windows with the host's Qt
-# tools. Everything the window does not use is left out. Debian's source drops Qt's bundled
-# wintab.h, so tablet events are off; the Windows platform plugin needs OpenGL (loaded at run
-# time) in 6.4.2; its DirectWrite font database does not link with mingw there, so fonts come
-# through GDI.
-if [[ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]]; then
+# tools. Only what the window, its tests and the Windows platform plugin use is built: no network,
+# SQL, D-Bus, printing, XML module, Vulkan, no image formats but PNG, and none of the widgets and
+# dialogs the window never shows (graphics view, dock widgets, colour and font dialogs, …; what
+# Qt's own file dialog, message box, styles and compatibility code need stays). Debian's source
+# drops Qt's bundled wintab.h, so tablet events are off; the Windows platform plugin needs OpenGL
+# (loaded at run time) in 6.4.2; its DirectWrite font database does not link with mingw there, so
+# fonts come through GDI. A Qt built with other options is built again.
+qt_options=(
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_sessionmanager=OFF
+  -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+  -DFEATURE_opengl_dynamic=ON -DFEATURE_testlib=ON -DFEATURE_concurrent=ON
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_glib=OFF
+  -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_movie=OFF
+  -DFEATURE_pdf=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_dial=OFF -DFEATURE_undoview=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF
+  -DFEATURE_undogroup=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_columnview=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_whatsthis=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_tablewidget=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_statusbar=OFF
+  -DFEATURE_listwidget=OFF
+)
+qt_stamp=$qt/quarnelle-qt-options.txt
+if [[ ! -f "$qt/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" || "$(cat "$qt_stamp" 2>/dev/null)" != "${qt_options[*]}" ]]; then
   src=$(source_package qt6-base "$qt_version")
-  echo "== Qt for Windows (the first run builds it: about 40 minutes on two cores)"
+  echo "== Qt for Windows (the first run builds it: about 25 minutes on two cores)"
   host_cmake=$(dirname "$(dirname "$(dpkg -L qt6-base-dev | grep -m 1 '/cmake/Qt6/Qt6Config.cmake$')")")
+  rm -rf "$cache/build-qt" "$qt"
   cmake -S "$src" -B "$cache/build-qt" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -DCMAKE_INSTALL_PREFIX="$qt" \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
-    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_tabletevent=OFF -DFEATURE_icu=OFF -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF \
-    -DFEATURE_direct2d=OFF -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF \
-    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF -DFEATURE_sessionmanager=OFF \
-    -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF \
-    -DFEATURE_opengl_dynamic=ON -DFEATURE_testlib=ON -DFEATURE_concurrent=ON \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF \
-    -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF -DFEATURE_glib=OFF \
-    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF -DFEATURE_movie=OFF \
-    -DFEATURE_pdf=OFF -DFEATURE_wizard=OFF -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_lcdnumber=OFF \
-    -DFEATURE_dial=OFF -DFEATURE_undoview=OFF -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF \
-    -DFEATURE_undogroup=OFF >"$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -DCMAKE_INSTALL_PREFIX="$qt" "${qt_options[@]}" \
+    >"$cache/qt-configure.log" 2>&1 || { tail -n 40 "$cache/qt-configure.log"; exit 1; }
   cmake --build "$cache/build-qt" >"$cache/qt-build.log" 2>&1 || { grep -m 5 -B 5 'error' "$cache/qt-build.log"; exit 1; }
   cmake --install "$cache/build-qt" >/dev/null
   # The licence texts Qt ships under.
   mkdir -p "$qt/licences"
   cp "$src"/LICENSES/LGPL-3.0-only.txt "$src"/LICENSES/GPL-2.0-only.txt "$src"/LICENSES/GPL-3.0-only.txt "$qt/licences/"
+  echo "${qt_options[*]}" >"$qt_stamp"
 fi
 
 # ---- wine, headless ----------------------------------------------------------------------------
