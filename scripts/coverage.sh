@@ -33,7 +33,7 @@ while IFS= read -r f; do
   objects+=("$f")
 done < <(find "$build" -type f -perm -u+x -not -path '*/CMakeFiles/*' -not -name '*.so*' | sort)
 echo "${objects[*]}" >"$build/objects"
-ignore='(^/usr/|/tests/|/bench/|/build/)'
+ignore='(^/usr/|/tests/|/bench/|/tools/|/build/)'
 "$cov" report -instr-profile="$build/all.profdata" -ignore-filename-regex="$ignore" \
   "${objects[@]}" >"$build/report.txt"
 

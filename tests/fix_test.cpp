@@ -27,6 +27,7 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include "entry_cuts.h"
 #include "collection/fix.h"
 #include "fix/hooks.h"
+#include "output/read_back.h"
 #include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
@@ -259,9 +260,10 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
             try {
                 fix_text(xml, paths({"/m/a.mp3", "/m/b.mp3"}), false, options, cuts);
                 ADD_FAILURE() << "not caught: " << what;
-            } catch (const std::runtime_error& e) {
-                EXPECT_TRUE(std::string(e.what()).starts_with("the written file does not read back as meant: "))
-                    << what << ": " << e.what();
+            } catch (const output::ReadBackMismatch&) {
+                // The read-back caught it, as its own kind of error.
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << what << ": another error, " << e.what();
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "entry_cuts.h"
 #include "collection/fix.h"
 #include "fix/hooks.h"
+#include "output/read_back.h"
 #include "xml/error.h"
 #include "test_util.h"
 
@@ -121,7 +122,7 @@ TEST(KeepFormat, TheReadBackComparesWithTheCollection) {
         hooks.fault = fault;
         FixOptions options = keeping();
         options.hooks = &hooks;
-        EXPECT_THROW(fix_text(in, paths({"/a.mp3"}), false, options), std::runtime_error) << what;
+        EXPECT_THROW(fix_text(in, paths({"/a.mp3"}), false, options), output::ReadBackMismatch) << what;
     }
 }
 
