@@ -118,7 +118,7 @@ void FormWriter::check_unusual_name(std::string_view name, bool attribute) {
 }
 
 void FormWriter::attribute(std::string_view name, std::string_view value) {
-    check_name(name, true);
+    if (check_names_) check_name(name, true);
     // Room for the whole attribute is made once, unless the value is a long one.
     const bool whole = value.size() <= kPiece;
     char* const begin = out_.room(name.size() + 4 + (whole ? value.size() * kWorst : 0));

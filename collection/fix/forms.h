@@ -13,11 +13,15 @@ namespace quarnelle::detail {
 // The fixed file's one form: every event written anew.
 class FixPart::WrittenForm : public FixPart::Form {
 public:
-    explicit WrittenForm(FixPart& part) : part_(part), writer_(part.output) {
+    WrittenForm(FixPart& part, xml::RawEncoding encoding)
+        : part_(part), writer_(part.output), utf16_(encoding != xml::RawEncoding::bytes) {
         if (part.own_) writer_.declaration();
     }
 
     size_t start(std::string_view name) override {
+        // A UTF-16 document, or one whose declaration names another encoding than UTF-8 (read
+        // before its first start tag), may have names that UTF-8 does not allow.
+        writer_.names_from_other_encoding(utf16_ || part_.tally.other_encoding);
         writer_.close_start();
         const size_t at = part_.output.size();
         writer_.start(name);
@@ -51,6 +55,7 @@ public:
 private:
     FixPart& part_;
     xml::FormWriter writer_;
+    bool utf16_;
 };
 
 // The collection's own bytes, changed only where a marker goes. The part is handed the source's

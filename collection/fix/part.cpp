@@ -30,7 +30,7 @@ FixPart::FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding e
     if (plan.form == OutputForm::keep_format) {
         form_ = std::make_unique<KeptForm>(*this, encoding, buffers);
     } else {
-        form_ = std::make_unique<WrittenForm>(*this);
+        form_ = std::make_unique<WrittenForm>(*this, encoding);
     }
 }
 

@@ -220,10 +220,14 @@ public:
     explicit FormWriter(ByteBuffer& out) : out_(out) {}
 
     void declaration() { out_.append(kFormDeclaration); }
+    // Names written from now on come from a document in another encoding than UTF-8, which may
+    // hold a name that UTF-8 XML does not allow: each is looked at (see check_name()).
+    void names_from_other_encoding(bool other) { check_names_ = other; }
+
     // "<name"; the attributes follow. Throws XmlError (unwritable_name) for a name that UTF-8 XML
-    // does not allow, which a document in another encoding may have given (see check_name()).
+    // does not allow (see names_from_other_encoding()).
     void start(std::string_view name) {
-        check_name(name, false);
+        if (check_names_) check_name(name, false);
         close_start();
         char* o = out_.room(name.size() + 1);
         o[0] = '<';
@@ -273,6 +277,7 @@ private:
 
     ByteBuffer& out_;
     bool start_open_ = false;
+    bool check_names_ = false;
     std::vector<std::string> checked_names_;  // non-ASCII names that UTF-8 XML allows
 };
 
