@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "collection/fix.h"
@@ -239,7 +240,9 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
         explicit Recorder(std::string& log, const xml::EventPosition* position = nullptr, bool own = true)
             : log_(log), position_(position), own_(own) {}
         std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
-            // A later part's own events start after its stand-ins (region_starts()).
+            // Called from the reading's threads; a later part's own events start after its
+            // stand-ins (region_starts()).
+            const std::lock_guard lock(parts_mutex_);
             return std::make_unique<Recorder>(parts_[info.index], info.position, info.index == 0);
         }
         void take(std::unique_ptr<xml::Part> part) override {
@@ -281,6 +284,7 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
         }
 
         std::string& log_;
+        std::mutex parts_mutex_;
         std::map<size_t, std::string> parts_;
         const xml::EventPosition* position_;
         std::string log_own_;
