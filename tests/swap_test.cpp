@@ -101,10 +101,17 @@ std::optional<std::pair<std::string, std::string>> stop_of(const std::function<v
 // A Traktor folder with the examples' collection, fixed by a real save; no Traktor runs, and the
 // clock stands still.
 struct SavedFolder {
-    SavedFolder() {
+    // `padding`: bytes of a comment after the collection's declaration, for a collection larger
+    // than the blocks a last look reads.
+    explicit SavedFolder(size_t padding = 0) {
         fs::create_directories(dir.file("Traktor"));
         fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
         fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), playlist);
+        if (padding > 0) {
+            std::string text = testing::read_file(collection);
+            text.insert(text.find('\n') + 1, "<!--" + std::string(padding, 'x') + "-->\n");
+            testing::write_file(collection, text);
+        }
         original = testing::read_file(collection);
         save();
         options.running_programs = [] { return std::optional(std::vector<std::string>{"bash", "Finder"}); };
@@ -677,15 +684,17 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
 // Where no exchange is made, a write after the whole reading of the collection is still seen by
 // the last look right before the rename.
 TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
-    for (const char* write : {"appended", "same size"}) {
+    // A small collection, and one larger than the two blocks the last look reads.
+    for (const auto& [write, padding] : {std::pair<const char*, size_t>{"appended", 0}, {"same size", 0},
+                                         {"same size, a large collection", 300'000}}) {
         SCOPED_TRACE(write);
-        SavedFolder f;
+        SavedFolder f(padding);
         f.options.exchange = false;
         std::string written;
         f.options.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::last_look) return;
             written = f.original;
-            if (std::string_view(write) == "appended") {
+            if (std::string_view(write).starts_with("appended")) {
                 written += "<!-- Traktor's -->";
                 testing::write_file(path, written);
                 testing::set_modification_time(path, 0);
