@@ -4,6 +4,7 @@
 // anything it is not sure of), and read in parts cut at "<ENTRY" tags the input chooses, the
 // parts on the calling thread. No threads, no files.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,14 +32,15 @@ public:
     void start(const Name& name, const Attributes& attributes) override {
         if (!recording_) return;
         flush_text();
-        std::string scratch;
-        std::string event = "S" + std::string(name.written) + (name.in_namespace ? "#ns" : "");
+        std::string& event = events.emplace_back("S");
+        append_name(event, name);
         for (size_t i = 0; i < attributes.size(); ++i) {
-            const Name attr = attributes.name(i, scratch);
-            event += " " + std::string(attr.written) + (attr.in_namespace ? "#ns" : "") + "=" +
-                     std::string(attributes.value(i));
+            event += ' ';
+            append_name(event, attributes.name(i, scratch_));
+            event += '=';
+            event += attributes.value(i);
         }
-        events.push_back(event + where());
+        append_where(event);
     }
     void text(std::string_view data) override {
         if (recording_) text_ += data;
@@ -46,7 +48,9 @@ public:
     void end(const Name& name) override {
         if (!recording_) return;
         flush_text();
-        events.push_back("E" + std::string(name.written) + where());
+        std::string& event = events.emplace_back("E");
+        append_name(event, name);
+        append_where(event);
     }
     std::vector<std::string> finish() {
         flush_text();
@@ -55,17 +59,27 @@ public:
     std::vector<std::string> events;
 
 private:
-    std::string where() const {
-        if (position_ == nullptr) return {};
-        return "@" + std::to_string(position_->event_offset()) + "+" + std::to_string(position_->event_length());
+    static void append_name(std::string& to, const Name& name) {
+        to += name.written;
+        if (name.in_namespace) to += "#ns";
+    }
+    void append_where(std::string& to) const {
+        if (position_ == nullptr) return;
+        char number[24];
+        to += '@';
+        to.append(number, static_cast<size_t>(std::to_chars(number, number + sizeof number, position_->event_offset()).ptr - number));
+        to += '+';
+        to.append(number, static_cast<size_t>(std::to_chars(number, number + sizeof number, position_->event_length()).ptr - number));
     }
     void flush_text() {
-        if (!text_.empty()) events.push_back("T" + text_);
+        if (text_.empty()) return;
+        events.emplace_back("T").append(text_);
         text_.clear();
     }
     const EventPosition* position_;
     bool recording_;
     std::string text_;
+    std::string scratch_;
 };
 
 // Expat's reading of a whole document, with the positions its parser reports.
