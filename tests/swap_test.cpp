@@ -685,8 +685,9 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
 // the last look right before the rename.
 TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
     // A small collection, and one larger than the two blocks the last look reads.
-    for (const auto& [write, padding] : {std::pair<const char*, size_t>{"appended", 0}, {"same size", 0},
-                                         {"same size, a large collection", 300'000}}) {
+    for (const auto& [what, padding] : {std::pair<const char*, size_t>{"appended", 0}, {"same size", 0},
+                                        {"same size, a large collection", 300'000}}) {
+        const std::string_view write = what;  // a lambda below takes it, which a binding cannot be
         SCOPED_TRACE(write);
         SavedFolder f(padding);
         f.options.exchange = false;
@@ -694,7 +695,7 @@ TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
         f.options.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::last_look) return;
             written = f.original;
-            if (std::string_view(write).starts_with("appended")) {
+            if (write.starts_with("appended")) {
                 written += "<!-- Traktor's -->";
                 testing::write_file(path, written);
                 testing::set_modification_time(path, 0);
