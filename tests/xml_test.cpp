@@ -9,6 +9,7 @@
 #include "collection/preview.h"
 #include "test_util.h"
 #include "xml/form.h"
+#include "plain_reader.h"
 #include "xml/error.h"
 #include "xml/reader.h"
 
@@ -229,6 +230,36 @@ TEST(XmlReading, PlainPartsReadLikeExpat) {
             EXPECT_EQ(outcome(doc, {doc.find("<ENTRY", 20)}), outcome(doc)) << doc;
         }
     }
+}
+
+// The fast reader reads a part up to its stop, the cut where the next part begins: handed more
+// text than that (no caller of the XML layer does), it reads nothing that straddles the stop and
+// gives up instead.
+TEST(PlainReader, GivesUpOnWhatStraddlesItsStop) {
+    struct Ignore : xml::Handler {
+        void start(const xml::Name&, const xml::Attributes&) override {}
+        void end(const xml::Name&) override {}
+    } ignore;
+    const std::vector<std::string> open{"r"};
+    struct Case {
+        const char* what;
+        std::string text;
+        uint64_t stop;
+    };
+    const Case cases[] = {
+        {"a stop beyond the text", "<a/>", 9},
+        {"a tag that runs past the stop", "<a/><bb/>", 6},
+        {"text that runs past the stop", "<a/>text<b/>", 6},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = c.text;
+        xml::detail::PlainReader reader(bytes, 0, open);
+        EXPECT_THROW(reader.read(ignore, c.stop, false), xml::detail::NotPlain) << c.what;
+    }
+    // Up to a stop at a tag it reads.
+    std::string bytes = "<a/>text<b/>";
+    xml::detail::PlainReader reader(bytes, 0, open);
+    EXPECT_NO_THROW(reader.read(ignore, 8, false));
 }
 
 // The parts reading of the XML layer on a document of no Traktor kind, cut at the element the
