@@ -14,9 +14,10 @@ namespace {
 
 // True when the two paths name one file.
 bool same_file(const std::string& a, const std::string& b) {
-    return a == b || (platform::file_identity(a) && platform::file_identity(a) == platform::file_identity(b));
+    if (a == b) return true;
+    const auto identity = platform::file_identity(a);
+    return identity && identity == platform::file_identity(b);
 }
-
 
 std::optional<Swapped> swap_of(const Settings& settings) {
     const std::optional<SwapRecord> record = settings.get(setting::kLastSwap);
@@ -73,6 +74,8 @@ void Workflow::remember_folder_of(const std::string& chosen_file) {
     remember([&](Settings& s) { s.set(setting::kLastFolder, folder_of(chosen_file)); });
 }
 
+// From the file as it is now, like the companion's and another window's choices: whatever it
+// holds, a dialog opens somewhere sensible.
 std::string Workflow::dialog_folder() const { return initial_dir(store_.load()); }
 
 // ---- Dropped files ---------------------------------------------------------------------------------
@@ -354,6 +357,8 @@ std::optional<SwapOptions> Workflow::allowed_after(const CommandFailure& failure
     }
 }
 
+// Read from the file, not from what this window remembers: the companion may have swapped or
+// restored since, and what it wrote is what the collection must hold.
 std::optional<std::string> Workflow::last_written(const std::string& collection) const {
     return last_written_digest(store_.load(), collection);
 }

@@ -121,13 +121,9 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
     }
 }
 
-}  // namespace
-
 // The size and time of the collection file, taken once it is open and again before the output
 // takes its place: a fix of a file that changed while it was read (Traktor writing it, a sync
 // client) is of no use.
-namespace {
-
 class SourceWatch {
 public:
     SourceWatch(const std::string& path, const xml::FileSource& source)
@@ -151,10 +147,6 @@ private:
     uint64_t size_;
     int64_t modified_;
 };
-
-}  // namespace
-
-namespace {
 
 // The fix of the collection file to `out_path`, committed once read back and the collection is
 // as it was when it was opened: of the need keys `need`, or with `targets` of their preview.
