@@ -74,8 +74,8 @@ void Workflow::remember_folder_of(const std::string& chosen_file) {
     remember([&](Settings& s) { s.set(setting::kLastFolder, folder_of(chosen_file)); });
 }
 
-// From the file as it is now, like the companion's and another window's choices: whatever it
-// holds, a dialog opens somewhere sensible.
+// From the file as it is now (another window may have chosen a folder since): whatever it holds,
+// a dialog opens somewhere sensible.
 std::string Workflow::dialog_folder() const { return initial_dir(store_.load()); }
 
 // ---- Dropped files ---------------------------------------------------------------------------------
