@@ -1,7 +1,6 @@
 #include "settings/settings.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -236,8 +235,7 @@ bool save_config(const Settings& data, const std::string& path) {
     try {
         // A lost folder only means the next dialog starts elsewhere; the callers that need more
         // say so when this fails.
-        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-        return platform::create_folders(folder.generic_string()) && platform::write_whole_file(path, data.json_text());
+        return platform::create_folders(platform::parent_of(path)) && platform::write_whole_file(path, data.json_text());
     } catch (...) {
         return false;
     }

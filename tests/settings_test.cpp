@@ -50,6 +50,11 @@ TEST_F(SettingsOnDisk, SavedInTheOneLineAsciiForm) {
               "{\"a\": [1, {\"b\": null}], \"last_folder\": \"/z\", \"z\": 2.5, \"keep_format\": true}");
     EXPECT_EQ(store.load().get(setting::kKeepFormat), true);
     EXPECT_EQ(store.load().flag("last_folder"), std::nullopt);
+
+    // A home whose name no code page holds: the folders are made and the file found again.
+    const std::string elsewhere = home.path().string() + "/Zo\u00eb \u2713 \u97f3\u697d/quarnelle/config.json";
+    ASSERT_TRUE(save_config(last_folder("/w"), elsewhere));
+    EXPECT_EQ(load_config(elsewhere).text("last_folder"), "/w");
 }
 
 // Each setting is read as the type its key declares; any other value reads as absent.
