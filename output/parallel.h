@@ -71,14 +71,12 @@ void run_in_parts(size_t count, size_t parts, Work& work, Start start = {}) {
     }
 }
 
-}  // namespace detail
-
-namespace detail {
 // The threads a loop may use: one a core, at most eight, and at most `limit` (0: no limit of its own).
 inline size_t threads_for(size_t limit) {
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     return std::min<size_t>({cores, 8, limit > 0 ? limit : 8});
 }
+
 }  // namespace detail
 
 // Calls work(begin, end) on consecutive parts of [0, count), each of at least `min_part` items,
