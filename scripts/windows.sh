@@ -221,8 +221,9 @@ fi
 
 # ---- wine, headless ----------------------------------------------------------------------------
 # wine's server would inherit ctest's output pipe and keep every test waiting: it is started first,
-# on its own, and stopped at the end.
-export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# on its own, and stopped at the end. Two checks at once (two work trees) each take a prefix of
+# their own, QUARNELLE_WINE_PREFIX, so that neither stops the other's server.
+export WINEPREFIX=${QUARNELLE_WINE_PREFIX:-$cache/wine} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 unset DISPLAY
 mkdir -p "$WINEPREFIX"
 wineserver -p
