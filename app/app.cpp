@@ -361,8 +361,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
         update_shown_count();
     });
     connect(right_model_, &PreviewModel::kept_changed, this, [this] { update_shown_count(); });
+    // A wider window widens the right table first.
     top_pane_->setStretchFactor(0, 1);
-    top_pane_->setStretchFactor(1, 1);
+    top_pane_->setStretchFactor(1, 2);
     outer_->addWidget(top_pane_);
 
     auto* log_container = new QWidget(outer_);
@@ -522,8 +523,9 @@ void App::showEvent(QShowEvent* event) {
                           std::max(40, first_height + caption)});
     }
     if (!top_pane_->restoreState(state_of(remembered, setting::kTableSplit))) {
-        const int half = std::max(200, (top_pane_->width() - top_pane_->handleWidth()) / 2);
-        top_pane_->setSizes({half, half});
+        // The right table, what will change, a little wider.
+        const int width = top_pane_->width() - top_pane_->handleWidth();
+        top_pane_->setSizes({std::max(200, width * 2 / 5), std::max(200, width - width * 2 / 5)});
     }
 }
 
@@ -893,10 +895,10 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     left_model_->set_rows(std::move(preview.rows.all_rows), preview.rows.volumes);
     right_model_->set_rows(std::move(preview.rows.need_rows), preview.rows.volumes);
     // The column that marks tracks not in the collection shows only when there are some.
-    for (int c = 0; c < left_model_->columnCount(); ++c) {
-        if (left_model_->column(c) == PreviewModel::Column::found) left_table_->setColumnHidden(c, !missing);
-    }
+    static_cast<PreviewTable*>(left_table_)->set_column_needed(PreviewModel::Column::found, missing);
     for (QTreeView* table : {left_table_, right_table_}) static_cast<PreviewTable*>(table)->fit_columns();
+    // What will change comes first: its table takes the width its names want.
+    widen_for_columns(top_pane_, static_cast<PreviewTable*>(right_table_));
     for (QTreeView* table : {left_table_, right_table_}) {
         table->scrollToTop();
         table->horizontalScrollBar()->setValue(0);

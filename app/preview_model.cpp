@@ -45,6 +45,39 @@ QString PreviewModel::markers_tooltip(const StemMarkers& markers) {
     return words.join(", ");
 }
 
+QString PreviewModel::markers_letters(const StemMarkers& markers) {
+    QStringList letters;
+    if (markers.stems) letters << "S";
+    if (markers.flags) letters << "F";
+    if (markers.rating) letters << "R";
+    return letters.join(' ');
+}
+
+const QString& PreviewModel::markers_legend() {
+    static const QString legend = "the stem markers of the track's entry: S a STEMS element, F the stem flag in "
+                                  "INFO's FLAGS, R a STEM rating";
+    return legend;
+}
+
+QString PreviewModel::column_id(Column column) {
+    switch (column) {
+        case Column::clean: return "clean";
+        case Column::title: return "title";
+        case Column::artist: return "artist";
+        case Column::found: return "collection";
+        case Column::markers: return "markers";
+        case Column::path: return "path";
+    }
+    return {};
+}
+
+std::optional<PreviewModel::Column> PreviewModel::column_of(const QString& id) {
+    for (Column c : {Column::clean, Column::title, Column::artist, Column::found, Column::markers, Column::path}) {
+        if (column_id(c) == id) return c;
+    }
+    return std::nullopt;
+}
+
 int PreviewModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
@@ -125,8 +158,8 @@ Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     const QString& heading = columns_[static_cast<size_t>(section)].second;
-    if (role == Qt::ToolTipRole) return heading;
-    if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading(heading) : heading;
+    if (role == Qt::ToolTipRole) return column(section) == Column::markers ? heading + ": " + markers_legend() : heading;
+    if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading_of(section) : heading;
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
@@ -134,6 +167,10 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
 QString PreviewModel::short_heading(const QString& heading) {
     const qsizetype open = heading.indexOf(" (");
     return open < 0 ? heading : heading.left(open);
+}
+
+QString PreviewModel::short_heading_of(int section) const {
+    return column(section) == Column::clean ? QString("✓") : short_heading(heading(section));
 }
 
 void PreviewModel::set_short_heading(int section, bool short_form) {

@@ -1,20 +1,27 @@
 #include "app/preview_table.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
-#include "app/preview_model.h"
 #include "ui/styles.h"
 
 namespace quarnelle {
 namespace {
+
+using Column = PreviewModel::Column;
 
 // A path cut to fit: its folders give way first, in their middle, so that the drive and the file
 // name stay readable ("D:\\Tr…\\Lost Mix.stem.mp4"); a file name too long even alone is cut in its
@@ -30,26 +37,66 @@ QString fitted_path(const QString& path, const QFontMetrics& metrics, int width)
     return metrics.elidedText(path.left(separator + 1), Qt::ElideMiddle, width - name_width) + name;
 }
 
-// Rows of the table style are 28 pixels high; the path column keeps its file names.
+// The file name of a path with the mark of the folders cut before it: the least a path cell shows.
+QString least_of_path(const QString& path) {
+    const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    return separator < 0 ? path : "…" + path.mid(separator);
+}
+
+// The room the style leaves a cell's text: the cell's width less its margins on both sides.
+int text_margins(const QWidget* view) {
+    return 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+}
+
+// Rows of the table style are 28 pixels high; the path column keeps its file names, the markers
+// column draws letters.
 class PreviewDelegate : public QStyledItemDelegate {
 public:
-    PreviewDelegate(const PreviewModel* model, QObject* parent) : QStyledItemDelegate(parent), model_(model) {}
+    PreviewDelegate(PreviewTable* table, PreviewFilter* filter)
+        : QStyledItemDelegate(table), table_(table), filter_(filter) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), ui::kTableRowHeight};
+    }
+    // The text as the cell draws it in `option`'s rectangle.
+    QString shown_text(QStyleOptionViewItem option, const QModelIndex& index) const {
+        initStyleOption(&option, index);
+        const int width = option.rect.width() - text_margins(table_);
+        if (option.textElideMode == Qt::ElideNone) return option.text;
+        return option.fontMetrics.elidedText(option.text, option.textElideMode, width);
+    }
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+        const QString tip = table_->tooltip_of(index);
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+        }
+        return true;
     }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (model_->column(index.column()) != PreviewModel::Column::path) return;
-        // The cell's own margins, as the style leaves them around the text.
-        const int width = option->rect.width() - 12;
-        option->text = fitted_path(option->text, option->fontMetrics, width);
-        option->textElideMode = Qt::ElideNone;
+        const PreviewModel* model = filter_->preview_model();
+        switch (model->column(index.column())) {
+            case Column::path:
+                option->text = fitted_path(option->text, option->fontMetrics, option->rect.width() - text_margins(table_));
+                option->textElideMode = Qt::ElideNone;
+                break;
+            case Column::markers: {
+                const QModelIndex source = filter_->mapToSource(index);
+                option->text = PreviewModel::markers_letters(model->rows()[static_cast<size_t>(source.row())].markers);
+                break;
+            }
+            default: break;
+        }
     }
 
 private:
-    const PreviewModel* model_;
+    PreviewTable* table_;
+    PreviewFilter* filter_;
 };
 
 }  // namespace
@@ -67,17 +114,19 @@ PreviewTable::PreviewTable(PreviewFilter* filter, QWidget* parent) : QTreeView(p
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &PreviewTable::copy_rows);
     addAction(copy);
-    setItemDelegate(new PreviewDelegate(filter->preview_model(), this));
+    setItemDelegate(new PreviewDelegate(this, filter));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
-    // A long path is cut in its middle, where the folders repeat; its tooltip shows it whole.
-    setTextElideMode(Qt::ElideMiddle);
+    // A title or an artist too long for its column loses its end; its tooltip shows it whole.
+    setTextElideMode(Qt::ElideRight);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     header()->setStretchLastSection(true);
     header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header()->setMinimumSectionSize(60);
+    header()->setMinimumSectionSize(24);
+    header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header(), &QWidget::customContextMenuRequested, this, &PreviewTable::show_column_menu);
     fit_columns();
 }
 
@@ -86,68 +135,167 @@ void PreviewTable::copy_rows() {
     if (!rows.isEmpty()) QGuiApplication::clipboard()->setText(filter_->rows_as_text(rows));
 }
 
+QString PreviewTable::shown_text(const QModelIndex& index) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.rect.setWidth(columnWidth(index.column()));
+    return static_cast<const PreviewDelegate*>(itemDelegate())->shown_text(option, index);
+}
+
+QString PreviewTable::tooltip_of(const QModelIndex& index) const {
+    const QString own = index.data(Qt::ToolTipRole).toString();
+    if (!own.isEmpty()) return own;
+    const QString whole = index.data(Qt::DisplayRole).toString();
+    return shown_text(index) == whole ? QString() : whole;
+}
+
 void PreviewTable::fit_columns() {
     const PreviewModel* model = filter_->preview_model();
-    using Column = PreviewModel::Column;
-    // What the rows hold, measured on the first rows: a column never gets much more than that.
+    const int margins = text_margins(this);
     const QFontMetrics text(font());
-    auto content_width = [&](int c) {
-        int widest = 0;
-        const int rows = std::min(model->rowCount(), 200);
-        for (int r = 0; r < rows; ++r) {
-            widest = std::max(widest, text.horizontalAdvance(model->index(r, c).data().toString()));
-        }
-        return widest + 16;
+    // What the rows hold, measured on the first rows of the model.
+    const int rows = std::min(model->rowCount(), 2000);
+    auto widest = [&](int c, auto&& shown) {
+        int most = 0;
+        for (int r = 0; r < rows; ++r) most = std::max(most, text.horizontalAdvance(shown(r, c)));
+        // A pixel more than the rounded advance: the text is laid out in fractions of one.
+        return most + margins + 1;
     };
+    auto cell = [&](int r, int c) { return model->index(r, c).data().toString(); };
+    header()->ensurePolished();
+    QFont heading_font = header()->font();
+    heading_font.setBold(true);
+    const QFontMetrics heading(heading_font);
+    // A heading whole, or its short form, with the section's padding.
+    const int heading_extra = 8 + 4;
+    auto heading_width = [&](int c) {
+        return heading.horizontalAdvance(filter_->preview_model()->short_heading_of(c)) + heading_extra;
+    };
+
+    // The narrow columns: what their cells need, or their heading's short form where that is wider.
     int fixed = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
+        int width = 0;
         switch (model->column(c)) {
-            case Column::clean: setColumnWidth(c, 72); break;
-            case Column::markers: setColumnWidth(c, std::clamp(content_width(c), 112, 260)); break;
-            case Column::found: setColumnWidth(c, 150); break;
+            case Column::clean:
+                width = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 2 * margins;
+                break;
+            case Column::markers:
+                width = widest(c, [&](int r, int) { return PreviewModel::markers_letters(model->rows()[size_t(r)].markers); });
+                break;
+            case Column::found: {
+                QFont italic = font();
+                italic.setItalic(true);
+                width = QFontMetrics(italic).horizontalAdvance(kNotInCollection) + margins;
+                break;
+            }
             default: continue;
         }
+        setColumnWidth(c, std::max(width, heading_width(c)));
         fixed += columnWidth(c);
     }
-    // The title and the file name first, each up to what its rows need, then the artist; the
-    // path takes what is left.
-    auto file_name_width = [&](int c) {
-        int widest = 0;
-        const int rows = std::min(model->rowCount(), 200);
-        for (int r = 0; r < rows; ++r) {
-            const QString path = model->index(r, c).data().toString();
-            const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
-            widest = std::max(widest, text.horizontalAdvance("…\\" + path.mid(separator + 1)));
-        }
-        return widest + 16;
+
+    // Title, artist and the least of the path each get what their rows need; where the width does
+    // not allow that, a column that needs less than an even share keeps what it needs and the
+    // others share the rest evenly.
+    struct Wide {
+        int column;
+        int wanted;
+        int given = 0;
     };
-    const int flexible = std::max(0, viewport()->width() - fixed);
-    int title = -1;
-    int artist = -1;
-    int path_wanted = 0;
+    std::vector<Wide> wide;
+    int path = -1;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (model->column(c) == Column::title) title = c;
-        if (model->column(c) == Column::artist) artist = c;
-        if (model->column(c) == Column::path) path_wanted = std::min(file_name_width(c), flexible * 45 / 100);
+        if (isColumnHidden(c)) continue;
+        const Column kind = model->column(c);
+        if (kind == Column::title || kind == Column::artist) {
+            wide.push_back({c, std::max(widest(c, cell), heading_width(c))});
+        } else if (kind == Column::path) {
+            path = c;
+            wide.push_back({c, std::max(widest(c, [&](int r, int) { return least_of_path(model->shown_path(r)); }),
+                                        heading_width(c))});
+        }
     }
-    int used = 0;
-    if (title >= 0) {
-        setColumnWidth(title, std::max(120, std::min(content_width(title), flexible * 35 / 100)));
-        used += columnWidth(title);
+    int room = std::max(0, viewport()->width() - fixed);
+    std::sort(wide.begin(), wide.end(), [](const Wide& a, const Wide& b) { return a.wanted < b.wanted; });
+    for (size_t i = 0; i < wide.size(); ++i) {
+        const int share = room / static_cast<int>(wide.size() - i);
+        wide[i].given = std::max(std::min(wide[i].wanted, share), 40);
+        room -= wide[i].given;
     }
-    if (artist >= 0) {
-        const int room = flexible - used - path_wanted;
-        setColumnWidth(artist, std::max(90, std::min(content_width(artist), room)));
+    wanted_width_ = fixed + frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
+    for (const Wide& w : wide) wanted_width_ += w.wanted;
+    // What is left goes to the path, the last column, to show more of its folders.
+    for (Wide& w : wide) {
+        if (w.column == path) w.given += std::max(0, room);
+        setColumnWidth(w.column, w.given);
     }
+
     // A heading that does not fit shows its first words; the tooltip has it whole.
-    header()->ensurePolished();
-    const QFontMetrics heading(header()->font());
     for (int c = 0; c < model->columnCount(); ++c) {
-        const QString whole = model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
-        const bool fits = heading.horizontalAdvance(whole) + 16 <= columnWidth(c) || c == model->columnCount() - 1;
+        const bool fits = heading.horizontalAdvance(model->heading(c)) + heading_extra <= columnWidth(c) ||
+                          c == model->columnCount() - 1;
         filter_->preview_model()->set_short_heading(c, !fits);
     }
+}
+
+QStringList PreviewTable::hidden_columns() const {
+    QStringList ids;
+    for (Column c : chosen_hidden_) ids << PreviewModel::column_id(c);
+    return ids;
+}
+
+void PreviewTable::set_hidden_columns(const QStringList& ids) {
+    chosen_hidden_.clear();
+    for (const QString& id : ids) {
+        if (const std::optional<Column> c = PreviewModel::column_of(id)) chosen_hidden_.insert(*c);
+    }
+    update_hidden();
+}
+
+void PreviewTable::set_column_needed(Column column, bool needed) {
+    if (needed) {
+        unneeded_.erase(column);
+    } else {
+        unneeded_.insert(column);
+    }
+    update_hidden();
+}
+
+void PreviewTable::update_hidden() {
+    const PreviewModel* model = filter_->preview_model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const Column column = model->column(c);
+        setColumnHidden(c, chosen_hidden_.count(column) > 0 || unneeded_.count(column) > 0);
+    }
+    fit_columns();
+}
+
+void PreviewTable::show_column_menu(const QPoint& at) {
+    const PreviewModel* model = filter_->preview_model();
+    QMenu menu(this);
+    menu.setAccessibleName("columns");
+    menu.setAccessibleDescription("show or hide the columns of this table");
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const Column column = model->column(c);
+        QAction* action = menu.addAction(model->heading(c));
+        action->setCheckable(true);
+        action->setChecked(chosen_hidden_.count(column) == 0);
+        // The title stays: a row needs something to be known by.
+        action->setEnabled(column != Column::title);
+        connect(action, &QAction::toggled, this, [this, column](bool shown) {
+            if (shown) {
+                chosen_hidden_.erase(column);
+            } else {
+                chosen_hidden_.insert(column);
+            }
+            update_hidden();
+            emit columns_chosen();
+        });
+    }
+    menu.exec(header()->viewport()->mapToGlobal(at));
 }
 
 void PreviewTable::keyPressEvent(QKeyEvent* event) {
@@ -168,6 +316,23 @@ void PreviewTable::keyPressEvent(QKeyEvent* event) {
 void PreviewTable::resizeEvent(QResizeEvent* event) {
     QTreeView::resizeEvent(event);
     fit_columns();
+}
+
+void widen_for_columns(QSplitter* splitter, const PreviewTable* table) {
+    QWidget* pane = const_cast<PreviewTable*>(table);
+    while (pane != nullptr && pane->parentWidget() != splitter) pane = pane->parentWidget();
+    const int index = pane != nullptr ? splitter->indexOf(pane) : -1;
+    QList<int> sizes = splitter->sizes();
+    if (index < 0 || sizes.size() != 2) return;
+    const int total = sizes[0] + sizes[1];
+    // The pane's own frame and heading row around the table.
+    const int wanted = table->wanted_width() + (pane->width() - table->width());
+    const int others_least = std::max(splitter->widget(1 - index)->minimumWidth(), total / 4);
+    const int given = std::min(wanted, total - others_least);
+    if (given <= sizes[index]) return;
+    sizes[1 - index] = total - given;
+    sizes[index] = given;
+    splitter->setSizes(sizes);
 }
 
 }  // namespace quarnelle

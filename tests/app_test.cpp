@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -280,7 +281,8 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_FALSE(app->dialog_open());
     EXPECT_EQ(combo()->count(), 0);
     EXPECT_FALSE(table("tree_left")->rootIsDecorated());
-    EXPECT_EQ(table("tree_left")->textElideMode(), Qt::ElideMiddle);
+    // A title or an artist too long loses its end (a path gives way in its folders, see WholeNames).
+    EXPECT_EQ(table("tree_left")->textElideMode(), Qt::ElideRight);
     EXPECT_EQ(button("remove_and_save")->text(), "remove & save");
     EXPECT_EQ(button("preview")->text(), "preview");
 }
@@ -300,7 +302,9 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "title (main if found)");
     EXPECT_TRUE(QString("title (main if found)").startsWith(
         model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString()));
-    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "clean");
+    // The check box column is as narrow as its box: its heading is a tick, whole in its tooltip.
+    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "✓");
+    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "clean");
     EXPECT_EQ(model("tree_right")->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
     EXPECT_EQ(app->preview_state().targets_list.size(), 4u);
@@ -1827,6 +1831,92 @@ TEST_F(Window, LogStartsAfreshWhenCleared) {
 }  // namespace quarnelle
 
 namespace quarnelle {
+// The first `count` stem files of a collection whose title, artist and file name are at most
+// `title`, `artist` and `file` characters long, as a playlist file of Traktor's export form.
+std::string stem_playlist_of(const std::string& collection, size_t count, int title, int artist, int file) {
+    const std::string text = testing::read_file(collection);
+    auto attribute = [](std::string_view tag, std::string_view name) {
+        const size_t at = tag.find(" " + std::string(name) + "=\"");
+        if (at == std::string_view::npos) return std::string();
+        const size_t start = at + name.size() + 3;
+        return std::string(tag.substr(start, tag.find('"', start) - start));
+    };
+    auto length = [](const std::string& s) { return QString::fromStdString(s).size(); };
+    std::string entries;
+    size_t found = 0;
+    for (size_t at = text.find("<ENTRY "); at != std::string::npos && found < count; at = text.find("<ENTRY ", at + 1)) {
+        const std::string_view entry = std::string_view(text).substr(at, text.find("</ENTRY>", at) - at);
+        const size_t location = entry.find("<LOCATION ");
+        if (location == std::string_view::npos) continue;
+        const std::string_view where = entry.substr(location, entry.find('>', location) - location);
+        const std::string name = attribute(where, "FILE");
+        const std::string head(entry.substr(0, entry.find('>')));
+        if (name.find(".stem.") == std::string::npos || head.find('&') != std::string::npos) continue;
+        if (length(attribute(head, "TITLE")) > title || length(attribute(head, "ARTIST")) > artist ||
+            length(name) > file) {
+            continue;
+        }
+        entries += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + attribute(where, "VOLUME") + attribute(where, "DIR") +
+                   name + "\"></PRIMARYKEY></ENTRY>";
+        ++found;
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><NML VERSION=\"19\"><PLAYLISTS><NODE "
+           "TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"stems\"><PLAYLIST>" +
+           entries + "</PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>";
+}
+
+// On the screens of a DJ's laptop and desk, a 15-inch laptop at 150 % among them, the need-removal
+// table draws the title, the artist and the file name of every row it shows whole.
+TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
+    const std::string real = testing::real_nml_dir();
+    if (real.empty()) GTEST_SKIP() << "no real Traktor files here";
+    const std::string collection = real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml";
+    testing::TempDir dir;
+    testing::write_file(dir.file("stems.nml"), stem_playlist_of(collection, 30, 24, 20, 36));
+    // The windows as they open on those screens' free areas: 1366 × 768 and 1920 × 1080 at 150 %
+    // (1280 × 720) fill the screen above the task bar; on 1920 × 1080 the window is 1500 wide.
+    const QSize sizes[] = {{1366, 728}, {1280, 680}, {1500, 1000}};
+    for (const QSize& size : sizes) {
+        std::vector<Shown> shown;
+        FileDialogs files;
+        App window(std::make_unique<RecordingDialogs>(&shown, &files), nullptr, std::make_unique<SettingsInMemory>());
+        window.resize(size);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(collection));
+        window.findChild<QLineEdit*>("subset_entry")->setText(QString::fromStdString(dir.file("stems.nml")));
+        window.on_preview();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.busy(), 20000);
+        auto* table = window.findChild<PreviewTable*>("tree_right");
+        const PreviewModel* model = qobject_cast<PreviewFilter*>(table->model())->preview_model();
+        ASSERT_EQ(model->rowCount(), 30);
+        const QFontMetrics metrics(table->font());
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex first = table->model()->index(row, 0);
+            if (!table->viewport()->rect().intersects(table->visualRect(first))) continue;
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const PreviewModel::Column column = model->column(c);
+                if (column != PreviewModel::Column::title && column != PreviewModel::Column::artist &&
+                    column != PreviewModel::Column::path) {
+                    continue;
+                }
+                const QModelIndex cell = table->model()->index(row, c);
+                const QString whole = cell.data().toString();
+                // Of a path, what must stay whole is its file name and the mark of the folders cut before it.
+                const QString needed =
+                    column == PreviewModel::Column::path ? "…\\" + QFileInfo(QString(whole).replace('\\', '/')).fileName()
+                                                         : whole;
+                const int room = table->columnWidth(c) - margins;
+                EXPECT_LE(metrics.horizontalAdvance(needed), room)
+                    << size.width() << "x" << size.height() << " row " << row << ": " << whole.toStdString();
+                EXPECT_TRUE(table->shown_text(cell).endsWith(needed.mid(column == PreviewModel::Column::path ? 2 : 0)))
+                    << table->shown_text(cell).toStdString();
+            }
+        }
+    }
+}
+
 // The program, for tests that run it again with another screen.
 std::string& test_program() {
     static std::string program;

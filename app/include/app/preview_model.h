@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSortFilterProxyModel>
 #include <QString>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,16 @@ public:
     // full words as its tooltip does.
     static QString markers_text(const StemMarkers& markers);
     static QString markers_tooltip(const StemMarkers& markers);
+    // The markers as the narrow column draws them, a letter each ("S F R"), and the legend of
+    // the letters that the column's heading gives as its tooltip.
+    static QString markers_letters(const StemMarkers& markers);
+    static const QString& markers_legend();
+    // A column's identifier, as the settings remember the columns hidden; and back (nothing for
+    // an unknown one).
+    static QString column_id(Column column);
+    static std::optional<Column> column_of(const QString& id);
+    // The heading of a column, whole.
+    const QString& heading(int section) const { return columns_[static_cast<size_t>(section)].second; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -52,6 +63,9 @@ public:
     // (main if found)"), where the whole does not fit; its tooltip stays whole.
     void set_short_heading(int section, bool short_form);
     static QString short_heading(const QString& heading);
+    // The short form of a column's heading: the words before its parenthesis, "✓" for the check
+    // box.
+    QString short_heading_of(int section) const;
 
 signals:
     // A "clean" check box was ticked or unticked.

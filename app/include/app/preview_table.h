@@ -1,13 +1,20 @@
 #pragma once
 // One preview table: rows of 28 pixels, sorted by a click on a heading (at first in the
-// playlist's order), a long path cut in its middle, Ctrl+C to copy the chosen rows as
-// tab-separated text, and columns that share out the table's width as it changes.
+// playlist's order), Ctrl+C to copy the chosen rows as tab-separated text, and columns that share
+// out the table's width as it changes. The names a DJ reads (title, artist, the file name) get the
+// width; the check box, the markers (as letters) and the mark of a missing track take what they
+// need. A long path gives way in its folders, never in its file name; a cell cut short shows its
+// whole text as its tooltip. The header's context menu chooses the columns shown.
 
+#include <QStringList>
 #include <QTreeView>
+#include <set>
+
+class QSplitter;
+
+#include "app/preview_model.h"
 
 namespace quarnelle {
-
-class PreviewFilter;
 
 class PreviewTable : public QTreeView {
     Q_OBJECT
@@ -15,9 +22,30 @@ public:
     PreviewTable(PreviewFilter* filter, QWidget* parent = nullptr);
     // Copies the chosen rows to the clipboard; nothing when none is chosen.
     void copy_rows();
-    // Gives each column its share of the width: the check box, the markers and the mark of a
-    // missing track their fixed widths, title and artist a share of the rest, the path what is left.
+    // Gives each column its share of the width: the narrow columns what they need, then title,
+    // artist and the file name of the path each what its rows need as far as the width allows,
+    // shared evenly where it does not; the path has what is left.
     void fit_columns();
+
+    // The width the table wants for every name of its rows to show whole, frame and scroll bar
+    // included, as the last fit_columns() measured it.
+    int wanted_width() const { return wanted_width_; }
+
+    // The text a cell draws at its column's width.
+    QString shown_text(const QModelIndex& index) const;
+    // The tooltip of a cell: the model's, else the whole text of a cell drawn cut short.
+    QString tooltip_of(const QModelIndex& index) const;
+
+    // The columns the DJ chose to hide, by their identifiers (PreviewModel::column_id).
+    QStringList hidden_columns() const;
+    void set_hidden_columns(const QStringList& ids);
+    // Whether a column has anything to show at all (the mark of a missing track, when none is
+    // missing, has not); a column without is hidden whatever the DJ chose.
+    void set_column_needed(PreviewModel::Column column, bool needed);
+
+signals:
+    // The DJ showed or hid a column in the header's context menu.
+    void columns_chosen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -26,7 +54,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void show_column_menu(const QPoint& at);
+    void update_hidden();
+
     PreviewFilter* filter_;
+    std::set<PreviewModel::Column> chosen_hidden_;
+    std::set<PreviewModel::Column> unneeded_;
+    int wanted_width_ = 0;
 };
+
+// Moves the sash of the two panes of `splitter` so that the pane that holds `table` has the width
+// the table wants, as far as the other pane keeps a quarter of the width; a pane wider already stays.
+void widen_for_columns(QSplitter* splitter, const PreviewTable* table);
 
 }  // namespace quarnelle
