@@ -33,6 +33,8 @@
 #include <optional>
 
 #include "app/backups_window.h"
+#include "app/details_line.h"
+#include "app/elided_label.h"
 #include "app/preview_model.h"
 #include "app/preview_table.h"
 #include "collection/paths.h"
@@ -294,9 +296,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     search_->setClearButtonEnabled(true);
     search_->setToolTip("show only the tracks whose title, artist or path holds this text, in both tables (" +
                         QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
-    search_->setMinimumWidth(160);
+    // Wide enough for its hint, whole.
     search_->ensurePolished();
-    search_->setMaximumWidth(340);
+    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
+    search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
     connect(find, &QAction::triggered, search_, [this] {
@@ -323,9 +326,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
         auto* heading = new QHBoxLayout(heading_row);
         heading->setContentsMargins(4, 0, 0, 0);
         heading->setSpacing(8);
-        auto* label = new QLabel(caption, heading_row);
+        auto* label = new ElidedLabel(caption, heading_row);
         label->setObjectName("caption");
-        label->setMinimumWidth(0);
         heading->addWidget(label, 1);
         for (QWidget* widget : beside) {
             widget->setParent(heading_row);
@@ -354,7 +356,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
     right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right",
-                              {shown_count_, search_});
+                              {search_});
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         left_filter_->set_search(text);
         right_filter_->set_search(text);
@@ -373,7 +375,24 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     auto* log_caption = new QLabel("info / log", log_container);
     log_caption->setObjectName("caption");
     log_caption->setContentsMargins(4, 0, 0, 0);
-    log_layout->addWidget(log_caption);
+    // Beside the log's caption, right under the tables: all of the current row, and what the
+    // search and the ticks leave of them.
+    auto* caption_row = new QHBoxLayout;
+    caption_row->setContentsMargins(0, 0, 4, 0);
+    caption_row->setSpacing(24);
+    caption_row->addWidget(log_caption);
+    details_ = new DetailsLine(log_container);
+    details_->setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtOnDark.name()));
+    caption_row->addWidget(details_, 1);
+    shown_count_->setParent(log_container);
+    caption_row->addWidget(shown_count_);
+    log_layout->addLayout(caption_row);
+    for (auto [table, model] : {std::pair{left_table_, left_filter_}, std::pair{right_table_, right_filter_}}) {
+        connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, model](const QModelIndex& current) {
+                    details_->show_row(*model->preview_model(), model->mapToSource(current).row());
+                });
+    }
     auto* status_frame = new QWidget(log_container);
     log_layout->addWidget(status_frame, 1);
     auto* status_grid = new QGridLayout(status_frame);
@@ -894,6 +913,7 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     const bool missing = workflow_.preview().missing > 0;
     left_model_->set_rows(std::move(preview.rows.all_rows), preview.rows.volumes);
     right_model_->set_rows(std::move(preview.rows.need_rows), preview.rows.volumes);
+    details_->clear_row();
     // The column that marks tracks not in the collection shows only when there are some.
     static_cast<PreviewTable*>(left_table_)->set_column_needed(PreviewModel::Column::found, missing);
     for (QTreeView* table : {left_table_, right_table_}) static_cast<PreviewTable*>(table)->fit_columns();

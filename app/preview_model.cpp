@@ -170,7 +170,12 @@ QString PreviewModel::short_heading(const QString& heading) {
 }
 
 QString PreviewModel::short_heading_of(int section) const {
-    return column(section) == Column::clean ? QString("✓") : short_heading(heading(section));
+    switch (column(section)) {
+        case Column::clean: return "✓";
+        // The letters the column shows; the tooltip tells what they stand for.
+        case Column::markers: return "S F R";
+        default: return short_heading(heading(section));
+    }
 }
 
 void PreviewModel::set_short_heading(int section, bool short_form) {

@@ -23,20 +23,6 @@ namespace {
 
 using Column = PreviewModel::Column;
 
-// A path cut to fit: its folders give way first, in their middle, so that the drive and the file
-// name stay readable ("D:\\Tr…\\Lost Mix.stem.mp4"); a file name too long even alone is cut in its
-// middle.
-QString fitted_path(const QString& path, const QFontMetrics& metrics, int width) {
-    if (metrics.horizontalAdvance(path) <= width) return path;
-    const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
-    const QString name = path.mid(separator + 1);
-    const int name_width = metrics.horizontalAdvance(name);
-    if (separator < 0 || name_width + metrics.horizontalAdvance("…/") >= width) {
-        return metrics.elidedText(name, Qt::ElideMiddle, width);
-    }
-    return metrics.elidedText(path.left(separator + 1), Qt::ElideMiddle, width - name_width) + name;
-}
-
 // The file name of a path with the mark of the folders cut before it: the least a path cell shows.
 QString least_of_path(const QString& path) {
     const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
@@ -100,6 +86,20 @@ private:
 };
 
 }  // namespace
+
+// A path cut to fit: its folders give way first, in their middle, so that the drive and the file
+// name stay readable ("D:\\Tr…\\Lost Mix.stem.mp4"); a file name too long even alone is cut in its
+// middle.
+QString fitted_path(const QString& path, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(path) <= width) return path;
+    const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
+    const QString name = path.mid(separator + 1);
+    const int name_width = metrics.horizontalAdvance(name);
+    if (separator < 0 || name_width + metrics.horizontalAdvance("…/") >= width) {
+        return metrics.elidedText(name, Qt::ElideMiddle, width);
+    }
+    return metrics.elidedText(path.left(separator + 1), Qt::ElideMiddle, width - name_width) + name;
+}
 
 PreviewTable::PreviewTable(PreviewFilter* filter, QWidget* parent) : QTreeView(parent), filter_(filter) {
     setModel(filter);
@@ -168,12 +168,19 @@ void PreviewTable::fit_columns() {
     heading_font.setBold(true);
     const QFontMetrics heading(heading_font);
     // A heading whole, or its short form, with the section's padding.
-    const int heading_extra = 8 + 4;
+    const int heading_extra = 8 + 2;
     auto heading_width = [&](int c) {
         return heading.horizontalAdvance(filter_->preview_model()->short_heading_of(c)) + heading_extra;
     };
 
-    // The narrow columns: what their cells need, or their heading's short form where that is wider.
+    // The narrow columns: what their cells need; their headings get the rest of their width only
+    // once the names have theirs.
+    struct Narrow {
+        int column;
+        int needed;
+        int heading;
+    };
+    std::vector<Narrow> narrow;
     int fixed = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         if (isColumnHidden(c)) continue;
@@ -188,13 +195,17 @@ void PreviewTable::fit_columns() {
             case Column::found: {
                 QFont italic = font();
                 italic.setItalic(true);
-                width = QFontMetrics(italic).horizontalAdvance(kNotInCollection) + margins;
+                width = QFontMetrics(italic).horizontalAdvance(kNotInCollection) + margins + 1;
                 break;
             }
             default: continue;
         }
-        setColumnWidth(c, std::max(width, heading_width(c)));
-        fixed += columnWidth(c);
+        // At least its heading's short form; the whole heading once the names have their width.
+        width = std::max(width, heading_width(c));
+        const int whole = heading.horizontalAdvance(model->heading(c)) + heading_extra;
+        narrow.push_back({c, width, whole});
+        setColumnWidth(c, width);
+        fixed += width;
     }
 
     // Title, artist and the least of the path each get what their rows need; where the width does
@@ -227,6 +238,12 @@ void PreviewTable::fit_columns() {
     }
     wanted_width_ = fixed + frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
     for (const Wide& w : wide) wanted_width_ += w.wanted;
+    for (const Narrow& n : narrow) {
+        const int more = std::max(0, std::min(n.heading - n.needed, room));
+        wanted_width_ += std::max(0, n.heading - n.needed);
+        setColumnWidth(n.column, n.needed + more);
+        room -= more;
+    }
     // What is left goes to the path, the last column, to show more of its folders.
     for (Wide& w : wide) {
         if (w.column == path) w.given += std::max(0, room);
@@ -327,7 +344,7 @@ void widen_for_columns(QSplitter* splitter, const PreviewTable* table) {
     const int total = sizes[0] + sizes[1];
     // The pane's own frame and heading row around the table.
     const int wanted = table->wanted_width() + (pane->width() - table->width());
-    const int others_least = std::max(splitter->widget(1 - index)->minimumWidth(), total / 4);
+    const int others_least = std::max(splitter->widget(1 - index)->minimumWidth(), total * 3 / 10);
     const int given = std::min(wanted, total - others_least);
     if (given <= sizes[index]) return;
     sizes[1 - index] = total - given;

@@ -41,6 +41,7 @@ class PillButton;
 }  // namespace ui
 
 class BackupsWindow;
+class DetailsLine;
 class PreviewFilter;
 class PreviewModel;
 
@@ -218,6 +219,7 @@ private:
     PreviewFilter* right_filter_ = nullptr;
     QLineEdit* search_ = nullptr;
     QLabel* shown_count_ = nullptr;
+    DetailsLine* details_ = nullptr;
     QPlainTextEdit* status_ = nullptr;
     QAction* select_main_action_ = nullptr;
     QAction* select_subset_action_ = nullptr;

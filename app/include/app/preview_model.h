@@ -64,7 +64,7 @@ public:
     void set_short_heading(int section, bool short_form);
     static QString short_heading(const QString& heading);
     // The short form of a column's heading: the words before its parenthesis, "✓" for the check
-    // box.
+    // box, the letters of the markers.
     QString short_heading_of(int section) const;
 
 signals:

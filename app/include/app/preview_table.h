@@ -63,8 +63,13 @@ private:
     int wanted_width_ = 0;
 };
 
+// A path cut to `width` as a table draws it: its folders give way first, in their middle, so
+// that the drive and the file name stay readable; a file name too long even alone is cut in its
+// middle.
+QString fitted_path(const QString& path, const QFontMetrics& metrics, int width);
+
 // Moves the sash of the two panes of `splitter` so that the pane that holds `table` has the width
-// the table wants, as far as the other pane keeps a quarter of the width; a pane wider already stays.
+// the table wants, as far as the other pane keeps 30 % of the width; a pane wider already stays.
 void widen_for_columns(QSplitter* splitter, const PreviewTable* table);
 
 }  // namespace quarnelle

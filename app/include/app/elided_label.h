@@ -1,0 +1,29 @@
+#pragma once
+// A one-line label that never pushes its neighbours aside: where its text does not fit, it shows
+// the text's beginning and "…", and its tooltip has the whole text.
+
+#include <QLabel>
+
+namespace quarnelle {
+
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
+    void set_whole_text(const QString& text);
+    const QString& whole_text() const { return whole_; }
+    // True when the label shows less than its whole text.
+    bool is_cut() const { return text() != whole_; }
+    // The width the whole text needs.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fit();
+    QString whole_;
+};
+
+}  // namespace quarnelle
