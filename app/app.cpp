@@ -355,8 +355,12 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     left_filter_ = new PreviewFilter(left_model_, this);
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
+    static_cast<PreviewTable*>(left_table_)
+        ->set_hidden_columns(qs(workflow_.remembered().get(setting::kLeftHiddenColumns).value_or("")).split(','));
     right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right",
                               {search_});
+    static_cast<PreviewTable*>(right_table_)
+        ->set_hidden_columns(qs(workflow_.remembered().get(setting::kRightHiddenColumns).value_or("")).split(','));
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         left_filter_->set_search(text);
         right_filter_->set_search(text);
@@ -555,7 +559,9 @@ void App::closeEvent(QCloseEvent* event) {
         job_->watcher.waitForFinished();
         job_.reset();
     }
-    workflow_.remember_window({state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState())});
+    workflow_.remember_window({state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState()),
+                               utf8(static_cast<PreviewTable*>(left_table_)->hidden_columns().join(',')),
+                               utf8(static_cast<PreviewTable*>(right_table_)->hidden_columns().join(','))});
     QWidget::closeEvent(event);
 }
 
@@ -829,6 +835,8 @@ void App::scan_collection_playlists() {
     subset_entry_->setText(main_entry_->text().trimmed());
     log(qs(messages::kCollectionAsPlaylistFile));
     scan_playlists();
+    // The next thing to choose is the playlist: typing goes to the list, not into a path.
+    if (busy()) focus_before_work_ = playlist_combo_;
 }
 
 void App::scan_playlists() {
@@ -852,7 +860,12 @@ void App::fill_playlists(const PlaylistScan& scan) {
     const std::string line = workflow_.playlists_scanned(scan);
     playlist_combo_->clear();
     for (const PlaylistOption& option : workflow_.playlist_options()) playlist_combo_->addItem(qs(option.label));
-    playlist_combo_->setCurrentIndex(playlist_combo_->count() > 0 ? 0 : -1);
+    // As many playlists at once as the screen has room for, the rest a scroll away.
+    if (const QScreen* screen = this->screen()) {
+        const int row = std::max(playlist_combo_->view()->sizeHintForRow(0), 30);
+        playlist_combo_->setMaxVisibleItems(std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
+    }
+    playlist_combo_->setCurrentIndex(workflow_.first_option(utf8(main_entry_->text())));
     log(qs(line));
 }
 

@@ -291,13 +291,19 @@ void PreviewTable::update_hidden() {
 }
 
 void PreviewTable::show_column_menu(const QPoint& at) {
+    QMenu* menu = column_menu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(header()->viewport()->mapToGlobal(at));
+}
+
+QMenu* PreviewTable::column_menu(QWidget* parent) {
     const PreviewModel* model = filter_->preview_model();
-    QMenu menu(this);
-    menu.setAccessibleName("columns");
-    menu.setAccessibleDescription("show or hide the columns of this table");
+    auto* menu = new QMenu(parent);
+    menu->setAccessibleName("columns");
+    menu->setAccessibleDescription("show or hide the columns of this table");
     for (int c = 0; c < model->columnCount(); ++c) {
         const Column column = model->column(c);
-        QAction* action = menu.addAction(model->heading(c));
+        QAction* action = menu->addAction(model->heading(c));
         action->setCheckable(true);
         action->setChecked(chosen_hidden_.count(column) == 0);
         // The title stays: a row needs something to be known by.
@@ -312,7 +318,7 @@ void PreviewTable::show_column_menu(const QPoint& at) {
             emit columns_chosen();
         });
     }
-    menu.exec(header()->viewport()->mapToGlobal(at));
+    return menu;
 }
 
 void PreviewTable::keyPressEvent(QKeyEvent* event) {

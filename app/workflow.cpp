@@ -67,6 +67,8 @@ bool Workflow::remember_window(const WindowState& state) {
         s.set(setting::kWindowGeometry, state.geometry);
         s.set(setting::kLogSplit, state.log_split);
         s.set(setting::kTableSplit, state.table_split);
+        s.set(setting::kLeftHiddenColumns, state.left_hidden_columns);
+        s.set(setting::kRightHiddenColumns, state.right_hidden_columns);
     });
 }
 
@@ -139,6 +141,34 @@ std::string Workflow::playlists_scanned(const PlaylistScan& scan) {
     return std::string(messages::kScanFound) + names;
 }
 
+namespace {
+
+// A playlist choice as the settings keep it: "=" and the name for every playlist of a name, ">"
+// and the folders and the name, each on a line of its own, for one ("*" for every playlist, which
+// is never kept).
+std::string choice_text(const std::optional<std::string>& name, const std::optional<std::vector<std::string>>& folders) {
+    if (!name) return "*";
+    if (!folders) return "=" + *name;
+    std::string text = ">";
+    for (const std::string& folder : *folders) text += folder + "\n";
+    return text + *name;
+}
+
+}  // namespace
+
+int Workflow::first_option(std::string_view collection) const {
+    const auto chosen = remembered_.get(setting::kChosenPlaylists);
+    if (!chosen) return options_.empty() ? -1 : 0;
+    const auto remembered = chosen->find(trimmed_input(collection));
+    if (remembered == chosen->end()) return options_.empty() ? -1 : 0;
+    for (size_t i = 0; i < options_.size(); ++i) {
+        const PlaylistOption& option = options_[i];
+        const std::optional<std::string> name = option.name ? std::optional(chosen_playlist(*option.name)) : std::nullopt;
+        if (choice_text(name, option.folders) == remembered->second) return static_cast<int>(i);
+    }
+    return options_.empty() ? -1 : 0;
+}
+
 Inputs Workflow::shown_inputs(std::string_view main_typed, std::string_view playlist_typed, int option) const {
     Inputs in{trimmed_input(main_typed), trimmed_input(playlist_typed), std::nullopt};
     if (option < 0 || static_cast<size_t>(option) >= options_.size()) return in;
@@ -175,6 +205,14 @@ PreviewReport Workflow::preview_built(const Inputs& inputs, const Preview& previ
     remember([&](Settings& s) {
         s.set(setting::kLastCollection, inputs.main_path);
         s.set(setting::kLastPlaylist, inputs.playlist_path);
+        std::map<std::string, std::string> chosen = s.get(setting::kChosenPlaylists).value_or(std::map<std::string, std::string>{});
+        // A preview of every playlist is what a list not chosen from gives too: it leaves no choice.
+        if (inputs.playlist_name) {
+            chosen[inputs.main_path] = choice_text(inputs.playlist_name, inputs.playlist_folders);
+        } else {
+            chosen.erase(inputs.main_path);
+        }
+        s.set(setting::kChosenPlaylists, chosen);
     });
 
     PreviewReport report;

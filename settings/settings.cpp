@@ -111,6 +111,16 @@ void Settings::set(const SettingKey<WrittenRecord>& key, const WrittenRecord& va
     set_record(key.name, {{"collection", value.collection}, {"digest", value.digest}});
 }
 template <>
+std::optional<std::map<std::string, std::string>> Settings::get(
+    const SettingKey<std::map<std::string, std::string>>& key) const {
+    return record(key.name);
+}
+template <>
+void Settings::set(const SettingKey<std::map<std::string, std::string>>& key,
+                   const std::map<std::string, std::string>& value) {
+    set_record(key.name, value);
+}
+template <>
 std::optional<SwapRecord> Settings::get(const SettingKey<SwapRecord>& key) const {
     const auto values = fields(*this, key.name, {"collection", "backup", "digest_before", "digest_after"});
     if (!values) return std::nullopt;

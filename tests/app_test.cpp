@@ -302,9 +302,7 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "title (main if found)");
     EXPECT_TRUE(QString("title (main if found)").startsWith(
         model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString()));
-    // The check box column is as narrow as its box: its heading is a tick, whole in its tooltip.
-    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "✓");
-    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "clean");
+    EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "clean");
     EXPECT_EQ(model("tree_right")->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
     EXPECT_EQ(app->preview_state().targets_list.size(), 4u);

@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <set>
 
+class QMenu;
 class QSplitter;
 
 #include "app/preview_model.h"
@@ -42,6 +43,9 @@ public:
     // Whether a column has anything to show at all (the mark of a missing track, when none is
     // missing, has not); a column without is hidden whatever the DJ chose.
     void set_column_needed(PreviewModel::Column column, bool needed);
+
+    // The header's context menu: a checkable entry per column; the title cannot be hidden.
+    QMenu* column_menu(QWidget* parent);
 
 signals:
     // The DJ showed or hid a column in the header's context menu.

@@ -76,6 +76,8 @@ struct WindowState {
     std::string geometry;
     std::string log_split;
     std::string table_split;
+    std::string left_hidden_columns;  // the columns hidden in each table (PreviewTable's ids, ",")
+    std::string right_hidden_columns;
 };
 
 class Workflow {
@@ -125,6 +127,9 @@ public:
     // the file last. Returns the log's line.
     std::string playlists_scanned(const PlaylistScan& scan);
     const std::vector<PlaylistOption>& playlist_options() const { return options_; }
+    // The entry of playlist_options() to choose at first: the playlist of the last preview of
+    // `collection` (as typed) where the scan offers it again, else the first.
+    int first_option(std::string_view collection) const;
     // The tracks the playlists of the last scan hold, counted per playlist.
     size_t playlisted() const { return playlisted_; }
     // The inputs the fields name: the paths as typed, trimmed, and the option chosen (an index in

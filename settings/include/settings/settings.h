@@ -49,6 +49,11 @@ inline constexpr SettingKey<WrittenRecord> kLastWritten{"last_written"};
 inline constexpr SettingKey<std::string> kWindowGeometry{"window_geometry"};
 inline constexpr SettingKey<std::string> kLogSplit{"log_split"};
 inline constexpr SettingKey<std::string> kTableSplit{"table_split"};
+// The columns the DJ hid in the left and the right table, their identifiers separated by ",".
+inline constexpr SettingKey<std::string> kLeftHiddenColumns{"left_hidden_columns"};
+inline constexpr SettingKey<std::string> kRightHiddenColumns{"right_hidden_columns"};
+// The playlist of each collection's last preview, by the collection's path (Workflow's form).
+inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{"chosen_playlists"};
 }  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
@@ -112,6 +117,12 @@ template <>
 std::optional<WrittenRecord> Settings::get(const SettingKey<WrittenRecord>& key) const;
 template <>
 void Settings::set(const SettingKey<WrittenRecord>& key, const WrittenRecord& value);
+template <>
+std::optional<std::map<std::string, std::string>> Settings::get(
+    const SettingKey<std::map<std::string, std::string>>& key) const;
+template <>
+void Settings::set(const SettingKey<std::map<std::string, std::string>>& key,
+                   const std::map<std::string, std::string>& value);
 template <>
 std::optional<SwapRecord> Settings::get(const SettingKey<SwapRecord>& key) const;
 template <>
