@@ -32,6 +32,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 
+#include "app/accessible.h"
 #include "app/backups_window.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
@@ -427,6 +428,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
                                              undo_button,  backups_button, search_, left_table_,  right_table_,  status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
     main_entry_->setFocus();
+
+    describe_main_window(this);
 
     // Files dropped anywhere else go where they belong.
     setAcceptDrops(true);

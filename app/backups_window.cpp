@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "app/accessible.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
@@ -86,12 +87,14 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
     delete_key_ = key(QKeySequence::Delete, &BackupsWindow::delete_chosen);
     buttons->addStretch(1);
     auto* close = new QPushButton("close", this);
+    close->setObjectName("close_backups");
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &BackupsWindow::update_buttons);
     connect(list_, &QTreeWidget::itemDoubleClicked, this, &BackupsWindow::restore_chosen);
+    describe_backups_window(this);
     refresh();
 }
 

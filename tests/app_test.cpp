@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QStyleOptionViewItem>
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "app/app.h"
@@ -1829,6 +1831,50 @@ TEST_F(Window, LogStartsAfreshWhenCleared) {
 }  // namespace quarnelle
 
 namespace quarnelle {
+// The controls of a window's accessibility tree, as a screen reader walks it, that lack a name
+// or a description: "role objectName" each. The rows of the tables and the parts of scroll bars
+// and splitters (named by the toolkit from what they show) are not walked into.
+QStringList unnamed_controls(QWidget* window) {
+    QStringList unnamed;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (node == nullptr) return;
+        const QAccessible::Role role = node->role();
+        static const std::set<QAccessible::Role> controls = {
+            QAccessible::PushButton, QAccessible::CheckBox, QAccessible::ComboBox, QAccessible::EditableText,
+            QAccessible::Tree,       QAccessible::Table,    QAccessible::List,     QAccessible::ProgressBar,
+            QAccessible::StaticText};
+        QObject* object = node->object();
+        const QString name = object != nullptr ? object->objectName() : QString();
+        if (controls.count(role) > 0 && object != nullptr && object->isWidgetType() &&
+            static_cast<QWidget*>(object)->isVisibleTo(window)) {
+            // A label names itself by its text; every other control needs both.
+            const bool described = role == QAccessible::StaticText || !node->text(QAccessible::Description).isEmpty();
+            if (node->text(QAccessible::Name).trimmed().isEmpty() || !described) {
+                unnamed << QString("%1 %2").arg(static_cast<int>(role)).arg(name);
+            }
+        }
+        if (role == QAccessible::Tree || role == QAccessible::Table || role == QAccessible::List ||
+            role == QAccessible::ScrollBar || role == QAccessible::Splitter || role == QAccessible::ComboBox) {
+            return;
+        }
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return unnamed;
+}
+
+// A screen reader finds a name and a description for every control of the window and of the
+// backups window.
+TEST_F(Window, EveryControlHasANameAndADescription) {
+    preview(main, playlist);
+    EXPECT_EQ(unnamed_controls(app.get()), QStringList{});
+    RecordingDialogs dialogs(&shown, &files);
+    BackupsWindow backups(main, dialogs, [](const std::string&) {});
+    backups.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&backups));
+    EXPECT_EQ(unnamed_controls(&backups), QStringList{});
+}
+
 // The first `count` stem files of a collection whose title, artist and file name are at most
 // `title`, `artist` and `file` characters long, as a playlist file of Traktor's export form.
 std::string stem_playlist_of(const std::string& collection, size_t count, int title, int artist, int file) {
