@@ -356,12 +356,18 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     left_filter_ = new PreviewFilter(left_model_, this);
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
-    static_cast<PreviewTable*>(left_table_)
-        ->set_hidden_columns(qs(workflow_.remembered().get(setting::kLeftHiddenColumns).value_or("")).split(','));
+
     right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right",
                               {search_});
-    static_cast<PreviewTable*>(right_table_)
-        ->set_hidden_columns(qs(workflow_.remembered().get(setting::kRightHiddenColumns).value_or("")).split(','));
+    // The columns each table shows, as the DJ chose them in its header's menu.
+    for (auto [table, key] : {std::pair{left_table_, setting::kLeftHiddenColumns}, std::pair{right_table_, setting::kRightHiddenColumns}}) {
+        auto* preview_table = static_cast<PreviewTable*>(table);
+        preview_table->set_hidden_columns(qs(workflow_.remembered().get(key).value_or("")).split(','));
+        const bool right = table == right_table_;
+        connect(preview_table, &PreviewTable::columns_chosen, this, [this, preview_table, right] {
+            workflow_.remember_hidden_columns(right, utf8(preview_table->hidden_columns().join(',')));
+        });
+    }
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         left_filter_->set_search(text);
         right_filter_->set_search(text);
@@ -562,9 +568,7 @@ void App::closeEvent(QCloseEvent* event) {
         job_->watcher.waitForFinished();
         job_.reset();
     }
-    workflow_.remember_window({state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState()),
-                               utf8(static_cast<PreviewTable*>(left_table_)->hidden_columns().join(',')),
-                               utf8(static_cast<PreviewTable*>(right_table_)->hidden_columns().join(','))});
+    workflow_.remember_window({state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState())});
     QWidget::closeEvent(event);
 }
 

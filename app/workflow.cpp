@@ -67,9 +67,11 @@ bool Workflow::remember_window(const WindowState& state) {
         s.set(setting::kWindowGeometry, state.geometry);
         s.set(setting::kLogSplit, state.log_split);
         s.set(setting::kTableSplit, state.table_split);
-        s.set(setting::kLeftHiddenColumns, state.left_hidden_columns);
-        s.set(setting::kRightHiddenColumns, state.right_hidden_columns);
     });
+}
+
+void Workflow::remember_hidden_columns(bool right_table, const std::string& ids) {
+    remember([&](Settings& s) { s.set(right_table ? setting::kRightHiddenColumns : setting::kLeftHiddenColumns, ids); });
 }
 
 void Workflow::remember_folder_of(const std::string& chosen_file) {

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QTextBlock>
 #include <QPlainTextEdit>
@@ -40,6 +41,8 @@
 
 #include "app/app.h"
 #include "app/backups_window.h"
+#include "app/details_line.h"
+#include "app/elided_label.h"
 #include "commands/backups.h"
 #include "commands/messages.h"
 #include "collection/paths.h"
@@ -1831,6 +1834,129 @@ TEST_F(Window, LogStartsAfreshWhenCleared) {
 }  // namespace quarnelle
 
 namespace quarnelle {
+// A cell cut short tells its whole text in its tooltip; the details line tells all of the current
+// row; the DJ hides a column in the header's menu and finds it hidden after a restart.
+TEST_F(Window, CutCellsTheDetailsLineAndTheChosenColumns) {
+    preview(main, playlist);
+    auto* right = qobject_cast<PreviewTable*>(table("tree_right"));
+    ASSERT_NE(right, nullptr);
+    struct Case {
+        int column;
+        int width;  // 0: as the table gave it
+        QString tooltip;
+    };
+    const QString path = "/Users/dj/Music/Harbour Lights/Night Ferry.stem.mp4";
+    const Case cases[] = {
+        {1, 0, ""},                 // a title drawn whole needs none
+        {1, 40, "Night Ferry"},     // cut short: the whole title
+        {2, 40, "Harbour Lights"},  // the artist too
+        {3, 0, "a STEMS element"},  // the markers' letters in words
+        {4, 80, path},              // a path, whole
+    };
+    for (const Case& c : cases) {
+        right->fit_columns();
+        if (c.width > 0) right->setColumnWidth(c.column, c.width);
+        EXPECT_EQ(right->tooltip_of(right->model()->index(0, c.column)), c.tooltip) << c.column << " " << c.width;
+    }
+    EXPECT_EQ(right->shown_text(right->model()->index(0, 3)), "S");
+
+    right->setCurrentIndex(right->model()->index(0, 1));
+    EXPECT_EQ(find<DetailsLine>("details")->whole_text(), path + "   •   stem markers: a STEMS element");
+
+    std::unique_ptr<QMenu> menu(right->column_menu(nullptr));
+    QStringList entries;
+    for (QAction* action : menu->actions()) {
+        entries << action->text();
+        if (action->text() == "markers") action->trigger();
+    }
+    EXPECT_EQ(entries, (QStringList{"clean", "title", "artist", "markers", "path"}));
+    EXPECT_FALSE(menu->actions()[1]->isEnabled());
+    EXPECT_TRUE(right->isColumnHidden(3));
+    restart();
+    EXPECT_TRUE(table("tree_right")->isColumnHidden(3));
+    EXPECT_FALSE(table("tree_left")->isColumnHidden(3));
+}
+
+// On a laptop's 1366 × 768 the headings of both tables and the search field's hint show whole
+// while the search and a kept track are counted beside the log's caption.
+TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
+    app->resize(1366, 728);
+    preview(main, playlist);
+    auto* right = table("tree_right");
+    right->model()->setData(right->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+    auto* search = find<QLineEdit>("search");
+    QTest::keyClicks(search, "o");
+    QTest::qWait(20);
+    auto* count = find<QLabel>("shown_count");
+    EXPECT_EQ(count->text(), "showing 3 of 4 • 3 of 3   kept by choice: 1");
+    const QList<ElidedLabel*> captions = app->findChildren<ElidedLabel*>("caption");
+    ASSERT_EQ(captions.size(), 2);
+    for (ElidedLabel* caption : captions) {
+        EXPECT_FALSE(caption->is_cut()) << caption->text().toStdString();
+        const QRect heading(caption->mapTo(app.get(), QPoint(0, 0)), caption->size());
+        const QRect status(count->mapTo(app.get(), QPoint(0, 0)), count->size());
+        EXPECT_FALSE(heading.intersects(status));
+    }
+    const int hint_room = search->width() - 2 * search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 12;
+    EXPECT_LE(search->fontMetrics().horizontalAdvance(search->placeholderText()), hint_room);
+    // Too narrow for its whole text, a heading shows its beginning and has the whole as tooltip.
+    ElidedLabel narrow("tracks that will be modified (need-removal only)");
+    narrow.resize(120, 30);
+    narrow.show();
+    EXPECT_TRUE(narrow.is_cut());
+    EXPECT_TRUE(narrow.text().endsWith("…"));
+    EXPECT_EQ(narrow.toolTip(), "tracks that will be modified (need-removal only)");
+}
+
+// The playlist of a collection's last preview, folders and all, is chosen again after a restart;
+// after Ctrl+L the keys go to the list, which shows as many playlists as the screen holds.
+TEST_F(Window, TheChosenPlaylistIsRememberedAndTheListTakesTheKeys) {
+    std::string playlists;
+    for (int i = 0; i < 40; ++i) {
+        playlists += "<NODE TYPE=\"PLAYLIST\" NAME=\"set " + std::to_string(i) +
+                     "\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE>";
+    }
+    testing::write_file(dir.file("folders.nml"),
+                        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+                        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST>"
+                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE></SUBNODES></NODE>"
+                        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"m/:2.mp3\"/></ENTRY></PLAYLIST></NODE>" +
+                            playlists + "</SUBNODES></NODE></PLAYLISTS></NML>");
+    main_entry()->setText(QString::fromStdString(main));
+    subset_entry()->setText(QString::fromStdString(dir.file("folders.nml")));
+    click(button("scan_playlists"));
+    EXPECT_GE(combo()->maxVisibleItems(), 25);  // 1080 pixels high
+    ASSERT_EQ(combo()->itemText(1), "Events ▸ Special  (1 track)");
+    struct Case {
+        int chosen;
+        int after_restart;
+    };
+    // Each playlist by its folders; the shared name; every playlist leaves no choice behind.
+    const int every = combo()->count() - 1;
+    for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{0, 0}, Case{5, 5}, Case{every, 0}}) {
+        combo()->setCurrentIndex(c.chosen);
+        click(button("preview"));
+        restart();
+        EXPECT_EQ(combo()->currentIndex(), c.after_restart) << c.chosen;
+    }
+    // Another collection has a choice of its own.
+    combo()->setCurrentIndex(3);
+    click(button("preview"));
+    testing::write_file(dir.file("other.nml"), testing::read_file(main));
+    main_entry()->setText(QString::fromStdString(dir.file("other.nml")));
+    click(button("scan_playlists"));
+    EXPECT_EQ(combo()->currentIndex(), 0);
+
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    main_entry()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main_entry()->hasFocus(); }));
+    QTest::keyClick(main_entry(), Qt::Key_L, Qt::ControlModifier);
+    settle();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return combo()->hasFocus(); }));
+}
+
 // The controls of a window's accessibility tree, as a screen reader walks it, that lack a name
 // or a description: "role objectName" each. The rows of the tables and the parts of scroll bars
 // and splitters (named by the toolkit from what they show) are not walked into.

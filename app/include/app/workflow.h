@@ -76,8 +76,6 @@ struct WindowState {
     std::string geometry;
     std::string log_split;
     std::string table_split;
-    std::string left_hidden_columns;  // the columns hidden in each table (PreviewTable's ids, ",")
-    std::string right_hidden_columns;
 };
 
 class Workflow {
@@ -97,6 +95,8 @@ public:
     const Settings& remembered() const { return remembered_; }
     // The window as it is when it closes, saved at once; false when it cannot be.
     bool remember_window(const WindowState& state);
+    // The columns the DJ hid in the left or the right table, their identifiers separated by ",".
+    void remember_hidden_columns(bool right_table, const std::string& ids);
     // The folder of a chosen file, for the next dialog; and the folder that dialog starts in.
     void remember_folder_of(const std::string& chosen_file);
     std::string dialog_folder() const;
