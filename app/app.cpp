@@ -393,17 +393,11 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     caption_row->setSpacing(24);
     caption_row->addWidget(log_caption);
     details_ = new DetailsLine(log_container);
-    details_->setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtOnDark.name()));
     caption_row->addWidget(details_, 1);
     shown_count_->setParent(log_container);
     caption_row->addWidget(shown_count_);
     log_layout->addLayout(caption_row);
-    for (auto [table, model] : {std::pair{left_table_, left_filter_}, std::pair{right_table_, right_filter_}}) {
-        connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [this, model](const QModelIndex& current) {
-                    details_->show_row(*model->preview_model(), model->mapToSource(current).row());
-                });
-    }
+    for (QTreeView* table : {left_table_, right_table_}) details_->follow(table);
     auto* status_frame = new QWidget(log_container);
     log_layout->addWidget(status_frame, 1);
     auto* status_grid = new QGridLayout(status_frame);

@@ -1,9 +1,11 @@
 #include "app/details_line.h"
 
+#include <QAbstractItemView>
 #include <QResizeEvent>
 
 #include "app/preview_model.h"
 #include "app/preview_table.h"
+#include "ui/palette.h"
 
 namespace quarnelle {
 namespace {
@@ -17,8 +19,17 @@ DetailsLine::DetailsLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtOnDark.name()));
     setAccessibleName("current track");
     setAccessibleDescription("the whole path of the current row of a table and the stem markers its entry carries");
+}
+
+void DetailsLine::follow(QAbstractItemView* table) {
+    auto* filter = qobject_cast<PreviewFilter*>(table->model());
+    if (filter == nullptr) return;
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, filter](const QModelIndex& current) {
+        show_row(*filter->preview_model(), filter->mapToSource(current).row());
+    });
 }
 
 void DetailsLine::show_row(const PreviewModel& model, int row) {

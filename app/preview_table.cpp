@@ -87,16 +87,14 @@ private:
 
 }  // namespace
 
-// A path cut to fit: its folders give way first, in their middle, so that the drive and the file
-// name stay readable ("D:\\Tr…\\Lost Mix.stem.mp4"); a file name too long even alone is cut in its
-// middle.
 QString fitted_path(const QString& path, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(path) <= width) return path;
     const qsizetype separator = std::max(path.lastIndexOf('/'), path.lastIndexOf('\\'));
     const QString name = path.mid(separator + 1);
     const int name_width = metrics.horizontalAdvance(name);
     if (separator < 0 || name_width + metrics.horizontalAdvance("…/") >= width) {
-        return metrics.elidedText(name, Qt::ElideMiddle, width);
+        // The file name alone, whole where it fits.
+        return name_width <= width ? name : metrics.elidedText(name, Qt::ElideMiddle, width);
     }
     return metrics.elidedText(path.left(separator + 1), Qt::ElideMiddle, width - name_width) + name;
 }

@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+class QAbstractItemView;
+
 namespace quarnelle {
 
 class PreviewModel;
@@ -13,6 +15,8 @@ class DetailsLine : public QLabel {
     Q_OBJECT
 public:
     explicit DetailsLine(QWidget* parent = nullptr);
+    // Shows the current row of `table` (a PreviewTable over a PreviewFilter) whenever it changes.
+    void follow(QAbstractItemView* table);
     // Shows row `row` of `model`; nothing for a row that is not there.
     void show_row(const PreviewModel& model, int row);
     void clear_row();
