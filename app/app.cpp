@@ -299,7 +299,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
                         QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
     // Wide enough for its hint, whole.
     search_->ensurePolished();
-    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
+    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) +
+                             48);
     search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
     auto* find = new QAction(this);
     find->setShortcut(QKeySequence::Find);
@@ -357,15 +358,18 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
 
-    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right",
-                              {search_});
+    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_,
+                              "tree_right", {search_});
     // The columns each table shows, as the DJ chose them in its header's menu.
-    for (auto [table, key] : {std::pair{left_table_, setting::kLeftHiddenColumns}, std::pair{right_table_, setting::kRightHiddenColumns}}) {
+    for (auto [table, key] : {std::pair{left_table_, setting::kLeftHiddenColumns},
+                              std::pair{right_table_, setting::kRightHiddenColumns}}) {
         auto* preview_table = static_cast<PreviewTable*>(table);
-        preview_table->set_hidden_columns(qs(workflow_.remembered().get(key).value_or("")).split(','));
+        preview_table->set_hidden_columns(
+            qs(workflow_.remembered().get(key).value_or("")).split(','));
         const bool right = table == right_table_;
         connect(preview_table, &PreviewTable::columns_chosen, this, [this, preview_table, right] {
-            workflow_.remember_hidden_columns(right, utf8(preview_table->hidden_columns().join(',')));
+            workflow_.remember_hidden_columns(right,
+                                              utf8(preview_table->hidden_columns().join(',')));
         });
     }
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -864,7 +868,8 @@ void App::fill_playlists(const PlaylistScan& scan) {
     // As many playlists at once as the screen has room for, the rest a scroll away.
     if (const QScreen* screen = this->screen()) {
         const int row = std::max(playlist_combo_->view()->sizeHintForRow(0), 30);
-        playlist_combo_->setMaxVisibleItems(std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
+        playlist_combo_->setMaxVisibleItems(
+            std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
     }
     playlist_combo_->setCurrentIndex(workflow_.first_option(utf8(main_entry_->text())));
     log(qs(line));
@@ -929,7 +934,8 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     right_model_->set_rows(std::move(preview.rows.need_rows), preview.rows.volumes);
     details_->clear_row();
     // The column that marks tracks not in the collection shows only when there are some.
-    static_cast<PreviewTable*>(left_table_)->set_column_needed(PreviewModel::Column::found, missing);
+    static_cast<PreviewTable*>(left_table_)
+        ->set_column_needed(PreviewModel::Column::found, missing);
     for (QTreeView* table : {left_table_, right_table_}) static_cast<PreviewTable*>(table)->fit_columns();
     // What will change comes first: its table takes the width its names want.
     widen_for_columns(top_pane_, static_cast<PreviewTable*>(right_table_));

@@ -19,17 +19,20 @@ DetailsLine::DetailsLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtOnDark.name()));
+    setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }")
+                      .arg(palette::kTxtOnDark.name()));
     setAccessibleName("current track");
-    setAccessibleDescription("the whole path of the current row of a table and the stem markers its entry carries");
+    setAccessibleDescription(
+        "the whole path of the current row of a table and the stem markers its entry carries");
 }
 
 void DetailsLine::follow(QAbstractItemView* table) {
     auto* filter = qobject_cast<PreviewFilter*>(table->model());
     if (filter == nullptr) return;
-    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, filter](const QModelIndex& current) {
-        show_row(*filter->preview_model(), filter->mapToSource(current).row());
-    });
+    connect(table->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, filter](const QModelIndex& current) {
+                show_row(*filter->preview_model(), filter->mapToSource(current).row());
+            });
 }
 
 void DetailsLine::show_row(const PreviewModel& model, int row) {
@@ -69,7 +72,8 @@ void DetailsLine::fit() {
     const int room = contentsRect().width() - 2 * margin() - 1;
     const QString tail = kSeparator + about_;
     // The markers stay whole; the path gives way in its folders.
-    setText(fitted_path(path_, metrics, std::max(0, room - metrics.horizontalAdvance(tail))) + tail);
+    setText(fitted_path(path_, metrics, std::max(0, room - metrics.horizontalAdvance(tail))) +
+            tail);
 }
 
 }  // namespace quarnelle

@@ -54,25 +54,33 @@ QString PreviewModel::markers_letters(const StemMarkers& markers) {
 }
 
 const QString& PreviewModel::markers_legend() {
-    static const QString legend = "the stem markers of the track's entry: S a STEMS element, F the stem flag in "
-                                  "INFO's FLAGS, R a STEM rating";
+    static const QString legend =
+        "the stem markers of the track's entry: S a STEMS element, F the stem flag in "
+        "INFO's FLAGS, R a STEM rating";
     return legend;
 }
 
 QString PreviewModel::column_id(Column column) {
     switch (column) {
-        case Column::clean: return "clean";
-        case Column::title: return "title";
-        case Column::artist: return "artist";
-        case Column::found: return "collection";
-        case Column::markers: return "markers";
-        case Column::path: return "path";
+        case Column::clean:
+            return "clean";
+        case Column::title:
+            return "title";
+        case Column::artist:
+            return "artist";
+        case Column::found:
+            return "collection";
+        case Column::markers:
+            return "markers";
+        case Column::path:
+            return "path";
     }
     return {};
 }
 
 std::optional<PreviewModel::Column> PreviewModel::column_of(const QString& id) {
-    for (Column c : {Column::clean, Column::title, Column::artist, Column::found, Column::markers, Column::path}) {
+    for (Column c : {Column::clean, Column::title, Column::artist, Column::found, Column::markers,
+                     Column::path}) {
         if (column_id(c) == id) return c;
     }
     return std::nullopt;
@@ -158,8 +166,10 @@ Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
     const QString& heading = columns_[static_cast<size_t>(section)].second;
-    if (role == Qt::ToolTipRole) return column(section) == Column::markers ? heading + ": " + markers_legend() : heading;
-    if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading_of(section) : heading;
+    if (role == Qt::ToolTipRole)
+        return column(section) == Column::markers ? heading + ": " + markers_legend() : heading;
+    if (role == Qt::DisplayRole)
+        return short_headings_.contains(section) ? short_heading_of(section) : heading;
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
@@ -171,10 +181,13 @@ QString PreviewModel::short_heading(const QString& heading) {
 
 QString PreviewModel::short_heading_of(int section) const {
     switch (column(section)) {
-        case Column::clean: return "✓";
+        case Column::clean:
+            return "✓";
         // The letters the column shows; the tooltip tells what they stand for.
-        case Column::markers: return "S F R";
-        default: return short_heading(heading(section));
+        case Column::markers:
+            return "S F R";
+        default:
+            return short_heading(heading(section));
     }
 }
 

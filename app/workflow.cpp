@@ -71,7 +71,9 @@ bool Workflow::remember_window(const WindowState& state) {
 }
 
 void Workflow::remember_hidden_columns(bool right_table, const std::string& ids) {
-    remember([&](Settings& s) { s.set(right_table ? setting::kRightHiddenColumns : setting::kLeftHiddenColumns, ids); });
+    remember([&](Settings& s) {
+        s.set(right_table ? setting::kRightHiddenColumns : setting::kLeftHiddenColumns, ids);
+    });
 }
 
 void Workflow::remember_folder_of(const std::string& chosen_file) {
@@ -148,7 +150,8 @@ namespace {
 // A playlist choice as the settings keep it: "=" and the name for every playlist of a name, ">"
 // and the folders and the name, each on a line of its own, for one ("*" for every playlist, which
 // is never kept).
-std::string choice_text(const std::optional<std::string>& name, const std::optional<std::vector<std::string>>& folders) {
+std::string choice_text(const std::optional<std::string>& name,
+                        const std::optional<std::vector<std::string>>& folders) {
     if (!name) return "*";
     if (!folders) return "=" + *name;
     std::string text = ">";
@@ -165,7 +168,8 @@ int Workflow::first_option(std::string_view collection) const {
     if (remembered == chosen->end()) return options_.empty() ? -1 : 0;
     for (size_t i = 0; i < options_.size(); ++i) {
         const PlaylistOption& option = options_[i];
-        const std::optional<std::string> name = option.name ? std::optional(chosen_playlist(*option.name)) : std::nullopt;
+        const std::optional<std::string> name =
+            option.name ? std::optional(chosen_playlist(*option.name)) : std::nullopt;
         if (choice_text(name, option.folders) == remembered->second) return static_cast<int>(i);
     }
     return options_.empty() ? -1 : 0;
@@ -207,8 +211,10 @@ PreviewReport Workflow::preview_built(const Inputs& inputs, const Preview& previ
     remember([&](Settings& s) {
         s.set(setting::kLastCollection, inputs.main_path);
         s.set(setting::kLastPlaylist, inputs.playlist_path);
-        std::map<std::string, std::string> chosen = s.get(setting::kChosenPlaylists).value_or(std::map<std::string, std::string>{});
-        // A preview of every playlist is what a list not chosen from gives too: it leaves no choice.
+        std::map<std::string, std::string> chosen =
+            s.get(setting::kChosenPlaylists).value_or(std::map<std::string, std::string>{});
+        // A preview of every playlist is what a list not chosen from gives too: it leaves no
+        // choice.
         if (inputs.playlist_name) {
             chosen[inputs.main_path] = choice_text(inputs.playlist_name, inputs.playlist_folders);
         } else {

@@ -286,7 +286,8 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_FALSE(app->dialog_open());
     EXPECT_EQ(combo()->count(), 0);
     EXPECT_FALSE(table("tree_left")->rootIsDecorated());
-    // A title or an artist too long loses its end (a path gives way in its folders, see WholeNames).
+    // A title or an artist too long loses its end (a path gives way in its folders, see
+    // WholeNames).
     EXPECT_EQ(table("tree_left")->textElideMode(), Qt::ElideRight);
     EXPECT_EQ(button("remove_and_save")->text(), "remove & save");
     EXPECT_EQ(button("preview")->text(), "preview");
@@ -1856,12 +1857,14 @@ TEST_F(Window, CutCellsTheDetailsLineAndTheChosenColumns) {
     for (const Case& c : cases) {
         right->fit_columns();
         if (c.width > 0) right->setColumnWidth(c.column, c.width);
-        EXPECT_EQ(right->tooltip_of(right->model()->index(0, c.column)), c.tooltip) << c.column << " " << c.width;
+        EXPECT_EQ(right->tooltip_of(right->model()->index(0, c.column)), c.tooltip)
+            << c.column << " " << c.width;
     }
     EXPECT_EQ(right->shown_text(right->model()->index(0, 3)), "S");
 
     right->setCurrentIndex(right->model()->index(0, 1));
-    EXPECT_EQ(find<DetailsLine>("details")->whole_text(), path + "   •   stem markers: a STEMS element");
+    EXPECT_EQ(find<DetailsLine>("details")->whole_text(),
+              path + "   •   stem markers: a STEMS element");
 
     std::unique_ptr<QMenu> menu(right->column_menu(nullptr));
     QStringList entries;
@@ -1897,7 +1900,8 @@ TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
         const QRect status(count->mapTo(app.get(), QPoint(0, 0)), count->size());
         EXPECT_FALSE(heading.intersects(status));
     }
-    const int hint_room = search->width() - 2 * search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 12;
+    const int hint_room =
+        search->width() - 2 * search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 12;
     EXPECT_LE(search->fontMetrics().horizontalAdvance(search->placeholderText()), hint_room);
     // Too narrow for its whole text, a heading shows its beginning and has the whole as tooltip.
     ElidedLabel narrow("tracks that will be modified (need-removal only)");
@@ -1914,15 +1918,19 @@ TEST_F(Window, TheChosenPlaylistIsRememberedAndTheListTakesTheKeys) {
     std::string playlists;
     for (int i = 0; i < 40; ++i) {
         playlists += "<NODE TYPE=\"PLAYLIST\" NAME=\"set " + std::to_string(i) +
-                     "\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE>";
+                     "\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                     "KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE>";
     }
-    testing::write_file(dir.file("folders.nml"),
-                        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
-                        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST>"
-                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE></SUBNODES></NODE>"
-                        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"m/:2.mp3\"/></ENTRY></PLAYLIST></NODE>" +
-                            playlists + "</SUBNODES></NODE></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("folders.nml"),
+        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"PLAYLIST\" "
+        "NAME=\"Special\"><PLAYLIST>"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE></SUBNODES></NODE>"
+        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"m/:2.mp3\"/></ENTRY></PLAYLIST></NODE>" +
+            playlists + "</SUBNODES></NODE></PLAYLISTS></NML>");
     main_entry()->setText(QString::fromStdString(main));
     subset_entry()->setText(QString::fromStdString(dir.file("folders.nml")));
     click(button("scan_playlists"));
@@ -1966,21 +1974,23 @@ QStringList unnamed_controls(QWidget* window) {
         if (node == nullptr) return;
         const QAccessible::Role role = node->role();
         static const std::set<QAccessible::Role> controls = {
-            QAccessible::PushButton, QAccessible::CheckBox, QAccessible::ComboBox, QAccessible::EditableText,
-            QAccessible::Tree,       QAccessible::Table,    QAccessible::List,     QAccessible::ProgressBar,
-            QAccessible::StaticText};
+            QAccessible::PushButton,   QAccessible::CheckBox,    QAccessible::ComboBox,
+            QAccessible::EditableText, QAccessible::Tree,        QAccessible::Table,
+            QAccessible::List,         QAccessible::ProgressBar, QAccessible::StaticText};
         QObject* object = node->object();
         const QString name = object != nullptr ? object->objectName() : QString();
         if (controls.count(role) > 0 && object != nullptr && object->isWidgetType() &&
             static_cast<QWidget*>(object)->isVisibleTo(window)) {
             // A label names itself by its text; every other control needs both.
-            const bool described = role == QAccessible::StaticText || !node->text(QAccessible::Description).isEmpty();
+            const bool described =
+                role == QAccessible::StaticText || !node->text(QAccessible::Description).isEmpty();
             if (node->text(QAccessible::Name).trimmed().isEmpty() || !described) {
                 unnamed << QString("%1 %2").arg(static_cast<int>(role)).arg(name);
             }
         }
         if (role == QAccessible::Tree || role == QAccessible::Table || role == QAccessible::List ||
-            role == QAccessible::ScrollBar || role == QAccessible::Splitter || role == QAccessible::ComboBox) {
+            role == QAccessible::ScrollBar || role == QAccessible::Splitter ||
+            role == QAccessible::ComboBox) {
             return;
         }
         for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
@@ -2003,7 +2013,8 @@ TEST_F(Window, EveryControlHasANameAndADescription) {
 
 // The first `count` stem files of a collection whose title, artist and file name are at most
 // `title`, `artist` and `file` characters long, as a playlist file of Traktor's export form.
-std::string stem_playlist_of(const std::string& collection, size_t count, int title, int artist, int file) {
+std::string stem_playlist_of(const std::string& collection, size_t count, int title, int artist,
+                             int file) {
     const std::string text = testing::read_file(collection);
     auto attribute = [](std::string_view tag, std::string_view name) {
         const size_t at = tag.find(" " + std::string(name) + "=\"");
@@ -2014,24 +2025,29 @@ std::string stem_playlist_of(const std::string& collection, size_t count, int ti
     auto length = [](const std::string& s) { return QString::fromStdString(s).size(); };
     std::string entries;
     size_t found = 0;
-    for (size_t at = text.find("<ENTRY "); at != std::string::npos && found < count; at = text.find("<ENTRY ", at + 1)) {
-        const std::string_view entry = std::string_view(text).substr(at, text.find("</ENTRY>", at) - at);
+    for (size_t at = text.find("<ENTRY "); at != std::string::npos && found < count;
+         at = text.find("<ENTRY ", at + 1)) {
+        const std::string_view entry =
+            std::string_view(text).substr(at, text.find("</ENTRY>", at) - at);
         const size_t location = entry.find("<LOCATION ");
         if (location == std::string_view::npos) continue;
         const std::string_view where = entry.substr(location, entry.find('>', location) - location);
         const std::string name = attribute(where, "FILE");
         const std::string head(entry.substr(0, entry.find('>')));
-        if (name.find(".stem.") == std::string::npos || head.find('&') != std::string::npos) continue;
-        if (length(attribute(head, "TITLE")) > title || length(attribute(head, "ARTIST")) > artist ||
-            length(name) > file) {
+        if (name.find(".stem.") == std::string::npos || head.find('&') != std::string::npos)
+            continue;
+        if (length(attribute(head, "TITLE")) > title ||
+            length(attribute(head, "ARTIST")) > artist || length(name) > file) {
             continue;
         }
-        entries += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + attribute(where, "VOLUME") + attribute(where, "DIR") +
-                   name + "\"></PRIMARYKEY></ENTRY>";
+        entries += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + attribute(where, "VOLUME") +
+                   attribute(where, "DIR") + name + "\"></PRIMARYKEY></ENTRY>";
         ++found;
     }
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><NML VERSION=\"19\"><PLAYLISTS><NODE "
-           "TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"stems\"><PLAYLIST>" +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><NML "
+           "VERSION=\"19\"><PLAYLISTS><NODE "
+           "TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES><NODE TYPE=\"PLAYLIST\" "
+           "NAME=\"stems\"><PLAYLIST>" +
            entries + "</PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>";
 }
 
@@ -2040,7 +2056,8 @@ std::string stem_playlist_of(const std::string& collection, size_t count, int ti
 TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
     const std::string real = testing::real_nml_dir();
     if (real.empty()) GTEST_SKIP() << "no real Traktor files here";
-    const std::string collection = real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml";
+    const std::string collection =
+        real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml";
     testing::TempDir dir;
     testing::write_file(dir.file("stems.nml"), stem_playlist_of(collection, 30, 24, 20, 36));
     // The windows as they open on those screens' free areas: 1366 × 768 and 1920 × 1080 at 150 %
@@ -2049,38 +2066,46 @@ TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
     for (const QSize& size : sizes) {
         std::vector<Shown> shown;
         FileDialogs files;
-        App window(std::make_unique<RecordingDialogs>(&shown, &files), nullptr, std::make_unique<SettingsInMemory>());
+        App window(std::make_unique<RecordingDialogs>(&shown, &files), nullptr,
+                   std::make_unique<SettingsInMemory>());
         window.resize(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(collection));
-        window.findChild<QLineEdit*>("subset_entry")->setText(QString::fromStdString(dir.file("stems.nml")));
+        window.findChild<QLineEdit*>("subset_entry")
+            ->setText(QString::fromStdString(dir.file("stems.nml")));
         window.on_preview();
         QTRY_VERIFY_WITH_TIMEOUT(!window.busy(), 20000);
         auto* table = window.findChild<PreviewTable*>("tree_right");
         const PreviewModel* model = qobject_cast<PreviewFilter*>(table->model())->preview_model();
         ASSERT_EQ(model->rowCount(), 30);
         const QFontMetrics metrics(table->font());
-        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int margins =
+            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex first = table->model()->index(row, 0);
             if (!table->viewport()->rect().intersects(table->visualRect(first))) continue;
             for (int c = 0; c < model->columnCount(); ++c) {
                 const PreviewModel::Column column = model->column(c);
-                if (column != PreviewModel::Column::title && column != PreviewModel::Column::artist &&
+                if (column != PreviewModel::Column::title &&
+                    column != PreviewModel::Column::artist &&
                     column != PreviewModel::Column::path) {
                     continue;
                 }
                 const QModelIndex cell = table->model()->index(row, c);
                 const QString whole = cell.data().toString();
-                // Of a path, what must stay whole is its file name and the mark of the folders cut before it.
+                // Of a path, what must stay whole is its file name and the mark of the folders cut
+                // before it.
                 const QString needed =
-                    column == PreviewModel::Column::path ? "…\\" + QFileInfo(QString(whole).replace('\\', '/')).fileName()
-                                                         : whole;
+                    column == PreviewModel::Column::path
+                        ? "…\\" + QFileInfo(QString(whole).replace('\\', '/')).fileName()
+                        : whole;
                 const int room = table->columnWidth(c) - margins;
                 EXPECT_LE(metrics.horizontalAdvance(needed), room)
-                    << size.width() << "x" << size.height() << " row " << row << ": " << whole.toStdString();
-                EXPECT_TRUE(table->shown_text(cell).endsWith(needed.mid(column == PreviewModel::Column::path ? 2 : 0)))
+                    << size.width() << "x" << size.height() << " row " << row << ": "
+                    << whole.toStdString();
+                EXPECT_TRUE(table->shown_text(cell).endsWith(
+                    needed.mid(column == PreviewModel::Column::path ? 2 : 0)))
                     << table->shown_text(cell).toStdString();
             }
         }

@@ -53,7 +53,8 @@ inline constexpr SettingKey<std::string> kTableSplit{"table_split"};
 inline constexpr SettingKey<std::string> kLeftHiddenColumns{"left_hidden_columns"};
 inline constexpr SettingKey<std::string> kRightHiddenColumns{"right_hidden_columns"};
 // The playlist of each collection's last preview, by the collection's path (Workflow's form).
-inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{"chosen_playlists"};
+inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{
+    "chosen_playlists"};
 }  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
