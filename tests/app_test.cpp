@@ -1861,6 +1861,11 @@ TEST_F(Window, CutCellsTheDetailsLineAndTheChosenColumns) {
             << c.column << " " << c.width;
     }
     EXPECT_EQ(right->shown_text(right->model()->index(0, 3)), "S");
+    // The letters' legend in the heading's tooltip.
+    EXPECT_EQ(
+        right->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
+        "markers: the stem markers of the track's entry: S a STEMS element, F the stem flag in "
+        "INFO's FLAGS, R a STEM rating");
 
     right->setCurrentIndex(right->model()->index(0, 1));
     EXPECT_EQ(find<DetailsLine>("details")->whole_text(),

@@ -62,21 +62,28 @@ TEST_F(SettingsOnDisk, TypedValues) {
     quarnelle::SettingsFile store;
     std::filesystem::create_directories(config_dir());
     testing::write_file(config_file(),
-                        "{\"keep_format\": \"yes\", \"last_folder\": true, \"last_written\": {\"collection\": \"/c.nml\"}, "
-                        "\"last_swap\": {\"collection\": \"/c.nml\", \"backup\": \"/b.nml\", \"digest_before\": \"1\", "
-                        "\"digest_after\": 2}}");
+                        "{\"keep_format\": \"yes\", \"last_folder\": true, \"last_written\": "
+                        "{\"collection\": \"/c.nml\"}, "
+                        "\"last_swap\": {\"collection\": \"/c.nml\", \"backup\": \"/b.nml\", "
+                        "\"digest_before\": \"1\", "
+                        "\"digest_after\": 2}, \"chosen_playlists\": {\"/c.nml\": 3}}");
     const Settings odd = store.load();
     EXPECT_EQ(odd.get(setting::kKeepFormat), std::nullopt);
     EXPECT_EQ(odd.get(setting::kLastFolder), std::nullopt);
     EXPECT_EQ(odd.get(setting::kLastWritten), std::nullopt);
     EXPECT_EQ(odd.get(setting::kLastSwap), std::nullopt);
+    EXPECT_EQ(odd.get(setting::kChosenPlaylists), std::nullopt);
     const SwapRecord swap{"/c.nml", "/b.nml", "1", "2"};
+    const std::map<std::string, std::string> chosen{{"/c.nml", ">Events\nSpecial"},
+                                                    {"/d.nml", "=stems"}};
     EXPECT_TRUE(store.change([&](Settings& s) {
+        s.set(setting::kChosenPlaylists, chosen);
         s.set(setting::kLastSwap, swap);
         s.set(setting::kLastWritten, WrittenRecord{"/c.nml", "2"});
     }));
     const Settings read = store.load();
     EXPECT_EQ(read.get(setting::kLastSwap), swap);
+    EXPECT_EQ(read.get(setting::kChosenPlaylists), chosen);
     EXPECT_EQ(last_written_digest(read, "/c.nml"), "2");
     EXPECT_EQ(last_written_digest(read, "/other.nml"), std::nullopt);
     EXPECT_TRUE(store.change([](Settings& s) { s.remove(setting::kLastSwap); }));
