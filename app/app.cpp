@@ -357,7 +357,6 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     left_filter_ = new PreviewFilter(left_model_, this);
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
-
     right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_,
                               "tree_right", {search_});
     // The columns each table shows, as the DJ chose them in its header's menu.

@@ -49,7 +49,8 @@ class PreviewModel;
 // "subset_entry", "playlist_combo", "select_main", "collection_playlists", "select_subset",
 // "scan_playlists", "preview",
 // "keep_format", "remove_and_save", "swap_in", "undo_swap", "backups", "cancel", "progress",
-// "stale", "actions", "logo", "tree_left", "tree_right", "status". Every command is a QAction
+// "stale", "actions", "logo", "tree_left", "tree_right", "status", "details" (the current row
+// whole), "shown_count". Every command is a QAction
 // with its shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+L for the collection's own playlists, Ctrl+R,
 // Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in,
 // Ctrl+Shift+I to undo it, Ctrl+B for the backups, Escape to cancel; ⌘ on macOS), and files can
