@@ -33,6 +33,12 @@ namespace fs = std::filesystem;
 
 using testing::names_in;
 
+#ifdef _WIN32
+constexpr bool kTwoNames = false;  // a taken-over fixed file is moved (see TempFile::take_over)
+#else
+constexpr bool kTwoNames = true;
+#endif
+
 // Anything that may be Traktor counts: a helper, a renamed copy, any letter case. A wrong "no"
 // would let a swap be overwritten when Traktor quits.
 TEST(TraktorNames, AnyNameThatHoldsTraktor) {
@@ -275,7 +281,11 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->first, c.title);
         EXPECT_EQ(testing::read_file(f.collection), f.original);
-        EXPECT_EQ(fs::exists(f.saved.out_path), !c.replaced);
+        // Where the volume keeps two names of a file, the fixed file keeps its own through the swap.
+        EXPECT_EQ(fs::exists(f.saved.out_path), !c.replaced || kTwoNames);
+        if (fs::exists(f.saved.out_path)) {
+            EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+        }
         const std::string backup = f.backup_at(1765728309);
         EXPECT_EQ(fs::exists(backup), c.backup_made);
         if (c.backup_made) {
@@ -802,7 +812,9 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
             f.options.exchange = exchange;
             ASSERT_EQ(::chmod(f.collection.c_str(), c.mode), 0);
             if (c.other_owner) {
+                // The DJ's collection in the DJ's folder.
                 ASSERT_EQ(::chown(f.collection.c_str(), 4321, 4321), 0);
+                ASSERT_EQ(::chown(f.dir.file("Traktor").c_str(), 4321, 4321), 0);
             }
             f.save();
             const Swapped swapped = swap_in(f.saved, f.options);
