@@ -1110,6 +1110,44 @@ TEST(SwapWindows, EveryOutcomeOfTheReplaceIsTheTrueState) {
     }
 }
 
+// ReplaceFileW succeeds, the aside file cannot take the fixed file's name (another program holds
+// it), and another program wrote the collection just before: the aside file is the only copy of
+// that write. The exchange back never takes it for a leftover, and the message names a file that
+// holds the write.
+TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
+    SavedFolder f;
+    const std::string written = f.original + "<!-- imported while swapping -->";
+    bool wrote = false;
+    platform::ExchangeSteps steps;
+    // ReplaceFileW's renames: the replaced file aside, the replacement in its place.
+    steps.replace = [&](const std::string& replaced, const std::string& replacement, const std::string& aside) {
+        if (!wrote) testing::write_file(replaced, written);
+        wrote = true;
+        std::error_code error;
+        fs::rename(replaced, aside, error);
+        if (error) return 1175ul;  // ERROR_UNABLE_TO_REMOVE_REPLACED
+        fs::rename(replacement, replaced, error);
+        if (error) {
+            fs::rename(aside, replaced, error);
+            return 1176ul;  // ERROR_UNABLE_TO_MOVE_REPLACEMENT
+        }
+        return 0ul;
+    };
+    steps.move = [](const std::string&, const std::string&) { return 32ul; };  // ERROR_SHARING_VIOLATION
+    platform::set_exchange_steps_for_tests(steps);
+    std::optional<CommandFailure> stop;
+    try {
+        swap_in(f.saved, f.options);
+    } catch (const CommandFailure& e) {
+        stop = e;
+    }
+    platform::set_exchange_steps_for_tests({});
+    ASSERT_TRUE(stop);
+    ASSERT_TRUE(fs::exists(stop->file())) << stop->what();
+    EXPECT_EQ(testing::read_file(stop->file()), written) << stop->what();
+    EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+}
+
 // A read-only collection is swapped and stays read-only, as on the other systems.
 TEST(SwapWindows, AReadOnlyCollectionStaysReadOnly) {
     for (bool exchange : {true, false}) {
