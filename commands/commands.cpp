@@ -281,10 +281,12 @@ void stamp_saved(Saved& saved, const std::string& main_path, const FixResult& fi
 
 void require_owners_rights(bool taken, const std::string& collection, CommandFailure::Stage stage) {
     if (taken) return;
-    const std::string text = "cannot take the rights of the owner of " + collection +
-                             " (run as root, quarnelle works on another user's collection as that user), so "
-                             "nothing was changed";
-    throw CommandFailure(CommandFailure::Kind::error, stage, "Cannot take the owner's rights", text, collection, text);
+    const std::string text =
+        "cannot take the rights of the owner of " + collection +
+        " (run as root, quarnelle works on another user's collection as that user), so "
+        "nothing was changed";
+    throw CommandFailure(CommandFailure::Kind::error, stage, "Cannot take the owner's rights", text,
+                         collection, text);
 }
 
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,

@@ -129,14 +129,18 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         // following a link: a link in their place, which may lead anywhere, is refused.
         const std::string backup_root = folder.substr(0, platform::last_separator(folder));
         const size_t base_end = platform::last_separator(backup_root);
-        const std::string base = base_end == std::string::npos ? "" : backup_root.substr(0, std::max<size_t>(base_end, 1));
+        const std::string base = base_end == std::string::npos
+                                     ? ""
+                                     : backup_root.substr(0, std::max<size_t>(base_end, 1));
         std::error_code made;
-        platform::make_folders_below(base, {platform::file_name_of(backup_root), platform::file_name_of(folder)},
-                                     rights, made);
+        platform::make_folders_below(
+            base, {platform::file_name_of(backup_root), platform::file_name_of(folder)}, rights,
+            made);
         if (made == std::errc::too_many_symbolic_link_levels) {
-            throw std::runtime_error("the backup folder '" + folder +
-                                     "' is reached through a symbolic link, which quarnelle does not follow there: "
-                                     "make it a folder");
+            throw std::runtime_error(
+                "the backup folder '" + folder +
+                "' is reached through a symbolic link, which quarnelle does not follow there: "
+                "make it a folder");
         }
         if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
         platform::remove_abandoned_temp_files(folder);
@@ -162,7 +166,8 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             if (!error && !watch.failures().empty()) {
                 // A backup a power cut could still take away is no backup to replace anything on.
                 platform::remove_file(path);
-                throw std::runtime_error("the folder " + watch.failures().front() + " could not be synced");
+                throw std::runtime_error("the folder " + watch.failures().front() +
+                                         " could not be synced");
             }
             if (!error) {
                 fault_at(options, SwapStep::backup_made, path);
@@ -231,23 +236,24 @@ std::string kept_name(const std::string& target, int64_t when) {
 // nothing removes it as a temporary file.
 class Placing {
 public:
-    Placing(platform::TempFile& source, const std::string& target, const std::string& original,
-            const std::string& wanted, const std::string& backup, const SwapOptions& options, const Action& action)
-        : source_file_(source),
-          source_(source.path()),
-          target_(target),
-          original_(original),
-          wanted_(wanted),
-          backup_(backup),
-          options_(options),
-          action_(action),
-          checking_(options.control.without_cancel()),
-          rights_(platform::file_rights(target)) {}
+  Placing(platform::TempFile& source, const std::string& target, const std::string& original,
+          const std::string& wanted, const std::string& backup, const SwapOptions& options,
+          const Action& action)
+      : source_file_(source),
+        source_(source.path()),
+        target_(target),
+        original_(original),
+        wanted_(wanted),
+        backup_(backup),
+        options_(options),
+        action_(action),
+        checking_(options.control.without_cancel()),
+        rights_(platform::file_rights(target)) {}
 
-    // A backup made for this placing only goes again when the collection stays as it was.
-    Placing& backup_only_for_this(bool only) {
-        backup_only_for_this_ = only;
-        return *this;
+  // A backup made for this placing only goes again when the collection stays as it was.
+  Placing& backup_only_for_this(bool only) {
+      backup_only_for_this_ = only;
+      return *this;
     }
 
     // Returns true when the files were exchanged in one step, false when the collection was
@@ -632,7 +638,8 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     try {
         if (control.cancelled()) throw Cancelled();
         if (control.progress) control.progress("swapping", 0, 0);
-        atomic = Placing(source, target, original, saved.fixed.digest, backup, options, kSwap).run();
+        atomic =
+            Placing(source, target, original, saved.fixed.digest, backup, options, kSwap).run();
     } catch (...) {
         give_back();
         throw;
@@ -645,7 +652,8 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         platform::remove_file(fixed);
     }
     Swapped swapped{collection, backup, original, saved.fixed.digest, atomic, {}};
-    for (const std::string& failure : watch.failures()) swapped.warnings.push_back(messages::not_synced("swap", failure));
+    for (const std::string& failure : watch.failures())
+        swapped.warnings.push_back(messages::not_synced("swap", failure));
     return swapped;
 }
 
@@ -745,7 +753,8 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     };
     if (replacing) {
         try {
-            Placing(copy, target, original, wanted.digest, restored.replaced_backup, options, kRestore)
+            Placing(copy, target, original, wanted.digest, restored.replaced_backup, options,
+                    kRestore)
                 .backup_only_for_this(true)
                 .run();
         } catch (const CommandFailure& refused) {

@@ -82,7 +82,8 @@ FolderSyncWatch::~FolderSyncWatch() { innermost_watch = outer_; }
 void note_folder_sync_failure(const std::string& folder, const std::error_code& error) {
     const std::string failure = "'" + folder + "': " + error.message();
     for (FolderSyncWatch* watch = innermost_watch; watch != nullptr; watch = watch->outer_) {
-        if (std::find(watch->failures_.begin(), watch->failures_.end(), failure) == watch->failures_.end()) {
+        if (std::find(watch->failures_.begin(), watch->failures_.end(), failure) ==
+            watch->failures_.end()) {
             watch->failures_.push_back(failure);
         }
     }

@@ -285,7 +285,8 @@ void set_folder_sync_for_tests(std::function<std::error_code(const std::string& 
 void FileLock::give_rights(const FileRights&, std::error_code& error) const {
     // The read-only attribute alone is copied, once the file stands in its place: it gives no
     // file to anybody.
-    error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor) : std::error_code{};
+    error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor)
+                                 : std::error_code{};
 }
 
 // Windows gives no process another user's rights the way root can: nothing to take.
@@ -557,7 +558,8 @@ void make_folders_below(const std::string& base, const std::vector<std::string>&
         if (!path.empty()) path += separator_of(base);
         path += part;
         const std::wstring wide = win_path(path);
-        if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (!::CreateDirectoryW(wide.c_str(), nullptr) &&
+            ::GetLastError() != ERROR_ALREADY_EXISTS) {
             error = last_error();
             return;
         }

@@ -281,7 +281,8 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->first, c.title);
         EXPECT_EQ(testing::read_file(f.collection), f.original);
-        // Where the volume keeps two names of a file, the fixed file keeps its own through the swap.
+        // Where the volume keeps two names of a file, the fixed file keeps its own through the
+        // swap.
         EXPECT_EQ(fs::exists(f.saved.out_path), !c.replaced || kTwoNames);
         if (fs::exists(f.saved.out_path)) {
             EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
@@ -675,15 +676,15 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
     auto kept_at = [](const std::string& collection, int64_t seconds) {
         const platform::LocalTime t = platform::local_time(seconds);
         char moment[32];
-        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour,
-                      t.minute, t.second);
+        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month,
+                      t.day, t.hour, t.minute, t.second);
         return collection + " (kept " + moment + ").nml";
     };
     struct Case {
         const char* what;
-        bool name_taken;      // another file holds the kept name of this second
-        bool rename_fails;    // the kept file cannot be renamed at all
-        const char* expect;   // "kept", "next second", "as it is"
+        bool name_taken;     // another file holds the kept name of this second
+        bool rename_fails;   // the kept file cannot be renamed at all
+        const char* expect;  // "kept", "next second", "as it is"
     };
     const Case cases[] = {
         {"the kept name is free", false, false, "kept"},
@@ -698,7 +699,8 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
         if (c.name_taken) testing::write_file(taken, "another file");
         f.options.fault = [&](SwapStep step, const std::string& path) {
             if (step == SwapStep::before_replace) testing::write_file(path, written);
-            if (step == SwapStep::exchange_back) throw std::system_error(std::make_error_code(std::errc::io_error));
+            if (step == SwapStep::exchange_back)
+                throw std::system_error(std::make_error_code(std::errc::io_error));
             if (step == SwapStep::keep_write && c.rename_fails) {
                 throw std::system_error(std::make_error_code(std::errc::permission_denied));
             }
@@ -707,10 +709,12 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
         ASSERT_TRUE(stop);
         const size_t at = stop->second.find("kept in ");
         ASSERT_NE(at, std::string::npos) << stop->second;
-        const std::string named = stop->second.substr(at + 8, stop->second.find(": with Traktor", at) - at - 8);
-        const std::string expected = std::string_view(c.expect) == "kept"          ? taken
-                                     : std::string_view(c.expect) == "next second" ? kept_at(f.collection, 1765728310)
-                                                                                   : named;
+        const std::string named =
+            stop->second.substr(at + 8, stop->second.find(": with Traktor", at) - at - 8);
+        const std::string expected = std::string_view(c.expect) == "kept" ? taken
+                                     : std::string_view(c.expect) == "next second"
+                                         ? kept_at(f.collection, 1765728310)
+                                         : named;
         EXPECT_EQ(named, expected);
         if (std::string_view(c.expect) == "as it is") {
             EXPECT_TRUE(platform::is_temp_file_name(platform::file_name_of(named))) << named;
@@ -918,9 +922,10 @@ bool in_child(const std::function<bool()>& body) {
 TEST(SwapRights, ALinkInTheWayGetsNothing) {
     struct Case {
         const char* what;
-        bool djs;           // the collection is another user's, swapped by root
+        bool djs;  // the collection is another user's, swapped by root
         bool exchange;
-        bool backup_link;   // `Backup` a link to the other folder; else the collection a link to its file
+        bool backup_link;  // `Backup` a link to the other folder; else the collection a link to its
+                           // file
     };
     const Case cases[] = {
         {"the collection a link after the exchange", false, true, false},
@@ -987,7 +992,8 @@ TEST(SwapKills, TheFixedFileTakenOverIsNoLeftover) {
             return false;
         }));
         for (const std::string& name : names_in(f.dir.file("Traktor"))) {
-            if (platform::is_temp_file_name(name)) testing::set_modification_time(f.dir.file("Traktor/" + name), 60);
+            if (platform::is_temp_file_name(name))
+                testing::set_modification_time(f.dir.file("Traktor/" + name), 60);
         }
         platform::remove_abandoned_temp_files(f.dir.file("Traktor"));
         EXPECT_EQ(testing::read_file(f.collection), replaced ? f.fixed : f.original);
@@ -1012,7 +1018,8 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
     const Case cases[] = {
         {"the collection's folder, swapping", "Traktor", std::errc::io_error, false, "warned"},
         {"the collection's folder, undoing", "Traktor", std::errc::io_error, true, "warned"},
-        {"a share that cannot sync folders", "Traktor", std::errc::invalid_argument, false, "quiet"},
+        {"a share that cannot sync folders", "Traktor", std::errc::invalid_argument, false,
+         "quiet"},
         {"the backup's folder", "Traktor/Backup/Collection", std::errc::io_error, false, "stopped"},
     };
     for (const Case& c : cases) {
@@ -1027,7 +1034,8 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         std::vector<std::string> warnings;
         f.options.now = [] { return int64_t{1765728400}; };
         const auto stop = stop_of([&] {
-            warnings = c.restore ? undo_swap(*swapped, f.options).warnings : swap_in(f.saved, f.options).warnings;
+            warnings = c.restore ? undo_swap(*swapped, f.options).warnings
+                                 : swap_in(f.saved, f.options).warnings;
         });
         platform::set_folder_sync_for_tests({});
         if (std::string_view(c.expect) == "stopped") {
@@ -1044,8 +1052,10 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
             EXPECT_TRUE(warnings.empty()) << warnings.front();
         } else {
             ASSERT_EQ(warnings.size(), 1u);
-            EXPECT_EQ(warnings[0], messages::not_synced(c.restore ? "restore" : "swap",
-                                                        "'" + failing + "': " + std::make_error_code(c.error).message()));
+            EXPECT_EQ(warnings[0],
+                      messages::not_synced(
+                          c.restore ? "restore" : "swap",
+                          "'" + failing + "': " + std::make_error_code(c.error).message()));
         }
     }
 }
@@ -1120,7 +1130,8 @@ TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
     bool wrote = false;
     platform::ExchangeSteps steps;
     // ReplaceFileW's renames: the replaced file aside, the replacement in its place.
-    steps.replace = [&](const std::string& replaced, const std::string& replacement, const std::string& aside) {
+    steps.replace = [&](const std::string& replaced, const std::string& replacement,
+                        const std::string& aside) {
         if (!wrote) testing::write_file(replaced, written);
         wrote = true;
         std::error_code error;
@@ -1133,7 +1144,9 @@ TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
         }
         return 0ul;
     };
-    steps.move = [](const std::string&, const std::string&) { return 32ul; };  // ERROR_SHARING_VIOLATION
+    steps.move = [](const std::string&, const std::string&) {
+        return 32ul;
+    };  // ERROR_SHARING_VIOLATION
     platform::set_exchange_steps_for_tests(steps);
     std::optional<CommandFailure> stop;
     try {
