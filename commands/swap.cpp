@@ -254,7 +254,13 @@ public:
   Placing& backup_only_for_this(bool only) {
       backup_only_for_this_ = only;
       return *this;
-    }
+  }
+
+  // `placed` runs right after the file took the collection's place, before anything is checked.
+  Placing& when_placed(std::function<void()> placed) {
+      placed_ = std::move(placed);
+      return *this;
+  }
 
     // Returns true when the files were exchanged in one step, false when the collection was
     // replaced after a last look at it.
@@ -273,6 +279,7 @@ public:
             platform::exchange_files(source_, target_, error, &went_to);
             swapped_out_ = went_to.empty() ? source_ : went_to;
             if (!error) {
+                if (placed_) placed_();
                 after_exchange();
                 return true;
             }
@@ -340,6 +347,7 @@ private:
         platform::replace_file(source_, target_, error);
         if (error) fail_untouched(replace_error(error));
         swapped_out_.clear();
+        if (placed_) placed_();
         try {
             fault_at(options_, SwapStep::after_replace, target_);
         } catch (const std::exception& e) {
@@ -421,7 +429,9 @@ private:
             if (!swapped_out_.empty() && platform::path_exists(swapped_out_) &&
                 digest_or_nothing(swapped_out_, checking_) == original_) {
                 platform::exchange_files(swapped_out_, target_, error);
-                if (!error) platform::remove_file(swapped_out_);
+                // What was put in place is back under the temporary name, whose owner gives it
+                // back or removes it.
+                if (!error && swapped_out_ != source_) platform::remove_file(swapped_out_);
             } else {
                 error = std::make_error_code(std::errc::operation_not_supported);
             }
@@ -483,6 +493,7 @@ private:
     WorkControl checking_;
     std::optional<platform::FileRights> rights_;
     bool backup_only_for_this_ = false;
+    std::function<void()> placed_;
     // Where the file swapped out of the collection's place stands; "" after a rename.
     std::string swapped_out_;
 };
@@ -623,8 +634,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         stop(Kind::error, messages::kSwapFailedTitle, text, fixed, text);
     }
     // When the swap does not happen, the fixed file goes back to its name, as long as it is still
-    // what stands under the temporary one.
-    // A fixed file that kept its own name beside the temporary one is there already.
+    // what stands under the temporary one (a fixed file that kept its own name has it already).
     auto give_back = [&] {
         if (!moved || (source.linked() && platform::path_exists(fixed)) ||
             digest_or_nothing(source.path(), control.without_cancel()) != saved.fixed.digest) {
@@ -638,19 +648,23 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     try {
         if (control.cancelled()) throw Cancelled();
         if (control.progress) control.progress("swapping", 0, 0);
-        atomic =
-            Placing(source, target, original, saved.fixed.digest, backup, options, kSwap).run();
+        // Once the fixed file is the collection, its own name goes: a second name of the
+        // collection is no fixed file of the DJ's (a later save would take it for the collection).
+        atomic = Placing(source, target, original, saved.fixed.digest, backup, options, kSwap)
+                     .when_placed([&] {
+                         if (source.linked() &&
+                             platform::file_identity(fixed) == platform::file_identity(target)) {
+                             platform::remove_file(fixed);
+                         }
+                     })
+                     .run();
     } catch (...) {
         give_back();
         throw;
     }
-    const bool linked = source.linked();
     source.forget();
-    // A copy in the linked folder is the collection now, and so is the fixed file; a fixed file
-    // that kept its name is a second name of the collection, as long as nobody saved another.
-    if (!moved || (linked && platform::file_identity(fixed) == platform::file_identity(target))) {
-        platform::remove_file(fixed);
-    }
+    // A copy in the linked folder is the collection now, and so is the fixed file.
+    if (!moved) platform::remove_file(fixed);
     Swapped swapped{collection, backup, original, saved.fixed.digest, atomic, {}};
     for (const std::string& failure : watch.failures())
         swapped.warnings.push_back(messages::not_synced("swap", failure));

@@ -33,12 +33,6 @@ namespace fs = std::filesystem;
 
 using testing::names_in;
 
-#ifdef _WIN32
-constexpr bool kTwoNames = false;  // a taken-over fixed file is moved (see TempFile::take_over)
-#else
-constexpr bool kTwoNames = true;
-#endif
-
 // Anything that may be Traktor counts: a helper, a renamed copy, any letter case. A wrong "no"
 // would let a swap be overwritten when Traktor quits.
 TEST(TraktorNames, AnyNameThatHoldsTraktor) {
@@ -248,7 +242,8 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         std::function<void(SwapStep, const std::string&)> fault;
         const char* title;
         bool backup_made;
-        bool replaced;  // the fixed file went into the collection's place before the failure
+        bool replaced;  // the fixed file went into the collection's place before the failure (and
+                        // back)
     };
     const auto disk_full = [](SwapStep step, const std::string&) {
         if (step == SwapStep::copy_block) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
@@ -281,12 +276,9 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->first, c.title);
         EXPECT_EQ(testing::read_file(f.collection), f.original);
-        // Where the volume keeps two names of a file, the fixed file keeps its own through the
-        // swap.
-        EXPECT_EQ(fs::exists(f.saved.out_path), !c.replaced || kTwoNames);
-        if (fs::exists(f.saved.out_path)) {
-            EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
-        }
+        // The fixed file is given back its name, whatever failed.
+        ASSERT_TRUE(fs::exists(f.saved.out_path));
+        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
         const std::string backup = f.backup_at(1765728309);
         EXPECT_EQ(fs::exists(backup), c.backup_made);
         if (c.backup_made) {
@@ -997,8 +989,11 @@ TEST(SwapKills, TheFixedFileTakenOverIsNoLeftover) {
         }
         platform::remove_abandoned_temp_files(f.dir.file("Traktor"));
         EXPECT_EQ(testing::read_file(f.collection), replaced ? f.fixed : f.original);
-        ASSERT_TRUE(fs::exists(f.saved.out_path));
-        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+        // Once exchanged, the fixed file is the collection, under no second name.
+        ASSERT_EQ(fs::exists(f.saved.out_path), !replaced);
+        if (!replaced) {
+            EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+        }
         EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
         f.expect_no_temporary_files();
     }
