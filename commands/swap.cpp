@@ -236,31 +236,31 @@ std::string kept_name(const std::string& target, int64_t when) {
 // nothing removes it as a temporary file.
 class Placing {
 public:
-  Placing(platform::TempFile& source, const std::string& target, const std::string& original,
-          const std::string& wanted, const std::string& backup, const SwapOptions& options,
-          const Action& action)
-      : source_file_(source),
-        source_(source.path()),
-        target_(target),
-        original_(original),
-        wanted_(wanted),
-        backup_(backup),
-        options_(options),
-        action_(action),
-        checking_(options.control.without_cancel()),
-        rights_(platform::file_rights(target)) {}
+    Placing(platform::TempFile& source, const std::string& target, const std::string& original,
+            const std::string& wanted, const std::string& backup, const SwapOptions& options,
+            const Action& action)
+        : source_file_(source),
+          source_(source.path()),
+          target_(target),
+          original_(original),
+          wanted_(wanted),
+          backup_(backup),
+          options_(options),
+          action_(action),
+          checking_(options.control.without_cancel()),
+          rights_(platform::file_rights(target)) {}
 
-  // A backup made for this placing only goes again when the collection stays as it was.
-  Placing& backup_only_for_this(bool only) {
-      backup_only_for_this_ = only;
-      return *this;
-  }
+    // A backup made for this placing only goes again when the collection stays as it was.
+    Placing& backup_only_for_this(bool only) {
+        backup_only_for_this_ = only;
+        return *this;
+    }
 
-  // `placed` runs right after the file took the collection's place, before anything is checked.
-  Placing& when_placed(std::function<void()> placed) {
-      placed_ = std::move(placed);
-      return *this;
-  }
+    // `placed` runs right after the file took the collection's place, before anything is checked.
+    Placing& when_placed(std::function<void()> placed) {
+        placed_ = std::move(placed);
+        return *this;
+    }
 
     // Returns true when the files were exchanged in one step, false when the collection was
     // replaced after a last look at it.
@@ -666,8 +666,9 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     // A copy in the linked folder is the collection now, and so is the fixed file.
     if (!moved) platform::remove_file(fixed);
     Swapped swapped{collection, backup, original, saved.fixed.digest, atomic, {}};
-    for (const std::string& failure : watch.failures())
+    for (const std::string& failure : watch.failures()) {
         swapped.warnings.push_back(messages::not_synced("swap", failure));
+    }
     return swapped;
 }
 

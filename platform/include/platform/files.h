@@ -99,7 +99,7 @@ void link_new(const std::string& from, const std::string& to, std::error_code& e
 // system cannot sync folders at all (some network shares) is not counted. Watches nest; each
 // sees what failed in its own lifetime.
 class FolderSyncWatch {
-  public:
+public:
     FolderSyncWatch();
     FolderSyncWatch(const FolderSyncWatch&) = delete;
     FolderSyncWatch& operator=(const FolderSyncWatch&) = delete;
@@ -107,7 +107,7 @@ class FolderSyncWatch {
     // Each folder once, with the system's reason: "'/m/Traktor': Input/output error".
     const std::vector<std::string>& failures() const { return failures_; }
 
-  private:
+private:
     friend void note_folder_sync_failure(const std::string& folder, const std::error_code& error);
     std::vector<std::string> failures_;
     FolderSyncWatch* outer_ = nullptr;
@@ -177,7 +177,7 @@ void set_file_rights(const std::string& path, const FileRights& rights, std::err
 // `path` that names nothing, its folder's owner counts. Not for two threads at once: the rights
 // are the whole process's.
 class OwnersRights {
-  public:
+public:
     explicit OwnersRights(const std::string& path);
     OwnersRights(const OwnersRights&) = delete;
     OwnersRights& operator=(const OwnersRights&) = delete;
@@ -186,7 +186,7 @@ class OwnersRights {
     // must not go on with root's.
     bool ok() const { return ok_; }
 
-  private:
+private:
     bool ok_ = true;
     bool taken_ = false;
     uint32_t group_ = 0;
@@ -234,7 +234,7 @@ public:
     // read-only attribute for once the file stands in its place (see Placing in the swap).
     void give_rights(const FileRights& rights, std::error_code& error) const;
 
-  private:
+private:
     static constexpr intptr_t kNoHandle = -1;
     intptr_t handle_ = kNoHandle;
 };
