@@ -49,11 +49,12 @@ TempFile TempFile::take_over(const std::string& file, const std::string& target,
     TempFile temp;
     temp.linked_ = true;
     temp.path_ = free_temp_name(target, error, [&](const std::string& path, std::error_code& e) {
-        if (temp.linked_) platform::link_new(file, path, e);
-        if (e == std::errc::operation_not_supported) {
+        if (temp.linked_) {
+            platform::link_new(file, path, e);
+            if (e != std::errc::operation_not_supported) return;
             temp.linked_ = false;
-            platform::rename_new(file, path, e);
         }
+        platform::rename_new(file, path, e);
     });
     if (error) temp.linked_ = false;
     if (!error) temp.lock_ = FileLock::try_acquire(temp.path_);

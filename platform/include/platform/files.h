@@ -230,8 +230,9 @@ public:
 
     explicit operator bool() const { return handle_ != kNoHandle; }
     // Gives the locked file those rights (as set_file_rights does) through the lock's own handle,
-    // never by its name: a link put in its place meanwhile gets nothing. Windows keeps its
-    // read-only attribute for once the file stands in its place (see Placing in the swap).
+    // never by its name: a link put in its place meanwhile gets nothing. On Windows nothing: the
+    // read-only attribute, all it keeps, is for once the file stands in its place (a replace of a
+    // read-only file fails), and it gives no file to anybody.
     void give_rights(const FileRights& rights, std::error_code& error) const;
 
 private:
