@@ -369,6 +369,7 @@ std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::strin
         s.set(setting::kLastWritten, WrittenRecord{swap.collection, swap.digest_after});
     });
     std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
+    lines.insert(lines.end(), swap.warnings.begin(), swap.warnings.end());
     if (!recorded) lines.push_back(not_remembered_line());
     changed();
     return lines;
@@ -390,6 +391,7 @@ std::vector<std::string> Workflow::restored(const Restored& restored) {
     for (std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
         lines.push_back(std::move(line));
     }
+    lines.insert(lines.end(), restored.warnings.begin(), restored.warnings.end());
     changed();
     return lines;
 }

@@ -283,6 +283,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
         swapping.fault = seams.swap_fault;
         Swapped swapped = swap_in(run.saved, swapping);
         progress.clear();
+        for (const std::string& warning : swapped.warnings) err << warning << "\n";
         if (!remember_written(swapped.collection, swapped.digest_after)) {
             err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
                 << "Traktor changed since this swap\n";
@@ -357,6 +358,7 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     const bool existed = platform::path_exists(collection);
     const Restored restored = restore_backup(backup, collection, restoring);
     progress.clear();
+    for (const std::string& warning : restored.warnings) err << warning << "\n";
     if (!remember_written(restored.collection, restored.digest_after)) {
         err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
             << "Traktor changed since this one\n";

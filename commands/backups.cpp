@@ -104,6 +104,8 @@ std::string moment_text(const platform::LocalTime& when) {
 }
 
 void delete_backup(const BackupFile& backup) {
+    const platform::OwnersRights owners(backup.path);
+    require_owners_rights(owners.ok(), backup.path, CommandFailure::Stage::swap);
     if (!backup.made_before) {
         const std::string text = backup.path + " is not a backup quarnelle made, so it stays";
         throw CommandFailure(CommandFailure::Kind::warning, CommandFailure::Stage::swap, "Not deleted", text,

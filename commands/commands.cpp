@@ -279,8 +279,20 @@ void stamp_saved(Saved& saved, const std::string& main_path, const FixResult& fi
 
 }  // namespace
 
+void require_owners_rights(bool taken, const std::string& collection, CommandFailure::Stage stage) {
+    if (taken) return;
+    const std::string text =
+        "cannot take the rights of the owner of " + collection +
+        " (run as root, quarnelle works on another user's collection as that user), so "
+        "nothing was changed";
+    throw CommandFailure(CommandFailure::Kind::error, stage, "Cannot take the owner's rights", text,
+                         collection, text);
+}
+
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
+    const platform::OwnersRights owners(main_path);
+    require_owners_rights(owners.ok(), main_path, CommandFailure::Stage::output);
     refuse_own_file(main_path, out_path);
     FixResult fixed = fixing(main_path, out_path, messages::kProcessFailed,
                              [&] { return process_main(main_path, need, out_path, options); });
@@ -298,6 +310,8 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options,
                                 const std::vector<std::string>& keep) {
+    const platform::OwnersRights owners(inputs.main_path);
+    require_owners_rights(owners.ok(), inputs.main_path, CommandFailure::Stage::output);
     PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {}, 0, {}};
     run.saved.out_path = out_path;
     const PathSet& targets = run.preview.targets.target_paths;

@@ -176,6 +176,13 @@ std::string changed_while_swapping(std::string_view action) {
            "that program wrote, and nothing was replaced. Quit Traktor and any sync client, then restore again.";
 }
 
+std::string not_synced(std::string_view action, std::string_view failure) {
+    return "warning: the " + std::string(action) + " is done, but the folder " +
+           std::string(failure) +
+           " could not be synced: a power cut in the next moments could still undo it. The backup "
+           "stays.";
+}
+
 std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
                        size_t removed, bool elsewhere, bool since_swap) {
     std::vector<std::string> parts;

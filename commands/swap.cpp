@@ -125,21 +125,24 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         // The backups, and the folders made for them, are the collection's owner's: run with sudo,
         // Traktor (the DJ) still writes its own backups there and can remove quarnelle's.
         const std::optional<platform::FileRights> rights = platform::file_rights(file);
+        // `Backup` and `Backup/Collection` beside the collection, made and entered without
+        // following a link: a link in their place, which may lead anywhere, is refused.
         const std::string backup_root = folder.substr(0, platform::last_separator(folder));
-        const bool new_root = !platform::is_directory(backup_root);
-        const bool new_folder = !platform::is_directory(folder);
-        if (!platform::create_folders(folder)) {
-            throw std::runtime_error("cannot create the folder '" + folder + "'");
+        const size_t base_end = platform::last_separator(backup_root);
+        const std::string base = base_end == std::string::npos
+                                     ? ""
+                                     : backup_root.substr(0, std::max<size_t>(base_end, 1));
+        std::error_code made;
+        platform::make_folders_below(
+            base, {platform::file_name_of(backup_root), platform::file_name_of(folder)}, rights,
+            made);
+        if (made == std::errc::too_many_symbolic_link_levels) {
+            throw std::runtime_error(
+                "the backup folder '" + folder +
+                "' is reached through a symbolic link, which quarnelle does not follow there: "
+                "make it a folder");
         }
-        for (const auto& [made, path] : {std::pair{new_root, backup_root}, std::pair{new_folder, folder}}) {
-            const std::optional<platform::FileRights> own = platform::file_rights(path);
-            if (!made || !rights || !own) continue;
-            platform::FileRights given = *own;
-            given.owner = rights->owner;
-            given.group = rights->group;
-            std::error_code ignored;
-            platform::set_file_rights(path, given, ignored);
-        }
+        if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
         platform::remove_abandoned_temp_files(folder);
         const int64_t start = options.now ? options.now() : clock_seconds();
         const char separator = platform::separator_of(folder);
@@ -148,17 +151,24 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         };
         platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
         if (rights) {
-            // As private as the collection; never read-only on Windows, where that keeps a file
-            // from being removed.
+            // As private as the collection, through the file's own handle; never read-only on
+            // Windows, where that keeps a file from being removed.
             platform::FileRights given = *rights;
             given.read_only = false;
             std::error_code ignored;  // as for the collection itself (see Placing::give_rights)
-            platform::set_file_rights(temp.path(), given, ignored);
+            temp.give_rights(given, ignored);
         }
         for (int64_t when = start;; ++when) {
             const std::string path = named(when);
             std::error_code error;
+            const platform::FolderSyncWatch watch;
             temp.rename_new(path, error);
+            if (!error && !watch.failures().empty()) {
+                // A backup a power cut could still take away is no backup to replace anything on.
+                platform::remove_file(path);
+                throw std::runtime_error("the folder " + watch.failures().front() +
+                                         " could not be synced");
+            }
             if (!error) {
                 fault_at(options, SwapStep::backup_made, path);
                 return path;
@@ -216,12 +226,21 @@ std::string kept_name(const std::string& target, int64_t when) {
 // holds, byte for byte, what was put there: another program's write into it, or a file it put
 // in its place, is never undone. A file that holds the only copy of such a write is never removed.
 //
-// Afterwards `source` is gone; after a refusal or a put-back it holds what it held.
+// The rights of the collection go with the file that takes its place, given through its own
+// handle before it has the collection's name: never by the collection's name afterwards, where
+// another program may have put a link meanwhile (run as root, a link to one of root's files would
+// give that file away).
+//
+// Afterwards `source` is gone; after a refusal or a put-back it holds what it held. A file that
+// holds another program's write is let go of by `source` before anything else can fail, so that
+// nothing removes it as a temporary file.
 class Placing {
 public:
-    Placing(const std::string& source, const std::string& target, const std::string& original,
-            const std::string& wanted, const std::string& backup, const SwapOptions& options, const Action& action)
-        : source_(source),
+    Placing(platform::TempFile& source, const std::string& target, const std::string& original,
+            const std::string& wanted, const std::string& backup, const SwapOptions& options,
+            const Action& action)
+        : source_file_(source),
+          source_(source.path()),
           target_(target),
           original_(original),
           wanted_(wanted),
@@ -237,12 +256,20 @@ public:
         return *this;
     }
 
+    // `placed` runs right after the file took the collection's place, before anything is checked.
+    Placing& when_placed(std::function<void()> placed) {
+        placed_ = std::move(placed);
+        return *this;
+    }
+
     // Returns true when the files were exchanged in one step, false when the collection was
     // replaced after a last look at it.
     bool run() {
         try {
             fault_at(options_, SwapStep::before_replace, target_);
-            give_rights(source_, false);
+            give_rights(source_file_);
+            // Windows exchanges only files that nobody holds open.
+            source_file_.unlock();
         } catch (const std::exception& e) {
             fail_untouched(e.what());
         }
@@ -252,6 +279,7 @@ public:
             platform::exchange_files(source_, target_, error, &went_to);
             swapped_out_ = went_to.empty() ? source_ : went_to;
             if (!error) {
+                if (placed_) placed_();
                 after_exchange();
                 return true;
             }
@@ -284,17 +312,19 @@ private:
                 error = e.code();
             }
             if (error) {
-                // That write is in the swapped-out file alone: it stays, under a name of its own.
+                // That write is in the swapped-out file alone: no temporary file's clean-up may
+                // remove it from here on, and it stays, under a name of its own.
+                if (swapped_out_ == source_) source_file_.forget();
                 const std::string kept = keep(swapped_out_);
                 put_back_failed("a write to the collection came in while swapping",
                                 "cannot exchange the files back: " + error.message(), kept,
                                 "What that program wrote is kept in " + kept + ": with Traktor closed, put it in the "
                                 "place of " + target_ + " if it is the newer collection.");
             }
-            give_rights(target_, true);
+            // That program's file is back with its own rights.
             refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
         }
-        give_rights(target_, true);
+        give_read_only(target_);
         read_back();
         platform::remove_file(swapped_out_);
     }
@@ -317,12 +347,13 @@ private:
         platform::replace_file(source_, target_, error);
         if (error) fail_untouched(replace_error(error));
         swapped_out_.clear();
+        if (placed_) placed_();
         try {
             fault_at(options_, SwapStep::after_replace, target_);
         } catch (const std::exception& e) {
             return put_back(e.what());
         }
-        give_rights(target_, true);
+        give_read_only(target_);
         read_back();
     }
 
@@ -332,31 +363,44 @@ private:
         }
     }
 
-    // Gives `path` the rights the collection had, as far as the file system keeps them; the
-    // read-only attribute of Windows only once it stands in the collection's place (`placed`), as
-    // a replace of a read-only file needs.
-    void give_rights(const std::string& path, bool placed) {
+    // Gives the file about to take the collection's place the rights the collection had, as far
+    // as the file system keeps them, through the handle it is locked by.
+    void give_rights(const platform::TempFile& file) {
         if (!rights_) return;
-        platform::FileRights rights = *rights_;
-#ifdef _WIN32
-        if (!placed) rights.read_only = false;
-#else
-        (void)placed;
-#endif
         // Where the file system keeps no rights of its own (FAT, exFAT on a stick, some shares)
         // the mount gives every file the same ones: nothing to keep, and no reason to stop.
         std::error_code ignored;
-        platform::set_file_rights(path, rights, ignored);
+        file.give_rights(*rights_, ignored);
     }
 
-    // Moves a file that holds the only copy of a write out of the way of every cleanup; its new
-    // name, or its name as it is when it cannot be moved.
+    // The read-only attribute of Windows, once the file stands in the collection's place, as a
+    // replace of a read-only file needs (it gives no file to anybody). Nothing elsewhere.
+    void give_read_only([[maybe_unused]] const std::string& path) {
+#ifdef _WIN32
+        if (!rights_) return;
+        std::error_code ignored;
+        platform::set_file_rights(path, *rights_, ignored);
+#endif
+    }
+
+    // Moves a file that holds the only copy of a write out of the way of every cleanup, under the
+    // next free second's name when one is taken; its new name, or its name as it is when it cannot
+    // be moved.
     std::string keep(const std::string& file) {
-        const int64_t when = options_.now ? options_.now() : clock_seconds();
-        const std::string kept = kept_name(target_, when);
-        std::error_code error;
-        platform::rename_new(file, kept, error);
-        return error ? file : kept;
+        const int64_t start = options_.now ? options_.now() : clock_seconds();
+        for (int64_t when = start; when - start < 60; ++when) {
+            const std::string kept = kept_name(target_, when);
+            std::error_code error;
+            try {
+                fault_at(options_, SwapStep::keep_write, file);
+                platform::rename_new(file, kept, error);
+            } catch (const std::exception&) {
+                return file;
+            }
+            if (!error) return kept;
+            if (error != std::errc::file_exists) return file;
+        }
+        return file;
     }
 
     std::string replace_error(const std::error_code& error) const {
@@ -385,7 +429,9 @@ private:
             if (!swapped_out_.empty() && platform::path_exists(swapped_out_) &&
                 digest_or_nothing(swapped_out_, checking_) == original_) {
                 platform::exchange_files(swapped_out_, target_, error);
-                if (!error) platform::remove_file(swapped_out_);
+                // What was put in place is back under the temporary name, whose owner gives it
+                // back or removes it.
+                if (!error && swapped_out_ != source_) platform::remove_file(swapped_out_);
             } else {
                 error = std::make_error_code(std::errc::operation_not_supported);
             }
@@ -395,10 +441,11 @@ private:
                 putting_back.control = checking_;
                 putting_back.fault = nullptr;
                 platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, "putting back");
+                give_rights(again);
                 again.replace(target_, error);
                 if (error) throw std::system_error(error, "cannot replace '" + target_ + "'");
             }
-            give_rights(target_, true);
+            give_read_only(target_);
             if (digest_of(target_, checking_) != original_) {
                 throw output::ReadBackMismatch("'" + target_ + "' does not read back as the backup");
             }
@@ -435,7 +482,8 @@ private:
         stop(Kind::error, action_.failed_title, text, file, text);
     }
 
-    const std::string& source_;
+    platform::TempFile& source_file_;
+    const std::string source_;  // its name, which it forgets once it lets go of the file
     const std::string& target_;
     const std::string& original_;
     const std::string& wanted_;
@@ -445,6 +493,7 @@ private:
     WorkControl checking_;
     std::optional<platform::FileRights> rights_;
     bool backup_only_for_this_ = false;
+    std::function<void()> placed_;
     // Where the file swapped out of the collection's place stands; "" after a rename.
     std::string swapped_out_;
 };
@@ -536,6 +585,8 @@ void check_traktor_closed(const SwapOptions& options, const std::string& collect
 Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const std::string& collection = saved.collection.path;
     const std::string& fixed = saved.fixed.path;
+    const platform::OwnersRights owners(collection);
+    require_owners_rights(owners.ok(), collection, Stage::swap);
     check_traktor_closed(options, collection, kSwap.name);
     const std::string target = replaced_file(collection, kSwap.name);
     const WorkControl& control = options.control;
@@ -583,18 +634,30 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         stop(Kind::error, messages::kSwapFailedTitle, text, fixed, text);
     }
     // When the swap does not happen, the fixed file goes back to its name, as long as it is still
-    // what stands under the temporary one.
+    // what stands under the temporary one (a fixed file that kept its own name has it already).
     auto give_back = [&] {
-        if (!moved || digest_or_nothing(source.path(), control.without_cancel()) != saved.fixed.digest) return;
+        if (!moved || (source.linked() && platform::path_exists(fixed)) ||
+            digest_or_nothing(source.path(), control.without_cancel()) != saved.fixed.digest) {
+            return;
+        }
         std::error_code ignored;
         source.rename_new(fixed, ignored);
     };
     bool atomic = true;
+    const platform::FolderSyncWatch watch;
     try {
         if (control.cancelled()) throw Cancelled();
         if (control.progress) control.progress("swapping", 0, 0);
-        source.unlock();
-        atomic = Placing(source.path(), target, original, saved.fixed.digest, backup, options, kSwap).run();
+        // Once the fixed file is the collection, its own name goes: a second name of the
+        // collection is no fixed file of the DJ's (a later save would take it for the collection).
+        atomic = Placing(source, target, original, saved.fixed.digest, backup, options, kSwap)
+                     .when_placed([&] {
+                         if (source.linked() &&
+                             platform::file_identity(fixed) == platform::file_identity(target)) {
+                             platform::remove_file(fixed);
+                         }
+                     })
+                     .run();
     } catch (...) {
         give_back();
         throw;
@@ -602,10 +665,16 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     source.forget();
     // A copy in the linked folder is the collection now, and so is the fixed file.
     if (!moved) platform::remove_file(fixed);
-    return {collection, backup, original, saved.fixed.digest, atomic};
+    Swapped swapped{collection, backup, original, saved.fixed.digest, atomic, {}};
+    for (const std::string& failure : watch.failures()) {
+        swapped.warnings.push_back(messages::not_synced("swap", failure));
+    }
+    return swapped;
 }
 
 Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
+    const platform::OwnersRights owners(swap.collection);
+    require_owners_rights(owners.ok(), swap.collection, Stage::swap);
     check_traktor_closed(options, swap.collection, kRestore.name);
     const std::string target = replaced_file(swap.collection, kRestore.name);
     if (swap.digest_after.empty() || digest_or_nothing(target, options.control) != swap.digest_after) {
@@ -620,6 +689,8 @@ Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
 
 Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options,
                         BackupReason reason) {
+    const platform::OwnersRights owners(collection);
+    require_owners_rights(owners.ok(), collection, Stage::swap);
     check_traktor_closed(options, collection, kRestore.name);
     if (!platform::is_regular_file(backup)) {
         refuse(messages::kMissingFileTitle, "no backup file " + backup, backup);
@@ -688,10 +759,17 @@ Restored restore_backup(const std::string& backup, const std::string& collection
         throw Cancelled();
     }
     if (control.progress) control.progress("putting back", 0, 0);
+    const platform::FolderSyncWatch watch;
+    auto synced = [&] {
+        for (const std::string& failure : watch.failures()) {
+            restored.warnings.push_back(messages::not_synced("restore", failure));
+        }
+        return restored;
+    };
     if (replacing) {
-        copy.unlock();
         try {
-            Placing(copy.path(), target, original, wanted.digest, restored.replaced_backup, options, kRestore)
+            Placing(copy, target, original, wanted.digest, restored.replaced_backup, options,
+                    kRestore)
                 .backup_only_for_this(true)
                 .run();
         } catch (const CommandFailure& refused) {
@@ -700,7 +778,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
             throw;
         }
         copy.forget();
-        return restored;
+        return synced();
     }
     // No collection to replace: the copy takes a name that nothing holds.
     std::error_code error;
@@ -713,7 +791,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
         const std::string text = "'" + target + "' does not read back as the backup " + backup;
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
-    return restored;
+    return synced();
 }
 
 }  // namespace quarnelle

@@ -1,6 +1,8 @@
 // What files.h offers the same way on every system, over the system's own parts.
 #include "platform/files.h"
 
+#include <algorithm>
+
 namespace quarnelle::platform {
 
 InputFile::InputFile(InputFile&& other) noexcept
@@ -65,6 +67,26 @@ std::optional<std::string> read_small_file(const std::string& path, size_t max_b
     }
     content.resize(got);
     return content;
+}
+
+namespace {
+
+thread_local FolderSyncWatch* innermost_watch = nullptr;
+
+}  // namespace
+
+FolderSyncWatch::FolderSyncWatch() : outer_(innermost_watch) { innermost_watch = this; }
+
+FolderSyncWatch::~FolderSyncWatch() { innermost_watch = outer_; }
+
+void note_folder_sync_failure(const std::string& folder, const std::error_code& error) {
+    const std::string failure = "'" + folder + "': " + error.message();
+    for (FolderSyncWatch* watch = innermost_watch; watch != nullptr; watch = watch->outer_) {
+        if (std::find(watch->failures_.begin(), watch->failures_.end(), failure) ==
+            watch->failures_.end()) {
+            watch->failures_.push_back(failure);
+        }
+    }
 }
 
 namespace {

@@ -1,12 +1,14 @@
 // The operating system's side of files.h for Linux, macOS and the other POSIX systems.
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -48,14 +50,50 @@ int sync_fd(int fd) {
     return ::fsync(fd);
 }
 
-// A new name lives in its folder: syncing the folder makes a rename survive a power cut. A
-// folder that cannot be synced (some network file systems) leaves the rename done.
+std::function<std::error_code(const std::string&)>& folder_sync_stand_in() {
+    static std::function<std::error_code(const std::string&)> sync;
+    return sync;
+}
+
+// A new name lives in its folder: syncing the folder makes a rename survive a power cut. The
+// rename stays done either way; a failed sync is told to the watches (a folder that cannot be
+// opened, or a file system that cannot sync folders at all, some network ones, has nothing to
+// tell).
 void sync_folder_of(const std::string& path) {
-    int folder = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        sync_fd(folder);
-        ::close(folder);
+    const std::string folder = folder_of(path);
+    std::error_code error;
+    if (const auto& stand_in = folder_sync_stand_in()) {
+        error = stand_in(folder);
+    } else {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) return;
+        if (sync_fd(fd) != 0) error = last_error();
+        ::close(fd);
     }
+    if (error && error != std::errc::invalid_argument && error != std::errc::not_supported &&
+        error != std::errc::operation_not_supported) {
+        note_folder_sync_failure(folder, error);
+    }
+}
+
+// Gives the open file `fd`, whose stat is `st`, the rights (see set_file_rights).
+void give_rights_to(int fd, const struct stat& st, const FileRights& rights,
+                    std::error_code& error) {
+    // The owner first: a change of owner may clear the set-user-ID bits the mode then sets. Only
+    // root may give a file away; a group of one's own is allowed to anyone.
+    const uid_t owner =
+        ::geteuid() == 0 && rights.owner >= 0 ? static_cast<uid_t>(rights.owner) : st.st_uid;
+    const gid_t group = rights.group >= 0 ? static_cast<gid_t>(rights.group) : st.st_gid;
+    if ((owner != st.st_uid || group != st.st_gid) && ::fchown(fd, owner, group) != 0 &&
+        ::geteuid() == 0) {
+        error = last_error();
+        return;
+    }
+    if (::fchmod(fd, static_cast<mode_t>(rights.mode & 07777)) != 0) {
+        error = last_error();
+        return;
+    }
+    error.clear();
 }
 
 }  // namespace
@@ -186,6 +224,24 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
     error.clear();
 }
 
+void link_new(const std::string& from, const std::string& to, std::error_code& error) {
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        // EPERM: a file system without hard links (FAT, some network shares), or a file another
+        // user owns where the system protects such files from links.
+        error = errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS ||
+                        errno == EXDEV
+                    ? std::make_error_code(std::errc::operation_not_supported)
+                    : last_error();
+        return;
+    }
+    sync_folder_of(to);
+    error.clear();
+}
+
+void set_folder_sync_for_tests(std::function<std::error_code(const std::string& folder)> sync) {
+    folder_sync_stand_in() = std::move(sync);
+}
+
 void exchange_files(const std::string& a, const std::string& b, std::error_code& error, std::string* b_went_to) {
     if (b_went_to != nullptr) *b_went_to = a;
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
@@ -224,8 +280,7 @@ void set_file_rights(const std::string& path, const FileRights& rights, std::err
         error = last_error();
         return;
     }
-    // The owner first: a change of owner may clear the set-user-ID bits the mode then sets. Only
-    // root may give a file away; a group of one's own is allowed to anyone.
+    // As give_rights_to() does, by the name.
     const uid_t owner = ::geteuid() == 0 && rights.owner >= 0 ? static_cast<uid_t>(rights.owner) : st.st_uid;
     const gid_t group = rights.group >= 0 ? static_cast<gid_t>(rights.group) : st.st_gid;
     if ((owner != st.st_uid || group != st.st_gid) && ::chown(path.c_str(), owner, group) != 0 && ::geteuid() == 0) {
@@ -236,6 +291,106 @@ void set_file_rights(const std::string& path, const FileRights& rights, std::err
         error = last_error();
         return;
     }
+    error.clear();
+}
+
+void FileLock::give_rights(const FileRights& rights, std::error_code& error) const {
+    struct stat st {};
+    if (handle_ == kNoHandle || ::fstat(fd_of(handle_), &st) != 0) {
+        error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor)
+                                     : last_error();
+        return;
+    }
+    give_rights_to(fd_of(handle_), st, rights, error);
+}
+
+OwnersRights::OwnersRights(const std::string& path) {
+    if (::geteuid() != 0) return;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && ::stat(folder_of(path).c_str(), &st) != 0) return;
+    if (st.st_uid == 0) return;
+    // The owner's groups as its login gives them; an owner the password database does not know
+    // has the file's group alone.
+    std::vector<gid_t> groups{st.st_gid};
+    gid_t group = st.st_gid;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr) {
+        for (int count = 64;;) {
+            groups.resize(static_cast<size_t>(count));
+#ifdef __APPLE__
+            const int got = ::getgrouplist(found->pw_name, static_cast<int>(found->pw_gid),
+                                           reinterpret_cast<int*>(groups.data()), &count);
+#else
+            const int got = ::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count);
+#endif
+            if (got >= 0) {
+                groups.resize(static_cast<size_t>(count));
+                break;
+            }
+            count = std::max(count, static_cast<int>(groups.size()) * 2);
+        }
+        if (std::find(groups.begin(), groups.end(), st.st_gid) == groups.end())
+            group = found->pw_gid;
+    }
+    const int own_count = ::getgroups(0, nullptr);
+    std::vector<gid_t> own(static_cast<size_t>(std::max(own_count, 0)));
+    if (own_count < 0 || ::getgroups(own_count, own.data()) != own_count) {
+        ok_ = false;
+        return;
+    }
+    group_ = ::getegid();
+    groups_.assign(own.begin(), own.end());
+    taken_ = true;
+    ok_ = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(group) == 0 &&
+          ::seteuid(st.st_uid) == 0;
+}
+
+OwnersRights::~OwnersRights() {
+    if (!taken_) return;
+    // Root's own rights back: the user first, which the others need.
+    std::vector<gid_t> groups(groups_.begin(), groups_.end());
+    if (::seteuid(0) != 0 || ::setegid(static_cast<gid_t>(group_)) != 0 ||
+        ::setgroups(groups.size(), groups.data()) != 0) {
+        std::abort();  // a process that cannot tell whose rights it has must not go on
+    }
+}
+
+void make_folders_below(const std::string& base, const std::vector<std::string>& parts,
+                        const std::optional<FileRights>& owner, std::error_code& error) {
+    int folder = ::open(base.empty() ? "." : base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        error = last_error();
+        return;
+    }
+    for (const std::string& part : parts) {
+        const bool made = ::mkdirat(folder, part.c_str(), 0777) == 0;
+        if (!made && errno != EEXIST) {
+            error = last_error();
+            ::close(folder);
+            return;
+        }
+        // Entered by the descriptor of the folder above, never through a link: whatever another
+        // program puts in its place, what is made and given away below is in this very folder.
+        const int next =
+            ::openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) error = last_error();
+        ::close(folder);
+        if (next < 0) return;
+        folder = next;
+        struct stat st {};
+        if (made && owner && ::fstat(folder, &st) == 0) {
+            FileRights given;
+            given.mode = static_cast<uint32_t>(st.st_mode & 07777);
+            given.owner = owner->owner;
+            given.group = owner->group;
+            std::error_code ignored;  // a folder of one's own, as any other
+            give_rights_to(folder, st, given, ignored);
+        }
+    }
+    ::close(folder);
     error.clear();
 }
 
@@ -253,11 +408,14 @@ void remove_file(const std::string& path) { ::unlink(path.c_str()); }
 
 FileLock FileLock::try_acquire(const std::string& path) {
     FileLock lock;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never through a link, and never a pipe or a device (which an open could wait on): the
+    // lock's descriptor is also what a temporary file's rights are given through.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return lock;
+    struct stat st {};
     // flock(), not fcntl(): its lock belongs to this open file, so that closing another
     // descriptor of the same file (a read-back) does not drop it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return lock;
     }

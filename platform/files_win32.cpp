@@ -273,6 +273,26 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
     error.clear();
 }
 
+void link_new(const std::string&, const std::string&, std::error_code& error) {
+    // A file with two names could not be exchanged by ReplaceFileW as one with one: a taken-over
+    // file is moved on Windows.
+    error = std::make_error_code(std::errc::operation_not_supported);
+}
+
+// Windows makes a new name durable with MOVEFILE_WRITE_THROUGH; there is no folder to sync.
+void set_folder_sync_for_tests(std::function<std::error_code(const std::string& folder)>) {}
+
+void FileLock::give_rights(const FileRights&, std::error_code& error) const {
+    // The read-only attribute alone is copied, once the file stands in its place: it gives no
+    // file to anybody.
+    error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor)
+                                 : std::error_code{};
+}
+
+// Windows gives no process another user's rights the way root can: nothing to take.
+OwnersRights::OwnersRights(const std::string&) {}
+OwnersRights::~OwnersRights() = default;
+
 namespace {
 
 DWORD system_replace(const std::wstring& replaced, const std::wstring& replacement, const std::wstring& aside) {
@@ -310,8 +330,11 @@ void set_exchange_steps_for_tests(ExchangeSteps steps) { exchange_steps() = std:
 
 void exchange_files(const std::string& a, const std::string& b, std::error_code& error, std::string* b_went_to) {
     // ReplaceFileW puts `a` in the place of `b` and moves the file of `b` aside under a third
-    // name, which then takes the name of `a`.
-    const std::string aside = aside_name(b);
+    // name, which then takes the name of `a`. Where `a` is itself that name (the exchange back of
+    // a file the first step left aside, which may be the only copy of another program's write),
+    // the file of `b` goes aside under a name of its own: nothing at `a` is taken for a leftover.
+    std::string aside = aside_name(b);
+    if (aside == a) aside = aside_name(a);
     std::string went_to = a;
     const std::wstring wide_a = win_path(a);
     const std::wstring wide_b = win_path(b);
@@ -524,6 +547,37 @@ bool create_folders(const std::string& path) {
     }
     ::CreateDirectoryW(win_path(path).c_str(), nullptr);
     return is_directory(path);
+}
+
+void make_folders_below(const std::string& base, const std::vector<std::string>& parts,
+                        const std::optional<FileRights>&, std::error_code& error) {
+    // Windows has no owner to give here; a junction or a link in the place of a folder is refused,
+    // as on POSIX.
+    std::string path = base;
+    for (const std::string& part : parts) {
+        if (!path.empty()) path += separator_of(base);
+        path += part;
+        const std::wstring wide = win_path(path);
+        if (!::CreateDirectoryW(wide.c_str(), nullptr) &&
+            ::GetLastError() != ERROR_ALREADY_EXISTS) {
+            error = last_error();
+            return;
+        }
+        const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            error = last_error();
+            return;
+        }
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return;
+        }
+        if (!is_folder_attribute(attributes)) {
+            error = std::make_error_code(std::errc::not_a_directory);
+            return;
+        }
+    }
+    error.clear();
 }
 
 bool write_whole_file(const std::string& path, std::string_view content) {

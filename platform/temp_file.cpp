@@ -47,14 +47,25 @@ TempFile TempFile::create_beside(const std::string& target, std::error_code& err
 
 TempFile TempFile::take_over(const std::string& file, const std::string& target, std::error_code& error) {
     TempFile temp;
-    temp.path_ = free_temp_name(target, error,
-                                [&](const std::string& path, std::error_code& e) { platform::rename_new(file, path, e); });
+    temp.linked_ = true;
+    temp.path_ = free_temp_name(target, error, [&](const std::string& path, std::error_code& e) {
+        if (temp.linked_) {
+            platform::link_new(file, path, e);
+            if (e != std::errc::operation_not_supported) return;
+            temp.linked_ = false;
+        }
+        platform::rename_new(file, path, e);
+    });
+    if (error) temp.linked_ = false;
     if (!error) temp.lock_ = FileLock::try_acquire(temp.path_);
     return temp;
 }
 
 TempFile::TempFile(TempFile&& other) noexcept
-    : path_(std::exchange(other.path_, {})), file_(std::move(other.file_)), lock_(std::move(other.lock_)) {}
+    : path_(std::exchange(other.path_, {})),
+      file_(std::move(other.file_)),
+      lock_(std::move(other.lock_)),
+      linked_(std::exchange(other.linked_, false)) {}
 
 TempFile& TempFile::operator=(TempFile&& other) noexcept {
     if (this != &other) {
@@ -62,6 +73,7 @@ TempFile& TempFile::operator=(TempFile&& other) noexcept {
         path_ = std::exchange(other.path_, {});
         file_ = std::move(other.file_);
         lock_ = std::move(other.lock_);
+        linked_ = std::exchange(other.linked_, false);
     }
     return *this;
 }

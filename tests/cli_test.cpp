@@ -7,14 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <streambuf>
 
 #include "cli/cli_app.h"
-#include "commands/commands.h"
 #include "commands/backups.h"
+#include "commands/commands.h"
+#include "platform/files.h"
 #include "platform/temp_file.h"
 #include "test_util.h"
 
@@ -414,6 +415,37 @@ TEST(CliSwap, FixSwapInAndRestore) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
 
 }
+
+#ifndef _WIN32
+// A swap or a restore whose folder could not be synced afterwards is done, and says so.
+TEST(CliSwap, AFolderThatCannotBeSyncedIsWarnedOf) {
+    testing::TempDir dir;
+    const std::string collection = dir.file("Traktor/collection.nml");
+    std::filesystem::create_directories(dir.file("Traktor"));
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"),
+                               collection);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"),
+                               dir.file("p.nml"));
+    platform::set_folder_sync_for_tests([&](const std::string& folder) {
+        return folder == dir.file("Traktor") ? std::make_error_code(std::errc::io_error)
+                                             : std::error_code{};
+    });
+    const std::string warning = "warning: the {} is done, but the folder '" + dir.file("Traktor") +
+                                "': Input/output error could not be synced";
+    auto said = [&](const CliRun& run, const char* action) {
+        std::string expected = warning;
+        expected.replace(expected.find("{}"), 2, action);
+        return run.status == 0 && run.err.find(expected) != std::string::npos;
+    };
+    const CliRun swapped =
+        cli_in_process({"fix", collection, dir.file("p.nml"), "--swap-in", "--json"});
+    EXPECT_TRUE(said(swapped, "swap")) << swapped.err;
+    const std::string backup = nlohmann::json::parse(swapped.out)["swapped_in"]["backup"];
+    const CliRun restored = cli_in_process({"restore", backup, collection});
+    EXPECT_TRUE(said(restored, "restore")) << restored.err;
+    platform::set_folder_sync_for_tests({});
+}
+#endif
 
 #ifndef _WIN32
 // With a program named like Traktor running, fix --swap-in refuses before it reads anything.

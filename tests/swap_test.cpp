@@ -242,7 +242,8 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         std::function<void(SwapStep, const std::string&)> fault;
         const char* title;
         bool backup_made;
-        bool replaced;  // the fixed file went into the collection's place before the failure
+        bool replaced;  // the fixed file went into the collection's place before the failure (and
+                        // back)
     };
     const auto disk_full = [](SwapStep step, const std::string&) {
         if (step == SwapStep::copy_block) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
@@ -275,7 +276,9 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->first, c.title);
         EXPECT_EQ(testing::read_file(f.collection), f.original);
-        EXPECT_EQ(fs::exists(f.saved.out_path), !c.replaced);
+        // The fixed file is given back its name, whatever failed.
+        ASSERT_TRUE(fs::exists(f.saved.out_path));
+        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
         const std::string backup = f.backup_at(1765728309);
         EXPECT_EQ(fs::exists(backup), c.backup_made);
         if (c.backup_made) {
@@ -659,26 +662,64 @@ TEST(SwapRaces, AWriteIntoTheNewCollectionIsNeverUndone) {
 }
 
 // A write that came in while swapping is in the file swapped out alone: when it cannot be exchanged
-// back, that file stays under a name no cleanup takes, and the message names it.
+// back, that file stays under a name no cleanup takes (the next second's when one is taken), or,
+// where it cannot be renamed, under the name it has; the message names the file that holds it.
 TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
-    SavedFolder f;
-    const std::string written = f.original + "<!-- imported while swapping -->";
-    f.options.fault = [&](SwapStep step, const std::string& path) {
-        if (step == SwapStep::before_replace) testing::write_file(path, written);
-        if (step == SwapStep::exchange_back) throw std::system_error(std::make_error_code(std::errc::io_error));
+    auto kept_at = [](const std::string& collection, int64_t seconds) {
+        const platform::LocalTime t = platform::local_time(seconds);
+        char moment[32];
+        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month,
+                      t.day, t.hour, t.minute, t.second);
+        return collection + " (kept " + moment + ").nml";
     };
-    const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
-    ASSERT_TRUE(stop);
-    const platform::LocalTime t = platform::local_time(1765728309);
-    char moment[32];
-    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    const std::string kept = f.collection + " (kept " + moment + ").nml";
-    EXPECT_NE(stop->second.find("kept in " + kept), std::string::npos) << stop->second;
-    EXPECT_EQ(testing::read_file(kept), written);
-    EXPECT_EQ(testing::read_file(f.collection), f.fixed);
-    EXPECT_EQ(platform::remove_abandoned_temp_files(f.dir.file("Traktor")), 0u);
-    EXPECT_TRUE(fs::exists(kept));
+    struct Case {
+        const char* what;
+        bool name_taken;     // another file holds the kept name of this second
+        bool rename_fails;   // the kept file cannot be renamed at all
+        const char* expect;  // "kept", "next second", "as it is"
+    };
+    const Case cases[] = {
+        {"the kept name is free", false, false, "kept"},
+        {"the kept name is taken", true, false, "next second"},
+        {"it cannot be renamed", false, true, "as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFolder f;
+        const std::string written = f.original + "<!-- imported while swapping -->";
+        const std::string taken = kept_at(f.collection, 1765728309);
+        if (c.name_taken) testing::write_file(taken, "another file");
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step == SwapStep::before_replace) testing::write_file(path, written);
+            if (step == SwapStep::exchange_back)
+                throw std::system_error(std::make_error_code(std::errc::io_error));
+            if (step == SwapStep::keep_write && c.rename_fails) {
+                throw std::system_error(std::make_error_code(std::errc::permission_denied));
+            }
+        };
+        const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+        ASSERT_TRUE(stop);
+        const size_t at = stop->second.find("kept in ");
+        ASSERT_NE(at, std::string::npos) << stop->second;
+        const std::string named =
+            stop->second.substr(at + 8, stop->second.find(": with Traktor", at) - at - 8);
+        const std::string expected = std::string_view(c.expect) == "kept" ? taken
+                                     : std::string_view(c.expect) == "next second"
+                                         ? kept_at(f.collection, 1765728310)
+                                         : named;
+        EXPECT_EQ(named, expected);
+        if (std::string_view(c.expect) == "as it is") {
+            EXPECT_TRUE(platform::is_temp_file_name(platform::file_name_of(named))) << named;
+        }
+        ASSERT_TRUE(fs::exists(named)) << named;
+        EXPECT_EQ(testing::read_file(named), written);
+        EXPECT_EQ(testing::read_file(f.collection), f.fixed);
+        if (c.name_taken) {
+            EXPECT_EQ(testing::read_file(taken), "another file");
+        }
+        EXPECT_EQ(platform::remove_abandoned_temp_files(f.dir.file("Traktor")), 0u);
+        EXPECT_TRUE(fs::exists(named));
+    }
 }
 
 // Where no exchange is made, a write after the whole reading of the collection is still seen by
@@ -802,9 +843,17 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
             f.options.exchange = exchange;
             ASSERT_EQ(::chmod(f.collection.c_str(), c.mode), 0);
             if (c.other_owner) {
+                // The DJ's collection in the DJ's folder.
                 ASSERT_EQ(::chown(f.collection.c_str(), 4321, 4321), 0);
+                ASSERT_EQ(::chown(f.dir.file("Traktor").c_str(), 4321, 4321), 0);
             }
             f.save();
+            if (c.other_owner) {
+                // Root's save makes the DJ's file, as the DJ would.
+                struct stat saved {};
+                ASSERT_EQ(::stat(f.saved.out_path.c_str(), &saved), 0);
+                EXPECT_EQ(saved.st_uid, 4321u);
+            }
             const Swapped swapped = swap_in(f.saved, f.options);
             EXPECT_EQ(swapped.atomic, exchange);
             struct stat st {};
@@ -839,6 +888,173 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
     }
 #endif
 }
+
+#ifndef _WIN32
+// Runs `body` in a child process (one that takes another user's rights, or is killed midway);
+// true when it ran to its end and returned true.
+bool in_child(const std::function<bool()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        bool ok = false;
+        try {
+            ok = body();
+        } catch (...) {
+        }
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A link another program puts in the way, in the collection's place right after the replace or in
+// the place of the backup folder, gets nothing: no rights, no owner, no file. Run as root on the
+// DJ's collection (a made-up user's), nothing of root's is given to the DJ and nothing is written
+// in root's folders.
+TEST(SwapRights, ALinkInTheWayGetsNothing) {
+    struct Case {
+        const char* what;
+        bool djs;  // the collection is another user's, swapped by root
+        bool exchange;
+        bool backup_link;  // `Backup` a link to the other folder; else the collection a link to its
+                           // file
+    };
+    const Case cases[] = {
+        {"the collection a link after the exchange", false, true, false},
+        {"the collection a link after the rename", false, false, false},
+        {"the Backup folder a link", false, true, true},
+        {"the DJ's collection a link after the exchange, as root", true, true, false},
+        {"the DJ's collection a link after the rename, as root", true, false, false},
+        {"the DJ's Backup folder a link to root's, as root", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.djs && ::geteuid() != 0) continue;
+        SavedFolder f;
+        f.options.exchange = c.exchange;
+        // Another file and folder of the one who runs it (root's, in the root cases): a private
+        // file, and a folder anyone may write, as /tmp is.
+        const std::string other_folder = f.dir.file("elsewhere");
+        fs::create_directories(other_folder);
+        ASSERT_EQ(::chmod(other_folder.c_str(), 01777), 0);
+        const std::string other = other_folder + "/private";
+        testing::write_file(other, "<NML>not the DJ's</NML>");
+        ASSERT_EQ(::chmod(other.c_str(), 0600), 0);
+        if (c.djs) {
+            for (const std::string& path : {f.collection, f.dir.file("Traktor")}) {
+                ASSERT_EQ(::chown(path.c_str(), 4321, 4321), 0);
+            }
+            f.save();
+        }
+        if (c.backup_link) fs::create_symlink(other_folder, f.dir.file("Traktor/Backup"));
+        f.options.fault = [&](SwapStep step, const std::string& path) {
+            if (step != SwapStep::after_replace || c.backup_link) return;
+            fs::remove(path);
+            fs::create_symlink(other, path);
+        };
+        EXPECT_TRUE(in_child([&] {
+            const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
+            return stop && stop->first == (c.backup_link ? "Backup failed" : "Swap failed");
+        }));
+        struct stat st {};
+        ASSERT_EQ(::stat(other.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        EXPECT_EQ(testing::read_file(other), "<NML>not the DJ's</NML>");
+        EXPECT_EQ(names_in(other_folder), std::vector<std::string>{"private"});
+        if (c.backup_link) {
+            EXPECT_EQ(testing::read_file(f.collection), f.original);
+        }
+    }
+}
+
+// A swap killed right after it took the fixed file over, or right after the exchange, leaves the
+// collection as it was or exactly fixed, and the next command's cleanup takes only what is
+// quarnelle's: the fixed file stays the DJ's.
+TEST(SwapKills, TheFixedFileTakenOverIsNoLeftover) {
+    for (const SwapStep killed_at : {SwapStep::before_replace, SwapStep::after_replace}) {
+        const bool replaced = killed_at == SwapStep::after_replace;
+        SCOPED_TRACE(replaced ? "killed after the exchange" : "killed before the exchange");
+        SavedFolder f;
+        f.options.fault = [&](SwapStep step, const std::string&) {
+            if (step == killed_at) ::_exit(0);  // as a kill: no destructor runs
+        };
+        EXPECT_TRUE(in_child([&] {
+            swap_in(f.saved, f.options);
+            return false;
+        }));
+        for (const std::string& name : names_in(f.dir.file("Traktor"))) {
+            if (platform::is_temp_file_name(name))
+                testing::set_modification_time(f.dir.file("Traktor/" + name), 60);
+        }
+        platform::remove_abandoned_temp_files(f.dir.file("Traktor"));
+        EXPECT_EQ(testing::read_file(f.collection), replaced ? f.fixed : f.original);
+        // Once exchanged, the fixed file is the collection, under no second name.
+        ASSERT_EQ(fs::exists(f.saved.out_path), !replaced);
+        if (!replaced) {
+            EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+        }
+        EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
+        f.expect_no_temporary_files();
+    }
+}
+
+// A name made whose folder cannot be synced may not survive a power cut: after the replace it is
+// said beside the result; for the backup, before anything is replaced, the swap stops. A file
+// system that cannot sync folders at all (EINVAL, some network shares) has nothing to say.
+TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
+    struct Case {
+        const char* what;
+        const char* folder;  // the one that fails, below the test's folder
+        std::errc error;
+        bool restore;        // an undo of the swap, else the swap
+        const char* expect;  // "warned", "quiet", "stopped"
+    };
+    const Case cases[] = {
+        {"the collection's folder, swapping", "Traktor", std::errc::io_error, false, "warned"},
+        {"the collection's folder, undoing", "Traktor", std::errc::io_error, true, "warned"},
+        {"a share that cannot sync folders", "Traktor", std::errc::invalid_argument, false,
+         "quiet"},
+        {"the backup's folder", "Traktor/Backup/Collection", std::errc::io_error, false, "stopped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedFolder f;
+        std::optional<Swapped> swapped;
+        if (c.restore) swapped = swap_in(f.saved, f.options);
+        const std::string failing = f.dir.file(c.folder);
+        platform::set_folder_sync_for_tests([&](const std::string& folder) {
+            return folder == failing ? std::make_error_code(c.error) : std::error_code{};
+        });
+        std::vector<std::string> warnings;
+        f.options.now = [] { return int64_t{1765728400}; };
+        const auto stop = stop_of([&] {
+            warnings = c.restore ? undo_swap(*swapped, f.options).warnings
+                                 : swap_in(f.saved, f.options).warnings;
+        });
+        platform::set_folder_sync_for_tests({});
+        if (std::string_view(c.expect) == "stopped") {
+            ASSERT_TRUE(stop);
+            EXPECT_EQ(stop->first, "Backup failed");
+            EXPECT_NE(stop->second.find("'" + failing + "'"), std::string::npos) << stop->second;
+            EXPECT_EQ(testing::read_file(f.collection), f.original);
+            EXPECT_FALSE(fs::exists(f.backup_at(1765728400)));
+            continue;
+        }
+        ASSERT_FALSE(stop) << stop->second;
+        EXPECT_EQ(testing::read_file(f.collection), c.restore ? f.original : f.fixed);
+        if (std::string_view(c.expect) == "quiet") {
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0],
+                      messages::not_synced(
+                          c.restore ? "restore" : "swap",
+                          "'" + failing + "': " + std::make_error_code(c.error).message()));
+        }
+    }
+}
+#endif
 
 #ifdef _WIN32
 // Every outcome of ReplaceFileW, the first step of a Windows exchange, made by a stand-in that
@@ -897,6 +1113,47 @@ TEST(SwapWindows, EveryOutcomeOfTheReplaceIsTheTrueState) {
         }
         EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
     }
+}
+
+// ReplaceFileW succeeds, the aside file cannot take the fixed file's name (another program holds
+// it), and another program wrote the collection just before: the aside file is the only copy of
+// that write. The exchange back never takes it for a leftover, and the message names a file that
+// holds the write.
+TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
+    SavedFolder f;
+    const std::string written = f.original + "<!-- imported while swapping -->";
+    bool wrote = false;
+    platform::ExchangeSteps steps;
+    // ReplaceFileW's renames: the replaced file aside, the replacement in its place.
+    steps.replace = [&](const std::string& replaced, const std::string& replacement,
+                        const std::string& aside) {
+        if (!wrote) testing::write_file(replaced, written);
+        wrote = true;
+        std::error_code error;
+        fs::rename(replaced, aside, error);
+        if (error) return 1175ul;  // ERROR_UNABLE_TO_REMOVE_REPLACED
+        fs::rename(replacement, replaced, error);
+        if (error) {
+            fs::rename(aside, replaced, error);
+            return 1176ul;  // ERROR_UNABLE_TO_MOVE_REPLACEMENT
+        }
+        return 0ul;
+    };
+    steps.move = [](const std::string&, const std::string&) {
+        return 32ul;
+    };  // ERROR_SHARING_VIOLATION
+    platform::set_exchange_steps_for_tests(steps);
+    std::optional<CommandFailure> stop;
+    try {
+        swap_in(f.saved, f.options);
+    } catch (const CommandFailure& e) {
+        stop = e;
+    }
+    platform::set_exchange_steps_for_tests({});
+    ASSERT_TRUE(stop);
+    ASSERT_TRUE(fs::exists(stop->file())) << stop->what();
+    EXPECT_EQ(testing::read_file(stop->file()), written) << stop->what();
+    EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
 }
 
 // A read-only collection is swapped and stays read-only, as on the other systems.

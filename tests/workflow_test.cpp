@@ -2,11 +2,13 @@
 // preview against the fields, the tracks kept, whether and what a save writes and whether it may be
 // swapped in, what makes a swap be forgotten, and what is remembered between runs. Each workflow
 // has a settings store of its own, in memory.
+#include "app/workflow.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
-#include "app/workflow.h"
 #include "commands/messages.h"
 #include "settings/settings.h"
 #include "test_util.h"
@@ -203,6 +205,19 @@ TEST_F(WorkflowTest, TheLastSwapOutlivesTheRunUntilItIsForgotten) {
     EXPECT_EQ(again.last_swap()->digest_after, "after");
     EXPECT_EQ(again.last_written("/m/collection.nml"), "after");
     EXPECT_EQ(again.last_written("/m/other.nml"), std::nullopt);
+}
+
+// A warning of the swap or the restore (a folder that could not be synced) is in the log after it.
+TEST_F(WorkflowTest, TheWarningsOfASwapOrARestoreAreLogged) {
+    Workflow w(store);
+    Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
+    swap.warnings = {"warning: the swap is done, but …"};
+    const std::vector<std::string> swapped = w.swapped(swap, "undo");
+    EXPECT_NE(std::find(swapped.begin(), swapped.end(), swap.warnings[0]), swapped.end());
+    Restored restored{"/m/collection.nml", "/b.nml", "", "d"};
+    restored.warnings = {"warning: the restore is done, but …"};
+    const std::vector<std::string> lines = w.restored(restored);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), restored.warnings[0]), lines.end());
 }
 
 // What makes the window forget a swap: an undo or a restore of its collection, and an undo that

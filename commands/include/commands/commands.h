@@ -83,6 +83,11 @@ private:
 // The stop of a command at `stage` for an error `e` of reading or writing `file`: the box's title
 // and sentence, then the error's own text, explained by the error's kind (a file cut short, one
 // that is no XML, a folder that cannot be written), never by its words.
+// Stops with a CommandFailure (stage `stage`) when the command was to run with the rights of the
+// owner of `collection` (run as root on a collection another user owns, see
+// platform::OwnersRights) and the system refused them: nothing is read or written as root then.
+void require_owners_rights(bool taken, const std::string& collection, CommandFailure::Stage stage);
+
 CommandFailure failure_of(const std::exception& e, CommandFailure::Stage stage, const std::string& file,
                           std::string_view title, std::string_view sentence);
 

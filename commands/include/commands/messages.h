@@ -117,6 +117,10 @@ std::string changed_while_swapping(std::string_view action);
 std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
                        size_t removed, bool elsewhere, bool since_swap);
 
+// The warning line ("warning: …") after a swap or a restore ("restore") whose new name stands
+// but whose folder could not be synced (`failure`: "'/m/Traktor': Input/output error").
+std::string not_synced(std::string_view action, std::string_view failure);
+
 // Why a backup is not put back where no collection stands.
 std::string no_collection(std::string_view collection);
 

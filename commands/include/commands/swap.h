@@ -23,9 +23,18 @@ namespace quarnelle {
 // concerns: a block of a copy about to be written and the copy written, synced and closed, not
 // yet compared (the copy), the backup just named (the backup), the replace about to happen and
 // just done (the collection), the last look at the collection right before a rename where no
-// exchange is made, and the exchange back of a collection written while swapping (the file
-// swapped out).
-enum class SwapStep { copy_block, copy_written, backup_made, before_replace, after_replace, last_look, exchange_back };
+// exchange is made, the exchange back of a collection written while swapping (the file
+// swapped out), and the rename of such a file, when that fails, to a name of its own (the file).
+enum class SwapStep {
+    copy_block,
+    copy_written,
+    backup_made,
+    before_replace,
+    after_replace,
+    last_look,
+    exchange_back,
+    keep_write
+};
 
 struct SwapOptions {
     // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
@@ -70,6 +79,8 @@ struct Swapped {
     // The files were exchanged in one step; false where the volume cannot (FAT, exFAT, some
     // network shares): the collection was replaced right after a last look at it.
     bool atomic = true;
+    // What the front ends show beside the result: a new name whose folder could not be synced.
+    std::vector<std::string> warnings = {};
 };
 
 // Puts the fixed file of `saved` in the place of its collection. Stops with a CommandFailure
@@ -85,6 +96,7 @@ struct Restored {
     std::string backup;           // the backup that was put back; it stays
     std::string replaced_backup;  // the collection it replaced, backed up first; "" when there was none
     std::string digest_after;     // the collection's digest afterwards: the backup's
+    std::vector<std::string> warnings = {};  // as Swapped's
 };
 
 // Puts the backup back in the place of `collection`, after backing up the collection as it is

@@ -89,6 +89,35 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
 // anything stands at `to` already; the new name is on the disk when this returns.
 void rename_new(const std::string& from, const std::string& to, std::error_code& error);
 
+// Gives the file `from` the second name `to` in the same folder (a hard link), failing with "File
+// exists" when anything stands at `to`, and with std::errc::operation_not_supported where the
+// volume or the system keeps one name per file; `from` keeps its name.
+void link_new(const std::string& from, const std::string& to, std::error_code& error);
+
+// The folders whose sync after a new name in them (a rename, a link, an exchange) failed on this
+// thread while a watch lived: the name is made, but a power cut may still undo it. A folder whose
+// system cannot sync folders at all (some network shares) is not counted. Watches nest; each
+// sees what failed in its own lifetime.
+class FolderSyncWatch {
+public:
+    FolderSyncWatch();
+    FolderSyncWatch(const FolderSyncWatch&) = delete;
+    FolderSyncWatch& operator=(const FolderSyncWatch&) = delete;
+    ~FolderSyncWatch();
+    // Each folder once, with the system's reason: "'/m/Traktor': Input/output error".
+    const std::vector<std::string>& failures() const { return failures_; }
+
+private:
+    friend void note_folder_sync_failure(const std::string& folder, const std::error_code& error);
+    std::vector<std::string> failures_;
+    FolderSyncWatch* outer_ = nullptr;
+};
+// Tells this thread's watches of a folder that could not be synced.
+void note_folder_sync_failure(const std::string& folder, const std::error_code& error);
+// A stand-in for the sync of a folder, for tests: it returns the error the sync gives (none for
+// success). An empty function: the system's.
+void set_folder_sync_for_tests(std::function<std::error_code(const std::string& folder)> sync);
+
 // Exchanges the files `a` and `b` of one folder: afterwards `b` holds what stood at `a` and `a`
 // what stood at `b`, and at every moment `b` names a whole file (Linux renameat2 with
 // RENAME_EXCHANGE, macOS renamex_np with RENAME_SWAP, Windows ReplaceFileW). Fails with
@@ -137,7 +166,40 @@ struct FileRights {
 std::optional<FileRights> file_rights(const std::string& path);
 // Gives the file at `path` those rights: the permission bits, and the owner and group where this
 // process may set them (as root, or a group of its own); the read-only attribute on Windows.
+// Symbolic links are followed: only for a file in a folder nobody else may write.
 void set_file_rights(const std::string& path, const FileRights& rights, std::error_code& error);
+
+// Run as root, on a file that another user owns (the DJ's collection under sudo): while this
+// lives, the process has that user's rights (user, groups; the file's group for what it makes
+// where that user belongs to it), so that whatever a command does in that user's folders it does
+// as that user: it can make nothing root's and give nothing of root's away, whatever links
+// another program puts in its way. Elsewhere, and for a file root owns, it changes nothing. For a
+// `path` that names nothing, its folder's owner counts. Not for two threads at once: the rights
+// are the whole process's.
+class OwnersRights {
+public:
+    explicit OwnersRights(const std::string& path);
+    OwnersRights(const OwnersRights&) = delete;
+    OwnersRights& operator=(const OwnersRights&) = delete;
+    ~OwnersRights();
+    // False when the owner's rights were to be taken and the system refused them: the command
+    // must not go on with root's.
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_ = true;
+    bool taken_ = false;
+    uint32_t group_ = 0;
+    std::vector<uint32_t> groups_;
+};
+
+// Makes (where missing) and enters the folders `parts` one below the other in `base`, never
+// following a symbolic link on the way: a link in the place of one of them fails with "Too many
+// levels of symbolic links" (ELOOP), anything else than a folder with "Not a directory". A folder
+// made here gets `owner`'s owner and group through its own descriptor, as far as this process may
+// give them (see set_file_rights).
+void make_folders_below(const std::string& base, const std::vector<std::string>& parts,
+                        const std::optional<FileRights>& owner, std::error_code& error);
 
 // The file that the symbolic link `path` leads to in the end, through every link on the way, as
 // a full path; nothing when `path` is no symbolic link or leads nowhere.
@@ -157,8 +219,8 @@ std::error_code held_by_another_program();
 class FileLock {
 public:
     FileLock() = default;
-    // Locks the file at `path` when nobody holds a lock on it; an empty lock when somebody does
-    // or the file cannot be opened.
+    // Locks the file at `path` when nobody holds a lock on it; an empty lock when somebody does,
+    // the file cannot be opened, or it is no regular file (a symbolic link is not followed).
     static FileLock try_acquire(const std::string& path);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
@@ -167,6 +229,11 @@ public:
     ~FileLock();
 
     explicit operator bool() const { return handle_ != kNoHandle; }
+    // Gives the locked file those rights (as set_file_rights does) through the lock's own handle,
+    // never by its name: a link put in its place meanwhile gets nothing. On Windows nothing: the
+    // read-only attribute, all it keeps, is for once the file stands in its place (a replace of a
+    // read-only file fails), and it gives no file to anybody.
+    void give_rights(const FileRights& rights, std::error_code& error) const;
 
 private:
     static constexpr intptr_t kNoHandle = -1;

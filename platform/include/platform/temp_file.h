@@ -18,8 +18,10 @@ public:
     // Creates ".<name of target>.quarnelle-<six letters>.tmp" in the folder of `target`, new,
     // with the rights of any new file of the user, and locks it.
     static TempFile create_beside(const std::string& target, std::error_code& error);
-    // Moves the existing `file`, which must stand in the folder of `target`, to such a name beside
-    // `target` and locks it: from then on it is a temporary file like one created here.
+    // Gives the existing `file`, which must stand in the folder of `target`, such a name beside
+    // `target` and locks it: from then on it is a temporary file like one created here. Where the
+    // volume keeps two names of a file, `file` keeps its own name too (linked() tells), so that a
+    // program killed now leaves it to its owner and no cleanup takes it; elsewhere it is moved.
     static TempFile take_over(const std::string& file, const std::string& target, std::error_code& error);
     TempFile(TempFile&& other) noexcept;
     TempFile& operator=(TempFile&& other) noexcept;
@@ -38,6 +40,13 @@ public:
     void rename_new(const std::string& to, std::error_code& error);
     // Closes and removes the file.
     void remove();
+    // Gives the file the rights (see set_file_rights) through the handle it is locked by, never
+    // by its name.
+    void give_rights(const FileRights& rights, std::error_code& error) const {
+        lock_.give_rights(rights, error);
+    }
+    // True after take_over() when the file it took over still has its own name too.
+    bool linked() const { return linked_; }
     // Closes the file and lets it be: it took a place of its own by other means, or is gone.
     void forget() { placed(); }
     // Closes the file and lets go of its lock, right before it is exchanged with another: Windows
@@ -50,6 +59,7 @@ private:
     std::string path_;
     OutputFile file_;
     FileLock lock_;
+    bool linked_ = false;
 };
 
 // True when a new file can be made in the folder of `path` (a temporary file, tried and removed).
