@@ -169,7 +169,8 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::unwritable_output: return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap:
-        case Stage::changed_since_swap: return f.cause();
+        case Stage::changed_since_swap:
+        case Stage::other_command: return f.cause();
         case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
         case Stage::rolls_back: return f.cause() + " Add --force to roll that back.";
         case Stage::no_collection: return f.cause() + "; add --force to put the backup there as a new collection";

@@ -261,6 +261,12 @@ std::string undo_advice(std::string_view companion, std::string_view backup, std
            std::string(collection) + "\"";
 }
 
+std::string other_command_holds(std::string_view collection, std::string_view action) {
+    return "another quarnelle command (in another window or the companion) is swapping or restoring the collection " +
+           std::string(collection) + " right now, so the " + std::string(action) +
+           " changed nothing: let that one finish, then try again";
+}
+
 std::string undo_other_collection(std::string_view swapped, std::string_view field) {
     return "The last swap was of " + std::string(swapped) + ", not of the collection in the field (" +
            std::string(field) + "): an undo puts back only the collection the field names, so nothing was changed. " +

@@ -284,14 +284,18 @@ FileLock FileLock::try_acquire(const std::string& path) {
     return lock;
 }
 
-FileLock FileLock::acquire_waiting(const std::string& path) {
+FileLock FileLock::acquire_made(const std::string& path, bool wait, std::error_code& error) {
     FileLock lock;
     // O_NONBLOCK: a pipe put at that name opens at once, and is then refused as no regular file.
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return lock;
+    if (fd < 0) {
+        error = last_error();
+        return lock;
+    }
     struct stat st {};
     struct stat folder {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = std::make_error_code(std::errc::invalid_argument);
         ::close(fd);
         return lock;
     }
@@ -302,13 +306,16 @@ FileLock FileLock::acquire_waiting(const std::string& path) {
     // A few seconds of tries rather than a wait without end: a holder that hangs must not hang
     // this program with it.
     for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || tries == 500) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || !wait || tries == 500) {
+            error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : last_error();
             ::close(fd);
             return lock;
         }
         const timespec pause{0, 10'000'000};
         ::nanosleep(&pause, nullptr);
     }
+    error.clear();
     lock.handle_ = fd;
     return lock;
 }

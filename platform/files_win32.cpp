@@ -451,13 +451,17 @@ FileLock FileLock::try_acquire(const std::string& path) {
     return lock;
 }
 
-FileLock FileLock::acquire_waiting(const std::string& path) {
+FileLock FileLock::acquire_made(const std::string& path, bool wait, std::error_code& error) {
     FileLock lock;
     HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return lock;
+    if (h == INVALID_HANDLE_VALUE) {
+        error = last_error();
+        return lock;
+    }
     if (::GetFileType(h) != FILE_TYPE_DISK) {
+        error = std::make_error_code(std::errc::invalid_argument);
         ::CloseHandle(h);
         return lock;
     }
@@ -467,12 +471,16 @@ FileLock FileLock::acquire_waiting(const std::string& path) {
         OVERLAPPED where{};
         where.OffsetHigh = kLockOffsetHigh;
         if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) break;
-        if (::GetLastError() != ERROR_LOCK_VIOLATION || tries == 500) {
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_LOCK_VIOLATION || !wait || tries == 500) {
+            error = code == ERROR_LOCK_VIOLATION ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                                 : last_error();
             ::CloseHandle(h);
             return lock;
         }
         ::Sleep(10);
     }
+    error.clear();
     lock.handle_ = reinterpret_cast<intptr_t>(h);
     return lock;
 }

@@ -288,9 +288,10 @@ bool SettingsFile::locked(const std::function<bool(Settings&)>& work) {
         failure_ = "its folder cannot be made";
         return false;
     }
-    const platform::FileLock lock = platform::FileLock::acquire_waiting(path_ + ".lock");
+    std::error_code error;
+    const platform::FileLock lock = platform::FileLock::acquire_made(path_ + ".lock", true, error);
     if (!lock) {
-        failure_ = "its lock " + path_ + ".lock cannot be had";
+        failure_ = "its lock " + path_ + ".lock cannot be had: " + error.message();
         return false;
     }
     // Read afresh under the lock: what another program saved a moment ago is kept.

@@ -211,6 +211,10 @@ std::string swapped_mark(std::string_view collection_name);
 // How to undo a swap from the window: the button, or the companion's restore.
 std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection);
 
+// Two quarnelle commands on one collection at once: the second stops before anything is written.
+inline constexpr std::string_view kOtherCommandTitle = "Another quarnelle command at work";
+std::string other_command_holds(std::string_view collection, std::string_view action);
+
 // The box of an undo that the remembered swap cannot steer: a swap of another collection than the
 // one in the field, or a record whose backup is not in the collection's own backup folder.
 inline constexpr std::string_view kUndoRefusedTitle = "Cannot undo the swap";

@@ -169,9 +169,10 @@ public:
     // or the file cannot be opened.
     static FileLock try_acquire(const std::string& path);
     // Locks the file at `path`, made when missing (run as root, given to the owner of its folder),
-    // waiting while another holds it, for some seconds at most; an empty lock when it cannot be had
-    // then or the file cannot be made or is no regular file.
-    static FileLock acquire_waiting(const std::string& path);
+    // with `wait` waiting while another holds it, for some seconds at most. An empty lock when it
+    // cannot be had: `error` is resource_unavailable_try_again while another holds it, and the
+    // system's error when the file cannot be made or opened, or is no regular file.
+    static FileLock acquire_made(const std::string& path, bool wait, std::error_code& error);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
