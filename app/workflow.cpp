@@ -19,11 +19,14 @@ bool same_file(const std::string& a, const std::string& b) {
     return identity && identity == platform::file_identity(b);
 }
 
-// A path as the records keep it: full, without "." or "..", links as they are (a backup stays in
-// the folder beside the link that names the collection).
+// A path as the swap's record keeps it: a relative one made full (the record outlives the working
+// folder), "." and ".." gone; a full one as it was typed, links as they are (the backup stays in the
+// folder beside a link that names the collection). Compared by names_same_file() when used.
 std::string full_path(const std::string& path) {
+    const std::filesystem::path given = platform::path_of(path);
+    if (given.has_root_directory()) return path;
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(platform::path_of(path), error);
+    const std::filesystem::path full = std::filesystem::absolute(given, error);
     return error ? path : platform::utf8_of(full.lexically_normal());
 }
 
