@@ -282,7 +282,7 @@ SettingsFile::SettingsFile() : path_(config_file()) {
     if (const std::string earlier = earlier_config_file(); !earlier.empty()) move_settings(earlier, path_);
 }
 
-bool SettingsFile::locked(const std::function<bool(Settings&)>& work) {
+bool SettingsFile::locked(const std::function<void(Settings&)>& edit) {
     const std::string folder = platform::parent_of(path_);
     if (!platform::create_own_folders(folder.empty() ? "." : folder)) {
         failure_ = "its folder cannot be made";
@@ -296,7 +296,7 @@ bool SettingsFile::locked(const std::function<bool(Settings&)>& work) {
     }
     // Read afresh under the lock: what another program saved a moment ago is kept.
     Settings settings = load_config(path_);
-    if (!work(settings)) return true;
+    edit(settings);
     std::string why;
     if (save_config(settings, path_, &why, at_step)) return true;
     failure_ = why;
@@ -304,24 +304,15 @@ bool SettingsFile::locked(const std::function<bool(Settings&)>& work) {
 }
 
 bool SettingsFile::save(const Settings& settings) {
-    return locked([&](Settings& now) {
-        now = settings;
-        return true;
-    });
+    return locked([&](Settings& now) { now = settings; });
 }
 
-bool SettingsFile::change(const std::function<void(Settings&)>& edit) {
-    return locked([&](Settings& now) {
-        edit(now);
-        return true;
-    });
-}
+bool SettingsFile::change(const std::function<void(Settings&)>& edit) { return locked(edit); }
 
 bool move_settings(const std::string& from, const std::string& to) {
     try {
-        if (platform::path_exists(to) || !platform::is_regular_file(from)) return false;
-        const std::optional<std::string> content = platform::read_small_file(from, kMaxSettingsBytes);
-        if (!content) return false;
+        // A file that reads as no settings stays where it is: nothing to move, and nothing lost.
+        if (platform::path_exists(to) || load_config(from).empty()) return false;
         SettingsFile target(to);
         bool moved = false;
         const bool saved = target.change([&](Settings& now) {

@@ -176,24 +176,29 @@ TEST(SettingsMove, OnceAndNothingLost) {
     const std::string newer = with("last_folder", "/newer").json_text();
     const struct {
         const char* name;
-        bool old_there;
-        bool new_there;
+        std::optional<std::string> old_file;
+        std::optional<std::string> new_file;
         bool moved;
         std::string new_after;
     } cases[] = {
-        {"only the old file", true, false, true, earlier},
-        {"both: the new one stays, and so does the old one", true, true, false, newer},
-        {"only the new file", false, true, false, newer},
+        {"only the old file", earlier, std::nullopt, true, earlier},
+        {"both: the new one stays, and so does the old one", earlier, newer, false, newer},
+        {"only the new file", std::nullopt, newer, false, newer},
+        {"an old file that holds no settings stays as it is", "{\"last_", std::nullopt, false, ""},
     };
     for (const auto& c : cases) {
         testing::TempDir dir;
         const std::string from = dir.file("home/.config/quarnelle/config.json");
         const std::string to = dir.file("AppData/Roaming/quarnelle/config.json");
-        EXPECT_TRUE(!c.old_there || save_config(with("last_folder", "/earlier"), from));
-        EXPECT_TRUE(!c.new_there || save_config(with("last_folder", "/newer"), to));
+        fs::create_directories(fs::path(from).parent_path());
+        if (c.old_file) testing::write_file(from, *c.old_file);
+        EXPECT_TRUE(!c.new_file || save_config(with("last_folder", "/newer"), to));
         EXPECT_EQ(move_settings(from, to), c.moved) << c.name;
-        EXPECT_EQ(testing::read_file(to), c.new_after) << c.name;
-        EXPECT_EQ(fs::exists(from), c.old_there && !c.moved) << c.name;
+        EXPECT_EQ(fs::exists(to) ? testing::read_file(to) : "", c.new_after) << c.name;
+        EXPECT_EQ(fs::exists(from), c.old_file && !c.moved) << c.name;
+        EXPECT_EQ(fs::exists(from) ? testing::read_file(from) : "",
+                  c.moved ? "" : c.old_file.value_or(""))
+            << c.name;
     }
 }
 

@@ -182,14 +182,15 @@ public:
     std::function<void(SaveStep)> at_step;
 
 private:
-    bool locked(const std::function<bool(Settings&)>& work);
+    bool locked(const std::function<void(Settings&)>& edit);
 
     std::string path_;
     std::string failure_;
 };
 
-// Moves the settings file `from` to `to` when `to` does not exist yet and `from` does: written
-// whole at `to`, then `from` removed; nothing is lost when anything fails. True when it moved.
+// Moves the settings file `from` to `to` when `to` does not exist yet and `from` holds settings:
+// written whole at `to`, then `from` removed; nothing is lost when anything fails. True when it
+// moved.
 bool move_settings(const std::string& from, const std::string& to);
 
 // Settings in memory, for tests; `writable` false makes every save fail.
