@@ -299,8 +299,10 @@ FileLock FileLock::acquire_made(const std::string& path, bool wait, std::error_c
         ::close(fd);
         return lock;
     }
-    if (::geteuid() == 0 && ::stat(folder_of(path).c_str(), &folder) == 0 &&
-        (st.st_uid != folder.st_uid || st.st_gid != folder.st_gid)) {
+    // Only a file root has just made is given away: never one that stood there already, nor
+    // another name of a file of root's (a hard link put in its place).
+    if (::geteuid() == 0 && st.st_uid == 0 && st.st_nlink == 1 && st.st_size == 0 &&
+        ::stat(folder_of(path).c_str(), &folder) == 0 && (st.st_uid != folder.st_uid || st.st_gid != folder.st_gid)) {
         (void)::fchown(fd, folder.st_uid, folder.st_gid);
     }
     // A few seconds of tries rather than a wait without end: a holder that hangs must not hang

@@ -167,6 +167,16 @@ TEST(SettingsWrite, RunAsRootTheyStayTheHomesOwners) {
               }),
               0);
     EXPECT_EQ(load_config(path).text("c"), "3");
+
+    // A file of root's put in the lock's place as another name of it (a hard link) stays root's.
+    testing::write_file(dir.file("root only"), "");
+    ASSERT_EQ(::chmod(dir.file("root only").c_str(), 0600), 0);
+    fs::remove(path + ".lock");
+    fs::create_hard_link(dir.file("root only"), path + ".lock");
+    EXPECT_TRUE(SettingsFile(path).change([](Settings& s) { s.set_text("d", "4"); }));
+    struct stat root_only {};
+    ASSERT_EQ(::stat(dir.file("root only").c_str(), &root_only), 0);
+    EXPECT_EQ(root_only.st_uid, 0u);
 }
 #endif
 
