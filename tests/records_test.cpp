@@ -4,6 +4,7 @@
 // collection's path; and two quarnelle commands on one collection at once.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -179,6 +180,25 @@ TEST(SettingsWrite, RunAsRootTheyStayTheHomesOwners) {
     EXPECT_EQ(root_only.st_uid, 0u);
 }
 #endif
+
+// Where the settings live: ~/.config/quarnelle, and on Windows the roaming AppData folder of the
+// home (the system's own known folder for the user's own profile), where they moved from there.
+TEST(SettingsFolder, AsEachSystemKeepsThem) {
+    testing::TempDir home;
+    const char* before = std::getenv(testing::kHomeVariable);
+    const std::string kept = before ? before : "";
+    testing::set_env(testing::kHomeVariable, home.path().string());
+#ifdef _WIN32
+    EXPECT_EQ(fs::path(config_file()),
+              home.path() / "AppData" / "Roaming" / "quarnelle" / "config.json");
+    EXPECT_EQ(fs::path(earlier_config_file()),
+              home.path() / ".config" / "quarnelle" / "config.json");
+#else
+    EXPECT_EQ(fs::path(config_file()), home.path() / ".config" / "quarnelle" / "config.json");
+    EXPECT_EQ(earlier_config_file(), "");
+#endif
+    testing::set_env(testing::kHomeVariable, kept);
+}
 
 // The settings of ~/.config/quarnelle go to their new place once, and nothing is lost.
 TEST(SettingsMove, OnceAndNothingLost) {
