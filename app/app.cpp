@@ -1082,7 +1082,15 @@ void App::swap_in() {
 
 void App::undo_swap() {
     if (busy() || !workflow_.can_undo()) return;
-    const Swapped swap = *workflow_.last_swap();
+    // The undo writes only the collection in the field, whatever the remembered swap names.
+    const std::optional<std::string> checked = checked_main_or_tell();
+    if (!checked) return;
+    const Workflow::UndoPlan plan = workflow_.undo_plan(*checked);
+    if (plan.refused) {
+        log(qs(plan.refused->title) + ": " + qs(plan.refused->text));
+        return show_box(Dialogs::Kind::Warning, qs(plan.refused->title), qs(plan.refused->text));
+    }
+    const Swapped swap = *plan.swap;
     if (!may_replace(swap.collection, "restore", this, "Undo swap",
                      messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection)),
                      {"Undo swap", "Cancel"}, 0)) {

@@ -19,6 +19,17 @@ bool same_file(const std::string& a, const std::string& b) {
     return identity && identity == platform::file_identity(b);
 }
 
+// A path as the swap's record keeps it: a relative one made full (the record outlives the working
+// folder), "." and ".." gone; a full one as it was typed, links as they are (the backup stays in the
+// folder beside a link that names the collection). Compared by names_same_file() when used.
+std::string full_path(const std::string& path) {
+    const std::filesystem::path given = platform::path_of(path);
+    if (given.has_root_directory()) return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(given, error);
+    return error ? path : platform::utf8_of(full.lexically_normal());
+}
+
 std::optional<Swapped> swap_of(const Settings& settings) {
     const std::optional<SwapRecord> record = settings.get(setting::kLastSwap);
     if (!record || record->collection.empty() || record->backup.empty() || record->digest_after.empty()) {
@@ -365,14 +376,37 @@ std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::strin
     last_save_.reset();
     last_swap_ = swap;
     const bool recorded = remember([&](Settings& s) {
-        s.set(setting::kLastSwap, SwapRecord{swap.collection, swap.backup, swap.digest_before, swap.digest_after});
-        s.set(setting::kLastWritten, WrittenRecord{swap.collection, swap.digest_after});
+        s.set(setting::kLastSwap,
+              SwapRecord{full_path(swap.collection), full_path(swap.backup), swap.digest_before, swap.digest_after});
+        s.set(setting::kLastWritten, WrittenRecord{record_path(swap.collection), swap.digest_after});
     });
     std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
     lines.insert(lines.end(), swap.warnings.begin(), swap.warnings.end());
-    if (!recorded) lines.push_back(not_remembered_line());
+    if (!recorded) lines.push_back(not_remembered_line(store_.failure()));
     changed();
     return lines;
+}
+
+Workflow::UndoPlan Workflow::undo_plan(const std::string& collection) {
+    UndoPlan plan;
+    if (!last_swap_) return plan;
+    const Swapped& swap = *last_swap_;
+    const std::string title(messages::kUndoRefusedTitle);
+    if (!names_same_file(swap.collection, collection)) {
+        plan.refused = Notice{title, messages::undo_other_collection(swap.collection, collection)};
+        return plan;
+    }
+    // Only a backup in the collection's own backup folder is one a swap made.
+    const std::string folder = record_path(platform::parent_of(swap.backup));
+    if (folder != record_path(backup_folder_of(collection)) && folder != record_path(backup_folder_of(swap.collection))) {
+        plan.refused = Notice{title, messages::undo_record_elsewhere(swap.collection, swap.backup)};
+        forget_swap();
+        changed();
+        return plan;
+    }
+    plan.swap = swap;
+    plan.swap->collection = collection;
+    return plan;
 }
 
 void Workflow::undo_stopped(const CommandFailure& failure) {
@@ -383,10 +417,12 @@ void Workflow::undo_stopped(const CommandFailure& failure) {
 
 std::vector<std::string> Workflow::restored(const Restored& restored) {
     // The collection holds the backup now, no longer what a swap put there.
-    if (last_swap_ && last_swap_->collection == restored.collection) forget_swap();
+    if (last_swap_ && names_same_file(last_swap_->collection, restored.collection)) forget_swap();
     std::vector<std::string> lines;
-    if (!remember([&](Settings& s) { s.set(setting::kLastWritten, WrittenRecord{restored.collection, restored.digest_after}); })) {
-        lines.push_back(not_remembered_line());
+    if (!remember([&](Settings& s) {
+            s.set(setting::kLastWritten, WrittenRecord{record_path(restored.collection), restored.digest_after});
+        })) {
+        lines.push_back(not_remembered_line(store_.failure()));
     }
     for (std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
         lines.push_back(std::move(line));
@@ -411,7 +447,7 @@ std::optional<std::string> Workflow::last_written(const std::string& collection)
     return last_written_digest(store_.load(), collection);
 }
 
-std::string Workflow::not_remembered_line() { return messages::not_remembered(config_file()); }
+std::string Workflow::not_remembered_line(std::string_view why) { return messages::not_remembered(config_file(), why); }
 
 void Workflow::forget_swap() {
     last_swap_.reset();

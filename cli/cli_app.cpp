@@ -30,10 +30,18 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// Remembers what quarnelle put in a collection's place, for a later restore of either front end;
-// false when the settings file cannot be written.
-bool remember_written(const std::string& collection, const std::string& digest) {
-    return SettingsFile().change([&](Settings& s) { s.set(setting::kLastWritten, WrittenRecord{collection, digest}); });
+// Remembers what quarnelle put in a collection's place, for a later restore of either front end,
+// under the collection's one name whatever its spelling here; a warning on `err` when the settings
+// file cannot be written, with `since` ("this swap") and why.
+void remember_written(std::ostream& err, const std::string& collection, const std::string& digest,
+                      std::string_view since) {
+    SettingsFile settings;
+    if (settings.change([&](Settings& s) { s.set(setting::kLastWritten, WrittenRecord{record_path(collection), digest}); })) {
+        return;
+    }
+    const std::string why = settings.failure();
+    err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
+        << "Traktor changed since " << since << (why.empty() ? "" : " (" + why + ")") << "\n";
 }
 
 std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
@@ -161,7 +169,8 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::unwritable_output: return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap:
-        case Stage::changed_since_swap: return f.cause();
+        case Stage::changed_since_swap:
+        case Stage::other_command: return f.cause();
         case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
         case Stage::rolls_back: return f.cause() + " Add --force to roll that back.";
         case Stage::no_collection: return f.cause() + "; add --force to put the backup there as a new collection";
@@ -284,10 +293,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
         Swapped swapped = swap_in(run.saved, swapping);
         progress.clear();
         for (const std::string& warning : swapped.warnings) err << warning << "\n";
-        if (!remember_written(swapped.collection, swapped.digest_after)) {
-            err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
-                << "Traktor changed since this swap\n";
-        }
+        remember_written(err, swapped.collection, swapped.digest_after, "this swap");
         return swapped;
     };
     if (as_json) {
@@ -353,16 +359,20 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     restoring.allow_fewer_tracks = force;
     restoring.allow_rollback = force;
     restoring.allow_new_collection = force;
-    restoring.last_written = last_written_digest(SettingsFile().load(), collection);
+    const Settings remembered = SettingsFile().load();
+    restoring.last_written = last_written_digest(remembered, collection);
+    if (const std::optional<WrittenRecord> other = remembered.get(setting::kLastWritten);
+        other && !restoring.last_written && !other->collection.empty()) {
+        // Only a record of this very collection may tell what Traktor changed in it.
+        err << "note: what quarnelle wrote last went into " << other->collection << ", not into " << collection
+            << ", so that record is not used here\n";
+    }
     restoring.fault = seams.swap_fault;
     const bool existed = platform::path_exists(collection);
     const Restored restored = restore_backup(backup, collection, restoring);
     progress.clear();
     for (const std::string& warning : restored.warnings) err << warning << "\n";
-    if (!remember_written(restored.collection, restored.digest_after)) {
-        err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
-            << "Traktor changed since this one\n";
-    }
+    remember_written(err, restored.collection, restored.digest_after, "this one");
     if (!existed) out << "new collection: " << collection << " did not exist and was made (--force)\n";
     for (const std::string& line : messages::restored_lines(restored.collection, restored.backup,
                                                             restored.replaced_backup)) {

@@ -268,10 +268,29 @@ std::string undo_advice(std::string_view companion, std::string_view backup, std
            std::string(collection) + "\"";
 }
 
-std::string not_remembered(std::string_view settings_file) {
+std::string other_command_holds(std::string_view collection, std::string_view action) {
+    return "another quarnelle command (in another window or the companion) is swapping or restoring the collection " +
+           std::string(collection) + " right now, so the " + std::string(action) +
+           " changed nothing: let that one finish, then try again";
+}
+
+std::string undo_other_collection(std::string_view swapped, std::string_view field) {
+    return "The last swap was of " + std::string(swapped) + ", not of the collection in the field (" +
+           std::string(field) + "): an undo puts back only the collection the field names, so nothing was changed. " +
+           "Put " + std::string(swapped) + " in the field to undo that swap.";
+}
+
+std::string undo_record_elsewhere(std::string_view collection, std::string_view backup) {
+    return "The remembered swap names the backup " + std::string(backup) +
+           ", which is not in the backup folder of " + std::string(collection) +
+           ": no swap of quarnelle's made it, so it is not used and nothing was changed. The collection's own "
+           "backups are in \"backups…\".";
+}
+
+std::string not_remembered(std::string_view settings_file, std::string_view why) {
     return "warning: " + std::string(settings_file) +
            " cannot be written, so after a restart quarnelle cannot tell what Traktor changed since; the backups stay "
-           "in \"backups…\"";
+           "in \"backups…\"" + (why.empty() ? "" : " (" + std::string(why) + ")");
 }
 
 std::string drop_how_many(size_t count) {

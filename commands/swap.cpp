@@ -17,6 +17,7 @@
 #include "output/read_back.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
+#include "settings/settings.h"
 #include "xml/reader.h"
 #include "xml/error.h"
 
@@ -79,6 +80,25 @@ std::string replaced_file(const std::string& collection, std::string_view action
         refuse(messages::kCollectionChangedTitle, text, collection);
     }
     return collection;
+}
+
+// Held by a swap, an undo or a restore from before its first look at the collection to its end,
+// so that a second quarnelle command on that collection (another window, the companion) stops at
+// once and says so, rather than finding the collection changed under it and blaming another
+// program. The lock file is in the settings folder, named for the collection's resolved path, so
+// that every spelling of it shares one; where it cannot be made, the checks of the exchange still
+// keep both commands' files.
+platform::FileLock hold_collection(const std::string& collection, std::string_view action) {
+    const std::string key = record_path(collection);
+    const std::string lock = config_dir() + "/collection-" + xml::byte_digest(xml::TextSource(key)).substr(0, 16) + ".lock";
+    std::error_code error;
+    platform::FileLock held;
+    if (platform::create_own_folders(config_dir())) held = platform::FileLock::acquire_made(lock, false, error);
+    if (error == std::errc::resource_unavailable_try_again) {
+        const std::string text = messages::other_command_holds(collection, action);
+        stop(Kind::warning, messages::kOtherCommandTitle, text, collection, text, Stage::other_command);
+    }
+    return held;
 }
 
 bool same_folder(const std::string& a, const std::string& b) { return platform::parent_of(a) == platform::parent_of(b); }
@@ -585,6 +605,7 @@ void check_traktor_closed(const SwapOptions& options, const std::string& collect
 Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const std::string& collection = saved.collection.path;
     const std::string& fixed = saved.fixed.path;
+    const platform::FileLock held = hold_collection(collection, kSwap.name);
     const platform::OwnersRights owners(collection);
     require_owners_rights(owners.ok(), collection, Stage::swap);
     check_traktor_closed(options, collection, kSwap.name);
@@ -672,7 +693,13 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     return swapped;
 }
 
+namespace {
+Restored restore_held(const std::string& backup, const std::string& collection, const SwapOptions& options,
+                      BackupReason reason);
+}  // namespace
+
 Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
+    const platform::FileLock held = hold_collection(swap.collection, kRestore.name);
     const platform::OwnersRights owners(swap.collection);
     require_owners_rights(owners.ok(), swap.collection, Stage::swap);
     check_traktor_closed(options, swap.collection, kRestore.name);
@@ -684,13 +711,22 @@ Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
     // The collection holds what the swap wrote: nothing of Traktor's to roll back.
     SwapOptions undoing = options;
     undoing.last_written = swap.digest_after;
-    return restore_backup(swap.backup, swap.collection, undoing, BackupReason::undo);
+    return restore_held(swap.backup, swap.collection, undoing, BackupReason::undo);
 }
 
 Restored restore_backup(const std::string& backup, const std::string& collection, const SwapOptions& options,
                         BackupReason reason) {
+    const platform::FileLock held = hold_collection(collection, kRestore.name);
     const platform::OwnersRights owners(collection);
     require_owners_rights(owners.ok(), collection, Stage::swap);
+    return restore_held(backup, collection, options, reason);
+}
+
+namespace {
+
+// restore_backup() with the collection held.
+Restored restore_held(const std::string& backup, const std::string& collection, const SwapOptions& options,
+                      BackupReason reason) {
     check_traktor_closed(options, collection, kRestore.name);
     if (!platform::is_regular_file(backup)) {
         refuse(messages::kMissingFileTitle, "no backup file " + backup, backup);
@@ -793,5 +829,7 @@ Restored restore_backup(const std::string& backup, const std::string& collection
     }
     return synced();
 }
+
+}  // namespace
 
 }  // namespace quarnelle

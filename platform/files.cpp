@@ -6,7 +6,10 @@
 namespace quarnelle::platform {
 
 InputFile::InputFile(InputFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), size_(other.size_), folder_(other.folder_) {}
+    : handle_(std::exchange(other.handle_, kNoHandle)),
+      size_(other.size_),
+      folder_(other.folder_),
+      regular_(other.regular_) {}
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
     if (this != &other) {
@@ -14,6 +17,7 @@ InputFile& InputFile::operator=(InputFile&& other) noexcept {
         handle_ = std::exchange(other.handle_, kNoHandle);
         size_ = other.size_;
         folder_ = other.folder_;
+        regular_ = other.regular_;
     }
     return *this;
 }
@@ -56,7 +60,8 @@ FileLock::~FileLock() {
 std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes) {
     std::error_code error;
     InputFile file = InputFile::open(path, error);
-    if (error || !is_regular_file(path) || file.size() > max_bytes) return std::nullopt;
+    // What was opened is looked at, not the name, which may name another file by now.
+    if (error || !file.regular() || file.size() > max_bytes) return std::nullopt;
     std::string content(static_cast<size_t>(file.size()), '\0');
     size_t got = 0;
     while (got < content.size()) {

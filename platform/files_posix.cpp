@@ -104,16 +104,20 @@ void close_handle(intptr_t handle) { ::close(fd_of(handle)); }
 
 InputFile InputFile::open(const std::string& path, std::error_code& error) {
     InputFile file;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe's open waits for a writer, for ever if none comes; the flag goes
+    // again at once, so that reads wait as they would.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = last_error();
         return file;
     }
     file.handle_ = fd;
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     struct stat st {};
     if (::fstat(fd, &st) == 0) {
         if (S_ISREG(st.st_mode)) file.size_ = static_cast<uint64_t>(st.st_size);
         file.folder_ = S_ISDIR(st.st_mode);
+        file.regular_ = S_ISREG(st.st_mode);
     }
     error.clear();
     return file;
@@ -178,6 +182,21 @@ void OutputFile::sync(std::error_code& error) {
         return;
     }
     error.clear();
+}
+
+void OutputFile::give_to_owner_of(const std::string& folder, std::error_code& error) {
+    error.clear();
+    if (::geteuid() != 0) return;
+    struct stat owner {};
+    struct stat own {};
+    if (::stat(folder.c_str(), &owner) != 0 || ::fstat(fd_of(handle_), &own) != 0) {
+        error = last_error();
+        return;
+    }
+    if ((own.st_uid != owner.st_uid || own.st_gid != owner.st_gid) &&
+        ::fchown(fd_of(handle_), owner.st_uid, owner.st_gid) != 0) {
+        error = last_error();
+    }
 }
 
 void OutputFile::close(std::error_code& error) {
@@ -423,6 +442,44 @@ FileLock FileLock::try_acquire(const std::string& path) {
     return lock;
 }
 
+FileLock FileLock::acquire_made(const std::string& path, bool wait, std::error_code& error) {
+    FileLock lock;
+    // O_NONBLOCK: a pipe put at that name opens at once, and is then refused as no regular file.
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = last_error();
+        return lock;
+    }
+    struct stat st {};
+    struct stat folder {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        ::close(fd);
+        return lock;
+    }
+    // Only a file root has just made is given away: never one that stood there already, nor
+    // another name of a file of root's (a hard link put in its place).
+    if (::geteuid() == 0 && st.st_uid == 0 && st.st_nlink == 1 && st.st_size == 0 &&
+        ::stat(folder_of(path).c_str(), &folder) == 0 && (st.st_uid != folder.st_uid || st.st_gid != folder.st_gid)) {
+        (void)::fchown(fd, folder.st_uid, folder.st_gid);
+    }
+    // A few seconds of tries rather than a wait without end: a holder that hangs must not hang
+    // this program with it.
+    for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK || !wait || tries == 500) {
+            error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : last_error();
+            ::close(fd);
+            return lock;
+        }
+        const timespec pause{0, 10'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    error.clear();
+    lock.handle_ = fd;
+    return lock;
+}
+
 bool is_regular_file(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -498,17 +555,25 @@ bool create_folders(const std::string& path) {
     return is_directory(path);
 }
 
-bool write_whole_file(const std::string& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = true;
-    while (ok && !content.empty()) {
-        ssize_t n = ::write(fd, content.data(), content.size());
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) content.remove_prefix(static_cast<size_t>(n));
+bool create_own_folders(const std::string& path) {
+    if (path.empty()) return false;
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string folder = path.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0777) == 0 && ::geteuid() == 0) {
+            // Made just now, by root: given to the owner of the folder it stands in, on the folder
+            // opened without following a link that may have taken its name meanwhile.
+            const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat made {};
+            struct stat parent {};
+            if (fd >= 0 && ::fstat(fd, &made) == 0 && made.st_uid == 0 &&
+                ::stat(folder_of(folder).c_str(), &parent) == 0) {
+                (void)::fchown(fd, parent.st_uid, parent.st_gid);
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        if (slash == std::string::npos) break;
     }
-    return ::close(fd) == 0 && ok;
+    return is_directory(path);
 }
 
 // ---- The user's folders -------------------------------------------------------------------
@@ -520,6 +585,8 @@ std::string home_folder() {
 }
 
 std::string documents_folder() { return home_folder() + "/Documents"; }
+
+std::string settings_folder() { return home_folder() + "/.config"; }
 
 size_t last_separator(std::string_view path) { return path.rfind('/'); }
 

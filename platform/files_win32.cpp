@@ -132,6 +132,18 @@ std::optional<std::string> known_folder(REFKNOWNFOLDERID id) {
     return path;
 }
 
+// True for two spellings of one folder as Windows compares names: either separator, any letter
+// case, no separator at the end.
+bool same_path_text(const std::string& a, const std::string& b) {
+    auto plain = [](const std::string& path) {
+        std::wstring wide = win_path(path);
+        for (wchar_t& c : wide) c = c == L'/' ? L'\\' : c;
+        while (wide.size() > 1 && wide.back() == L'\\') wide.pop_back();
+        return wide;
+    };
+    return ::CompareStringOrdinal(plain(a).c_str(), -1, plain(b).c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 }  // namespace
 
 void close_handle(intptr_t handle) { ::CloseHandle(handle_of(handle)); }
@@ -154,6 +166,7 @@ InputFile InputFile::open(const std::string& path, std::error_code& error) {
     BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileInformationByHandle(h, &info)) {
         file.folder_ = is_folder_attribute(info.dwFileAttributes);
+        file.regular_ = !file.folder_ && ::GetFileType(h) == FILE_TYPE_DISK;
         if (!file.folder_) file.size_ = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
     }
     error.clear();
@@ -226,6 +239,8 @@ void OutputFile::sync(std::error_code& error) {
     }
     error.clear();
 }
+
+void OutputFile::give_to_owner_of(const std::string&, std::error_code& error) { error.clear(); }
 
 void OutputFile::close(std::error_code& error) {
     HANDLE h = handle_of(std::exchange(handle_, kNoHandle));
@@ -459,6 +474,40 @@ FileLock FileLock::try_acquire(const std::string& path) {
     return lock;
 }
 
+FileLock FileLock::acquire_made(const std::string& path, bool wait, std::error_code& error) {
+    FileLock lock;
+    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        error = last_error();
+        return lock;
+    }
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        error = std::make_error_code(std::errc::invalid_argument);
+        ::CloseHandle(h);
+        return lock;
+    }
+    // A few seconds of tries rather than a wait without end: a holder that hangs must not hang
+    // this program with it.
+    for (int tries = 0;; ++tries) {
+        OVERLAPPED where{};
+        where.OffsetHigh = kLockOffsetHigh;
+        if (::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) break;
+        const DWORD code = ::GetLastError();
+        if (code != ERROR_LOCK_VIOLATION || !wait || tries == 500) {
+            error = code == ERROR_LOCK_VIOLATION ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                                 : last_error();
+            ::CloseHandle(h);
+            return lock;
+        }
+        ::Sleep(10);
+    }
+    error.clear();
+    lock.handle_ = reinterpret_cast<intptr_t>(h);
+    return lock;
+}
+
 bool is_regular_file(const std::string& path) {
     auto info = information(path);
     return info && !is_folder_attribute(info->dwFileAttributes);
@@ -580,18 +629,9 @@ void make_folders_below(const std::string& base, const std::vector<std::string>&
     error.clear();
 }
 
-bool write_whole_file(const std::string& path, std::string_view content) {
-    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                             nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
-    while (ok && !content.empty()) {
-        DWORD n = 0;
-        ok = ::WriteFile(h, content.data(), static_cast<DWORD>(std::min<size_t>(content.size(), 1u << 30)), &n,
-                         nullptr) != 0;
-        content.remove_prefix(n);
-    }
-    return ::CloseHandle(h) != 0 && ok;
+bool create_own_folders(const std::string& path) {
+    // A new folder is its maker's, and there is no root that works in another user's home.
+    return create_folders(path);
 }
 
 // ---- The user's folders -------------------------------------------------------------------
@@ -604,6 +644,16 @@ std::string home_folder() {
 }
 
 std::string documents_folder() { return known_folder(FOLDERID_Documents).value_or(home_folder() + "/Documents"); }
+
+std::string settings_folder() {
+    // A home of its own given in USERPROFILE (a test, or a run in another user's name) keeps its
+    // settings in its own AppData, as that user's programs do.
+    const std::string home = home_folder();
+    const std::optional<std::string> profile = known_folder(FOLDERID_Profile);
+    const std::optional<std::string> roaming = known_folder(FOLDERID_RoamingAppData);
+    if (!roaming || (profile && !same_path_text(home, *profile))) return home + "\\AppData\\Roaming";
+    return *roaming;
+}
 
 size_t last_separator(std::string_view path) { return path.find_last_of("/\\"); }
 

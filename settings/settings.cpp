@@ -1,11 +1,13 @@
 #include "settings/settings.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/temp_file.h"
 
 namespace quarnelle {
 
@@ -219,8 +221,18 @@ void append_json(std::string& out, const Json& v) {
 
 std::string home_dir() { return platform::home_folder(); }
 
-std::string config_dir() { return home_dir() + "/.config/quarnelle"; }
-std::string config_file() { return config_dir() + "/config.json"; }
+std::string config_dir() {
+    return platform::utf8_of(platform::path_of(platform::settings_folder()) / "quarnelle");
+}
+std::string config_file() { return platform::utf8_of(platform::path_of(config_dir()) / "config.json"); }
+
+std::string earlier_config_file() {
+#ifdef _WIN32
+    return home_dir() + "/.config/quarnelle/config.json";
+#else
+    return {};
+#endif
+}
 
 Settings load_config(const std::string& path) {
     Settings settings;
@@ -241,19 +253,112 @@ std::string Settings::json_text() const {
     return out;
 }
 
-bool save_config(const Settings& data, const std::string& path) {
+bool save_config(const Settings& data, const std::string& path, std::string* why,
+                 const std::function<void(SaveStep)>& at_step) {
+    auto failed = [&](const std::string& reason) {
+        if (why != nullptr) *why = reason;
+        return false;
+    };
     try {
-        // A lost folder only means the next dialog starts elsewhere; the callers that need more
-        // say so when this fails.
-        return platform::create_folders(platform::parent_of(path)) && platform::write_whole_file(path, data.json_text());
+        const std::string folder = platform::parent_of(path);
+        if (!platform::create_own_folders(folder.empty() ? "." : folder)) {
+            return failed("its folder cannot be made");
+        }
+        if (platform::path_exists(path) && !platform::is_regular_file(path)) {
+            return failed("it is not a regular file but a folder, a pipe or a device, and was left as it is");
+        }
+        // A kill midway leaves a temporary file, which the next save removes.
+        platform::remove_abandoned_temp_files(folder.empty() ? "." : folder);
+        std::error_code error;
+        platform::TempFile temp = platform::TempFile::create_beside(path, error);
+        if (!error) temp.file().give_to_owner_of(folder.empty() ? "." : folder, error);
+        if (error) return failed(error.message());
+        if (at_step) at_step(SaveStep::opened);
+        temp.file().write(data.json_text(), error);
+        if (!error) temp.file().sync(error);
+        if (!error) temp.file().close(error);
+        if (error) return failed(error.message());
+        if (at_step) at_step(SaveStep::written);
+        temp.replace(path, error);
+        if (error) return failed(error.message());
+        if (at_step) at_step(SaveStep::renamed);
+        return true;
+    } catch (const std::exception& e) {
+        return failed(e.what());
+    }
+}
+
+SettingsFile::SettingsFile() : path_(config_file()) {
+    if (const std::string earlier = earlier_config_file(); !earlier.empty()) move_settings(earlier, path_);
+}
+
+bool SettingsFile::locked(const std::function<void(Settings&)>& edit) {
+    const std::string folder = platform::parent_of(path_);
+    if (!platform::create_own_folders(folder.empty() ? "." : folder)) {
+        failure_ = "its folder cannot be made";
+        return false;
+    }
+    std::error_code error;
+    const platform::FileLock lock = platform::FileLock::acquire_made(path_ + ".lock", true, error);
+    if (!lock) {
+        failure_ = "its lock " + path_ + ".lock cannot be had: " + error.message();
+        return false;
+    }
+    // Read afresh under the lock: what another program saved a moment ago is kept.
+    Settings settings = load_config(path_);
+    edit(settings);
+    std::string why;
+    if (save_config(settings, path_, &why, at_step)) return true;
+    failure_ = why;
+    return false;
+}
+
+bool SettingsFile::save(const Settings& settings) {
+    return locked([&](Settings& now) { now = settings; });
+}
+
+bool SettingsFile::change(const std::function<void(Settings&)>& edit) { return locked(edit); }
+
+bool move_settings(const std::string& from, const std::string& to) {
+    try {
+        // A file that reads as no settings stays where it is: nothing to move, and nothing lost.
+        if (platform::path_exists(to) || load_config(from).empty()) return false;
+        SettingsFile target(to);
+        bool moved = false;
+        const bool saved = target.change([&](Settings& now) {
+            // Another program may have moved them meanwhile: those stay.
+            if (!now.empty() || platform::path_exists(to)) return;
+            now = load_config(from);
+            moved = true;
+        });
+        if (!saved || !moved || load_config(to) != load_config(from)) return false;
+        platform::remove_file(from);
+        return true;
     } catch (...) {
         return false;
     }
 }
 
+std::string record_path(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path given = platform::path_of(path);
+    const std::filesystem::path full = std::filesystem::absolute(given, error);
+    if (error) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(full, error);
+    return platform::utf8_of(error ? full.lexically_normal() : resolved);
+}
+
+bool names_same_file(const std::string& recorded, const std::string& path) {
+    if (recorded.empty() || path.empty()) return false;
+    if (record_path(recorded) == record_path(path)) return true;
+    const auto identity = platform::file_identity(path);
+    return identity && identity == platform::file_identity(recorded);
+}
+
 std::optional<std::string> last_written_digest(const Settings& settings, const std::string& collection) {
     const std::optional<WrittenRecord> record = settings.get(setting::kLastWritten);
-    if (!record || record->collection != collection || record->digest.empty()) return std::nullopt;
+    if (!record || !names_same_file(record->collection, collection) || record->digest.empty()) return std::nullopt;
     return record->digest;
 }
 

@@ -463,7 +463,7 @@ TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     EXPECT_EQ(files.filters.back(), "NML files (*.nml);;All files (*.*)");
     EXPECT_TRUE(main_entry()->text().isEmpty());
     EXPECT_FALSE(app->dialog_open());
-    EXPECT_FALSE(std::filesystem::exists(home + "/.config/quarnelle/config.json"));
+    EXPECT_FALSE(std::filesystem::exists(config_file()));
 
     // The newest Traktor folder is the default start.
     std::filesystem::create_directories(home + "/Documents/Native Instruments/Traktor 3.10");
@@ -481,7 +481,7 @@ TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     EXPECT_EQ(subset_entry()->text().toStdString(), playlist);
     std::string folder_in_json;  // a backslash of a Windows path is escaped in JSON
     for (char c : dir.path().string()) folder_in_json += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    EXPECT_EQ(testing::read_file(home + "/.config/quarnelle/config.json"), "{\"last_folder\": \"" + folder_in_json + "\"}");
+    EXPECT_EQ(testing::read_file(config_file()), "{\"last_folder\": \"" + folder_in_json + "\"}");
     EXPECT_EQ(combo()->count(), 2);  // the playlist, and every playlist
     EXPECT_EQ(combo()->currentText(), "stems to remove  (4 tracks)");
     EXPECT_EQ(chosen(), "stems to remove");
@@ -616,7 +616,7 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
 }
 
 TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
-    const std::string config_dir = dir.file("home") + "/.config/quarnelle";
+    const std::string config_dir = quarnelle::config_dir();  // ~/.config/quarnelle, on Windows in AppData
     std::filesystem::create_directories(config_dir);
     const std::string config = config_dir + "/config.json";
     std::mt19937 rng(3);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -415,6 +416,62 @@ TEST(CliSwap, FixSwapInAndRestore) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
 
 }
+
+// What quarnelle wrote is remembered under the collection's file, not under the path as typed: after
+// a swap typed with a relative path and a save of Traktor's, a restore of one of Traktor's own
+// backups asks first (--force) whichever way the collection is typed.
+TEST(CliSwap, ARestoreAfterTraktorSavedAsksFirstHoweverThePathIsTyped) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.file("Traktor/Backup/Collection"));
+    const std::string collection = dir.file("Traktor/collection.nml");
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
+    const std::string original = testing::read_file(collection);
+    const std::string traktors_backup = dir.file("Traktor/Backup/Collection/collection_2026y01m02d_10h00m00s.nml");
+    testing::write_file(traktors_backup, original);
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(dir.file("Traktor"));
+    for (const std::string& spelling : {collection, std::string("./collection.nml"), std::string("Backup/../collection.nml")}) {
+        testing::write_file(collection, original);
+        CliRun swapped = cli(dir, {"fix", "collection.nml", dir.file("p.nml"), "--swap-in"});
+        ASSERT_EQ(swapped.status, 0) << swapped.err;
+        std::string saved_by_traktor = testing::read_file(collection);
+        saved_by_traktor.insert(saved_by_traktor.find("</COLLECTION>"),
+                                "<ENTRY TITLE=\"New\"><LOCATION DIR=\"/:\" FILE=\"new.mp3\" VOLUME=\"C:\"/></ENTRY>");
+        testing::write_file(collection, saved_by_traktor);
+        CliRun restored = cli(dir, {"restore", traktors_backup, spelling});
+        EXPECT_EQ(restored.status, 1) << spelling;
+        EXPECT_TRUE(restored.err.ends_with("Add --force to roll that back.\n")) << spelling << ": " << restored.err;
+        EXPECT_EQ(testing::read_file(collection), saved_by_traktor) << spelling;
+    }
+    std::filesystem::current_path(working);
+}
+
+#ifndef _WIN32
+// A pipe where the settings file should be: the swap is done and says so in full, the backup's path
+// with it, and warns that the settings file is no regular file, at once.
+TEST(CliSwap, APipeAsSettingsFileIsRefusedAndTheSwapStillPrintsItsOutput) {
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir.file("home/.config/quarnelle"));
+    ASSERT_EQ(::mkfifo(dir.file("home/.config/quarnelle/config.json").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir.file("Traktor"));
+    const std::string collection = dir.file("Traktor/collection.nml");
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
+    const std::string home = std::getenv(testing::kHomeVariable);
+    testing::set_env(testing::kHomeVariable, dir.file("home"));
+    // `timeout`: a companion that waits for a writer is ended instead of the test run.
+    const CliRun swapped = testing::run_program({"/usr/bin/timeout", "60", QUARNELLE_CLI, "fix", collection, dir.file("p.nml"), "--swap-in"},
+                                                dir.file(".out"), dir.file(".err"));
+    testing::set_env(testing::kHomeVariable, home);
+    EXPECT_EQ(swapped.status, 0) << swapped.err;
+    EXPECT_NE(swapped.out.find("swapped in: " + collection + " now holds the fixed collection"), std::string::npos)
+        << swapped.out;
+    EXPECT_NE(swapped.out.find("Backup/Collection/collection_"), std::string::npos) << swapped.out;
+    EXPECT_NE(swapped.err.find("config.json cannot be written"), std::string::npos) << swapped.err;
+    EXPECT_NE(swapped.err.find("not a regular file"), std::string::npos) << swapped.err;
+}
+#endif
 
 #ifndef _WIN32
 // A swap or a restore whose folder could not be synced afterwards is done, and says so.

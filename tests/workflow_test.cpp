@@ -251,6 +251,54 @@ TEST_F(WorkflowTest, WhatMakesASwapBeForgotten) {
     }
 }
 
+// The window's undo writes only the collection the field names, and puts back only a backup in
+// that collection's own backup folder, whatever the remembered swap (a settings file anybody may
+// have written) says: a record that names anything else is not used, and the window says so.
+TEST_F(WorkflowTest, AnUndoWritesOnlyTheCollectionInTheField) {
+    std::filesystem::create_directories(dir.file("Traktor/Backup/Collection"));
+    std::filesystem::create_directories(dir.file("etc"));
+    const std::string collection = dir.file("Traktor/collection.nml");
+    const std::string backup = dir.file("Traktor/Backup/Collection/b.nml");
+    for (const std::string& file : {collection, backup, dir.file("etc/passwd"), dir.file("etc/b.nml")}) {
+        testing::write_file(file, "<NML/>");
+    }
+    const struct {
+        const char* what;
+        SwapRecord record;
+        std::string field;
+        std::optional<std::string> refused;  // the box's text; nothing: the undo goes ahead
+        bool still_remembered;
+    } cases[] = {
+        {"its own collection and backup", {collection, backup, "b", "a"}, collection, std::nullopt, true},
+        {"the same collection, spelt another way", {collection, backup, "b", "a"},
+         dir.file("Traktor/Backup/../collection.nml"), std::nullopt, true},
+        {"another collection in the field", {dir.file("etc/passwd"), dir.file("etc/b.nml"), "b", "a"}, collection,
+         messages::undo_other_collection(dir.file("etc/passwd"), collection), true},
+        {"a backup outside the collection's backup folder", {collection, dir.file("etc/b.nml"), "b", "a"}, collection,
+         messages::undo_record_elsewhere(collection, dir.file("etc/b.nml")), false},
+    };
+    for (const auto& c : cases) {
+        SettingsInMemory crafted;
+        crafted.change([&](Settings& s) { s.set(setting::kLastSwap, c.record); });
+        Workflow w(crafted);
+        ASSERT_TRUE(w.can_undo()) << c.what;
+        const Workflow::UndoPlan plan = w.undo_plan(c.field);
+        if (c.refused) {
+            EXPECT_FALSE(plan.swap) << c.what;
+            ASSERT_TRUE(plan.refused) << c.what;
+            EXPECT_EQ(plan.refused->title, messages::kUndoRefusedTitle);
+            EXPECT_EQ(plan.refused->text, *c.refused) << c.what;
+        } else {
+            ASSERT_TRUE(plan.swap) << c.what;
+            EXPECT_FALSE(plan.refused) << c.what;
+            EXPECT_EQ(plan.swap->collection, c.field) << c.what;  // the file the DJ named is the one written
+            EXPECT_EQ(plan.swap->backup, c.record.backup) << c.what;
+        }
+        EXPECT_EQ(w.can_undo(), c.still_remembered) << c.what;
+        EXPECT_EQ(crafted.load().get(setting::kLastSwap).has_value(), c.still_remembered) << c.what;
+    }
+}
+
 // A settings file that cannot be written: the swap and the restore still happen, and a line says
 // what cannot be remembered.
 TEST_F(WorkflowTest, WhatCannotBeRememberedIsSaid) {

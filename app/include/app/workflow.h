@@ -204,6 +204,16 @@ public:
     // The last swap, of this run or an earlier one, until it is undone.
     const std::optional<Swapped>& last_swap() const { return last_swap_; }
     bool can_undo() const { return last_swap_.has_value(); }
+    // What an undo of the collection the field names (`collection`, checked) puts back: the last
+    // swap, with the field's path, when that swap was of this very file (however either is spelt)
+    // and its backup stands in this collection's own backup folder; else `refused` says why and
+    // nothing is written. A swap whose backup lies anywhere else is no record of quarnelle's and
+    // is forgotten.
+    struct UndoPlan {
+        std::optional<Swapped> swap;
+        std::optional<Notice> refused;
+    };
+    UndoPlan undo_plan(const std::string& collection);
     // An undo stopped: when Traktor saved the collection since the swap, the swap can be undone no
     // more and is forgotten.
     void undo_stopped(const CommandFailure& failure);
@@ -217,8 +227,9 @@ public:
     // What quarnelle last put in that collection's place, as remembered now (the companion may
     // have written it since the window opened).
     std::optional<std::string> last_written(const std::string& collection) const;
-    // The line for the log when what quarnelle put in a collection's place could not be remembered.
-    static std::string not_remembered_line();
+    // The line for the log when what quarnelle put in a collection's place could not be remembered;
+    // `why` as the store tells it.
+    static std::string not_remembered_line(std::string_view why = {});
 
 private:
     void changed();

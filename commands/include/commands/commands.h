@@ -43,7 +43,8 @@ public:
         changed_since_swap,
         fewer_tracks,
         rolls_back,
-        no_collection
+        no_collection,
+        other_command  // another quarnelle command (a window, the companion) swaps or restores that collection
     };
     // What is wrong with an input file (stages collection_input and playlist_input).
     enum class InputProblem { none, not_named, folder, missing, not_regular };

@@ -215,8 +215,19 @@ std::string swapped_mark(std::string_view collection_name);
 // How to undo a swap from the window: the button, or the companion's restore.
 std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection);
 
-// The log's line when what quarnelle put in a collection's place cannot be remembered.
-std::string not_remembered(std::string_view settings_file);
+// Two quarnelle commands on one collection at once: the second stops before anything is written.
+inline constexpr std::string_view kOtherCommandTitle = "Another quarnelle command at work";
+std::string other_command_holds(std::string_view collection, std::string_view action);
+
+// The box of an undo that the remembered swap cannot steer: a swap of another collection than the
+// one in the field, or a record whose backup is not in the collection's own backup folder.
+inline constexpr std::string_view kUndoRefusedTitle = "Cannot undo the swap";
+std::string undo_other_collection(std::string_view swapped, std::string_view field);
+std::string undo_record_elsewhere(std::string_view collection, std::string_view backup);
+
+// The log's line when what quarnelle put in a collection's place cannot be remembered, and why
+// when known ("Permission denied").
+std::string not_remembered(std::string_view settings_file, std::string_view why = {});
 
 // The boxes of files dropped on the window that cannot go into a field.
 inline constexpr std::string_view kDropTitle = "Drop one file";

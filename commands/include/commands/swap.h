@@ -4,7 +4,9 @@
 // from, after a checked backup in Traktor's own backup folder, in one atomic exchange that is
 // checked against the backup before it stands, read back afterwards, and put back as it was when
 // anything fails after the backup. A collection that is a symbolic link stays one: the file it
-// leads to is replaced, in that file's folder.
+// leads to is replaced, in that file's folder. A swap, an undo and a restore each hold their
+// collection (every spelling of its path alike) from first to last; another of them on the same
+// collection meanwhile, in this program or another, stops at once with stage other_command.
 
 #include <cstdint>
 #include <functional>

@@ -29,7 +29,8 @@ void close_handle(intptr_t handle);
 class InputFile {
 public:
     InputFile() = default;
-    // Opens `path` for reading; a folder opens too, and then fails to read ("Is a directory").
+    // Opens `path` for reading; a folder opens too, and then fails to read ("Is a directory"). A
+    // pipe or a device opens at once too, without waiting for a writer.
     static InputFile open(const std::string& path, std::error_code& error);
     InputFile(InputFile&& other) noexcept;
     InputFile& operator=(InputFile&& other) noexcept;
@@ -40,6 +41,8 @@ public:
     explicit operator bool() const { return handle_ != kNoHandle; }
     // The size when it was opened; 0 for anything but a regular file.
     uint64_t size() const { return size_; }
+    // True when what was opened is a regular file (no folder, pipe or device).
+    bool regular() const { return regular_; }
     // Reads up to `length` bytes at `offset`; 0 at the end. Safe to call from several threads.
     size_t read_at(uint64_t offset, char* buffer, size_t length, std::error_code& error) const;
 
@@ -48,6 +51,7 @@ private:
     intptr_t handle_ = kNoHandle;
     uint64_t size_ = 0;
     bool folder_ = false;
+    bool regular_ = false;
 };
 
 // A file created for writing that did not exist before; closed when destroyed.
@@ -72,6 +76,10 @@ public:
     // Returns once everything written is on the disk.
     void sync(std::error_code& error);
     void close(std::error_code& error);
+    // Run as root, gives the file to the owner and group of the folder `folder`, on the open file
+    // (so that no link put in its place meanwhile is followed); nothing for anyone else, and on
+    // Windows, where a new file is its maker's.
+    void give_to_owner_of(const std::string& folder, std::error_code& error);
 
 private:
     static constexpr intptr_t kNoHandle = -1;
@@ -222,6 +230,11 @@ public:
     // Locks the file at `path` when nobody holds a lock on it; an empty lock when somebody does,
     // the file cannot be opened, or it is no regular file (a symbolic link is not followed).
     static FileLock try_acquire(const std::string& path);
+    // Locks the file at `path`, made when missing (run as root, given to the owner of its folder),
+    // with `wait` waiting while another holds it, for some seconds at most. An empty lock when it
+    // cannot be had: `error` is resource_unavailable_try_again while another holds it, and the
+    // system's error when the file cannot be made or opened, or is no regular file.
+    static FileLock acquire_made(const std::string& path, bool wait, std::error_code& error);
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;
     FileLock(const FileLock&) = delete;
@@ -282,17 +295,24 @@ std::optional<std::vector<std::string>> folder_names(const std::string& path);
 
 // Creates the folder and every missing parent; true when it is a folder afterwards.
 bool create_folders(const std::string& path);
+// The same, each folder it makes given (run as root) to the owner of the folder it is made in, on
+// the opened folder, never through a link; for the user's own folders, which stay the user's when
+// run with sudo and the user's home.
+bool create_own_folders(const std::string& path);
 
 // The whole content of a file of at most `max_bytes`; nothing when it is missing, unreadable, no
 // regular file or larger.
 std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes);
 
-// Replaces the content of a file in place (no temporary file); false when that fails.
-bool write_whole_file(const std::string& path, std::string_view content);
 
 // The user's home folder (HOME or the password database; on Windows USERPROFILE or the profile
 // folder), as the system writes it.
 std::string home_folder();
+
+// The folder in which programs keep the user's settings: ~/.config; on Windows the roaming
+// AppData folder (the known folder RoamingAppData, "AppData\\Roaming" in another home when the
+// home folder is not the system's profile folder).
+std::string settings_folder();
 
 // The user's Documents folder: ~/Documents, or on Windows the known folder Documents, which may
 // be redirected (to OneDrive, say).

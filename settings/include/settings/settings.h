@@ -1,7 +1,9 @@
 #pragma once
-// What quarnelle remembers between runs: a one-line JSON file in ~/.config/quarnelle, read as a
-// typed table of settings (each key declared once below with its type), and the folder in which
-// the next file dialog starts. Reading is best effort throughout: nothing here ever fails.
+// What quarnelle remembers between runs: a one-line JSON file in ~/.config/quarnelle (on Windows
+// %APPDATA%\quarnelle), read as a typed table of settings (each key declared once below with its
+// type), and the folder in which the next file dialog starts. Reading is best effort throughout:
+// nothing here ever fails. Writing is whole: a new file beside the old one, synced and renamed over
+// it, one writer at a time under a lock file beside it, which the window and the companion share.
 
 #include <functional>
 #include <map>
@@ -21,7 +23,7 @@ struct SettingKey {
 };
 
 // What quarnelle last put in a collection's place (a swap, an undo or a restore of either front
-// end): the digest of what the collection then held.
+// end): the digest of what the collection then held. Records name files by record_path().
 struct WrittenRecord {
     std::string collection;
     std::string digest;
@@ -132,16 +134,28 @@ void Settings::set(const SettingKey<SwapRecord>& key, const SwapRecord& value);
 // The user's home folder (HOME on Unix, else the password database; USERPROFILE on Windows).
 std::string home_dir();
 
-// "~/.config/quarnelle" and "config.json" inside it, for the current home folder.
+// The settings folder, "quarnelle" in the user's settings folder (~/.config, on Windows the roaming
+// AppData folder), and "config.json" inside it, for the current home folder.
 std::string config_dir();
 std::string config_file();
+// Where the settings lived before they moved to AppData on Windows (~/.config/quarnelle/config.json);
+// "" elsewhere, where they never moved.
+std::string earlier_config_file();
 
 // The settings of the file at `path`; empty when the file is missing, unreadable, too large, not
-// valid JSON (a byte-order mark counts as invalid) or not an object.
+// valid JSON (a byte-order mark counts as invalid), not an object or no regular file (a pipe, read
+// without waiting for a writer).
 Settings load_config(const std::string& path = config_file());
 
-// Replaces the settings file with `data` in its one-line form; false when it cannot be written.
-bool save_config(const Settings& data, const std::string& path = config_file());
+// The steps of a save where a test may stop it: the new file made beside the old one, before a
+// byte is written; written and synced; renamed over the old one.
+enum class SaveStep { opened, written, renamed };
+
+// Replaces the settings file with `data` in its one-line form, whole (see SettingsFile); false
+// when it cannot be written, and then `why` (when given) says why ("Permission denied", "it is not
+// a regular file …"). No lock is taken here.
+bool save_config(const Settings& data, const std::string& path = config_file(), std::string* why = nullptr,
+                 const std::function<void(SaveStep)>& at_step = {});
 
 // Where the settings live. Each change is one change set: the settings as they stand now (another
 // program may have changed them since they were loaded), changed, saved once.
@@ -151,23 +165,45 @@ public:
     virtual Settings load() const = 0;
     // False when the settings cannot be saved.
     virtual bool save(const Settings& settings) = 0;
-    bool change(const std::function<void(Settings&)>& edit) {
+    // False when the settings cannot be saved.
+    virtual bool change(const std::function<void(Settings&)>& edit) {
         Settings settings = load();
         edit(settings);
         return save(settings);
     }
+    // Why the last save or change failed ("Permission denied"); "" when nothing more is known.
+    virtual std::string failure() const { return {}; }
 };
 
-// The settings file, ~/.config/quarnelle/config.json unless named.
+// The settings file, config_file() unless named. A save or a change holds the lock file beside it
+// ("config.json.lock") from its reading to its rename, so that two programs changing different keys
+// at once both keep their change; the file is written whole (a kill at any moment leaves the old
+// file or the new one) and, run as root with the user's home, stays the user's, as do its folder
+// and its lock. A settings file that is not a regular file is never read from or written over.
 class SettingsFile final : public SettingsStore {
 public:
-    explicit SettingsFile(std::string path = config_file()) : path_(std::move(path)) {}
+    // The settings file of this home; on Windows, those of ~/.config/quarnelle move to AppData
+    // first, once, when AppData holds none yet.
+    SettingsFile();
+    explicit SettingsFile(std::string path) : path_(std::move(path)) {}
     Settings load() const override { return load_config(path_); }
-    bool save(const Settings& settings) override { return save_config(settings, path_); }
+    bool save(const Settings& settings) override;
+    bool change(const std::function<void(Settings&)>& edit) override;
+    std::string failure() const override { return failure_; }
+    // Called at each step of a save; for tests.
+    std::function<void(SaveStep)> at_step;
 
 private:
+    bool locked(const std::function<void(Settings&)>& edit);
+
     std::string path_;
+    std::string failure_;
 };
+
+// Moves the settings file `from` to `to` when `to` does not exist yet and `from` holds settings:
+// written whole at `to`, then `from` removed; nothing is lost when anything fails. True when it
+// moved.
+bool move_settings(const std::string& from, const std::string& to);
 
 // Settings in memory, for tests; `writable` false makes every save fail.
 class SettingsInMemory final : public SettingsStore {
@@ -184,8 +220,16 @@ private:
     Settings settings_;
 };
 
+// How a record names a file: the full path with every symbolic link, "." and ".." resolved as far
+// as the path exists, so that every spelling of one file ("collection.nml", "./collection.nml",
+// "$PWD/collection.nml", a detour through "..", a link) gives one name.
+std::string record_path(const std::string& path);
+// True when the path `recorded` names the file that `path` names: by record_path(), or by the
+// file's identity (another hard link, another spelling the system folds).
+bool names_same_file(const std::string& recorded, const std::string& path);
+
 // What quarnelle last put in `collection`'s place, the digest, while the last one was this
-// collection; nothing otherwise.
+// collection, however either is spelt; nothing otherwise.
 std::optional<std::string> last_written_digest(const Settings& settings, const std::string& collection);
 
 // The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
