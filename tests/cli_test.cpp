@@ -411,7 +411,7 @@ TEST(CliSwap, FixSwapInAndRestore) {
 
     // No success for nothing: a collection path that names no file.
     CliRun typo = cli(dir, {"restore", before_swap, dir.file("Traktor/colection.nml")});
-    EXPECT_EQ(typo.status, 1);
+    EXPECT_EQ(typo.status, 1) << typo.err;
     EXPECT_NE(typo.err.find("there is no collection "), std::string::npos) << typo.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
 
