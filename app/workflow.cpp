@@ -76,6 +76,10 @@ void Workflow::remember_folder_of(const std::string& chosen_file) {
 
 // From the file as it is now (another window may have chosen a folder since): whatever it holds,
 // a dialog opens somewhere sensible.
+std::vector<std::string> Workflow::recent_collections() const {
+    return store_.load().get(setting::kRecentCollections).value_or(std::vector<std::string>{});
+}
+
 std::string Workflow::dialog_folder() const { return initial_dir(store_.load()); }
 
 // ---- Dropped files ---------------------------------------------------------------------------------
@@ -175,6 +179,13 @@ PreviewReport Workflow::preview_built(const Inputs& inputs, const Preview& previ
     remember([&](Settings& s) {
         s.set(setting::kLastCollection, inputs.main_path);
         s.set(setting::kLastPlaylist, inputs.playlist_path);
+        std::vector<std::string> recent{inputs.main_path};
+        for (std::string& older : s.get(setting::kRecentCollections).value_or(std::vector<std::string>{})) {
+            if (recent.size() < kRecentCount && std::find(recent.begin(), recent.end(), older) == recent.end()) {
+                recent.push_back(std::move(older));
+            }
+        }
+        s.set(setting::kRecentCollections, recent);
     });
 
     PreviewReport report;
@@ -305,6 +316,7 @@ SaveReport Workflow::saved(const Saved& save) {
         platform::folder_is_writable(platform::link_target(collection).value_or(collection))) {
         report.lines.emplace_back(messages::kSwapHint);
         last_save_ = save;
+        save_kept_ = kept_.size();
     } else {
         report.lines.emplace_back(messages::kNoSwapHere);
         last_save_.reset();
@@ -316,6 +328,8 @@ SaveReport Workflow::saved(const Saved& save) {
 // ---- Swap, undo and restore ------------------------------------------------------------------------
 
 std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::string& undo_advice) {
+    swap_cleaned_ = last_save_ ? last_save_->stats.matched_entries : 0;
+    swap_kept_ = last_save_ ? save_kept_ : 0;
     last_save_.reset();
     last_swap_ = swap;
     const bool recorded = remember([&](Settings& s) {
@@ -323,9 +337,26 @@ std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::strin
         s.set(setting::kLastWritten, WrittenRecord{swap.collection, swap.digest_after});
     });
     std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
+    lines.front() += " (" + messages::cleaned_text(swap_cleaned_, swap_kept_) + ")";
     if (!recorded) lines.push_back(not_remembered_line());
     changed();
     return lines;
+}
+
+std::string Workflow::swapped_mark() const {
+    if (!last_swap_) return {};
+    return messages::swapped_mark(platform::file_name_of(last_swap_->collection), swap_kept_);
+}
+
+Notice Workflow::swap_outcome() const {
+    if (!last_swap_) return {};
+    return {std::string(messages::kSwappedTitle),
+            messages::swapped_outcome(last_swap_->collection, last_swap_->backup, swap_cleaned_, swap_kept_)};
+}
+
+Notice Workflow::restore_outcome(const Restored& restored, bool undo) {
+    return {std::string(undo ? messages::kUndoneTitle : messages::kPutBackTitle),
+            messages::restored_outcome(restored.collection, restored.backup, restored.replaced_backup, undo)};
 }
 
 void Workflow::undo_stopped(const CommandFailure& failure) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -49,6 +50,8 @@ inline constexpr SettingKey<WrittenRecord> kLastWritten{"last_written"};
 inline constexpr SettingKey<std::string> kWindowGeometry{"window_geometry"};
 inline constexpr SettingKey<std::string> kLogSplit{"log_split"};
 inline constexpr SettingKey<std::string> kTableSplit{"table_split"};
+// The collections of the last previews, newest first: the File menu's recent collections.
+inline constexpr SettingKey<std::vector<std::string>> kRecentCollections{"recent_collections"};
 }  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
@@ -108,6 +111,10 @@ template <>
 std::optional<bool> Settings::get(const SettingKey<bool>& key) const;
 template <>
 void Settings::set(const SettingKey<bool>& key, const bool& value);
+template <>
+std::optional<std::vector<std::string>> Settings::get(const SettingKey<std::vector<std::string>>& key) const;
+template <>
+void Settings::set(const SettingKey<std::vector<std::string>>& key, const std::vector<std::string>& value);
 template <>
 std::optional<WrittenRecord> Settings::get(const SettingKey<WrittenRecord>& key) const;
 template <>
