@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "app/dialogs.h"
+#include "ui/palette.h"
 
 namespace quarnelle {
 
@@ -35,6 +36,12 @@ QAction* add_entry(QMenu* menu, const QString& text, std::function<void()> run,
 MenuBar::MenuBar(QWidget* window, Commands commands, Dialogs& dialogs, QList<QAction*> shortcuts)
     : QMenuBar(window), commands_(std::move(commands)), dialogs_(dialogs), shortcuts_(std::move(shortcuts)) {
     setObjectName("menu_bar");
+    // Slim, so that the tables keep their rows: the window's colours, no padding of its own.
+    setStyleSheet(QString("QMenuBar#menu_bar { background: %1; color: %2; padding: 0; } "
+                          "QMenuBar#menu_bar::item { padding: 1px 8px; background: transparent; } "
+                          "QMenuBar#menu_bar::item:selected { background: %3; color: %4; }")
+                      .arg(palette::kAppBg.name(), palette::kTxtOnDark.name(), palette::kYellow.name(),
+                           palette::kTxtOnYellow.name()));
 
     QMenu* file = addMenu("&File");
     file->setObjectName("menu_file");
