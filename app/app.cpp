@@ -770,7 +770,8 @@ void App::log_warning(const QString& msg) {
 
 void App::show_last_message() {
     // To the end, then back up to the message's first line if it is taller than the pane: a long
-    // line is read from its beginning, never by its tail alone.
+    // line is read from its beginning, never by its tail alone. The cursor stays there (setting
+    // it scrolls to it).
     QTextCursor end = status_->textCursor();
     end.movePosition(QTextCursor::End);
     status_->setTextCursor(end);
@@ -779,7 +780,6 @@ void App::show_last_message() {
     start.setPosition(std::min(last_message_start_, end.position()));
     status_->setTextCursor(start);
     status_->ensureCursorVisible();
-    status_->setTextCursor(end);
 }
 
 void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text) {

@@ -328,8 +328,9 @@ SaveReport Workflow::saved(const Saved& save) {
 // ---- Swap, undo and restore ------------------------------------------------------------------------
 
 std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::string& undo_advice) {
-    swap_cleaned_ = last_save_ ? last_save_->stats.matched_entries : 0;
-    swap_kept_ = last_save_ ? save_kept_ : 0;
+    const bool from_save = last_save_.has_value();
+    swap_cleaned_ = from_save ? static_cast<size_t>(last_save_->stats.matched_entries) : 0;
+    swap_kept_ = from_save ? save_kept_ : 0;
     last_save_.reset();
     last_swap_ = swap;
     const bool recorded = remember([&](Settings& s) {
@@ -337,7 +338,7 @@ std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::strin
         s.set(setting::kLastWritten, WrittenRecord{swap.collection, swap.digest_after});
     });
     std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
-    lines.front() += " (" + messages::cleaned_text(swap_cleaned_, swap_kept_) + ")";
+    if (from_save) lines.front() += " (" + messages::cleaned_text(swap_cleaned_, swap_kept_) + ")";
     if (!recorded) lines.push_back(not_remembered_line());
     changed();
     return lines;
