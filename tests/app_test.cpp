@@ -1300,8 +1300,20 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     QTest::keyClick(button("remove_and_save"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button("swap_in"));
 
-    // "Cancel" changes nothing either.
+    // A collection changed since the save is refused before the question, not after it.
     app->set_running_programs([] { return std::vector<std::string>{}; });
+    testing::write_file(main, original + " ");
+    questions = {};
+    shown.clear();
+    questions.answers = {0};
+    click(button("swap_in"));
+    EXPECT_TRUE(questions.asked.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Collection changed");
+    testing::write_file(main, original);
+    click(button("remove_and_save"));
+
+    // "Cancel" changes nothing either.
     questions = {};
     questions.answers = {1};
     click(button("swap_in"));
@@ -1333,7 +1345,7 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     ASSERT_EQ(questions.asked.size(), 2u);
     EXPECT_EQ(questions.asked[1].title, "Swapped in");
     EXPECT_TRUE(questions.asked[1].text.contains(QString::fromStdString("\n  " + backups[0] + "\n")));
-    EXPECT_EQ(questions.offered[1], (QStringList{"Show the backup", "OK"}));
+    EXPECT_EQ(questions.offered[1], (QStringList{"Show the backup folder", "OK"}));
     EXPECT_EQ(questions.defaults[1], 1);
     EXPECT_EQ(files.shown_folders, (std::vector<QString>{QFileInfo(QString::fromStdString(backups[0])).absolutePath()}));
     EXPECT_TRUE(log_text().contains("\nto undo: press \"undo swap\""));

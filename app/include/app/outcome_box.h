@@ -1,6 +1,6 @@
 #pragma once
 // The box that ends a swap, an undo or a restore: what happened, where the backup is, and the
-// offer to show that backup in the file manager. Shown through the window's dialogs seam, so that
+// offer to show the backup folder in the file manager. Shown through the window's dialogs seam, so that
 // tests answer it.
 
 #include <QString>
@@ -14,7 +14,8 @@ class Dialogs;
 
 class OutcomeBox {
 public:
-    // The box over `over`; "Show the backup" opens the file manager at `backup` (nothing for none).
+    // The box over `over`; "Show the backup folder" opens the file manager at `backup` (nothing for
+    // none), chosen in its folder where the platform can.
     OutcomeBox(Dialogs& dialogs, QWidget* over) : dialogs_(dialogs), over_(over) {}
     // True when the DJ asked to see the backup and a file manager answered.
     bool show(const QString& title, const QString& text, const std::string& backup) const;

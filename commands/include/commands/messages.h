@@ -220,7 +220,7 @@ std::string cleaned_text(size_t cleaned, size_t kept);
 inline constexpr std::string_view kSwappedTitle = "Swapped in";
 inline constexpr std::string_view kUndoneTitle = "Swap undone";
 inline constexpr std::string_view kPutBackTitle = "Backup put back";
-inline constexpr std::string_view kShowBackup = "Show the backup";
+inline constexpr std::string_view kShowBackup = "Show the backup folder";
 std::string swapped_outcome(std::string_view collection, std::string_view backup, size_t cleaned, size_t kept);
 // `undo`: the backup was the one made before the last swap.
 std::string restored_outcome(std::string_view collection, std::string_view backup, std::string_view replaced_backup,
