@@ -8,7 +8,8 @@ NoticeLine::NoticeLine(QWidget* parent) : QLabel(parent) {
     setObjectName("notice");
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
-    setStyleSheet(QString("QLabel#notice { background: %1; color: %2; font: 14pt \"Didact Gothic\"; padding: 2px 6px; }")
+    setStyleSheet(QString("QLabel#notice { background: %1; color: %2; font: 14pt \"Didact "
+                          "Gothic\"; padding: 2px 6px; }")
                       .arg(palette::kYellow.name(), palette::kWarningOnYellow.name()));
     setVisible(false);
 }

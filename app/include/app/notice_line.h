@@ -9,7 +9,7 @@ namespace quarnelle {
 
 class NoticeLine : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit NoticeLine(QWidget* parent = nullptr);
     // Shows `text` (lines joined by line breaks); an empty text hides the line.
     void show_notice(const QString& text);
