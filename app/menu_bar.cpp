@@ -114,24 +114,28 @@ void MenuBar::update_show_entries() {
 }
 
 QString MenuBar::about_text() {
-    return QString(
-               "quarnelle %1\n\n"
-               "Removes the stem markers of a playlist's tracks from a Traktor collection, in a "
-               "copy "
-               "beside it, and swaps the copy in with a backup first.\n\n"
-               "It is built with these libraries, under their licences:\n"
-               "• Qt %2 — GNU LGPL 3.0 (the Qt libraries ship beside the program and may be "
-               "replaced)\n"
-               "• expat — MIT licence\n"
-               "• ICU — Unicode licence (ICU)\n"
-               "• zimg — WTFPL\n"
-               "• xxHash — BSD 2-clause licence\n"
-               "• CLI11 — BSD 3-clause licence (the companion)\n"
-               "• nlohmann/json — MIT licence\n"
-               "• the font Didact Gothic — SIL Open Font License 1.1\n\n"
-               "The licence texts go with the program (the folder \"licences\" beside it on "
-               "Windows).")
-        .arg(QUARNELLE_VERSION, qVersion());
+    QString text =
+        QString(
+            "quarnelle %1\n\n"
+            "Removes the stem markers of a playlist's tracks from a Traktor collection, "
+            "in a copy beside it, and swaps the copy in with a backup first.\n\n"
+            "It is built with these libraries, under their licences:\n"
+            "• Qt %2 — GNU LGPL 3.0 (linked as shared libraries, which can be replaced)\n"
+            "• expat — MIT licence\n"
+            "• ICU — Unicode licence (ICU)\n"
+            "• zimg — WTFPL\n"
+            "• xxHash — BSD 2-clause licence\n"
+            "• CLI11 — BSD 3-clause licence (the companion)\n"
+            "• nlohmann/json — MIT licence\n"
+            "• the font Didact Gothic — SIL Open Font License 1.1\n")
+            .arg(QUARNELLE_VERSION, qVersion());
+#ifdef Q_OS_WIN
+    text +=
+        "• the GCC and mingw-w64 runtimes — GPL 3 with the GCC Runtime Library Exception, and "
+        "mingw-w64's own licences\n\nThe licence texts are in the folder \"licences\" beside "
+        "the program.";
+#endif
+    return text;
 }
 
 QString MenuBar::shortcuts_text(const QList<QAction*>& actions) {
