@@ -104,7 +104,6 @@ QString one_line(const QString& title, const QString& text) {
     return title + ": " + line;
 }
 
-
 // How to run the companion: its full path where it stands beside the program (installs do not
 // put it on the PATH of Windows or macOS), else its name.
 std::string companion_command() {
