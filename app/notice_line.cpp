@@ -22,6 +22,20 @@ void NoticeLine::show_notice(const QString& text) {
     setText(shown);
     setToolTip(text);
     setVisible(!text.isEmpty());
+    keep_height();
+}
+
+void NoticeLine::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    keep_height();
+}
+
+void NoticeLine::keep_height() {
+    const int needed = text().isEmpty() ? 0 : heightForWidth(width());
+    const int before = minimumHeight();
+    if (needed == before) return;
+    setMinimumHeight(needed);
+    emit needs_height(needed - before);
 }
 
 }  // namespace quarnelle

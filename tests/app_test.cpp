@@ -1449,6 +1449,9 @@ TEST_F(Window, TheCauseStaysInViewUntilTheNextCommand) {
                                                                     "<DJ_PLAYLISTS>)")},
         {"the collection", original, ""},
     };
+    preview(main, playlist);
+    auto* split = find<QSplitter>("log_split");
+    const QList<int> sizes = split->sizes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::write_file(main, c.collection);
@@ -1458,7 +1461,11 @@ TEST_F(Window, TheCauseStaysInViewUntilTheNextCommand) {
         EXPECT_EQ(notice->isVisible(), !c.notice_begins.isEmpty());
         EXPECT_TRUE(c.notice_begins.isEmpty() || notice->toolTip().startsWith(c.notice_begins))
             << notice->toolTip().toStdString();
+        // Whole while it shows: the pane makes room for its lines.
+        EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
     }
+    // Gone again: the tables have their rows back.
+    EXPECT_EQ(split->sizes(), sizes);
 }
 
 QAction* menu_entry(App& app, const char* menu, const QString& text) {
@@ -1515,7 +1522,8 @@ TEST_F(Window, TheMenuBarHoldsTheCommandsWithTheirKeys) {
     QAction* show_fixed = menu_entry(*app, "menu_file", "Show the fixed file in the file manager");
     ASSERT_TRUE(show_fixed->isEnabled());
     show_fixed->trigger();
-    EXPECT_EQ(files.shown_folders, std::vector<QString>{QString::fromStdString(dir.path().string())});
+    EXPECT_EQ(files.shown_folders,
+              std::vector<QString>{QFileInfo(QString::fromStdString(dir.file("collection.fixed.nml"))).absolutePath()});
 
     // The log, saved where the DJ says.
     files.answers = {QString::fromStdString(dir.file("log.txt"))};

@@ -14,6 +14,18 @@ class NoticeLine : public QLabel {
     // Shows `text` (lines joined by line breaks); an empty text hides the line.
     void show_notice(const QString& text);
     void clear_notice() { show_notice({}); }
+
+  signals:
+    // The height the line needs changed by `delta` pixels (it shows, wraps anew or hides).
+    void needs_height(int delta);
+
+  protected:
+    // Keeps the height its wrapped lines need at the width it has, so that a pane that holds it
+    // makes room for every line.
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void keep_height();
 };
 
 }  // namespace quarnelle
