@@ -308,7 +308,6 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     search_->setMaximumWidth(340);
     find_action_ = new QAction("Find", this);
     find_action_->setShortcut(QKeySequence::Find);
-    find_action_->setData(QString("search the tracks of both tables"));
     connect(find_action_, &QAction::triggered, search_, [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
         search_->selectAll();
@@ -482,7 +481,6 @@ QAction* App::add_command(const QString& text, const QString& what, const QList<
     QStringList names;
     for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
     action->setToolTip(what + " (" + names.join(", ") + ")");
-    action->setData(what);
     addAction(action);
     // A new command of the DJ's: the cause of the last refusal has been read.
     connect(action, &QAction::triggered, this, [this, command] {

@@ -145,9 +145,7 @@ QString MenuBar::shortcuts_text(const QList<QAction*>& actions) {
         for (const QKeySequence& key : action->shortcuts())
             keys << key.toString(QKeySequence::NativeText);
         if (keys.isEmpty()) continue;
-        const QString what =
-            action->data().toString().isEmpty() ? action->text() : action->data().toString();
-        lines << keys.join(", ") + " — " + what;
+        lines << keys.join(", ") + " — " + action->text();
     }
     lines << key_text(QKeySequence::Copy) +
                  " — copy the chosen rows of a table, or the log's selected text";

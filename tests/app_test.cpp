@@ -1538,8 +1538,8 @@ TEST_F(Window, TheMenuBarHoldsTheCommandsWithTheirKeys) {
                               "Didact Gothic", "Open Font License"}) {
         EXPECT_TRUE(shown[0].text.contains(named)) << named;
     }
-    for (const QString& line : {QString("Ctrl+P, F5 — preview the playlist's tracks"), QString("Ctrl+Shift+I — put the collection back"),
-                                QString("Esc — stop the reading or writing")}) {
+    for (const QString& line : {QString("\nCtrl+P, F5 — preview\n"), QString("\nCtrl+Shift+I — undo swap\n"),
+                                QString("\nEsc — cancel\n"), QString("Ctrl+O — Open collection…\n")}) {
         EXPECT_TRUE(shown[1].text.contains(line)) << line.toStdString() << "\n" << shown[1].text.toStdString();
     }
 }
