@@ -384,17 +384,6 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     log_layout->addWidget(log_caption);
     notice_ = new NoticeLine(log_container);
     log_layout->addWidget(notice_);
-    // The rows a notice took from the tables go back to them once it is gone: the log pane gets
-    // the height it had before.
-    connect(notice_, &NoticeLine::needs_height, this, [this](int delta) {
-        const QList<int> sizes = outer_->sizes();
-        if (sizes.size() != 2) return;
-        if (delta > 0 && notice_->minimumHeight() == delta) log_height_before_notice_ = sizes[1];
-        if (notice_->minimumHeight() > 0 || log_height_before_notice_ == 0) return;
-        const int back = sizes[1] - log_height_before_notice_;
-        log_height_before_notice_ = 0;
-        if (back > 0) outer_->setSizes({sizes[0] + back, sizes[1] - back});
-    });
     auto* status_frame = new QWidget(log_container);
     log_layout->addWidget(status_frame, 1);
     auto* status_grid = new QGridLayout(status_frame);

@@ -32,10 +32,7 @@ void NoticeLine::resizeEvent(QResizeEvent* event) {
 
 void NoticeLine::keep_height() {
     const int needed = text().isEmpty() ? 0 : heightForWidth(width());
-    const int before = minimumHeight();
-    if (needed == before) return;
-    setMinimumHeight(needed);
-    emit needs_height(needed - before);
+    if (needed != minimumHeight()) setMinimumHeight(needed);
 }
 
 }  // namespace quarnelle

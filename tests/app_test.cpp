@@ -1449,9 +1449,6 @@ TEST_F(Window, TheCauseStaysInViewUntilTheNextCommand) {
                                                                     "<DJ_PLAYLISTS>)")},
         {"the collection", original, ""},
     };
-    preview(main, playlist);
-    auto* split = find<QSplitter>("log_split");
-    const QList<int> sizes = split->sizes();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing::write_file(main, c.collection);
@@ -1464,8 +1461,6 @@ TEST_F(Window, TheCauseStaysInViewUntilTheNextCommand) {
         // Whole while it shows: the pane makes room for its lines.
         EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
     }
-    // Gone again: the tables have their rows back.
-    EXPECT_EQ(split->sizes(), sizes);
 }
 
 QAction* menu_entry(App& app, const char* menu, const QString& text) {

@@ -236,7 +236,6 @@ private:
     QPlainTextEdit* status_ = nullptr;
     int last_message_start_ = 0;  // where the log's last message begins
     NoticeLine* notice_ = nullptr;
-    int log_height_before_notice_ = 0;  // the log pane's height before the notice showed; 0: none shows
     MenuBar* menu_bar_ = nullptr;
     QAction* find_action_ = nullptr;
     QAction* select_main_action_ = nullptr;

@@ -15,10 +15,6 @@ class NoticeLine : public QLabel {
     void show_notice(const QString& text);
     void clear_notice() { show_notice({}); }
 
-  signals:
-    // The height the line needs changed by `delta` pixels (it shows, wraps anew or hides).
-    void needs_height(int delta);
-
   protected:
     // Keeps the height its wrapped lines need at the width it has, so that a pane that holds it
     // makes room for every line.
