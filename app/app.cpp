@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
@@ -36,6 +38,9 @@
 #include "app/backups_window.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
+#include "app/menu_bar.h"
+#include "app/notice_line.h"
+#include "app/outcome_box.h"
 #include "app/preview_model.h"
 #include "app/preview_table.h"
 #include "collection/paths.h"
@@ -95,13 +100,12 @@ QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
 
 const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
 
-// What a box says, as one line of the log.
+// What a box says, as one line of the log: its title first, unless its text begins with it.
 QString one_line(const QString& title, const QString& text) {
     QString line = text.simplified();
+    if (line.startsWith(title, Qt::CaseInsensitive)) return line;
     return title + ": " + line;
 }
-
-QString file_name_of(const std::string& path) { return QFileInfo(qs(path)).fileName(); }
 
 // How to run the companion: its full path where it stands beside the program (installs do not
 // put it on the PATH of Windows or macOS), else its name.
@@ -123,7 +127,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
       settings_(settings ? std::move(settings) : std::make_unique<SettingsFile>()),
       workflow_(*settings_) {
-    setWindowTitle("quarnelle (v1.0)");
+    setWindowTitle("quarnelle (v" QUARNELLE_VERSION ")");
     setAutoFillBackground(true);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, palette::kAppBg);
@@ -144,7 +148,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
 
     header_ = new ui::HeaderCanvas(content, [this] { header_->update(); });
     header_->setFixedHeight(48);
-    root->addWidget(with_margins(content, header_, 10, 6, 4));
+    // The menu bar stands right above the banner, which needs no gap of its own there; the rows
+    // the menu bar takes go to the tables from the margins.
+    root->addWidget(with_margins(content, header_, 10, 2, 2));
 
     // The commands, with their shortcuts; the buttons trigger them and follow their state.
     select_main_action_ = add_command("select…", "choose the main collection file", {QKeySequence(Qt::CTRL | Qt::Key_O)},
@@ -217,6 +223,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     ui::PillButton* select_main = button_for(top_controls, select_main_action_, "select_main");
     ui::PillButton* select_subset = button_for(top_controls, select_subset_action_, "select_subset");
     ui::PillButton* scan = button_for(top_controls, scan_action_, "scan_playlists");
+    // The menu names the two "select…" commands for what they open.
+    select_main_action_->setText("Open collection…");
+    select_subset_action_->setText("Open playlist file…");
     input_row("main collection.nml", main_entry_, {own_playlists, select_main});
     input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, {select_subset});
     input_row("choose playlist (optional)", playlist_combo_, {scan});
@@ -302,13 +311,13 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) +
                              48);
     search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
-    auto* find = new QAction(this);
-    find->setShortcut(QKeySequence::Find);
-    connect(find, &QAction::triggered, search_, [this] {
+    find_action_ = new QAction("Find", this);
+    find_action_->setShortcut(QKeySequence::Find);
+    connect(find_action_, &QAction::triggered, search_, [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
         search_->selectAll();
     });
-    addAction(find);
+    addAction(find_action_);
 
     // Tables above the log pane.
     outer_ = make_splitter(Qt::Vertical, content);
@@ -401,6 +410,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     caption_row->addWidget(shown_count_);
     log_layout->addLayout(caption_row);
     for (QTreeView* table : {left_table_, right_table_}) details_->follow(table);
+    notice_ = new NoticeLine(log_container);
+    log_layout->addWidget(notice_);
     auto* status_frame = new QWidget(log_container);
     log_layout->addWidget(status_frame, 1);
     auto* status_grid = new QGridLayout(status_frame);
@@ -413,6 +424,17 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on to the next widget.
     status_->setTabChangesFocus(true);
+    // A long path breaks where it must rather than run out of sight.
+    status_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Its menu copies, selects and saves the log.
+    status_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(status_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = status_->createStandardContextMenu(at);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addSeparator();
+        connect(menu->addAction("Save the log…"), &QAction::triggered, this, &App::save_log);
+        menu->popup(status_->viewport()->mapToGlobal(at));
+    });
     status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
                                    "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
                                .arg(palette::kYellow.name(), palette::kTxtOnYellow.name(), palette::kOrange.name()));
@@ -423,7 +445,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     status_->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 2);
     status_grid->addWidget(status_, 0, 0);
     outer_->addWidget(log_container);
-    root->addWidget(with_margins(content, outer_, 12, 4, 12), 1);
+    root->addWidget(with_margins(content, outer_, 12, 4, 6), 1);
 
     // Tab goes through the window from top to bottom, starting in the collection field.
     const std::vector<QWidget*> tab_order = {main_entry_,  own_playlists, select_main,   subset_entry_, select_subset, playlist_combo_,
@@ -431,6 +453,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
                                              undo_button,  backups_button, search_, left_table_,  right_table_,  status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
     main_entry_->setFocus();
+
+    build_menu_bar();
+    window_layout->setMenuBar(menu_bar_);
 
     describe_main_window(this);
 
@@ -476,8 +501,80 @@ QAction* App::add_command(const QString& text, const QString& what, const QList<
     for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
     action->setToolTip(what + " (" + names.join(", ") + ")");
     addAction(action);
-    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    // A new command of the DJ's: the cause of the last refusal has been read.
+    connect(action, &QAction::triggered, this, [this, command] {
+        notice_->clear_notice();
+        (this->*command)();
+    });
     return action;
+}
+
+void App::build_menu_bar() {
+    MenuBar::Commands commands;
+    commands.open_collection = select_main_action_;
+    commands.open_playlist = select_subset_action_;
+    commands.preview = preview_action_;
+    commands.remove_and_save = fix_action_;
+    commands.swap_in = swap_action_;
+    commands.undo_swap = undo_swap_action_;
+    commands.backups = backups_action_;
+    commands.find = find_action_;
+    commands.recent_collections = [this] { return workflow_.recent_collections(); };
+    commands.open_recent = [this](const std::string& collection) {
+        if (busy()) return;
+        main_entry_->setText(QDir::toNativeSeparators(qs(collection)));
+        main_entry_->setFocus(Qt::OtherFocusReason);
+    };
+    commands.fixed_file = [this] {
+        const std::optional<Saved>& save = workflow_.last_save();
+        return save && platform::is_regular_file(save->out_path) ? save->out_path : std::string();
+    };
+    commands.collection = [this] {
+        const std::string typed = utf8(main_entry_->text().trimmed());
+        return platform::is_regular_file(typed) ? typed : std::string();
+    };
+    commands.show_file = [this](const std::string& file) {
+        if (!file.empty()) dialogs_->show_file(qs(file));
+    };
+    commands.copy = [this] { copy_focused(); };
+    commands.select_all = [this] { select_all_focused(); };
+    commands.save_log = [this] { save_log(); };
+    commands.quit = [this] { close(); };
+    QList<QAction*> listed;
+    for (QAction* action : {select_main_action_, select_subset_action_, collection_playlists_action_, scan_action_,
+                            preview_action_, fix_action_, swap_action_, undo_swap_action_, backups_action_,
+                            find_action_, cancel_action_}) {
+        listed << action;
+    }
+    menu_bar_ = new MenuBar(this, std::move(commands), *dialogs_, listed);
+}
+
+void App::copy_focused() {
+    QWidget* focused = focusWidget();
+    if (auto* table = qobject_cast<PreviewTable*>(focused)) return table->copy_rows();
+    if (auto* field = qobject_cast<QLineEdit*>(focused)) return field->copy();
+    status_->copy();  // the log's selection, wherever the focus is
+}
+
+void App::select_all_focused() {
+    QWidget* focused = focusWidget();
+    if (auto* table = qobject_cast<PreviewTable*>(focused)) return table->selectAll();
+    if (auto* field = qobject_cast<QLineEdit*>(focused)) return field->selectAll();
+    status_->setFocus(Qt::OtherFocusReason);
+    status_->selectAll();
+}
+
+void App::save_log() {
+    const QString start = qs(platform::home_folder() + "/quarnelle-log.txt");
+    const QString chosen = dialogs_->save_file(this, "Save the log", start, "Text files (*.txt);;All files (*.*)");
+    if (chosen.isEmpty()) return;
+    QSaveFile file(chosen);
+    const QByteArray text = status_->toPlainText().toUtf8() + "\n";
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        return show_box(Dialogs::Kind::Error, qs(messages::kWriteErrorTitle),
+                        "The log could not be saved:\n" + file.errorString() + "\nfile: " + QDir::toNativeSeparators(chosen));
+    }
+    log("log saved: " + QDir::toNativeSeparators(chosen));
 }
 
 // ---- The window's size and place ---------------------------------------------------------------
@@ -556,6 +653,8 @@ void App::showEvent(QShowEvent* event) {
         const int width = top_pane_->width() - top_pane_->handleWidth();
         top_pane_->setSizes({std::max(200, width * 2 / 5), std::max(200, width - width * 2 / 5)});
     }
+    // The log's lines of the start, whole, once the pane has its height.
+    QTimer::singleShot(0, this, [this] { show_last_message(); });
 }
 
 void App::closeEvent(QCloseEvent* event) {
@@ -649,7 +748,7 @@ void App::update_swap_actions() {
 }
 
 void App::show_swapped_mark() {
-    stale_->setText(qs(messages::swapped_mark(file_name_of(workflow_.last_swap()->collection).toStdString())));
+    stale_->setText(qs(workflow_.swapped_mark()));
     stale_->setVisible(true);
 }
 
@@ -680,10 +779,10 @@ void App::log(const QString& msg) {
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat plain;
     plain.setForeground(palette::kTxtOnYellow);
-    cursor.insertText(status_->document()->isEmpty() ? msg : "\n" + msg, plain);
-    status_->setTextCursor(cursor);
-    status_->verticalScrollBar()->setValue(status_->verticalScrollBar()->maximum());
-    status_->ensureCursorVisible();
+    if (!status_->document()->isEmpty()) cursor.insertText("\n", plain);
+    last_message_start_ = cursor.position();
+    cursor.insertText(msg, plain);
+    show_last_message();
 }
 
 void App::log_warning(const QString& msg) {
@@ -692,8 +791,22 @@ void App::log_warning(const QString& msg) {
     if (!status_->document()->isEmpty()) cursor.insertText("\n");
     QTextCharFormat warning;
     warning.setForeground(palette::kWarningOnYellow);
+    last_message_start_ = cursor.position();
     cursor.insertText(msg, warning);
-    status_->setTextCursor(cursor);
+    show_last_message();
+}
+
+void App::show_last_message() {
+    // To the end, then back up to the message's first line if it is taller than the pane: a long
+    // line is read from its beginning, never by its tail alone. The cursor stays there (setting
+    // it scrolls to it).
+    QTextCursor end = status_->textCursor();
+    end.movePosition(QTextCursor::End);
+    status_->setTextCursor(end);
+    status_->verticalScrollBar()->setValue(status_->verticalScrollBar()->maximum());
+    QTextCursor start = end;
+    start.setPosition(std::min(last_message_start_, end.position()));
+    status_->setTextCursor(start);
     status_->ensureCursorVisible();
 }
 
@@ -704,6 +817,8 @@ void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text
 
 void App::show_failure(const CommandFailure& failure, const QString& next_step) {
     if (!failure.log_line().empty()) log(qs(failure.log_line()));
+    // The cause stays in view above the log once the box is closed.
+    notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())) + "\n" + qs(failure.file_line()));
     auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::Warning : Dialogs::Kind::Error;
     show_box(kind, qs(failure.title()),
              qs(failure.what()) + "\n" + qs(failure.file_line()) + (next_step.isEmpty() ? "" : "\n\n" + next_step));
@@ -944,7 +1059,12 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     }
     update_shown_count();
     for (const std::string& line : report.lines) log(qs(line));
-    for (const std::string& line : report.warnings) log_warning(qs(line));
+    QStringList warnings;
+    for (const std::string& line : report.warnings) {
+        log_warning(qs(line));
+        warnings << qs(line);
+    }
+    notice_->show_notice(warnings.join("\n"));
     update_stale_mark();
     if (report.playlist_gone) {
         show_box(Dialogs::Kind::Warning, qs(report.playlist_gone->title), qs(report.playlist_gone->text));
@@ -1036,14 +1156,33 @@ SwapOptions App::swap_options() const {
     return options;
 }
 
+bool App::offer_try_again(const CommandFailure& failure, QWidget* over, const std::function<void()>& again) {
+    if (failure.stage() != CommandFailure::Stage::traktor_running) return false;
+    const QString text = qs(failure.what()) + "\n" + qs(failure.file_line());
+    log(one_line(qs(failure.title()), text));
+    const int answer =
+        dialogs_->question(over, qs(failure.title()), text, {qs(messages::kTryAgain), "Cancel"}, 0);
+    if (answer == 0) {
+        again();
+    } else {
+        notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())));
+    }
+    return true;
+}
+
 bool App::may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
                       const std::string& question, const QStringList& answers, int default_answer) {
-    // Traktor is looked for before the question, and again right before the replace.
-    try {
-        check_traktor_closed(swap_options(), collection, action);
-    } catch (const CommandFailure& failure) {
-        show_failure(failure);
-        return false;
+    // Traktor is looked for before the question, and again right before the replace; once the DJ
+    // has closed it, "Try again" goes on.
+    for (;;) {
+        try {
+            check_traktor_closed(swap_options(), collection, action);
+            break;
+        } catch (const CommandFailure& failure) {
+            bool again = false;
+            if (!offer_try_again(failure, over, [&again] { again = true; })) show_failure(failure);
+            if (!again) return false;
+        }
     }
     return dialogs_->question(over, title, qs(question), answers, default_answer) == 0;
 }
@@ -1062,22 +1201,34 @@ void App::replace(const QString& cancelled, std::function<void(const SwapOptions
 void App::swap_in() {
     if (busy() || !workflow_.can_swap()) return;
     const Saved saved = *workflow_.last_save();
-    const std::string& collection = saved.collection.path;
-    if (!may_replace(collection, "swap", this, "Swap in",
-                     messages::swap_question(collection, saved.out_path, backup_folder_of(collection)),
-                     {"Swap in", "Cancel"}, 0)) {
-        return;
-    }
-    auto swapped = std::make_shared<Swapped>();
+    // What would stop the swap is looked at before the question (Traktor closed, the collection and
+    // the fixed file as the save left them), and again by the swap itself.
     replace(
         "swap cancelled: the collection was not replaced",
-        [saved, swapped](const SwapOptions& options) { *swapped = quarnelle::swap_in(saved, options); },
-        [this, swapped] {
-            const std::string advice = messages::undo_advice(companion_command(), swapped->backup, swapped->collection);
-            for (const std::string& line : workflow_.swapped(*swapped, advice)) log(qs(line));
-            show_swapped_mark();
-            note_stem_files();
-        });
+        [saved](const SwapOptions& options) { check_swap(saved, options); },
+        [this, saved] {
+            const std::string& collection = saved.collection.path;
+            if (dialogs_->question(this, "Swap in",
+                                   qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
+                                   {"Swap in", "Cancel"}, 0) != 0) {
+                return;
+            }
+            auto swapped = std::make_shared<Swapped>();
+            replace(
+                "swap cancelled: the collection was not replaced",
+                [saved, swapped](const SwapOptions& options) { *swapped = quarnelle::swap_in(saved, options); },
+                [this, swapped] {
+                    const std::string advice =
+                        messages::undo_advice(companion_command(), swapped->backup, swapped->collection);
+                    for (const std::string& line : workflow_.swapped(*swapped, advice)) log(qs(line));
+                    show_swapped_mark();
+                    note_stem_files();
+                    const Notice outcome = workflow_.swap_outcome();
+                    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped->backup);
+                },
+                [this](const CommandFailure& failure) { return offer_try_again(failure, this, [this] { swap_in(); }); });
+        },
+        [this](const CommandFailure& failure) { return offer_try_again(failure, this, [this] { swap_in(); }); });
 }
 
 void App::undo_swap() {
@@ -1100,9 +1251,14 @@ void App::undo_swap() {
     replace(
         "undo cancelled: the collection was not replaced",
         [swap, restored](const SwapOptions& options) { *restored = quarnelle::undo_swap(swap, options); },
-        [this, restored] { show_restored(*restored); },
+        [this, restored] {
+            show_restored(*restored);
+            const Notice outcome = Workflow::restore_outcome(*restored, true);
+            OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), restored->replaced_backup);
+        },
         // A collection that changed since the swap cannot be undone any more: its backups can.
         [this](const CommandFailure& failure) {
+            if (offer_try_again(failure, this, [this] { undo_swap(); })) return true;
             workflow_.undo_stopped(failure);
             return false;
         });
@@ -1147,10 +1303,18 @@ void App::restore_from(const std::string& backup, const std::string& collection,
         [this, restored] {
             show_restored(*restored);
             if (backups_window_) backups_window_->refresh();
+            QWidget* above = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
+            const Notice outcome = Workflow::restore_outcome(*restored, false);
+            OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored->replaced_backup);
         },
         // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the
         // same restore allowed that far.
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
+            if (offer_try_again(failure, over, [this, backup, collection, allowed] {
+                    restore_from(backup, collection, allowed);
+                })) {
+                return true;
+            }
             const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
             if (!more) return false;
             log(qs(failure.title()) + ": " + qs(failure.cause()));

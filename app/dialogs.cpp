@@ -3,7 +3,10 @@
 #include "ui/styles.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QProcess>
 #include <QUrl>
 #include <QMessageBox>
 #include <QPushButton>
@@ -74,5 +77,18 @@ int QtDialogs::question(QWidget* parent, const QString& title, const QString& te
 }
 
 bool QtDialogs::show_folder(const QString& folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
+
+bool Dialogs::show_file(const QString& file) { return show_folder(QFileInfo(file).absolutePath()); }
+
+bool QtDialogs::show_file(const QString& file) {
+#if defined(Q_OS_WIN)
+    return QProcess::startDetached("explorer.exe", {"/select,", QDir::toNativeSeparators(file)});
+#elif defined(Q_OS_MACOS)
+    return QProcess::startDetached("open", {"-R", file});
+#else
+    // The file managers of Linux desktops take a folder; none is asked to select a file.
+    return Dialogs::show_file(file);
+#endif
+}
 
 }  // namespace quarnelle

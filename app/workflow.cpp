@@ -93,6 +93,10 @@ void Workflow::remember_folder_of(const std::string& chosen_file) {
 
 // From the file as it is now (another window may have chosen a folder since): whatever it holds,
 // a dialog opens somewhere sensible.
+std::vector<std::string> Workflow::recent_collections() const {
+    return store_.load().get(setting::kRecentCollections).value_or(std::vector<std::string>{});
+}
+
 std::string Workflow::dialog_folder() const { return initial_dir(store_.load()); }
 
 // ---- Dropped files ---------------------------------------------------------------------------------
@@ -232,6 +236,13 @@ PreviewReport Workflow::preview_built(const Inputs& inputs, const Preview& previ
             chosen.erase(inputs.main_path);
         }
         s.set(setting::kChosenPlaylists, chosen);
+        std::vector<std::string> recent{inputs.main_path};
+        for (std::string& older : s.get(setting::kRecentCollections).value_or(std::vector<std::string>{})) {
+            if (recent.size() < kRecentCount && std::find(recent.begin(), recent.end(), older) == recent.end()) {
+                recent.push_back(std::move(older));
+            }
+        }
+        s.set(setting::kRecentCollections, recent);
     });
 
     PreviewReport report;
@@ -362,6 +373,7 @@ SaveReport Workflow::saved(const Saved& save) {
         platform::folder_is_writable(platform::link_target(collection).value_or(collection))) {
         report.lines.emplace_back(messages::kSwapHint);
         last_save_ = save;
+        save_kept_ = kept_.size();
     } else {
         report.lines.emplace_back(messages::kNoSwapHere);
         last_save_.reset();
@@ -373,6 +385,9 @@ SaveReport Workflow::saved(const Saved& save) {
 // ---- Swap, undo and restore ------------------------------------------------------------------------
 
 std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::string& undo_advice) {
+    const bool from_save = last_save_.has_value();
+    swap_cleaned_ = from_save ? static_cast<size_t>(last_save_->stats.matched_entries) : 0;
+    swap_kept_ = from_save ? save_kept_ : 0;
     last_save_.reset();
     last_swap_ = swap;
     const bool recorded = remember([&](Settings& s) {
@@ -382,6 +397,7 @@ std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::strin
     });
     std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
     lines.insert(lines.end(), swap.warnings.begin(), swap.warnings.end());
+    if (from_save) lines.front() += " (" + messages::cleaned_text(swap_cleaned_, swap_kept_) + ")";
     if (!recorded) lines.push_back(not_remembered_line(store_.failure()));
     changed();
     return lines;
@@ -407,6 +423,22 @@ Workflow::UndoPlan Workflow::undo_plan(const std::string& collection) {
     plan.swap = swap;
     plan.swap->collection = collection;
     return plan;
+}
+
+std::string Workflow::swapped_mark() const {
+    if (!last_swap_) return {};
+    return messages::swapped_mark(platform::file_name_of(last_swap_->collection), swap_kept_);
+}
+
+Notice Workflow::swap_outcome() const {
+    if (!last_swap_) return {};
+    return {std::string(messages::kSwappedTitle),
+            messages::swapped_outcome(last_swap_->collection, last_swap_->backup, swap_cleaned_, swap_kept_)};
+}
+
+Notice Workflow::restore_outcome(const Restored& restored, bool undo) {
+    return {std::string(undo ? messages::kUndoneTitle : messages::kPutBackTitle),
+            messages::restored_outcome(restored.collection, restored.backup, restored.replaced_backup, undo)};
 }
 
 void Workflow::undo_stopped(const CommandFailure& failure) {

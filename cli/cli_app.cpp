@@ -21,10 +21,6 @@
 #include "settings/settings.h"
 #include "xml/error.h"
 
-#ifndef QUARNELLE_VERSION
-#define QUARNELLE_VERSION "1.0"
-#endif
-
 namespace quarnelle {
 namespace {
 
@@ -170,7 +166,8 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap:
         case Stage::changed_since_swap:
-        case Stage::other_command: return f.cause();
+        case Stage::other_command:
+        case Stage::traktor_running: return f.cause();
         case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
         case Stage::rolls_back: return f.cause() + " Add --force to roll that back.";
         case Stage::no_collection: return f.cause() + "; add --force to put the backup there as a new collection";

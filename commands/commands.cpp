@@ -53,32 +53,23 @@ std::string checked_path(std::string_view typed, Stage stage, std::string_view m
 }
 
 // What an error of reading `path` means for a DJ, the reader's own words kept as the detail: an
-// empty file, a file that is no XML, one that ends early (cut short), with where Traktor keeps
-// its backups when it is a collection.
+// empty file, a file that is no XML, one that ends early (cut short) or is broken inside, with
+// the newest of Traktor's backups when it is a collection.
 std::string explained(const std::string& path, const XmlError& e, bool collection) {
     const std::string error = e.what();
     std::error_code failed;
     const platform::InputFile file = platform::InputFile::open(path, failed);
     if (failed) return error;
-    std::string hint;
-    if (collection && platform::is_directory(backup_folder_of(path))) {
-        hint = "; Traktor keeps backups of it in " + backup_folder_of(path);
-    }
+    const std::string hint = collection ? backups_hint(path) : std::string();
     if (file.size() == 0) return "the file is empty" + hint;
-    char head[64];
-    std::string_view start(head, file.read_at(0, head, sizeof head, failed));
-    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
-        if (start.starts_with(mark)) start = "<";  // UTF-8 or UTF-16: let the reader judge
-    }
-    const size_t first = start.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && start[first] != '<') {
-        return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
-    }
+    if (!looks_like_xml(path)) return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
     if (e.ends_early()) {
         return "it ends early" + (e.line() > 0 ? " at line " + std::to_string(e.line()) : std::string()) +
                ": it may be incomplete (copied or saved only in part)" + hint + " (" + error + ")";
     }
-    return error;
+    if (hint.empty()) return error;
+    return "it is broken" + (e.line() > 0 ? " at line " + std::to_string(e.line()) : std::string()) + hint + " (" +
+           error + ")";
 }
 
 // The output's folder refuses to be written: another place would do.
@@ -155,6 +146,30 @@ CommandFailure failure_of(const std::exception& e, Stage stage, const std::strin
                 std::string(sentence) + cause, file, cause};
     }
     return {Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what()};
+}
+
+bool looks_like_xml(const std::string& path) {
+    std::error_code failed;
+    const platform::InputFile file = platform::InputFile::open(path, failed);
+    if (failed) return true;
+    char head[64];
+    std::string_view start(head, file.read_at(0, head, sizeof head, failed));
+    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"}) {
+        if (start.starts_with(mark)) return true;  // UTF-8 or UTF-16: let the reader judge
+    }
+    const size_t first = start.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos || start[first] == '<';
+}
+
+std::string backups_hint(const std::string& collection) {
+    const std::string folder = backup_folder_of(collection);
+    if (!platform::is_directory(folder)) return {};
+    std::string hint = "; Traktor keeps backups of it in " + folder;
+    const std::vector<BackupFile> backups = list_backups(collection);
+    if (!backups.empty() && backups.front().made) {
+        hint += ", the newest " + backups.front().name + " (" + moment_text(*backups.front().made) + ")";
+    }
+    return hint;
 }
 
 std::string CommandFailure::file_line() const {

@@ -59,7 +59,19 @@ std::string no_track_found(size_t all_count) {
            "collection, or the collection's folder paths differ (a macOS export against a Windows collection)";
 }
 
+std::string_view other_library(std::string_view root_name) {
+    if (root_name == "DJ_PLAYLISTS") return "a rekordbox library";
+    if (root_name == "plist") return "an iTunes or Music library";
+    if (root_name == "VirtualDJ_Database") return "a VirtualDJ database";
+    return {};
+}
+
 std::string not_traktor_file(std::string_view what, std::string_view path, std::string_view root_name) {
+    if (const std::string_view library = other_library(root_name); !library.empty()) {
+        return "warning: the " + std::string(what) + " " + std::string(path) + " is " + std::string(library) +
+               " (its root element is <" + std::string(root_name) + ">), not a Traktor file: choose Traktor's " +
+               (what == "collection" ? "collection.nml" : "playlist export (.nml)") + " instead";
+    }
     return "warning: the " + std::string(what) + " " + std::string(path) +
            " does not look like a Traktor file: its root element is <" + std::string(root_name) + ">, not <NML>";
 }
@@ -259,8 +271,37 @@ std::string stale_line(size_t all_count, size_t need_count, std::string_view col
            " with " + std::string(playlist_name) + "; changed since: " + std::string(changed);
 }
 
-std::string swapped_mark(std::string_view collection_name) {
-    return "swapped in: " + std::string(collection_name) + " no longer carries the stem markers of the tracks on the right";
+std::string swapped_mark(std::string_view collection_name, size_t kept) {
+    if (kept == 0) {
+        return "swapped in: " + std::string(collection_name) +
+               " no longer carries the stem markers of the tracks on the right";
+    }
+    return "swapped in: " + std::string(collection_name) +
+           " no longer carries the stem markers of the tracks ticked on the right; " + tracks_text(kept) +
+           (kept == 1 ? " keeps its" : " keep their") + " markers by choice";
+}
+
+std::string cleaned_text(size_t cleaned, size_t kept) {
+    std::string text = tracks_text(cleaned) + " cleaned";
+    if (kept > 0) text += ", " + count_text(kept) + (kept == 1 ? " kept its" : " kept their") + " stem markers by choice";
+    return text;
+}
+
+std::string swapped_outcome(std::string_view collection, std::string_view backup, size_t cleaned, size_t kept) {
+    return "The fixed collection is now your collection:\n  " + std::string(collection) + "\n" +
+           cleaned_text(cleaned, kept) + ".\n\nThe collection as it was is backed up in:\n  " + std::string(backup) +
+           "\n\n\"undo swap\" puts it back.";
+}
+
+std::string restored_outcome(std::string_view collection, std::string_view backup, std::string_view replaced_backup,
+                             bool undo) {
+    std::string text = std::string(undo ? "The collection is back as it was before the swap:\n  "
+                                        : "The backup is back in the place of your collection:\n  ") +
+                       std::string(collection) + "\nput back from:\n  " + std::string(backup);
+    if (!replaced_backup.empty()) {
+        text += "\n\nThe collection it replaced is backed up in:\n  " + std::string(replaced_backup);
+    }
+    return text;
 }
 
 std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection) {

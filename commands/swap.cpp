@@ -530,10 +530,11 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     try {
         count = count_collection(file, control.in_phase("checking"));
     } catch (const XmlError& e) {
-        refuse(messages::kCannotRestoreTitle,
-               messages::not_restorable(file, std::string("cannot be read completely (") + e.what() +
-                                                  "): it may be cut short"),
-               file);
+        const std::string why = !looks_like_xml(file) ? "is not an XML file, so not a Traktor collection"
+                                : e.ends_early()      ? std::string("cannot be read completely (") + e.what() +
+                                                       "): it may be cut short"
+                                                      : std::string("is broken (") + e.what() + ")";
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, why), file);
     }
     if (count.root_name != "NML" || !count.collection_found) {
         const std::string why = count.root_name != "NML" ? "its root element is <" + count.root_name + ">, not <NML>"
@@ -594,22 +595,23 @@ bool is_traktor_program(std::string_view name) { return to_lower(name).find("tra
 void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action) {
     const std::optional<std::vector<std::string>> names =
         options.running_programs ? options.running_programs() : platform::running_program_names();
-    if (!names) refuse(messages::kTraktorUnknownTitle, messages::traktor_unknown(action), collection);
+    auto wait = [&](std::string_view title, const std::string& text) {
+        stop(Kind::warning, title, text, collection, text, Stage::traktor_running);
+    };
+    if (!names) wait(messages::kTraktorUnknownTitle, messages::traktor_unknown(action));
     for (const std::string& name : *names) {
-        if (is_traktor_program(name)) {
-            refuse(messages::kTraktorRunningTitle, messages::traktor_running(name, action), collection);
-        }
+        if (is_traktor_program(name)) wait(messages::kTraktorRunningTitle, messages::traktor_running(name, action));
     }
 }
 
-Swapped swap_in(const Saved& saved, const SwapOptions& options) {
+namespace {
+
+// The swap's checks before anything is written; returns the file the fixed one replaces.
+std::string checked_for_swap(const Saved& saved, const SwapOptions& options) {
     const std::string& collection = saved.collection.path;
     const std::string& fixed = saved.fixed.path;
-    const platform::FileLock held = hold_collection(collection, kSwap.name);
-    const platform::OwnersRights owners(collection);
-    require_owners_rights(owners.ok(), collection, Stage::swap);
     check_traktor_closed(options, collection, kSwap.name);
-    const std::string target = replaced_file(collection, kSwap.name);
+    std::string target = replaced_file(collection, kSwap.name);
     const WorkControl& control = options.control;
 
     // The fixed file as the save wrote it, the collection as the fix read it.
@@ -630,6 +632,27 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     if (saved.collection.digest.empty() || collection_now != saved.collection) {
         refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), collection);
     }
+    return target;
+}
+
+}  // namespace
+
+void check_swap(const Saved& saved, const SwapOptions& options) {
+    const platform::FileLock held = hold_collection(saved.collection.path, kSwap.name);
+    const platform::OwnersRights owners(saved.collection.path);
+    require_owners_rights(owners.ok(), saved.collection.path, Stage::swap);
+    checked_for_swap(saved, options);
+}
+
+Swapped swap_in(const Saved& saved, const SwapOptions& options) {
+    const std::string& collection = saved.collection.path;
+    const std::string& fixed = saved.fixed.path;
+    // Held, and with the owner's rights, until the swap is done.
+    const platform::FileLock held = hold_collection(collection, kSwap.name);
+    const platform::OwnersRights owners(collection);
+    require_owners_rights(owners.ok(), collection, Stage::swap);
+    const std::string target = checked_for_swap(saved, options);
+    const WorkControl& control = options.control;
 
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     const std::string& original = saved.collection.digest;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real window on Xvfb, driven by the keyboard alone as a DJ would: type the two paths, Return
 # to scan, Ctrl+P, Ctrl+F and a search, Tab to the right table and Space to untick a track, Ctrl+S,
-# Return on "Done", Ctrl+I, Return on the question; then the program is closed and started again,
-# and Ctrl+Shift+I, Return undoes the swap. It takes a screenshot after each step into build/keyboard-check/<size>/ and checks the
+# Return on "Done", Ctrl+I, Return on the question and on the box of what it did; then the program
+# is closed and started again, and Ctrl+Shift+I, Return undoes the swap (Return on its box too). It takes a screenshot after each step into build/keyboard-check/<size>/ and checks the
 # collection's bytes after each step: unchanged, fixed after the swap, as before after the undo.
 #   scripts/keyboard-check.sh [WIDTHxHEIGHT ...]   (default: 1920x1080 1366x768)
 set -euo pipefail
@@ -56,12 +56,14 @@ for size in "${sizes[@]}"; do
   if grep -q 'FLAGS="76"' "$out/Traktor/collection.fixed.nml"; then echo "  untick: the kept track keeps its stem flag"
   else echo "  untick: the kept track lost its stem flag"; failed=1; fi
   fixed=$(digest "$out/Traktor/collection.fixed.nml" 2>/dev/null || echo none)
-  focus; key ctrl+i; sleep 1; shot 3-swap-question; key Return; sleep 1; shot 4-swapped; expect "swap in" "$fixed"
+  focus; key ctrl+i; sleep 1; shot 3-swap-question; key Return; sleep 1; shot 4-swapped; key Return
+  expect "swap in" "$fixed"
   # A restart: the undo outlives the window.
   kill "$window"; wait "$window" 2>/dev/null || true
   start
   focus; shot 5-restarted
-  focus; key ctrl+shift+i; sleep 1; shot 5-undo-question; key Return; sleep 1; shot 6-undone; expect undo "$original"
+  focus; key ctrl+shift+i; sleep 1; shot 5-undo-question; key Return; sleep 1; shot 6-undone; key Return
+  expect undo "$original"
   echo "  backups: $(ls "$out/Traktor/Backup/Collection" 2>/dev/null | tr '\n' ' ')"
   kill "$window" "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true

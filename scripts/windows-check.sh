@@ -5,7 +5,8 @@
 # start finds the newest Traktor's collection (a made-up laptop's, 30 stem tracks in a playlist
 # "stems") and shows at least ten whole rows in each table after Ctrl+L and Ctrl+P; the keyboard
 # flow of scripts/keyboard-check.sh runs on it with Windows paths (C:\…): preview, save, swap in
-# refused while a stand-in "Traktor.exe" runs, swap in once it is gone, a restart, undo; the
+# refused while a stand-in "Traktor.exe" runs, "Try again" once it is gone goes on to the swap, a
+# restart, undo (Return on the box that ends each); the
 # uninstaller leaves nothing. Screenshots go to build/windows-check/.
 # Run after scripts/windows-package.sh (scripts/windows.sh runs both).
 set -euo pipefail
@@ -118,16 +119,17 @@ printf '#include <windows.h>\nint main(void) { Sleep(120000); return 0; }\n' |
 wine 'C:\Traktor.exe' </dev/null >/dev/null 2>&1 &
 traktor=$!
 sleep 3
-focus '^quarnelle'; key ctrl+i; sleep 2; shot 3-traktor-running; key Return; expect "swap while Traktor runs" "$original"
+focus '^quarnelle'; key ctrl+i; sleep 4; shot 3-traktor-running; expect "swap while Traktor runs" "$original"
 wine taskkill /f /im Traktor.exe >/dev/null 2>&1 || kill "$traktor" 2>/dev/null || true
 sleep 2
-focus '^quarnelle'; key ctrl+i; sleep 2; shot 4-swap-question; key Return; sleep 4; shot 5-swapped
+# Return is "Try again" on the box that waits for Traktor; the swap's question follows.
+focus '^Traktor is running'; key Return; sleep 4; shot 4-swap-question; key Return; sleep 4; shot 5-swapped; key Return
 expect "swap in" "$fixed"
 # A restart: the undo outlives the window.
 stop_window
 start_window
 focus '^quarnelle'; shot 6-restarted
-key ctrl+shift+i; sleep 2; shot 7-undo-question; key Return; sleep 4; shot 8-undone
+key ctrl+shift+i; sleep 2; shot 7-undo-question; key Return; sleep 4; shot 8-undone; key Return
 expect undo "$original"
 echo "  backups: $(ls "$work/Traktor/Backup/Collection" 2>/dev/null | tr '\n' ' ')"
 stop_window

@@ -84,6 +84,23 @@ void Settings::set(const SettingKey<bool>& key, const bool& value) {
     set_flag(key.name, value);
 }
 
+// A list of texts: nothing when any member is no text.
+template <>
+std::optional<std::vector<std::string>> Settings::get(const SettingKey<std::vector<std::string>>& key) const {
+    auto it = impl_->value.find(key.name);
+    if (it == impl_->value.end() || !it->is_array()) return std::nullopt;
+    std::vector<std::string> values;
+    for (const Json& value : *it) {
+        if (!value.is_string()) return std::nullopt;
+        values.push_back(value.get<std::string>());
+    }
+    return values;
+}
+template <>
+void Settings::set(const SettingKey<std::vector<std::string>>& key, const std::vector<std::string>& value) {
+    impl_->value[std::string(key.name)] = value;
+}
+
 namespace {
 
 // The text fields of a record; nothing when one is missing.

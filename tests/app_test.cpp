@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
@@ -1268,19 +1269,37 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     const std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
     main_unchanged.reset();  // from here on the collection is meant to change
 
-    // Traktor runs: the box says why, with the collection on its last line, before any question,
-    // and nothing changes.
+    // Traktor runs: the box says why, with the collection on its last line, before the swap's
+    // question, and offers to try again; "Cancel" changes nothing and leaves the cause in view.
     app->set_running_programs([] { return std::vector<std::string>{"Traktor Pro 4"}; });
     shown.clear();
-    questions.answers = {0};
+    questions.answers = {1};
     click(button("swap_in"));
-    EXPECT_TRUE(questions.asked.empty());
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Traktor is running");
-    EXPECT_TRUE(shown[0].text.endsWith("would undo the swap.\nfile: " + QString::fromStdString(main)));
-    EXPECT_TRUE(log_text().endsWith("\nTraktor is running: " + shown[0].text.simplified()));
+    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].title, "Traktor is running");
+    EXPECT_EQ(questions.offered[0], (QStringList{"Try again", "Cancel"}));
+    EXPECT_EQ(questions.defaults[0], 0);
+    EXPECT_TRUE(questions.asked[0].text.endsWith("would undo the swap.\nfile: " + QString::fromStdString(main)));
+    // One line in the log: the box's text, which names Traktor itself, not the title once more.
+    EXPECT_TRUE(log_text().endsWith("\n" + questions.asked[0].text.simplified())) << log_text().toStdString();
+    EXPECT_TRUE(find<QLabel>("notice")->isVisible());
+    EXPECT_TRUE(find<QLabel>("notice")->toolTip().startsWith("Traktor is running (Traktor Pro 4): quit Traktor first."));
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(button("swap_in")->isEnabled());
+    // "Try again" while it still runs asks again; once it is closed, the swap's question follows.
+    int looks = 0;
+    app->set_running_programs([&looks] {
+        return ++looks <= 2 ? std::vector<std::string>{"Traktor Pro 4"} : std::vector<std::string>{};
+    });
+    questions = {};
+    questions.answers = {0, 0};
+    click(button("swap_in"));
+    ASSERT_EQ(questions.asked.size(), 3u);
+    EXPECT_EQ(questions.asked[1].title, "Traktor is running");
+    EXPECT_EQ(questions.asked[2].title, "Swap in");
+    EXPECT_FALSE(find<QLabel>("notice")->isVisible());  // the DJ acted
+    EXPECT_EQ(testing::read_file(main), original);
 
     // Tab reaches the two new commands after "remove & save".
     app->activateWindow();
@@ -1289,8 +1308,20 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     QTest::keyClick(button("remove_and_save"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button("swap_in"));
 
-    // "Cancel" changes nothing either.
+    // A collection changed since the save is refused before the question, not after it.
     app->set_running_programs([] { return std::vector<std::string>{}; });
+    testing::write_file(main, original + " ");
+    questions = {};
+    shown.clear();
+    questions.answers = {0};
+    click(button("swap_in"));
+    EXPECT_TRUE(questions.asked.empty());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Collection changed");
+    testing::write_file(main, original);
+    click(button("remove_and_save"));
+
+    // "Cancel" changes nothing either.
     questions = {};
     questions.answers = {1};
     click(button("swap_in"));
@@ -1302,9 +1333,11 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_EQ(questions.offered[0], (QStringList{"Swap in", "Cancel"}));
     EXPECT_EQ(testing::read_file(main), original);
 
-    // "Swap in": the backup, the fixed collection in place, the log says how to undo.
+    // "Swap in": the backup, the fixed collection in place, the log says how to undo, and a box
+    // says what happened, offering to show the backup.
     shown.clear();
-    questions.answers = {0};
+    questions = {};
+    questions.answers = {0, 0};
     click(button("swap_in"));
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(testing::read_file(main), fixed);
@@ -1315,15 +1348,25 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     }();
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(testing::read_file(backups[0]), original);
-    EXPECT_TRUE(log_text().contains(QString::fromStdString("\nswapped in: " + main + " now holds the fixed collection\n")));
+    EXPECT_TRUE(log_text().contains(
+        QString::fromStdString("\nswapped in: " + main + " now holds the fixed collection (3 tracks cleaned)\n")));
+    ASSERT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(questions.asked[1].title, "Swapped in");
+    EXPECT_TRUE(questions.asked[1].text.contains(QString::fromStdString("\n  " + backups[0] + "\n")));
+    EXPECT_EQ(questions.offered[1], (QStringList{"Show the backup folder", "OK"}));
+    EXPECT_EQ(questions.defaults[1], 1);
+    EXPECT_EQ(files.shown_folders, (std::vector<QString>{QFileInfo(QString::fromStdString(backups[0])).absolutePath()}));
     EXPECT_TRUE(log_text().contains("\nto undo: press \"undo swap\""));
     EXPECT_FALSE(button("swap_in")->isEnabled());
     EXPECT_TRUE(button("undo_swap")->isEnabled());
 
     // "undo swap": the collection as it was, the fixed one kept as a backup too.
+    questions = {};
     questions.answers = {0};
     click(button("undo_swap"));
-    EXPECT_EQ(questions.asked.back().title, "Undo swap");
+    ASSERT_EQ(questions.asked.size(), 2u);
+    EXPECT_EQ(questions.asked[0].title, "Undo swap");
+    EXPECT_EQ(questions.asked[1].title, "Swap undone");
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(log_text().contains(QString::fromStdString("\nput back: " + main + " holds the backup " + backups[0])));
     EXPECT_FALSE(button("undo_swap")->isEnabled());
@@ -1355,6 +1398,153 @@ TEST_F(Window, TheFieldsStartWithTheLastFilesOrTheNewestTraktorsCollection) {
     settle();
     EXPECT_EQ(chosen(), "stems to remove");
     EXPECT_TRUE(log_text().contains(QString::fromStdString("\nthe files of the last preview: " + main + " with " + playlist)));
+}
+
+// The positions in the log of the first and the last character its pane shows.
+std::pair<int, int> shown_span(QPlainTextEdit* log) {
+    const QRect area = log->viewport()->rect();
+    return {log->cursorForPosition(area.topLeft() + QPoint(1, 1)).position(),
+            log->cursorForPosition(area.bottomRight() - QPoint(1, 1)).position()};
+}
+
+// The log shows its last message whole where it fits, and from its first line where it does not:
+// never a long path's tail alone.
+TEST_F(Window, TheLogShowsItsLastMessageFromItsStart) {
+    const QString long_path =
+        "/Users/dj/Music/" + QString("Native Instruments/Traktor 3.11.1/").repeated(12) + "collection.nml";
+    struct Case {
+        const char* what;
+        QString message;
+        bool taller;  // than the pane
+    };
+    const Case cases[] = {
+        {"a line that fits", "swapped in: a short one", false},
+        {"a path taller than the pane", "backup of the collection as it was: " + long_path, true},
+        {"a path that wraps once", "found the newest Traktor's collection: " + long_path.right(110), false},
+    };
+    QPlainTextEdit* log = status();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 5; ++i) app->log("an earlier line");
+        const int start = log->document()->characterCount();  // after the line break
+        app->log(c.message);
+        const auto [first, last] = shown_span(log);
+        const bool whole = last == log->document()->characterCount() - 1;
+        EXPECT_LE(first, start);
+        EXPECT_NE(whole, c.taller);
+        if (!whole) {
+            EXPECT_EQ(first, start);
+        }
+    }
+}
+
+// A refusal's cause and a preview's warning stay in view above the log until the DJ acts again;
+// another program's library is named for what it is.
+TEST_F(Window, TheCauseStaysInViewUntilTheNextCommand) {
+    const std::string original = testing::read_file(main);
+    main_unchanged.reset();
+    struct Case {
+        const char* what;
+        std::string collection;
+        QString notice_begins;  // "" for none
+    };
+    const Case cases[] = {
+        {"a broken collection", original.substr(0, 400) + "<<" + original.substr(400),
+         "Error: Failed to build preview: not well-formed (invalid token): line "},
+        {"a rekordbox library",
+         "<?xml version=\"1.0\"?><DJ_PLAYLISTS Version=\"1.0.0\"><COLLECTION Entries=\"0\"/></DJ_PLAYLISTS>",
+         QString::fromStdString("warning: the collection " + main + " is a rekordbox library (its root element is "
+                                                                    "<DJ_PLAYLISTS>)")},
+        {"the collection", original, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::write_file(main, c.collection);
+        preview(main, playlist);
+        for (int i = 0; i < 8; ++i) app->log("a later line");  // the log scrolls on
+        auto* notice = find<QLabel>("notice");
+        EXPECT_EQ(notice->isVisible(), !c.notice_begins.isEmpty());
+        EXPECT_TRUE(c.notice_begins.isEmpty() || notice->toolTip().startsWith(c.notice_begins))
+            << notice->toolTip().toStdString();
+        // Whole while it shows: the pane makes room for its lines.
+        EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    }
+}
+
+QAction* menu_entry(App& app, const char* menu, const QString& text) {
+    auto* found = app.findChild<QMenu*>(menu);
+    if (found == nullptr) return nullptr;
+    emit found->aboutToShow();
+    for (QAction* action : found->actions()) {
+        if (action->text().section('\t', 0, 0) == text) return action;
+        if (QMenu* sub = action->menu()) {
+            emit sub->aboutToShow();
+            for (QAction* inner : sub->actions()) {
+                if (inner->text() == text) return inner;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The menu bar holds the window's commands with their keys, the recent collections, the file
+// manager and the log; Help lists the keys and tells the version and every library's licence.
+TEST_F(Window, TheMenuBarHoldsTheCommandsWithTheirKeys) {
+    struct Entry {
+        const char* menu;
+        QString text;
+        QKeySequence key;
+    };
+    const Entry entries[] = {
+        {"menu_file", "Open collection…", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"menu_file", "Open playlist file…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+        {"menu_file", "Quit", QKeySequence(QKeySequence::Quit)},
+        {"menu_edit", "Find", QKeySequence(QKeySequence::Find)},
+        {"menu_actions", "preview", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"menu_actions", "remove & save", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"menu_actions", "swap in…", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"menu_actions", "undo swap", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)},
+        {"menu_actions", "backups…", QKeySequence(Qt::CTRL | Qt::Key_B)},
+    };
+    for (const Entry& e : entries) {
+        QAction* action = menu_entry(*app, e.menu, e.text);
+        ASSERT_NE(action, nullptr) << e.text.toStdString();
+        EXPECT_EQ(action->shortcut(), e.key) << e.text.toStdString();
+    }
+    EXPECT_TRUE(menu_entry(*app, "menu_edit", "Copy")->text().endsWith("\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+
+    // Recent collections: the previewed one, which goes back into the field.
+    EXPECT_FALSE(menu_entry(*app, "menu_file", "Show the fixed file in the file manager")->isEnabled());
+    preview(main, playlist);
+    click(button("remove_and_save"));
+    main_entry()->clear();
+    QAction* recent = menu_entry(*app, "menu_file", QString::fromStdString(main));
+    ASSERT_NE(recent, nullptr);
+    recent->trigger();
+    EXPECT_EQ(main_entry()->text(), QDir::toNativeSeparators(QString::fromStdString(main)));
+    QAction* show_fixed = menu_entry(*app, "menu_file", "Show the fixed file in the file manager");
+    ASSERT_TRUE(show_fixed->isEnabled());
+    show_fixed->trigger();
+    EXPECT_EQ(files.shown_folders,
+              std::vector<QString>{QFileInfo(QString::fromStdString(dir.file("collection.fixed.nml"))).absolutePath()});
+
+    // The log, saved where the DJ says.
+    files.answers = {QString::fromStdString(dir.file("log.txt"))};
+    menu_entry(*app, "menu_edit", "Save the log…")->trigger();
+    EXPECT_EQ(testing::read_file(dir.file("log.txt")), log_text().section("\nlog saved: ", 0, 0).toStdString() + "\n");
+
+    shown.clear();
+    menu_entry(*app, "menu_help", "About quarnelle")->trigger();
+    menu_entry(*app, "menu_help", "Keyboard shortcuts")->trigger();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const char* named : {"quarnelle 1.0", "Qt ", "LGPL", "expat", "ICU", "zimg", "xxHash", "CLI11", "nlohmann/json",
+                              "Didact Gothic", "Open Font License"}) {
+        EXPECT_TRUE(shown[0].text.contains(named)) << named;
+    }
+    for (const QString& line : {QString("\nCtrl+P, F5 — preview\n"), QString("\nCtrl+Shift+I — undo swap\n"),
+                                QString("\nEsc — cancel\n"), QString("Ctrl+O — Open collection…\n")}) {
+        EXPECT_TRUE(shown[1].text.contains(line)) << line.toStdString() << "\n" << shown[1].text.toStdString();
+    }
 }
 
 // No export needed: the collection's own playlists are offered, and the collection serves as the
@@ -1414,7 +1604,7 @@ TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     questions = {};
     questions.answers = {0};
     click(button("undo_swap"));
-    EXPECT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked.size(), 2u);  // the question and the box of what was put back
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_FALSE(button("undo_swap")->isEnabled());
     restart();
@@ -1566,6 +1756,7 @@ TEST_F(Window, EveryShortcutWorksWhereverTheFocusIs) {
         widget->setFocus();
         questions = {};
         QTest::keySequence(widget, QKeySequence(Qt::CTRL | Qt::Key_I));
+        settle();  // the swap's checks come before its question
         EXPECT_EQ(questions.asked.size(), 1u);
     }
 }
@@ -1591,8 +1782,11 @@ TEST_F(Window, ARestoreThatRollsBackTraktorsWorkAsksFirst) {
         questions.answers = {0, answer};
         restore->click();
         settle();
-        ASSERT_EQ(questions.asked.size(), 2u);
+        ASSERT_EQ(questions.asked.size(), answer == 0 ? 3u : 2u);  // and the box of what was put back
         EXPECT_EQ(questions.asked[1].title, "Changed since");
+        if (answer == 0) {
+            EXPECT_EQ(questions.asked[2].title, "Backup put back");
+        }
         EXPECT_TRUE(questions.asked[1].text.contains("1 track added")) << questions.asked[1].text.toStdString();
         EXPECT_EQ(testing::read_file(main), answer == 0 ? original : saved_by_traktor);
     }
@@ -1728,16 +1922,16 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     EXPECT_NE(testing::read_file(dir.file("Traktor/collection.fixed.nml")).find("FLAGS=\"76\""), std::string::npos);
     const std::string fixed = stamp_file(dir.file("Traktor/collection.fixed.nml")).digest;
     EXPECT_EQ(digest(), original);
-    press(QKeySequence(Qt::CTRL | Qt::Key_I), 2);  // the question, "Swap in"
-    EXPECT_EQ(boxes, 2);
+    press(QKeySequence(Qt::CTRL | Qt::Key_I), 3);  // the question, "Swap in", and what it did
+    EXPECT_EQ(boxes, 3);
     EXPECT_EQ(digest(), fixed);
     // The program ends and starts again: the undo is still there (once the remembered playlist
     // file is scanned).
     app = std::make_unique<App>();
     app->show();
     QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000);
-    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), 3);  // the question, "Undo swap"
-    EXPECT_EQ(boxes, 3);
+    press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), 5);  // the question, "Undo swap", and what it did
+    EXPECT_EQ(boxes, 5);
     EXPECT_EQ(digest(), original);
     answer.stop();
     qputenv(testing::kHomeVariable, home_before);

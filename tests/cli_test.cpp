@@ -654,6 +654,13 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
                            backup_folder_of(main) + " ("),
               std::string::npos)
         << cut.err;
+    // Another program's library, read as any XML is, is named for what it is on standard error.
+    testing::write_file(dir.file("rekordbox.xml"),
+                        "<?xml version=\"1.0\"?><DJ_PLAYLISTS Version=\"1.0.0\"><COLLECTION Entries=\"0\"/></DJ_PLAYLISTS>");
+    CliRun rekordbox = cli(dir, {"preview", dir.file("rekordbox.xml"), playlist});
+    EXPECT_NE(rekordbox.err.find("warning: the collection " + dir.file("rekordbox.xml") + " is a rekordbox library"),
+              std::string::npos)
+        << rekordbox.err;
     testing::write_file(main, "");
     EXPECT_EQ(cli(dir, {"preview", main, playlist}).err, "cannot read the collection " + main +
                                                              ": the file is empty; Traktor keeps backups of it in " +

@@ -8,6 +8,7 @@
 #include <functional>
 #include <system_error>
 
+#include "commands/backups.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
 #include "collection/paths.h"
@@ -161,6 +162,79 @@ TEST_F(Commands, StopsAreDecidedByTheErrorsKindNotItsWords) {
         EXPECT_TRUE(e.ends_early());
         EXPECT_EQ(e.line(), 3u);
         EXPECT_EQ(e.file(), dir.file("cut.nml"));
+    }
+}
+
+// A collection that cannot be read names the newest of its backups, whichever way it is broken:
+// cut short, broken inside, empty; one without a backup folder keeps the reader's own words.
+TEST_F(Commands, AnUnreadableCollectionNamesItsNewestBackup) {
+    const std::string original = testing::read_file(main);
+    const std::string backups = dir.file("Backup/Collection");
+    std::filesystem::create_directories(backups);
+    for (const char* name : {"collection_2026y11m02d_09h00m00s.nml", "collection_2026y12m14d_16h05m09s.nml",
+                             "collection_2026y12m01d_08h00m00s_quarnelle-before-swap.nml"}) {
+        testing::write_file(backups + "/" + name, original);
+    }
+    const std::string newest =
+        "; Traktor keeps backups of it in " + backup_folder_of(main) +
+        ", the newest collection_2026y12m14d_16h05m09s.nml (2026-12-14 16:05:09)";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string cause_begins;
+    };
+    const Case cases[] = {
+        {"cut short", original.substr(0, original.size() / 2), "it ends early at line "},
+        {"broken inside", original.substr(0, 300) + "<<" + original.substr(300), "it is broken at line "},
+        {"empty", "", "the file is empty" + newest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::write_file(main, c.content);
+        try {
+            build_preview(main, {});
+            ADD_FAILURE() << "an unreadable collection was read";
+        } catch (const CommandFailure& f) {
+            EXPECT_TRUE(f.cause().starts_with(c.cause_begins)) << f.cause();
+            EXPECT_NE(f.cause().find(newest), std::string::npos) << f.cause();
+        }
+    }
+    std::filesystem::remove_all(dir.file("Backup"));
+    testing::write_file(main, original.substr(0, 300) + "<<" + original.substr(300));
+    try {
+        build_preview(main, {});
+        ADD_FAILURE() << "an unreadable collection was read";
+    } catch (const CommandFailure& f) {
+        EXPECT_TRUE(f.cause().starts_with("not well-formed (invalid token): line ")) << f.cause();
+    }
+}
+
+// Another program's library chosen as the collection or the playlist file is named for what it
+// is; the reading takes it as it takes any XML.
+TEST_F(Commands, AnotherProgramsLibraryIsNamedForWhatItIs) {
+    struct Case {
+        const char* content;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?><DJ_PLAYLISTS Version=\"1.0.0\"><COLLECTION Entries=\"0\"/></DJ_PLAYLISTS>",
+         " is a rekordbox library (its root element is <DJ_PLAYLISTS>), not a Traktor file: choose Traktor's "},
+        {"<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>Tracks</key><dict/></dict></plist>",
+         " is an iTunes or Music library (its root element is <plist>), not a Traktor file: choose Traktor's "},
+        {"<library/>", " does not look like a Traktor file: its root element is <library>, not <NML>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        testing::write_file(dir.file("other.xml"), c.content);
+        const Inputs as_collection{dir.file("other.xml"), playlist, std::nullopt};
+        const Inputs as_playlist{main, dir.file("other.xml"), std::nullopt};
+        const std::vector<std::string> collection = preview_warnings(as_collection, preview_inputs(as_collection)).lines;
+        const std::vector<std::string> playlist_file = preview_warnings(as_playlist, preview_inputs(as_playlist)).lines;
+        ASSERT_FALSE(collection.empty());
+        ASSERT_FALSE(playlist_file.empty());
+        EXPECT_EQ(collection[0].find("warning: the collection " + dir.file("other.xml") + c.says), 0u) << collection[0];
+        EXPECT_EQ(playlist_file[0].find("warning: the playlist file " + dir.file("other.xml") + c.says), 0u)
+            << playlist_file[0];
     }
 }
 

@@ -66,13 +66,15 @@ TEST_F(SettingsOnDisk, TypedValues) {
                         "{\"collection\": \"/c.nml\"}, "
                         "\"last_swap\": {\"collection\": \"/c.nml\", \"backup\": \"/b.nml\", "
                         "\"digest_before\": \"1\", "
-                        "\"digest_after\": 2}, \"chosen_playlists\": {\"/c.nml\": 3}}");
+                        "\"digest_after\": 2}, \"chosen_playlists\": {\"/c.nml\": 3}, "
+                        "\"recent_collections\": [\"/c.nml\", 3]}");
     const Settings odd = store.load();
     EXPECT_EQ(odd.get(setting::kKeepFormat), std::nullopt);
     EXPECT_EQ(odd.get(setting::kLastFolder), std::nullopt);
     EXPECT_EQ(odd.get(setting::kLastWritten), std::nullopt);
     EXPECT_EQ(odd.get(setting::kLastSwap), std::nullopt);
     EXPECT_EQ(odd.get(setting::kChosenPlaylists), std::nullopt);
+    EXPECT_EQ(odd.get(setting::kRecentCollections), std::nullopt);
     const SwapRecord swap{"/c.nml", "/b.nml", "1", "2"};
     const std::map<std::string, std::string> chosen{{"/c.nml", ">Events\nSpecial"},
                                                     {"/d.nml", "=stems"}};
@@ -80,10 +82,12 @@ TEST_F(SettingsOnDisk, TypedValues) {
         s.set(setting::kChosenPlaylists, chosen);
         s.set(setting::kLastSwap, swap);
         s.set(setting::kLastWritten, WrittenRecord{"/c.nml", "2"});
+        s.set(setting::kRecentCollections, std::vector<std::string>{"/c.nml", "/d/é.nml"});
     }));
     const Settings read = store.load();
     EXPECT_EQ(read.get(setting::kLastSwap), swap);
     EXPECT_EQ(read.get(setting::kChosenPlaylists), chosen);
+    EXPECT_EQ(read.get(setting::kRecentCollections), (std::vector<std::string>{"/c.nml", "/d/é.nml"}));
     EXPECT_EQ(last_written_digest(read, "/c.nml"), "2");
     EXPECT_EQ(last_written_digest(read, "/other.nml"), std::nullopt);
     EXPECT_TRUE(store.change([](Settings& s) { s.remove(setting::kLastSwap); }));

@@ -91,7 +91,8 @@ std::optional<std::pair<std::string, std::string>> stop_of(const std::function<v
     try {
         step();
     } catch (const CommandFailure& f) {
-        EXPECT_TRUE(f.stage() == CommandFailure::Stage::swap || f.stage() == CommandFailure::Stage::fewer_tracks);
+        EXPECT_TRUE(f.stage() == CommandFailure::Stage::swap || f.stage() == CommandFailure::Stage::fewer_tracks ||
+                    f.stage() == CommandFailure::Stage::traktor_running);
         EXPECT_EQ(f.file_line(), "file: " + f.file());
         return std::make_pair(f.title(), f.cause());
     }
@@ -216,6 +217,8 @@ TEST(SwapRefusals, ChangeNothing) {
         SavedFolder f;
         c.arrange(f);
         const std::string collection_before = testing::read_file(f.collection);
+        // The checks a front end makes before its question stop the same way.
+        EXPECT_EQ(stop_of([&] { check_swap(f.saved, f.options); }), std::make_pair(std::string(c.title), c.message));
         EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }), std::make_pair(std::string(c.title), c.message));
         EXPECT_EQ(testing::read_file(f.collection), collection_before);
         EXPECT_FALSE(fs::exists(f.dir.file("Traktor/Backup")));
@@ -443,6 +446,11 @@ TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
         {"a collection cut short",
          [](const SavedFolder& f) { return f.original.substr(0, f.original.size() / 2); }, "Cannot restore",
          " cannot be read completely ("},
+        {"a picture", [](const SavedFolder&) { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); },
+         "Cannot restore", " is not an XML file, so not a Traktor collection"},
+        {"a collection broken inside",
+         [](const SavedFolder& f) { return f.original.substr(0, 200) + "<<" + f.original.substr(200); },
+         "Cannot restore", " is broken ("},
         {"another XML document", [](const SavedFolder&) { return std::string("<root><COLLECTION/></root>"); },
          "Cannot restore", " is not a Traktor collection: its root element is <root>, not <NML>"},
         {"an NML without its collection", [](const SavedFolder&) { return std::string("<NML><PLAYLISTS/></NML>"); },

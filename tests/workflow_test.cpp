@@ -220,6 +220,52 @@ TEST_F(WorkflowTest, TheWarningsOfASwapOrARestoreAreLogged) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), restored.warnings[0]), lines.end());
 }
 
+// After a swap the window says what it cleaned and what it kept: the log's line, the line above
+// the tables and the box, each counting the tracks kept by choice.
+TEST_F(WorkflowTest, TheSwapCountsTheTracksItKept) {
+    const std::string folder = dir.path().string();
+    struct Case {
+        std::vector<std::string> kept;
+        std::string counted;
+        std::string mark;
+    };
+    const Case cases[] = {
+        {{}, "2 tracks cleaned", "swapped in: collection.nml no longer carries the stem markers of the tracks on the right"},
+        {{"/m/b.mp3"}, "1 track cleaned, 1 kept its stem markers by choice",
+         "swapped in: collection.nml no longer carries the stem markers of the tracks ticked on the right; 1 track "
+         "keeps its markers by choice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counted);
+        Workflow w(store);
+        previewed(w, inputs);
+        for (const std::string& path : c.kept) w.set_kept(path, true);
+        Saved save = save_in(folder);
+        save.stats.matched_entries = static_cast<long long>(2 - c.kept.size());
+        w.saved(save);
+        const Swapped swap{folder + "/collection.nml", folder + "/Backup/Collection/b.nml", "before", "after"};
+        w.set_kept("/m/c.mp3", true);  // a change after the save counts for nothing
+        const std::vector<std::string> lines = w.swapped(swap, "undo it");
+        EXPECT_EQ(lines.front(), "swapped in: " + swap.collection + " now holds the fixed collection (" + c.counted + ")");
+        EXPECT_EQ(w.swapped_mark(), c.mark);
+        const Notice outcome = w.swap_outcome();
+        EXPECT_EQ(outcome.title, "Swapped in");
+        EXPECT_NE(outcome.text.find("\n" + c.counted + ".\n"), std::string::npos) << outcome.text;
+        EXPECT_NE(outcome.text.find("\n  " + swap.backup + "\n"), std::string::npos) << outcome.text;
+    }
+}
+
+// The collections of the last previews, newest first and each once, up to eight, for the menu.
+TEST_F(WorkflowTest, TheRecentCollectionsAreTheLastPreviewedNewestFirst) {
+    Workflow w(store);
+    EXPECT_TRUE(w.recent_collections().empty());
+    for (int i = 0; i < 10; ++i) previewed(w, {"/m/" + std::to_string(i) + ".nml", "/m/p.nml", std::nullopt});
+    previewed(w, {"/m/5.nml", "/m/p.nml", std::nullopt});
+    EXPECT_EQ(w.recent_collections(), (std::vector<std::string>{"/m/5.nml", "/m/9.nml", "/m/8.nml", "/m/7.nml",
+                                                                 "/m/6.nml", "/m/4.nml", "/m/3.nml", "/m/2.nml"}));
+    EXPECT_EQ(Workflow(store).recent_collections().front(), "/m/5.nml");
+}
+
 // What makes the window forget a swap: an undo or a restore of its collection, and an undo that
 // finds Traktor saved since; nothing else.
 TEST_F(WorkflowTest, WhatMakesASwapBeForgotten) {

@@ -42,6 +42,8 @@ class PillButton;
 
 class BackupsWindow;
 class DetailsLine;
+class MenuBar;
+class NoticeLine;
 class PreviewFilter;
 class PreviewModel;
 
@@ -50,7 +52,7 @@ class PreviewModel;
 // "scan_playlists", "preview",
 // "keep_format", "remove_and_save", "swap_in", "undo_swap", "backups", "cancel", "progress",
 // "stale", "actions", "logo", "tree_left", "tree_right", "status", "details" (the current row
-// whole), "shown_count". Every command is a QAction
+// whole), "shown_count", "notice", "menu_bar". Every command is a QAction, in the menu bar too,
 // with its shortcuts (Ctrl+O, Ctrl+Shift+O, Ctrl+L for the collection's own playlists, Ctrl+R,
 // Ctrl+P or F5, Ctrl+S, Ctrl+I to swap in,
 // Ctrl+Shift+I to undo it, Ctrl+B for the backups, Escape to cancel; ⌘ on macOS), and files can
@@ -91,6 +93,11 @@ public:
     void restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed = {});
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();
+    // Edit's commands for the control with the focus (a table, a field, the log), and the log's
+    // "save the log…".
+    void copy_focused();
+    void select_all_focused();
+    void save_log();
 
     const PreviewState& preview_state() const { return workflow_.preview(); }
     const Workflow& workflow() const { return workflow_; }
@@ -135,8 +142,11 @@ private:
     void update_swap_actions();
     // What a swap, an undo or a restore runs with, but the work's control: the running programs.
     SwapOptions swap_options() const;
-    // Before a swap, an undo or a restore of `collection`: Traktor is closed, and the DJ answered
-    // the question `question` with its first answer. A box says why not otherwise.
+    // A stop that waits for Traktor to be closed: its box offers "Try again", which runs `again`.
+    // False for any other stop.
+    bool offer_try_again(const CommandFailure& failure, QWidget* over, const std::function<void()>& again);
+    // Before an undo or a restore of `collection`: Traktor is closed (the box that says it is not
+    // tries again on request), and the DJ answered the question `question` with its first answer.
     bool may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
                      const std::string& question, const QStringList& answers, int default_answer);
     // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`.
@@ -168,6 +178,10 @@ private:
     void update_shown_count();
     // Shows a box and writes its text to the log as one line.
     void show_box(Dialogs::Kind kind, const QString& title, const QString& text);
+    // Scrolls the log to its last message: whole when it fits, else from its start.
+    void show_last_message();
+    // Builds the menu bar from the window's commands.
+    void build_menu_bar();
     // Shows the box of a command that stopped, with the file it concerns on its last line.
     // `next_step`: one more paragraph that says what to do.
     void show_failure(const CommandFailure& failure, const QString& next_step = {});
@@ -222,6 +236,10 @@ private:
     QLabel* shown_count_ = nullptr;
     DetailsLine* details_ = nullptr;
     QPlainTextEdit* status_ = nullptr;
+    int last_message_start_ = 0;  // where the log's last message begins
+    NoticeLine* notice_ = nullptr;
+    MenuBar* menu_bar_ = nullptr;
+    QAction* find_action_ = nullptr;
     QAction* select_main_action_ = nullptr;
     QAction* select_subset_action_ = nullptr;
     QAction* scan_action_ = nullptr;

@@ -29,6 +29,9 @@ public:
                          int default_answer) = 0;
     // Opens `folder` in the system's file manager; false when none answers.
     virtual bool show_folder(const QString& folder) = 0;
+    // Shows `file` in the file manager, chosen in its folder where the platform can (Explorer,
+    // the Finder); elsewhere opens its folder.
+    virtual bool show_file(const QString& file);
 };
 
 // Qt's file dialog keeps a history of its own in a settings file of Qt's ("QtProject.conf" in
@@ -52,6 +55,7 @@ public:
     int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,
                  int default_answer) override;
     bool show_folder(const QString& folder) override;
+    bool show_file(const QString& file) override;
 
 private:
     void keep_history();

@@ -100,6 +100,9 @@ public:
     // The folder of a chosen file, for the next dialog; and the folder that dialog starts in.
     void remember_folder_of(const std::string& chosen_file);
     std::string dialog_folder() const;
+    // The collections of the last previews, newest first, each once, at most kRecentCount.
+    static constexpr size_t kRecentCount = 8;
+    std::vector<std::string> recent_collections() const;
 
     // ---- Dropped files -----------------------------------------------------------------------------
     // Where files are dropped: on the collection's field, on the playlist file's, or anywhere else.
@@ -203,6 +206,12 @@ public:
     std::vector<std::string> swapped(const Swapped& swap, const std::string& undo_advice);
     // The last swap, of this run or an earlier one, until it is undone.
     const std::optional<Swapped>& last_swap() const { return last_swap_; }
+    // The line above the tables after a swap of this run, and its box: what it cleaned, what was
+    // kept, where the backup is.
+    std::string swapped_mark() const;
+    Notice swap_outcome() const;
+    // The box after an undo (`undo`) or a restore that put a backup back.
+    static Notice restore_outcome(const Restored& restored, bool undo);
     bool can_undo() const { return last_swap_.has_value(); }
     // What an undo of the collection the field names (`collection`, checked) puts back: the last
     // swap, with the field's path, when that swap was of this very file (however either is spelt)
@@ -245,7 +254,11 @@ private:
     std::set<std::string> kept_;
     bool keep_format_ = false;
     std::optional<Saved> last_save_;
+    size_t save_kept_ = 0;  // tracks of the last save that kept their markers on request
     std::optional<Swapped> last_swap_;
+    // The tracks the last swap of this run cleaned and kept.
+    size_t swap_cleaned_ = 0;
+    size_t swap_kept_ = 0;
 };
 
 }  // namespace quarnelle

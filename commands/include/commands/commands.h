@@ -31,6 +31,7 @@ public:
     // before a restore to a collection that does not exist (the same).
     // unwritable_output: the output's folder refuses to be written; another place would do.
     // changed_since_swap: an undo of a swap whose collection Traktor saved since.
+    // traktor_running: a swap or a restore that waits until Traktor is closed (or can be seen to be).
     enum class Stage {
         collection_input,
         playlist_input,
@@ -41,6 +42,7 @@ public:
         nothing_removed,
         swap,
         changed_since_swap,
+        traktor_running,
         fewer_tracks,
         rolls_back,
         no_collection,
@@ -91,6 +93,15 @@ void require_owners_rights(bool taken, const std::string& collection, CommandFai
 
 CommandFailure failure_of(const std::exception& e, CommandFailure::Stage stage, const std::string& file,
                           std::string_view title, std::string_view sentence);
+
+// False for a file that plainly holds no XML: its first bytes, past white space, are no "<" (a
+// byte-order mark leaves the judgement to the reader). True for a file that cannot be read.
+bool looks_like_xml(const std::string& path);
+
+// Where a collection's backups are, for a message about a collection that cannot be read:
+// "; Traktor keeps backups of it in …/Backup/Collection/, the newest collection_….nml (2026-12-14
+// 16:05:09)"; "" when it has no backup folder.
+std::string backups_hint(const std::string& collection);
 
 // The inputs of a preview as the user gave them, checked: two paths of existing regular files,
 // trimmed, and the playlist name (nothing means every playlist of the file).

@@ -74,8 +74,13 @@ std::string nothing_removed_log(std::string_view main_path);
 // The warning when no track of the playlist is in the collection.
 std::string no_track_found(size_t all_count);
 
-// The warning for a file whose root element is not NML: `what` is "collection" or "playlist".
+// The warning for a file whose root element is not NML: `what` is "collection" or "playlist
+// file". A library of another DJ or music program is named for what it is (see other_library).
 std::string not_traktor_file(std::string_view what, std::string_view path, std::string_view root_name);
+
+// What a file with this root element plainly is when another program wrote it: "a rekordbox
+// library" for <DJ_PLAYLISTS>, "an iTunes or Music library" for <plist>; "" for any other.
+std::string_view other_library(std::string_view root_name);
 
 // The warning for a playlist name that names no playlist of the file: the names it has, up to ten.
 std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names);
@@ -209,8 +214,24 @@ std::string inputs_description(std::string_view collection, std::string_view pla
 std::string stale_line(size_t all_count, size_t need_count, std::string_view collection_name,
                        std::string_view playlist_name, std::string_view changed);
 
-// The line above the tables after a swap.
-std::string swapped_mark(std::string_view collection_name);
+// The line above the tables after a swap; `kept`: the tracks that kept their markers on request.
+std::string swapped_mark(std::string_view collection_name, size_t kept = 0);
+
+// "29 tracks cleaned", "28 tracks cleaned, 1 kept its stem markers by choice".
+std::string cleaned_text(size_t cleaned, size_t kept);
+
+// The boxes that end a swap, an undo and a restore: what happened and where the backup is.
+inline constexpr std::string_view kSwappedTitle = "Swapped in";
+inline constexpr std::string_view kUndoneTitle = "Swap undone";
+inline constexpr std::string_view kPutBackTitle = "Backup put back";
+inline constexpr std::string_view kShowBackup = "Show the backup folder";
+std::string swapped_outcome(std::string_view collection, std::string_view backup, size_t cleaned, size_t kept);
+// `undo`: the backup was the one made before the last swap.
+std::string restored_outcome(std::string_view collection, std::string_view backup, std::string_view replaced_backup,
+                             bool undo);
+
+// The box of a swap or a restore that waits for Traktor: "Try again" once it is closed.
+inline constexpr std::string_view kTryAgain = "Try again";
 
 // How to undo a swap from the window: the button, or the companion's restore.
 std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection);

@@ -67,9 +67,14 @@ struct SwapOptions {
 // letter case ("Traktor Pro 4", "traktor.exe", "Traktor Pro 4 Helper").
 bool is_traktor_program(std::string_view name);
 
-// Stops with a CommandFailure (stage swap) when Traktor runs, or when the running programs cannot
-// be listed (nobody can tell then). `action` names what waits: "swap", "restore".
+// Stops with a CommandFailure (stage traktor_running) when Traktor runs, or when the running
+// programs cannot be listed (nobody can tell then): the same may be tried again once it is closed. `action` names what waits: "swap", "restore".
 void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action);
+
+// The checks swap_in() makes before anything is written, for a front end to make before it asks
+// the DJ: Traktor is closed, the fixed file and the collection are as the save left them. Stops
+// as swap_in() does; swap_in() makes them again.
+void check_swap(const Saved& saved, const SwapOptions& options = {});
 
 struct Swapped {
     std::string collection;

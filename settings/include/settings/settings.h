@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -57,6 +58,8 @@ inline constexpr SettingKey<std::string> kRightHiddenColumns{"right_hidden_colum
 // The playlist of each collection's last preview, by the collection's path (Workflow's form).
 inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{
     "chosen_playlists"};
+// The collections of the last previews, newest first: the File menu's recent collections.
+inline constexpr SettingKey<std::vector<std::string>> kRecentCollections{"recent_collections"};
 }  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
@@ -116,6 +119,10 @@ template <>
 std::optional<bool> Settings::get(const SettingKey<bool>& key) const;
 template <>
 void Settings::set(const SettingKey<bool>& key, const bool& value);
+template <>
+std::optional<std::vector<std::string>> Settings::get(const SettingKey<std::vector<std::string>>& key) const;
+template <>
+void Settings::set(const SettingKey<std::vector<std::string>>& key, const std::vector<std::string>& value);
 template <>
 std::optional<WrittenRecord> Settings::get(const SettingKey<WrittenRecord>& key) const;
 template <>
