@@ -1684,7 +1684,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     });
     answer.start(100);
     // A command from the keyboard, done once its boxes so far (`boxes_after`) are answered.
-    auto press = [&](QKeySequence keys, int boxes_after) {
+    auto press = [&](const QKeySequence& keys, int boxes_after) {
         app->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
         QTest::keySequence(app.get(), keys);

@@ -63,7 +63,7 @@ TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
     need.insert("/m/1.mp3");
     bool reported = in_child([&] {
         ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{64 * 1024, 64 * 1024};
+        rlimit limit{rlim_t{64} << 10, rlim_t{64} << 10};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
             process_main(main, need, out);
