@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFileInfo>
-#include <QHeaderView>
+
+#include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPlainTextEdit>
-#include <QTest>
 #include <QTreeView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPainter>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 
