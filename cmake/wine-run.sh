@@ -3,7 +3,7 @@
 # mingw-w64-x86_64.cmake): under wine, started again when wine could not start it. Now and then
 # a new wine process finds the address of its shared user data already taken in the layout the
 # kernel gave it, says "failed to map the shared user data" and ends before the program's first
-# instruction (about one start in five thousand on a loaded machine). Nothing of the program ran,
+# instruction (about one start in ten thousand on a loaded machine). Nothing of the program ran,
 # so the next start is the same run; any other ending is the program's own and is kept.
 set -uo pipefail
 # wine's errors of its memory layout are shown whatever else WINEDEBUG silences: they are what

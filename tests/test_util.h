@@ -254,7 +254,7 @@ inline ProgramRun run_program(const std::vector<std::string>& args, const std::s
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     };
     // ERROR_INTERNAL_ERROR: the new process ended while the system was still starting it, before
-    // the program's first instruction. Under wine that happens about once in five thousand
+    // the program's first instruction. Under wine that happens about once in ten thousand
     // starts (the new process finds the address of its shared user data taken); nothing of the
     // program ran, so it is started again, with fresh output files.
     DWORD start_error = ERROR_INTERNAL_ERROR;
