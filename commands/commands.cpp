@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <set>
-#include <future>
 #include <system_error>
 
 #include "collection/paths.h"

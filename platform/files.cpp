@@ -126,7 +126,6 @@ std::string aside_name(const std::string& b) {
     return folder + "." + b.substr(folder.size()) + std::string(kAsideEnd);
 }
 
-bool is_aside_name(std::string_view name) { return name.size() > 1 + kAsideEnd.size() && name.front() == '.' && name.ends_with(kAsideEnd); }
 
 std::error_code held_by_another_program() {
     static const HeldCategory category;

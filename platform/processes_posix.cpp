@@ -1,6 +1,8 @@
 // The running programs on Linux (/proc) and macOS (libproc).
 #include "platform/processes.h"
 
+#include "platform/platform_testing.h"
+
 #ifdef __APPLE__
 #include <libproc.h>
 #include <sys/param.h>
@@ -67,8 +69,12 @@ std::string read_proc_file(const std::string& path) {
 }  // namespace
 
 std::optional<std::vector<std::string>> running_program_names() {
+    return testing::program_names_in("/proc");
+}
+
+std::optional<std::vector<std::string>> testing::program_names_in(const std::string& proc_folder) {
     std::vector<std::string> names;
-    DIR* proc = ::opendir("/proc");
+    DIR* proc = ::opendir(proc_folder.c_str());
     if (proc == nullptr) return std::nullopt;
     // readdir() ends the list with errno untouched; an error ends it early, and a list that may
     // lack Traktor is no list.
@@ -76,7 +82,7 @@ std::optional<std::vector<std::string>> running_program_names() {
     while (const dirent* entry = ::readdir(proc)) {
         std::string_view pid = entry->d_name;
         if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid.front()))) continue;
-        const std::string folder = "/proc/" + std::string(pid) + "/";
+        const std::string folder = proc_folder + "/" + std::string(pid) + "/";
         // The process's name, cut at 15 bytes by the kernel ...
         std::string comm = read_proc_file(folder + "comm");
         if (!comm.empty() && comm.back() == '\n') comm.pop_back();

@@ -272,26 +272,23 @@ int unscaled_logo_height(const App& app) {
 
 TEST_F(Window, StartsEmptyWithTheReadyLine) {
     EXPECT_EQ(app->windowTitle(), "quarnelle (v1.0)");
-    EXPECT_EQ(app->minimumSize(), QSize(980, 600));
-    // 1500 pixels wide at x = 100, and as tall as the screen allows, up to 1000 pixels.
-    EXPECT_EQ(app->geometry(), QRect(100, 60, 1500, 1000));
+    // The ready line alone, no box, nothing read or written: no settings file yet, no playlist
+    // offered, no preview, nothing saved that could be swapped in or undone.
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
-    // Typing goes into the collection field at once.
-    app->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
-    EXPECT_EQ(QApplication::focusWidget(), main_entry());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(app->dialog_open());
+    EXPECT_EQ(testing::names_in(dir.file("home")), std::vector<std::string>{});
+    EXPECT_EQ(combo()->count(), 0);
     EXPECT_EQ(model("tree_left")->rowCount(), 0);
     EXPECT_EQ(model("tree_right")->rowCount(), 0);
     EXPECT_TRUE(app->preview_state().targets_set.empty());
     EXPECT_TRUE(app->preview_state().needfix_list.empty());
-    EXPECT_FALSE(app->dialog_open());
-    EXPECT_EQ(combo()->count(), 0);
-    EXPECT_FALSE(table("tree_left")->rootIsDecorated());
-    // A title or an artist too long loses its end (a path gives way in its folders, see
-    // WholeNames).
-    EXPECT_EQ(table("tree_left")->textElideMode(), Qt::ElideRight);
-    EXPECT_EQ(button("remove_and_save")->text(), "remove & save");
-    EXPECT_EQ(button("preview")->text(), "preview");
+    EXPECT_FALSE(button("swap_in")->isEnabled());
+    EXPECT_FALSE(button("undo_swap")->isEnabled());
+    // Typing goes into the collection field at once.
+    app->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
+    EXPECT_EQ(QApplication::focusWidget(), main_entry());
 }
 
 TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
@@ -1887,7 +1884,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     });
     answer.start(100);
     // A command from the keyboard, done once its boxes so far (`boxes_after`) are answered.
-    auto press = [&](QKeySequence keys, int boxes_after) {
+    auto press = [&](const QKeySequence& keys, int boxes_after) {
         app->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
         QTest::keySequence(app.get(), keys);

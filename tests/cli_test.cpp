@@ -129,7 +129,7 @@ TEST(CliPreview, MissingTracksAndMarkers) {
                         "<ENTRY TITLE=\"C\"><LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
                         "<ENTRY TITLE=\"D\"><LOCATION DIR=\"/:m/:\" FILE=\"d.mp3\"/></ENTRY>"
                         "</COLLECTION></NML>");
-    auto playlist_of = [&](std::vector<std::string> files) {
+    auto playlist_of = [&](const std::vector<std::string>& files) {
         std::string xml = "<NML><PLAYLISTS><PLAYLIST NAME=\"p\">";
         for (const auto& f : files) xml += "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:" + f + "\"/>";
         testing::write_file(dir.file("list.nml"), xml + "</PLAYLIST></PLAYLISTS></NML>");

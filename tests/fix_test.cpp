@@ -370,7 +370,7 @@ TEST(FixInParts, TheDigestsAreThoseOfTheFilesBytes) {
 TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
     const std::string small(kOneEntry);
     const std::string large = traktor_like(30000);  // read in parts
-    auto change_on_disk = [](std::function<void(std::string&)> change) {
+    auto change_on_disk = [](const std::function<void(std::string&)>& change) {
         auto hooks = std::make_shared<FixHooks>();
         hooks->before_read_back = [change](const std::string& path) {
             std::string bytes = testing::read_file(path);

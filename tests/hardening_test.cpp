@@ -1,4 +1,5 @@
 // Faults and hostile input: nothing is lost, nothing crashes, nothing half-written remains.
+#include <expat.h>
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <signal.h>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "collection/fix.h"
@@ -61,7 +63,7 @@ TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
     need.insert("/m/1.mp3");
     bool reported = in_child([&] {
         ::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{64 * 1024, 64 * 1024};
+        rlimit limit{rlim_t{64} << 10, rlim_t{64} << 10};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
             process_main(main, need, out);
@@ -159,64 +161,123 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
 
 #endif
 
-// Every operation on a hostile file either works or reports an XmlError; none crashes. A file
-// that is not well-formed (`broken`) must be reported by every operation.
-void expect_handled(const std::string& content, const std::string& what, bool broken = false) {
+// Every operation that reads a collection or a playlist file, on `content`: the error each one
+// stops with, or nothing when it read the file to its end.
+std::vector<std::pair<std::string, std::optional<XmlError>>> read_by_every_operation(
+    const std::string& content) {
     testing::TempDir dir;
     std::string file = dir.file("hostile.nml");
     testing::write_file(file, content);
     testing::Unchanged unchanged(file);
     PathSet targets;
     targets.insert("/m/1.mp3");
-    auto guarded = [&](const char* step, const std::function<void()>& run) {
+    FixOptions keep;
+    keep.form = OutputForm::keep_format;
+    const std::pair<std::string, std::function<void()>> steps[] = {
+        {"targets", [&] { collect_targets_from_subset(file); }},
+        {"preview", [&] { preview_lists(file, targets); }},
+        {"fix", [&] { process_main(file, targets, dir.file("out.nml")); }},
+        {"fix, keeping the format",
+         [&] { process_main(file, targets, dir.file("out.nml"), keep); }},
+    };
+    std::vector<std::pair<std::string, std::optional<XmlError>>> outcomes;
+    for (const auto& [step, run] : steps) {
         try {
             run();
-            if (broken) ADD_FAILURE() << what << ", " << step << ": read as if it were whole";
-        } catch (const XmlError&) {
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << what << ", " << step << ": unexpected " << e.what();
+            outcomes.emplace_back(step, std::nullopt);
+        } catch (const XmlError& e) {
+            outcomes.emplace_back(step, e);
         }
-    };
-    guarded("targets", [&] { collect_targets_from_subset(file); });
-    guarded("preview", [&] { preview_lists(file, targets); });
-    guarded("fix", [&] { process_main(file, targets, dir.file("out.nml")); });
-    guarded("fix, keeping the format", [&] {
-        FixOptions keep;
-        keep.form = OutputForm::keep_format;
-        process_main(file, targets, dir.file("out.nml"), keep);
-    });
+    }
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"hostile.nml"})
+        << "a refused file leaves no output";
+    return outcomes;
 }
 
-TEST(HostileInput, MalformedAndHostileDocumentsAreHandled) {
-    std::string sample = testing::read_file(QUARNELLE_SOURCE_DIR "/examples/collection.nml");
-    if (std::string real = testing::real_nml_dir(); !real.empty()) {
-        sample = testing::read_file(real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml");
-    }
-    for (int tenth = 0; tenth < 10; ++tenth) {
-        expect_handled(sample.substr(0, sample.size() * static_cast<size_t>(tenth) / 10),
-                       "truncated at " + std::to_string(tenth) + "/10", true);
-    }
-    std::mt19937 rng(7);
-    std::string garbage(1 << 16, '\0');
-    for (char& c : garbage) c = static_cast<char>(rng());
-    expect_handled(garbage, "binary garbage");
-    std::string utf16;
-    for (char c : big_document(3)) {
-        utf16.push_back(c);
-        utf16.push_back('\0');
-    }
-    expect_handled(utf16, "UTF-16 without byte-order mark");
-    expect_handled("<NML>&undefined;</NML>", "undefined entity");
+std::string billion_laughs() {
     std::string laughs = "<!DOCTYPE NML [<!ENTITY a0 \"lol\">";
     for (int i = 1; i < 12; ++i) {
         laughs += "<!ENTITY a" + std::to_string(i) + " \"";
         for (int k = 0; k < 10; ++k) laughs += "&a" + std::to_string(i - 1) + ";";
         laughs += "\">";
     }
-    expect_handled(laughs + "]><NML>&a11;</NML>", "billion laughs");
+    return laughs + "]><NML>&a11;</NML>";
+}
+
+// A document that is not well-formed, or that would have the parser expand entities without
+// end, is refused by every operation as the parser's error, with the parser's own code: none
+// reads it as if it were whole, none crashes or fills the memory.
+TEST(HostileInput, MalformedAndHostileDocumentsAreRefusedWithTheParsersCode) {
+    std::mt19937 rng(7);
+    std::string garbage(1 << 16, '\0');
+    for (char& c : garbage) c = static_cast<char>(rng());
     std::string nested;
     for (int i = 0; i < 1'000'000; ++i) nested += "<ENTRY>";
-    expect_handled(nested, "a million unclosed elements");
+    const struct {
+        const char* what;
+        std::string content;
+        int code;
+    } cases[] = {
+        {"binary garbage", garbage, XML_ERROR_INVALID_TOKEN},
+        {"an undefined entity", "<NML>&undefined;</NML>", XML_ERROR_UNDEFINED_ENTITY},
+        {"the billion laughs", billion_laughs(), XML_ERROR_AMPLIFICATION_LIMIT_BREACH},
+        {"a million unclosed elements", nested, XML_ERROR_NO_ELEMENTS},
+    };
+    for (const auto& c : cases) {
+        for (const auto& [step, error] : read_by_every_operation(c.content)) {
+            ASSERT_TRUE(error.has_value())
+                << c.what << ", " << step << ": read as if it were whole";
+            EXPECT_EQ(error->kind(), XmlError::Kind::parse)
+                << c.what << ", " << step << ": " << error->what();
+            EXPECT_EQ(error->parser_code(), c.code)
+                << c.what << ", " << step << ": " << error->what();
+        }
+    }
+}
+
+// A collection cut short anywhere is refused as one that ends early, never read as a smaller one.
+TEST(HostileInput, ATruncatedCollectionIsRefusedAsEndingEarly) {
+    std::string sample = testing::read_file(QUARNELLE_SOURCE_DIR "/examples/collection.nml");
+    if (std::string real = testing::real_nml_dir(); !real.empty()) {
+        sample =
+            testing::read_file(real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml");
+    }
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        const std::string cut = sample.substr(0, sample.size() * static_cast<size_t>(tenth) / 10);
+        for (const auto& [step, error] : read_by_every_operation(cut)) {
+            ASSERT_TRUE(error.has_value())
+                << tenth << "/10, " << step << ": read as if it were whole";
+            EXPECT_TRUE(error->ends_early()) << tenth << "/10, " << step << ": " << error->what();
+        }
+    }
+}
+
+// Without a byte-order mark, a document whose first bytes are "<" and a zero byte is UTF-16: it
+// is read as such, not refused as garbage, and a fix that keeps the format edits it in UTF-16.
+TEST(HostileInput, UTF16WithoutAByteOrderMarkIsReadAsUTF16) {
+    auto widened = [](std::string_view ascii) {
+        std::string utf16;
+        for (char c : ascii) {
+            utf16.push_back(c);
+            utf16.push_back('\0');
+        }
+        return utf16;
+    };
+    const std::string document = big_document(3);
+    const std::string stems = "<STEMS STEMS=\"{}\"></STEMS>\n";
+    std::string fixed = document;
+    fixed.erase(fixed.find(stems, fixed.find("FILE=\"1.mp3\"")), stems.size());
+    testing::TempDir dir;
+    testing::write_file(dir.file("c.nml"), widened(document));
+    PathSet need;
+    need.insert("/m/1.mp3");
+    EXPECT_EQ(preview_lists(dir.file("c.nml"), need).need_rows.size(), 1u);
+    FixOptions keep;
+    keep.form = OutputForm::keep_format;
+    EXPECT_EQ(
+        process_main(dir.file("c.nml"), need, dir.file("out.nml"), keep).stats.stems_nodes_removed,
+        1);
+    EXPECT_EQ(testing::read_file(dir.file("out.nml")), widened(fixed));
 }
 
 TEST(HostileInput, ExternalEntityContentNeverReachesTheOutput) {

@@ -253,25 +253,39 @@ inline ProgramRun run_program(const std::vector<std::string>& args, const std::s
         return ::CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
     };
-    HANDLE out = open_output(out_file);
-    HANDLE err = open_output(err_file);
-    HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
-                              nullptr);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
-    if (::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
-        ::WaitForSingleObject(process.hProcess, INFINITE);
-        DWORD code = 0;
-        if (::GetExitCodeProcess(process.hProcess, &code)) status = static_cast<int>(code);
-        ::CloseHandle(process.hProcess);
-        ::CloseHandle(process.hThread);
+    // ERROR_INTERNAL_ERROR: the new process ended while the system was still starting it, before
+    // the program's first instruction. Under wine that happens about once in ten thousand
+    // starts (the new process finds the address of its shared user data taken); nothing of the
+    // program ran, so it is started again, with fresh output files.
+    DWORD start_error = ERROR_INTERNAL_ERROR;
+    for (int attempt = 0; attempt < 3 && start_error == ERROR_INTERNAL_ERROR; ++attempt) {
+        HANDLE out = open_output(out_file);
+        HANDLE err = open_output(err_file);
+        HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+                                  0, nullptr);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = in;
+        startup.hStdOutput = out;
+        startup.hStdError = err;
+        PROCESS_INFORMATION process{};
+        std::wstring command_line = line;
+        const bool started = ::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                              nullptr, &startup, &process);
+        start_error = started ? ERROR_SUCCESS : ::GetLastError();
+        if (started) {
+            ::WaitForSingleObject(process.hProcess, INFINITE);
+            DWORD code = 0;
+            if (::GetExitCodeProcess(process.hProcess, &code)) status = static_cast<int>(code);
+            ::CloseHandle(process.hProcess);
+            ::CloseHandle(process.hThread);
+        }
+        for (HANDLE h : {in, out, err}) ::CloseHandle(h);
     }
-    for (HANDLE h : {in, out, err}) ::CloseHandle(h);
+    if (start_error != ERROR_SUCCESS) {
+        return {status, "", "cannot start " + args.front() + ": error " + std::to_string(start_error)};
+    }
 #else
     pid_t pid = ::fork();
     if (pid == 0) {

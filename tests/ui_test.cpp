@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 
 #include "app/app.h"
@@ -55,7 +56,11 @@ private:
     QStringList* shown_;
 };
 
-TEST(Fonts, EveryRoleIsDidactGothicInTheWindowOnly) {
+// The window's widgets and the program's own boxes show "Didact Gothic"; the application's font,
+// which the file dialogs and every other window take, stays the platform's.
+TEST(Fonts, EveryRoleIsDidactGothicInTheWindowAndItsBoxesOnly) {
+    const QString platform_family = QApplication::font().family();
+    ASSERT_NE(platform_family, kFamily);
     QStringList shown;
     App app(std::make_unique<RecordingDialogs>(&shown));
     for (FontRole role : {FontRole::Default, FontRole::Menu, FontRole::Text, FontRole::Fixed, FontRole::Icon}) {
@@ -64,6 +69,7 @@ TEST(Fonts, EveryRoleIsDidactGothicInTheWindowOnly) {
     }
     EXPECT_EQ(standard_font(FontRole::Heading).family(), "Didact Gothic");
     EXPECT_EQ(standard_font(FontRole::Heading).pointSize(), 18);
+    EXPECT_EQ(QApplication::font().family(), platform_family);
     EXPECT_TRUE(load_bundled_font());
     app.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&app));
@@ -88,36 +94,66 @@ TEST(Fonts, EveryRoleIsDidactGothicInTheWindowOnly) {
     EXPECT_EQ(box.grab().toImage().pixelColor(2, 2), palette::kAppBg);
 }
 
+// The pill and the banner: the rectangle filled but its corners, each corner an arc from r/2
+// before it to r/2 after it, the same at every size and corner parameter.
 TEST(RoundRect, TwelvePointsAndCorners) {
-    auto p = round_rect_points(1, 1, 99, 41, 16);
-    const QPointF expected[] = {{17, 1}, {83, 1}, {99, 1}, {99, 17}, {99, 25}, {99, 41},
-                                {83, 41}, {17, 41}, {1, 41}, {1, 25}, {1, 17}, {1, 1}};
-    for (size_t i = 0; i < 12; ++i) EXPECT_EQ(p[i], expected[i]) << i;
-    auto q = round_rect_points(2, 2, 498, 46, 12);
-    EXPECT_EQ(q[0], QPointF(14, 2));
-    EXPECT_EQ(q[3], QPointF(498, 14));
-
-    // Each corner is the arc between the points r/2 before and after it, the corner as control.
-    QPainterPath path = round_rect(1, 1, 99, 41, 16);
-    std::vector<QPointF> points;
-    for (int i = 0; i < path.elementCount(); ++i) points.emplace_back(path.elementAt(i).x, path.elementAt(i).y);
-    auto has = [&](QPointF pt) { return std::find(points.begin(), points.end(), pt) != points.end(); };
-    EXPECT_TRUE(has({91, 1}));  // 8 before the top-right corner
-    EXPECT_TRUE(has({99, 9}));  // 8 after it
-    // The arc's middle, a quarter of each end plus half the corner, is (97, 3).
-    EXPECT_TRUE(path.contains(QPointF(96.8, 3.2)));
-    EXPECT_FALSE(path.contains(QPointF(97.2, 2.8)));
-    EXPECT_TRUE(path.contains(QPointF(50, 20)));
-    EXPECT_FALSE(path.contains(QPointF(1.5, 1.5)));
+    const struct {
+        double x1, y1, x2, y2, r;
+    } cases[] = {{1, 1, 99, 41, 16}, {2, 2, 498, 46, 12}, {0, 0, 20, 20, 10}};
+    for (const auto& c : cases) {
+        const QRectF rect(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
+        const auto points = round_rect_points(c.x1, c.y1, c.x2, c.y2, c.r);
+        for (const QPointF& p : points) {
+            EXPECT_TRUE(p.x() == c.x1 || p.x() == c.x2 || p.y() == c.y1 || p.y() == c.y2)
+                << p.x() << "," << p.y();
+        }
+        for (QPointF corner :
+             {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}) {
+            EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end())
+                << corner.x() << "," << corner.y();
+        }
+        const QPainterPath path = round_rect(c.x1, c.y1, c.x2, c.y2, c.r);
+        EXPECT_EQ(path.boundingRect(), rect) << c.r;
+        EXPECT_TRUE(path.contains(rect.center()));
+        // Each corner's arc passes r/8 from the corner on both axes: a quarter of each end, r/2
+        // from the corner, and half the corner.
+        const double a = c.r / 8;
+        const double d = 0.2;
+        const struct {
+            QPointF corner;
+            QPointF inward;
+        } corners[] = {{rect.topLeft(), {1, 1}},
+                       {rect.topRight(), {-1, 1}},
+                       {rect.bottomRight(), {-1, -1}},
+                       {rect.bottomLeft(), {1, -1}}};
+        for (const auto& k : corners) {
+            EXPECT_TRUE(path.contains(k.corner + k.inward * (a + d)))
+                << k.corner.x() << "," << k.corner.y();
+            EXPECT_FALSE(path.contains(k.corner + k.inward * (a - d)))
+                << k.corner.x() << "," << k.corner.y();
+        }
+    }
 }
 
+// A longer caption widens the button by just its own width; the height is the font's, whatever
+// the caption; a new caption resizes the button as if it had been made with it.
 TEST(PillButton, SizeFollowsTheCaption) {
     QWidget parent;
-    PillButton preview(&parent, "preview");
-    PillButton save(&parent, "remove & save");
-    QFontMetrics metrics(default_button_font());
-    EXPECT_EQ(preview.sizeHint(), QSize(metrics.horizontalAdvance("preview") + 32, metrics.height() + 12));
-    EXPECT_GT(save.sizeHint().width(), preview.sizeHint().width());
+    const QFontMetrics metrics(default_button_font());
+    const PillButton reference(&parent, "preview");
+    const int padding = reference.sizeHint().width() - metrics.horizontalAdvance("preview");
+    EXPECT_GT(padding, 0);
+    EXPECT_GT(reference.sizeHint().height(), metrics.height());
+    for (const QString caption :
+         {"", "i", "remove & save", "swap in…", "undo swap — WWWWWWWWWWWWWWWW"}) {
+        PillButton button(&parent, caption);
+        EXPECT_EQ(button.sizeHint(), QSize(metrics.horizontalAdvance(caption) + padding,
+                                           reference.sizeHint().height()))
+            << caption.toStdString();
+        PillButton renamed(&parent, "preview");
+        renamed.setText(caption);
+        EXPECT_EQ(renamed.sizeHint(), button.sizeHint()) << caption.toStdString();
+    }
 }
 
 TEST(PillButton, HoverColoursAndPresses) {

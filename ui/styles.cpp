@@ -121,13 +121,8 @@ void fit_box_buttons(QWidget* box) {
 
 const char* apply_styles(QWidget* content) {
     init_ui_resources();
-    // Qt has no "clam"; Fusion is its flat style that looks the same on every platform.
-    const char* name = "clam";
+    const char* name = "Fusion";
     QStyle* style = QStyleFactory::create(name);
-    if (style == nullptr) {
-        name = "Fusion";
-        style = QStyleFactory::create(name);
-    }
     if (style != nullptr) {
         QApplication::setStyle(style);
     } else {

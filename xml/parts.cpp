@@ -159,7 +159,8 @@ public:
     }
 
     // Reads the stand-ins, then the source from `begin` on, until a cut of `watch` fits or the
-    // source ends. `stopped` is looked at between blocks; `on_bytes` is told of each block read.
+    // source ends. `stop1` and `stop2` are looked at between blocks, either set ends the reading
+    // with Cancelled; `on_bytes` is told of each block read.
     template <typename OnBytes>
     Ending run(const std::vector<std::string>* stand_ins, const Watch* watch, size_t first_cut,
                const std::atomic<bool>* stop1, const std::atomic<bool>* stop2, OnBytes on_bytes) {

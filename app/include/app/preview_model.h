@@ -38,8 +38,8 @@ public:
     QString shown_path(int row) const;
     // "even" for rows 0, 2, 4 …, "odd" for the others.
     static QString row_tag(int row);
-    // The markers of an entry, short as the column shows them ("STEMS · flag · rating"), and in
-    // full words as its tooltip does.
+    // The markers of an entry, short as the column shows them ("STEMS · FLAGS · RATING"), and
+    // in full words as its tooltip does.
     static QString markers_text(const StemMarkers& markers);
     static QString markers_tooltip(const StemMarkers& markers);
     // The markers as the narrow column draws them, a letter each ("S F R"), and the legend of

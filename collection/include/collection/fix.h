@@ -33,7 +33,7 @@ std::pair<std::string, bool> clear_stem_flag(std::string_view flags_str);
 
 enum class OutputForm {
     // The one form of the fixed collection file: UTF-8, every element and attribute written
-    // anew (see xml/form_writer.h). What Traktor itself reads back most plainly.
+    // anew (see xml/form.h). What Traktor itself reads back most plainly.
     specified,
     // The collection's own bytes, changed only where a marker goes: a removed STEMS element with
     // its tail, a FLAGS value, a RATING attribute. Declaration, encoding, spacing, comments and

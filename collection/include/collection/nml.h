@@ -14,7 +14,7 @@
 namespace quarnelle {
 
 // A collection, and a playlist export, is cut at the start tags of its entries to be read in
-// parts (see xml/parts.h).
+// parts (see xml::read_parts in xml/reader.h).
 inline constexpr std::string_view kEntryElement = "ENTRY";
 
 // Bit 6 of INFO@FLAGS: Traktor sets it on tracks it treats as stems.

@@ -40,7 +40,6 @@ inline constexpr std::string_view kAllKept =
 
 inline constexpr std::string_view kScanFound = "playlists found: ";
 inline constexpr std::string_view kScanFoundNone = "no <PLAYLIST> names found; using all tracks in subset";
-inline constexpr std::string_view kScanError = "scan error: ";
 inline constexpr std::string_view kNoSwapHere =
     "\"swap in…\" is not offered: the collection's folder cannot be written, so nothing can take its place there";
 inline constexpr std::string_view kCollectionAsPlaylistFile =

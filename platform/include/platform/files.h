@@ -158,8 +158,6 @@ std::error_code left_aside();
 
 // The name the first step of a Windows exchange moves the file of `b` to, beside it.
 std::string aside_name(const std::string& b);
-// True for such a name.
-bool is_aside_name(std::string_view name);
 
 // What a file may be used for beside its bytes: its permission bits, owner and group on POSIX
 // (the mode of stat()), the read-only attribute on Windows.

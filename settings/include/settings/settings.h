@@ -63,7 +63,7 @@ inline constexpr SettingKey<std::vector<std::string>> kRecentCollections{"recent
 }  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order
-// of its members. The program reads and writes the text value "last_folder"; other members are
+// of its members. The program reads and writes the keys of `setting::` above; other members are
 // kept as they were read.
 class Settings {
 public:

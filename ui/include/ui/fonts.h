@@ -1,6 +1,7 @@
 #pragma once
 // The window's typeface: "Didact Gothic", shipped with the program, set on the window's own
-// widgets only, so that message boxes and file dialogs keep the platform's font.
+// widgets and, through style_box (styles.h), on its message boxes, never as the application's
+// font, so that the file dialogs keep the platform's.
 
 #include <QFont>
 #include <QString>

@@ -6,9 +6,9 @@ class QWidget;
 
 namespace quarnelle::ui {
 
-// Asks Qt for the style "clam" and takes "Fusion", Qt's flat cross-platform style, where it is
-// missing, then styles `content` and everything inside it (not the message boxes and dialogs,
-// which keep the platform's look). Returns the name of the style in use.
+// Takes "Fusion", Qt's flat style that looks the same on every platform, then styles `content`
+// and everything inside it (the message boxes and small windows through style_box; the file
+// dialogs keep the platform's look). Returns the name of the style in use.
 const char* apply_styles(QWidget* content);
 
 // Styles a message box, a question or another small window of the program's own in the
