@@ -219,7 +219,19 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
         // Usage errors: CLI11's own words, and the way to help.
         {{"preview", main, playlist, "--folder", "Gigs"}, 2, "--folder requires --playlist\nRun with --help"},
         {{"preview", main}, 2, "PLAYLIST is required\nRun with --help"},
-        {{"frobnicate"}, 2, "A subcommand is required\nRun with --help"},
+        {{}, 2, "A subcommand is required\nRun with --help"},
+        // A command that is not there: the nearest one, or the list of them.
+        {{"previw", main, playlist}, 2, "no command \"previw\": did you mean \"preview\"?\nRun with --help"},
+        {{"Backup", main}, 2, "no command \"Backup\": did you mean \"backups\"?\n"},
+        {{"hlep"}, 2, "no command \"hlep\": did you mean \"help\"?\n"},
+        {{"frobnicate"}, 2, "no command \"frobnicate\"; the commands are playlists, preview, fix, restore, backups\n"},
+        // Backups and restores of what is not there.
+        {{"backups", dir.file("gone/collection.nml")}, 2,
+         "there is no collection " + dir.file("gone/collection.nml") + " (a typo, or a drive not connected?), and "
+         "no backups of one in " + dir.file("gone/Backup/Collection") + "\n"},
+        {{"restore", dir.file("gone.nml"), main}, 2, "no backup file " + dir.file("gone.nml") + "\n"},
+        {{"restore", main, dir.file("gone/collection.nml"), "--force"}, 2,
+         "there is no folder " + dir.file("gone") + " for the collection " + dir.file("gone/collection.nml")},
     };
     for (const Case& c : cases) {
         std::string before = testing::read_file(main);
@@ -231,6 +243,14 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
         EXPECT_EQ(testing::read_file(main), before) << cmd;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+
+    // help: the companion's own, or a command's.
+    CliRun help = cli(dir, {"help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("quarnelle-cli: preview and remove stem metadata")) << help.out;
+    CliRun fix_help = cli(dir, {"help", "fix"});
+    EXPECT_EQ(fix_help.status, 0);
+    EXPECT_NE(fix_help.out.find("--keep"), std::string::npos) << fix_help.out;
 
     CliRun none = cli(dir, {"fix", main, dir.file("empty.nml")});
     EXPECT_EQ(none.status, 0);
@@ -409,7 +429,7 @@ TEST(CliSwap, FixSwapInAndRestore) {
 
     // No success for nothing: a collection path that names no file.
     CliRun typo = cli(dir, {"restore", before_swap, dir.file("Traktor/colection.nml")});
-    EXPECT_EQ(typo.status, 1);
+    EXPECT_EQ(typo.status, 2);
     EXPECT_NE(typo.err.find("there is no collection "), std::string::npos) << typo.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
 
@@ -589,22 +609,36 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
 #endif
 }
 
-// --keep leaves the markers of the tracks it names; the count says so, and a path that names no
-// track with markers is told on standard error.
+// --keep leaves the markers of the tracks it names, as preview prints them or as the window shows
+// them; the count says so, and a path that names no track with markers stops the fix before it
+// writes anything.
 TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
     const std::string copper = "/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3";
-    CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep",
-                            "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3", "--json"});
-    ASSERT_EQ(kept.status, 0) << kept.err;
-    const nlohmann::json result = nlohmann::json::parse(kept.out);
-    EXPECT_EQ(result["kept_by_choice"], 1);
-    EXPECT_EQ(result["matched_entries"], 2);
-    EXPECT_EQ(result["entries_flags_cleared"], 0);
-    EXPECT_EQ(kept.err, "warning: --keep names no track of the playlist that carries stem markers: "
-                        "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3\n");
+    for (const std::string& named : {copper, std::string("/Macintosh HD/./Users/dj/../dj/Music/Lena Voss/Copper Sky.mp3"),
+                                    std::string("/Users/dj/Music/Lena Voss/Copper Sky.mp3"),
+                                    std::string("/Volumes/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3")}) {
+        CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", named, "--json"});
+        ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
+        const nlohmann::json result = nlohmann::json::parse(kept.out);
+        EXPECT_EQ(result["kept_by_choice"], 1) << named;
+        EXPECT_EQ(result["matched_entries"], 2) << named;
+        EXPECT_EQ(result["entries_flags_cleared"], 0) << named;
+        EXPECT_EQ(kept.err, "") << named;
+    }
     const std::string out = testing::read_file(dir.file("out.nml"));
     EXPECT_NE(out.find("FLAGS=\"76\""), std::string::npos);  // Copper Sky's stem bit stays
     EXPECT_EQ(out.find("RATING=\"STEM\""), std::string::npos);
+
+    std::filesystem::remove(dir.file("out.nml"));
+    const std::string nowhere = "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3";
+    CliRun unmatched = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep",
+                                 nowhere, "--json"});
+    EXPECT_EQ(unmatched.status, 2);
+    EXPECT_EQ(unmatched.out, "");
+    EXPECT_EQ(unmatched.err, "--keep names no track of the playlist that carries stem markers: " + nowhere +
+                                 "\nnothing written: name each track to keep as preview prints its path, or as the "
+                                 "window shows it\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 
     CliRun text = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper});
     EXPECT_NE(text.out.find("\nkept by choice: 1\n"), std::string::npos) << text.out;
