@@ -594,6 +594,11 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (sub->get_option("PLAYLIST")->empty()) playlist_path = main_path;
     }
 
+    // Files named in the program's own form, as preview prints track paths, as this system names them.
+    for (std::string* path : {&main_path, &playlist_path, &output, &backup_path, &collection_path}) {
+        *path = typed_path(*path);
+    }
+
     ProgressLine progress(err, &err == &std::cerr && platform::standard_error_is_terminal());
     try {
         auto inputs = [&] {

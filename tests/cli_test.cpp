@@ -5,6 +5,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -706,6 +707,18 @@ TEST_F(CliOnWindowsCollection, KeepTakesTheWindowsForm) {
     EXPECT_EQ(other.status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 }
+
+#ifdef _WIN32
+// The collection named as preview prints track paths, "/C/…": the same file.
+TEST_F(CliOnWindowsCollection, FilesInTheProgramsOwnForm) {
+    std::string own = "/" + collection;
+    own.erase(2, 1);
+    std::replace(own.begin(), own.end(), '\\', '/');
+    CliRun r = cli(dir, {"preview", own, "--playlist", "stems to remove", "--json"});
+    EXPECT_EQ(r.status, 0) << own << "\n" << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["need_rows"].size(), 2u);
+}
+#endif
 
 // A mistyped playlist: the names it most likely meant come first, not the file's first ten.
 TEST_F(CliOnWindowsCollection, AnUnknownPlaylistNamesTheClosestFirst) {
