@@ -475,7 +475,8 @@ std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const cha
             } catch (const CLI::OptionNotFound&) {
             }
         }
-        out << (sub != nullptr ? sub->help() : app.help());
+        app.name("quarnelle-cli");
+        out << (sub != nullptr ? sub->help("quarnelle-cli") : app.help());
         return 0;
     }
     names.push_back("help");

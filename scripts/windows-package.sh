@@ -76,7 +76,8 @@ EOF
 licence_page=$out/licences-page.txt
 {
   printf '\xef\xbb\xbf'
-  sed -n '/^The Qt libraries/,$p' "$stage/README.txt"
+  # The README's paragraph on one line: the page wraps it at its own width.
+  sed -n '/^The Qt libraries/,$p' "$stage/README.txt" | tr '\n' ' '
   for f in "$stage/licences/Qt-LGPL-3.0.txt" $(ls "$stage"/licences/*.txt | grep -v -e Qt-LGPL -e Qt-GPL); do
     printf '\n\n==== %s ====\n\n' "$(basename "$f" .txt)"
     cat "$f"
