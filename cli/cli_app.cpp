@@ -208,8 +208,9 @@ void print_missing(std::ostream& out, const std::vector<std::string>& missing, s
 // An unknown playlist is an error on a command line: a script must not read "nothing to clean".
 void refuse_unknown_playlist(const Inputs& inputs, const TargetSet& targets) {
     if (targets.selection_found || !inputs.playlist_name) return;
-    throw Stop(messages::no_such_playlist_text(inputs.selection_text(), inputs.playlist_path,
-                                               closest_first(*inputs.playlist_name, targets.playlist_names)));
+    throw Stop(messages::no_such_playlist_text(
+        inputs.selection_text(), inputs.playlist_path,
+        closest_first(*inputs.playlist_name, targets.playlist_names)));
 }
 
 void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, bool as_json, ProgressLine& progress) {
@@ -265,13 +266,15 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
     print_warnings(err, inputs, run.preview);
     if (run.outcome == PreviewAndSave::Outcome::keep_unmatched) {
-        // A track to keep that is not found would lose its markers with the others: nothing is written.
+        // A track to keep that is not found would lose its markers with the rest: nothing written.
         std::string text;
         for (const std::string& path : run.keep_unmatched) {
-            text += "--keep names no track of the playlist that carries stem markers: " + path + "\n";
+            text +=
+                "--keep names no track of the playlist that carries stem markers: " + path + "\n";
         }
-        throw Stop(text + "nothing written: name each track to keep as preview prints its path, or as the window "
-                          "shows it",
+        throw Stop(text +
+                       "nothing written: name each track to keep as preview prints its path, or "
+                       "as the window shows it",
                    2);
     }
     auto nothing_to_do = [&](std::string_view message) {
@@ -340,6 +343,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
 void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup_typed,
                  const std::string& collection_typed, bool force, ProgressLine& progress, const CliSeams& seams) {
     const std::string backup = trimmed_input(backup_typed);
+    if (!platform::path_exists(backup)) throw Stop("no backup file " + backup, 2);
     std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) {
         // A relative path names its folders from the working folder.
@@ -367,10 +371,11 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     restoring.allow_new_collection = force;
     restoring.last_written = last_written_digest(SettingsFile().load(), collection);
     restoring.fault = seams.swap_fault;
-    if (!platform::path_exists(backup)) throw Stop("no backup file " + backup, 2);
     const bool existed = platform::path_exists(collection);
     if (!existed && !force) {
-        throw Stop(messages::no_collection(collection) + "; add --force to put the backup there as a new collection", 2);
+        throw Stop(messages::no_collection(collection) +
+                       "; add --force to put the backup there as a new collection",
+                   2);
     }
     const std::string folder = platform::parent_of(collection);
     if (!existed && !folder.empty() && !platform::is_directory(folder)) {
@@ -403,8 +408,8 @@ std::string size_text(uint64_t bytes) {
 }
 
 // The backups of a collection, newest first, each with its track count (read whole).
-void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collection_typed, bool as_json,
-                 ProgressLine& progress) {
+void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collection_typed,
+                 bool as_json, ProgressLine& progress) {
     const std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) throw Stop("no collection file named");
     const std::string folder = backup_folder_of(collection);
@@ -412,8 +417,9 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
     if (!platform::path_exists(collection)) {
         // A collection that is gone may still have its backups, to put one back.
         if (backups.empty()) {
-            throw Stop("there is no collection " + collection + " (a typo, or a drive not connected?), and no "
-                       "backups of one in " + folder,
+            throw Stop("there is no collection " + collection +
+                           " (a typo, or a drive not connected?), and no backups of one in " +
+                           folder,
                        2);
         }
         err << "note: there is no collection " << collection << "; restore BACKUP \"" << collection
@@ -460,8 +466,8 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
 
 // `quarnelle-cli help [COMMAND]` shows the help, and a command that is none of the companion's
 // is refused with the nearest one's name: an exit status then, nothing when CLI11 goes on.
-std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
-                                              std::ostream& err) {
+std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const char* const* argv,
+                                              std::ostream& out, std::ostream& err) {
     if (argc < 2 || std::string_view(argv[1]).starts_with("-")) return std::nullopt;
     const std::string typed = argv[1];
     std::vector<std::string> names;
@@ -517,12 +523,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CLI::App* preview = app.add_subcommand("preview", "Show the playlist's tracks and those that carry stems");
     CLI::App* fix = app.add_subcommand("fix", "Write a copy of the collection without stem markers");
     for (CLI::App* sub : {preview, fix}) {
-        sub->add_option("MAIN", main_path,
-                        "main collection file (collection.nml); with --playlist it may be left out: then the "
-                        "collection the window opens with, the last preview's or the newest Traktor's");
-        sub->add_option("PLAYLIST", playlist_path,
-                        "playlist file (.nml); with --playlist it may be left out: then the collection's own "
-                        "playlists");
+        sub->add_option(
+            "MAIN", main_path,
+            "main collection file (collection.nml); with --playlist it may be left out: then the "
+            "collection the window opens with, the last preview's or the newest Traktor's");
+        sub->add_option(
+            "PLAYLIST", playlist_path,
+            "playlist file (.nml); with --playlist it may be left out: then the collection's own "
+            "playlists");
         CLI::Option* name = sub->add_option("--playlist", playlist_name, "only the playlists with this name");
         sub->add_option("--folder", folders,
                         "with --playlist: only the one in this folder; repeat it for each folder, outermost first")
@@ -534,8 +542,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                   "keep the collection's own bytes but the markers (default: the fixed file's one form)");
     std::vector<std::string> keep;
     fix->add_option("--keep", keep,
-                    "leave the markers of this track as they are: its path as preview prints it or as the window "
-                    "shows it (D:\\Music\\a.stem.mp4, /Users/dj/…); repeat it for each track");
+                    "leave the markers of this track as they are: its path as preview prints it or "
+                    "as the window shows it (D:\\Music\\a.stem.mp4, /Users/dj/…); repeat it for "
+                    "each track");
     bool swap = false;
     fix->add_flag("--swap-in", swap,
                   "then put the fixed file in the place of MAIN: with Traktor closed, after a backup in "
@@ -558,7 +567,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     backups->add_option("COLLECTION", collection_path, "the collection (collection.nml)")->required();
     backups->add_flag("--json", as_json, "print one JSON object");
 
-    if (const std::optional<int> status = run_help_or_refuse_command(app, argc, argv, out, err)) return *status;
+    if (const std::optional<int> status = run_help_or_refuse_command(app, argc, argv, out, err))
+        return *status;
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -577,26 +587,32 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (!sub->parsed()) continue;
         const bool named = !sub->get_option("--playlist")->empty();
         if (sub->get_option("PLAYLIST")->empty() && !named) {
-            app.exit(CLI::RequiredError(sub->get_option("MAIN")->empty() ? "MAIN" : "PLAYLIST"), out, err);
+            app.exit(CLI::RequiredError(sub->get_option("MAIN")->empty() ? "MAIN" : "PLAYLIST"),
+                     out, err);
             return 2;
         }
         if (sub->get_option("MAIN")->empty()) {
             const std::optional<StartCollection> start = start_collection(SettingsFile().load());
             if (!start) {
-                err << "MAIN is required: no collection of an earlier preview and no Traktor collection in "
-                    << platform::documents_folder() << "/Native Instruments\nRun with --help for more information.\n";
+                err << "MAIN is required: no collection of an earlier preview and no Traktor "
+                       "collection in "
+                    << platform::documents_folder()
+                    << "/Native Instruments\nRun with --help for more information.\n";
                 return 2;
             }
             main_path = start->path;
             err << "collection: " << main_path
-                << (start->remembered ? " (the last preview's in the window)" : " (the newest Traktor's)") << "\n";
+                << (start->remembered ? " (the last preview's in the window)"
+                                      : " (the newest Traktor's)")
+                << "\n";
         }
         // The collection's own playlists, as the window scans them when no playlist file is named.
         if (sub->get_option("PLAYLIST")->empty()) playlist_path = main_path;
     }
 
-    // Files named in the program's own form, as preview prints track paths, as this system names them.
-    for (std::string* path : {&main_path, &playlist_path, &output, &backup_path, &collection_path}) {
+    // Files named in the program's own form of a track path, as this system names them.
+    for (std::string* path :
+         {&main_path, &playlist_path, &output, &backup_path, &collection_path}) {
         *path = typed_path(*path);
     }
 

@@ -318,7 +318,9 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         run.preview.rows = build_preview(inputs.main_path, targets, options.control);
         // A track to keep may be named as the window shows it or in the program's own form.
         const Volumes& volumes = run.preview.rows.volumes;
-        auto key_of = [&](const std::string& path) { return lexical_normalize(volumes.track_path(path)); };
+        auto key_of = [&](const std::string& path) {
+            return lexical_normalize(volumes.track_path(path));
+        };
         PathSet kept;
         for (const std::string& path : keep) kept.insert(key_of(path));
         PathSet need;

@@ -322,9 +322,11 @@ std::string newest_traktor_collection(const std::string& documents) {
     }
 }
 
-std::optional<StartCollection> start_collection(const Settings& settings, const std::string& documents) {
+std::optional<StartCollection> start_collection(const Settings& settings,
+                                                const std::string& documents) {
     const std::string collection = settings.get(setting::kLastCollection).value_or("");
-    if (!collection.empty() && platform::is_regular_file(collection)) return StartCollection{collection, true};
+    if (!collection.empty() && platform::is_regular_file(collection))
+        return StartCollection{collection, true};
     std::string found = newest_traktor_collection(documents);
     if (found.empty()) return std::nullopt;
     return StartCollection{std::move(found), false};

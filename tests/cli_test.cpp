@@ -616,10 +616,12 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
 // writes anything.
 TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
     const std::string copper = "/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3";
-    for (const std::string& named : {copper, std::string("/Macintosh HD/./Users/dj/../dj/Music/Lena Voss/Copper Sky.mp3"),
-                                    std::string("/Users/dj/Music/Lena Voss/Copper Sky.mp3"),
-                                    std::string("/Volumes/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3")}) {
-        CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", named, "--json"});
+    for (const std::string& named :
+         {copper, std::string("/Macintosh HD/./Users/dj/../dj/Music/Lena Voss/Copper Sky.mp3"),
+          std::string("/Users/dj/Music/Lena Voss/Copper Sky.mp3"),
+          std::string("/Volumes/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3")}) {
+        CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep",
+                                named, "--json"});
         ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
         const nlohmann::json result = nlohmann::json::parse(kept.out);
         EXPECT_EQ(result["kept_by_choice"], 1) << named;
@@ -633,13 +635,15 @@ TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
 
     std::filesystem::remove(dir.file("out.nml"));
     const std::string nowhere = "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3";
-    CliRun unmatched = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep",
-                                 nowhere, "--json"});
+    CliRun unmatched = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep",
+                                 copper, "--keep", nowhere, "--json"});
     EXPECT_EQ(unmatched.status, 2);
     EXPECT_EQ(unmatched.out, "");
-    EXPECT_EQ(unmatched.err, "--keep names no track of the playlist that carries stem markers: " + nowhere +
-                                 "\nnothing written: name each track to keep as preview prints its path, or as the "
-                                 "window shows it\n");
+    EXPECT_EQ(
+        unmatched.err,
+        "--keep names no track of the playlist that carries stem markers: " + nowhere +
+            "\nnothing written: name each track to keep as preview prints its path, or as the "
+            "window shows it\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 
     CliRun text = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper});
@@ -658,27 +662,33 @@ TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
 // A Windows laptop's collection with its own playlists: two stem files on drive D:, the playlist
 // to clean the last of twelve.
 class CliOnWindowsCollection : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string playlists;
-        for (const char* name : {"Warm up", "Techno", "Liquid", "Neuro", "Jungle", "Rollers", "Dub", "Halftime",
-                                 "Old skool", "Promos", "stems 2023"}) {
+        for (const char* name : {"Warm up", "Techno", "Liquid", "Neuro", "Jungle", "Rollers", "Dub",
+                                 "Halftime", "Old skool", "Promos", "stems 2023"}) {
             playlists += std::string("<NODE TYPE=\"PLAYLIST\" NAME=\"") + name +
                          "\"><PLAYLIST ENTRIES=\"0\" TYPE=\"LIST\"></PLAYLIST></NODE>";
         }
         testing::write_file(
             collection,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"15\"><COLLECTION ENTRIES=\"2\">"
-            "<ENTRY TITLE=\"Bristol\" ARTIST=\"Technimatic\"><LOCATION DIR=\"/:Traktor_Library/:Shogun/:\" "
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML "
+            "VERSION=\"15\"><COLLECTION ENTRIES=\"2\">"
+            "<ENTRY TITLE=\"Bristol\" ARTIST=\"Technimatic\"><LOCATION "
+            "DIR=\"/:Traktor_Library/:Shogun/:\" "
             "FILE=\"Technimatic_-_Bristol.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION>"
             "<INFO FLAGS=\"76\"></INFO></ENTRY>"
             "<ENTRY TITLE=\"Grainy Dub\" ARTIST=\"CC\"><LOCATION DIR=\"/:Traktor_Library/:CC/:\" "
-            "FILE=\"CC_GrainyDub.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION><INFO FLAGS=\"64\"></INFO></ENTRY>"
+            "FILE=\"CC_GrainyDub.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION><INFO "
+            "FLAGS=\"64\"></INFO></ENTRY>"
             "</COLLECTION><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>" +
                 playlists +
-                "<NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\"><PLAYLIST ENTRIES=\"2\" TYPE=\"LIST\">"
-                "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"D:/:Traktor_Library/:Shogun/:Technimatic_-_Bristol.stem.mp4\">"
-                "</PRIMARYKEY></ENTRY><ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"D:/:Traktor_Library/:CC/:CC_GrainyDub.stem.mp4\">"
+                "<NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\"><PLAYLIST ENTRIES=\"2\" "
+                "TYPE=\"LIST\">"
+                "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                "KEY=\"D:/:Traktor_Library/:Shogun/:Technimatic_-_Bristol.stem.mp4\">"
+                "</PRIMARYKEY></ENTRY><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                "KEY=\"D:/:Traktor_Library/:CC/:CC_GrainyDub.stem.mp4\">"
                 "</PRIMARYKEY></ENTRY></PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>\n");
     }
     testing::TempDir dir;
@@ -688,22 +698,25 @@ protected:
 // A track to keep, in every form the DJ may have it: as the window shows and copies it, as preview
 // prints it, as Traktor's collection names it.
 TEST_F(CliOnWindowsCollection, KeepTakesTheWindowsForm) {
-    for (const char* named : {"D:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4",
-                              "d:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
-                              "/D/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
-                              "/Volumes/D:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4"}) {
-        CliRun kept = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove", "--output",
-                                dir.file("out.nml"), "--keep", named, "--json"});
+    for (const char* named :
+         {"D:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4",
+          "d:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
+          "/D/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
+          "/Volumes/D:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4"}) {
+        CliRun kept = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove",
+                                "--output", dir.file("out.nml"), "--keep", named, "--json"});
         ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
         const nlohmann::json result = nlohmann::json::parse(kept.out);
         EXPECT_EQ(result["kept_by_choice"], 1) << named;
         EXPECT_EQ(result["entries_flags_cleared"], 1) << named;
-        EXPECT_NE(testing::read_file(dir.file("out.nml")).find("FLAGS=\"76\""), std::string::npos) << named;
+        EXPECT_NE(testing::read_file(dir.file("out.nml")).find("FLAGS=\"76\""), std::string::npos)
+            << named;
     }
     // The same name on another drive is another track.
     std::filesystem::remove(dir.file("out.nml"));
-    CliRun other = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove", "--output",
-                             dir.file("out.nml"), "--keep", "E:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4"});
+    CliRun other = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove",
+                             "--output", dir.file("out.nml"), "--keep",
+                             "E:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4"});
     EXPECT_EQ(other.status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 }
@@ -730,7 +743,8 @@ TEST_F(CliOnWindowsCollection, AnUnknownPlaylistNamesTheClosestFirst) {
     for (const auto& [typed, names] : cases) {
         CliRun r = cli(dir, {"preview", collection, collection, "--playlist", typed});
         EXPECT_EQ(r.status, 1) << typed;
-        EXPECT_TRUE(r.err.starts_with("no playlist \"" + std::string(typed) + "\" in " + collection + names))
+        EXPECT_TRUE(r.err.starts_with("no playlist \"" + std::string(typed) + "\" in " +
+                                      collection + names))
             << r.err;
         EXPECT_NE(r.err.find(" and 2 more\n"), std::string::npos) << r.err;
     }
@@ -744,10 +758,13 @@ TEST_F(CliOnWindowsCollection, MainLeftOutIsTheWindowsCollection) {
     CliRun remembered = cli(dir, {"preview", "--playlist", "stems to remove", "--json"});
     settings.change([&](Settings& s) { s.set(setting::kLastCollection, std::string()); });
     EXPECT_EQ(remembered.status, 0) << remembered.err;
-    EXPECT_EQ(remembered.err, "collection: " + collection + " (the last preview's in the window)\n");
+    EXPECT_EQ(remembered.err,
+              "collection: " + collection + " (the last preview's in the window)\n");
     EXPECT_EQ(nlohmann::json::parse(remembered.out)["need_rows"].size(), 2u);
-    EXPECT_EQ(cli(dir, {"preview"}).err, "MAIN is required\nRun with --help for more information.\n");
-    EXPECT_EQ(cli(dir, {"preview", collection}).err, "PLAYLIST is required\nRun with --help for more information.\n");
+    EXPECT_EQ(cli(dir, {"preview"}).err,
+              "MAIN is required\nRun with --help for more information.\n");
+    EXPECT_EQ(cli(dir, {"preview", collection}).err,
+              "PLAYLIST is required\nRun with --help for more information.\n");
 #ifndef _WIN32
     // No earlier preview: the newest Traktor's collection in Documents, as the window finds it.
     const std::string home = std::getenv(testing::kHomeVariable);
@@ -760,8 +777,10 @@ TEST_F(CliOnWindowsCollection, MainLeftOutIsTheWindowsCollection) {
     CliRun found = cli(dir, {"preview", "--playlist", "stems to remove"});
     testing::set_env(testing::kHomeVariable, home);
     EXPECT_EQ(none.status, 2);
-    EXPECT_TRUE(none.err.starts_with("MAIN is required: no collection of an earlier preview and no Traktor "
-                                     "collection in " + other_home.file("Documents/Native Instruments") + "\n"))
+    EXPECT_TRUE(
+        none.err.starts_with("MAIN is required: no collection of an earlier preview and no Traktor "
+                             "collection in " +
+                             other_home.file("Documents/Native Instruments") + "\n"))
         << none.err;
     EXPECT_EQ(found.status, 0) << found.err;
     EXPECT_EQ(found.err, "collection: " + traktor + "/collection.nml (the newest Traktor's)\n");

@@ -148,12 +148,14 @@ TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
 // window shows alike comes back to one path.
 TEST(Volumes, TakeShownPathsBackToTrackPaths) {
     Volumes volumes;
-    for (const char* track : {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
-                              "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
+    for (const char* track :
+         {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
+          "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
         volumes.take(track);
     }
     const std::pair<const char*, const char*> cases[] = {
-        {"D:\\Traktor_Library\\Shogun\\a.stem.mp4", "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
+        {"D:\\Traktor_Library\\Shogun\\a.stem.mp4",
+         "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
         {"d:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
         {"E:\\Promos\\z.mp3", "/Volumes/E:/Promos/z.mp3"},
         {"/D/Traktor_Library/x.mp3", "/Volumes/D:/Traktor_Library/x.mp3"},
@@ -175,7 +177,7 @@ TEST(Volumes, TakeShownPathsBackToTrackPaths) {
     Volumes two = volumes;
     two.take("/Volumes/Backup HD/Users/dj/e.mp3");
     EXPECT_EQ(two.track_path("/Users/dj/Music/c.mp3"), "/Users/dj/Music/c.mp3");
-    // Without a drive in the collection, a one-letter key is a volume's name, as display() takes it.
+    // Without a drive in the collection a one-letter key is a volume, as display() reads it.
     Volumes mac;
     mac.take("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
     EXPECT_EQ(mac.track_path("/E/Music/z.mp3"), "/Volumes/Macintosh HD/E/Music/z.mp3");

@@ -191,7 +191,8 @@ struct PreviewAndSave {
     Preview preview;
     Saved saved;  // when saved
     size_t kept = 0;  // tracks with markers left as they were on request
-    std::vector<std::string> keep_unmatched;  // paths to keep that name no track with markers, as given
+    // Paths to keep that name no track with markers, as given.
+    std::vector<std::string> keep_unmatched;
 };
 // `keep`: tracks whose markers stay, each as the preview names it, as the window shows it
 // (Volumes::track_path) or the same path lexically normalised; with any, the collection is read
