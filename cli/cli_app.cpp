@@ -506,6 +506,9 @@ std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const cha
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const CliSeams& seams) {
     CLI::App app{"quarnelle-cli: preview and remove stem metadata in a Traktor collection"};
     app.require_subcommand(1);
+    // A word that begins with "/" is a path ("/D/Traktor/collection.nml", as preview prints track
+    // paths), never an option, on Windows too.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", "quarnelle-cli " QUARNELLE_VERSION);
 
     std::string main_path;
