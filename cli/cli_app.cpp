@@ -595,6 +595,12 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
             return 2;
         }
         if (sub->get_option("MAIN")->empty()) {
+            // A swap replaces the collection: the one it replaces is named, not taken.
+            if (swap) {
+                err << "MAIN is required with --swap-in: name the collection to swap the fixed "
+                       "file in for\nRun with --help for more information.\n";
+                return 2;
+            }
             const std::optional<StartCollection> start = start_collection(SettingsFile().load());
             if (!start) {
                 err << "MAIN is required: no collection of an earlier preview and no Traktor "

@@ -763,6 +763,13 @@ TEST_F(CliOnWindowsCollection, MainLeftOutIsTheWindowsCollection) {
     EXPECT_EQ(nlohmann::json::parse(remembered.out)["need_rows"].size(), 2u);
     EXPECT_EQ(cli(dir, {"preview"}).err,
               "MAIN is required\nRun with --help for more information.\n");
+    // A swap replaces a collection: never one the companion chose.
+    ASSERT_TRUE(settings.change([&](Settings& s) { s.set(setting::kLastCollection, collection); }));
+    CliRun swap = cli(dir, {"fix", "--playlist", "stems to remove", "--swap-in"});
+    settings.change([&](Settings& s) { s.set(setting::kLastCollection, std::string()); });
+    EXPECT_EQ(swap.status, 2);
+    EXPECT_TRUE(swap.err.starts_with("MAIN is required with --swap-in")) << swap.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
     EXPECT_EQ(cli(dir, {"preview", collection}).err,
               "PLAYLIST is required\nRun with --help for more information.\n");
 #ifndef _WIN32
