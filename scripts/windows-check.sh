@@ -52,7 +52,8 @@ done
 find "$user_dir" -name 'quarnelle.lnk' | grep -q . || fail "no Start-menu entry"
 # The size in the list of installed programs, in KB: what the folder holds.
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\quarnelle'
-size_kb=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | tr -d '\r' | awk '$1 == "EstimatedSize" { print $3 }')
+size_kb=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | tr -d '\r' |
+  awk '$1 == "EstimatedSize" { print $3 }' || true)
 folder_kb=$(du -sk "$install_dir" | cut -f1)
 echo "  EstimatedSize ${size_kb:-none} (${size_kb:+$((size_kb))} KB), the folder $folder_kb KB"
 if [[ -z "$size_kb" ]] || ((size_kb * 10 < folder_kb * 9 || size_kb * 10 > folder_kb * 11)); then
