@@ -60,17 +60,17 @@ bool Workflow::remember(const std::function<void(Settings&)>& edit) {
 // ---- Start and what is remembered ------------------------------------------------------------------
 
 StartFields Workflow::start_fields(const std::string& documents) const {
-    const std::string collection = remembered_.get(setting::kLastCollection).value_or("");
-    if (!collection.empty() && platform::is_regular_file(collection)) {
+    const std::optional<StartCollection> start = start_collection(remembered_, documents);
+    if (!start) return {};
+    const std::string& collection = start->path;
+    if (start->remembered) {
         const std::string playlist = remembered_.get(setting::kLastPlaylist).value_or("");
         if (playlist.empty() || !platform::is_regular_file(playlist)) {
             return {collection, "", messages::remembered_line(collection, ""), false};
         }
         return {collection, playlist, messages::remembered_line(collection, playlist), true};
     }
-    const std::string found = newest_traktor_collection(documents);
-    if (found.empty()) return {};
-    return {found, "", messages::found_collection_line(found), false};
+    return {collection, "", messages::found_collection_line(collection), false};
 }
 
 bool Workflow::remember_window(const WindowState& state) {

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "collection/paths.h"
+#include "collection/text.h"
 #include "commands/commands.h"
 #include "commands/inputs.h"
 #include "commands/messages.h"
@@ -102,9 +104,12 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
     }
 }
 
-// A stop of the companion: a message for standard error, and the exit status 1.
+// A stop of the companion: a message for standard error, and the exit status: 1, or 2 for what
+// the command line names wrongly (a track, a file or a command that is not there).
 struct Stop : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit Stop(const std::string& message, int exit_status = 1)
+        : std::runtime_error(message), status(exit_status) {}
+    int status;
 };
 
 // A progress line on standard error while a large file is read or written, where standard error
@@ -209,7 +214,9 @@ void print_missing(std::ostream& out, const std::vector<std::string>& missing, s
 // An unknown playlist is an error on a command line: a script must not read "nothing to clean".
 void refuse_unknown_playlist(const Inputs& inputs, const TargetSet& targets) {
     if (targets.selection_found || !inputs.playlist_name) return;
-    throw Stop(messages::no_such_playlist_text(inputs.selection_text(), inputs.playlist_path, targets.playlist_names));
+    throw Stop(messages::no_such_playlist_text(
+        inputs.selection_text(), inputs.playlist_path,
+        closest_first(*inputs.playlist_name, targets.playlist_names)));
 }
 
 void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, bool as_json, ProgressLine& progress) {
@@ -264,8 +271,17 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
     }
     if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
     print_warnings(err, inputs, run.preview);
-    for (const std::string& path : run.keep_unmatched) {
-        err << "warning: --keep names no track of the playlist that carries stem markers: " << path << "\n";
+    if (run.outcome == PreviewAndSave::Outcome::keep_unmatched) {
+        // A track to keep that is not found would lose its markers with the rest: nothing written.
+        std::string text;
+        for (const std::string& path : run.keep_unmatched) {
+            text +=
+                "--keep names no track of the playlist that carries stem markers: " + path + "\n";
+        }
+        throw Stop(text +
+                       "nothing written: name each track to keep as preview prints its path, or "
+                       "as the window shows it",
+                   2);
     }
     auto nothing_to_do = [&](std::string_view message) {
         if (as_json) {
@@ -331,6 +347,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
 void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup_typed,
                  const std::string& collection_typed, bool force, ProgressLine& progress, const CliSeams& seams) {
     const std::string backup = trimmed_input(backup_typed);
+    if (!platform::path_exists(backup)) throw Stop("no backup file " + backup, 2);
     std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) {
         // A relative path names its folders from the working folder.
@@ -366,6 +383,17 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     }
     restoring.fault = seams.swap_fault;
     const bool existed = platform::path_exists(collection);
+    if (!existed && !force) {
+        throw Stop(messages::no_collection(collection) +
+                       "; add --force to put the backup there as a new collection",
+                   2);
+    }
+    const std::string folder = platform::parent_of(collection);
+    if (!existed && !folder.empty() && !platform::is_directory(folder)) {
+        throw Stop("there is no folder " + folder + " for the collection " + collection +
+                       " (a typo, or a drive not connected?), so nothing was put back",
+                   2);
+    }
     const Restored restored = restore_backup(backup, collection, restoring);
     progress.clear();
     for (const std::string& warning : restored.warnings) err << warning << "\n";
@@ -389,11 +417,23 @@ std::string size_text(uint64_t bytes) {
 }
 
 // The backups of a collection, newest first, each with its track count (read whole).
-void cmd_backups(std::ostream& out, const std::string& collection_typed, bool as_json, ProgressLine& progress) {
+void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collection_typed,
+                 bool as_json, ProgressLine& progress) {
     const std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) throw Stop("no collection file named");
     const std::string folder = backup_folder_of(collection);
     const std::vector<BackupFile> backups = list_backups(collection);
+    if (!platform::path_exists(collection)) {
+        // A collection that is gone may still have its backups, to put one back.
+        if (backups.empty()) {
+            throw Stop("there is no collection " + collection +
+                           " (a typo, or a drive not connected?), and no backups of one in " +
+                           folder,
+                       2);
+        }
+        err << "note: there is no collection " << collection << "; restore BACKUP \"" << collection
+            << "\" --force puts one of these backups there\n";
+    }
     json list = json::array();
     std::vector<std::string> rows;
     for (const BackupFile& b : backups) {
@@ -433,11 +473,51 @@ void cmd_backups(std::ostream& out, const std::string& collection_typed, bool as
     if (!backups.empty()) out << "to put one back, with Traktor closed: quarnelle-cli restore BACKUP \"" << collection << "\"\n";
 }
 
+// `quarnelle-cli help [COMMAND]` shows the help, and a command that is none of the companion's
+// is refused with the nearest one's name: an exit status then, nothing when CLI11 goes on.
+std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const char* const* argv,
+                                              std::ostream& out, std::ostream& err) {
+    if (argc < 2 || std::string_view(argv[1]).starts_with("-")) return std::nullopt;
+    const std::string typed = argv[1];
+    std::vector<std::string> names;
+    for (const CLI::App* sub : app.get_subcommands({})) names.push_back(sub->get_name());
+    if (std::find(names.begin(), names.end(), typed) != names.end()) return std::nullopt;
+    if (typed == "help") {
+        const CLI::App* sub = nullptr;
+        if (argc > 2) {
+            try {
+                sub = app.get_subcommand(argv[2]);
+            } catch (const CLI::OptionNotFound&) {
+            }
+        }
+        app.name("quarnelle-cli");
+        out << (sub != nullptr ? sub->help("quarnelle-cli") : app.help());
+        return 0;
+    }
+    names.push_back("help");
+    const std::string nearest = closest_first(typed, names).front();
+    // A name two changes away (or a third of its length) is a typing slip; farther is another word.
+    const size_t slip = std::max<size_t>(2, nearest.size() / 3);
+    if (typing_distance(typed, nearest) <= slip || nearest.starts_with(typed)) {
+        err << "no command \"" << typed << "\": did you mean \"" << nearest << "\"?\n";
+    } else {
+        names.pop_back();
+        std::string list;
+        for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+        err << "no command \"" << typed << "\"; the commands are " << list << "\n";
+    }
+    err << "Run with --help for more information.\n";
+    return 2;
+}
+
 }  // namespace
 
 int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err, const CliSeams& seams) {
     CLI::App app{"quarnelle-cli: preview and remove stem metadata in a Traktor collection"};
     app.require_subcommand(1);
+    // A word that begins with "/" is a path ("/D/Traktor/collection.nml", as preview prints track
+    // paths), never an option, on Windows too.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", "quarnelle-cli " QUARNELLE_VERSION);
 
     std::string main_path;
@@ -455,8 +535,14 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     CLI::App* preview = app.add_subcommand("preview", "Show the playlist's tracks and those that carry stems");
     CLI::App* fix = app.add_subcommand("fix", "Write a copy of the collection without stem markers");
     for (CLI::App* sub : {preview, fix}) {
-        sub->add_option("MAIN", main_path, "main collection file (collection.nml)")->required();
-        sub->add_option("PLAYLIST", playlist_path, "playlist file (.nml)")->required();
+        sub->add_option(
+            "MAIN", main_path,
+            "main collection file (collection.nml); with --playlist it may be left out: then the "
+            "collection the window opens with, the last preview's or the newest Traktor's");
+        sub->add_option(
+            "PLAYLIST", playlist_path,
+            "playlist file (.nml); with --playlist it may be left out: then the collection's own "
+            "playlists");
         CLI::Option* name = sub->add_option("--playlist", playlist_name, "only the playlists with this name");
         sub->add_option("--folder", folders,
                         "with --playlist: only the one in this folder; repeat it for each folder, outermost first")
@@ -468,8 +554,9 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
                   "keep the collection's own bytes but the markers (default: the fixed file's one form)");
     std::vector<std::string> keep;
     fix->add_option("--keep", keep,
-                    "leave the markers of this track as they are: its path as preview prints it; repeat it for each "
-                    "track");
+                    "leave the markers of this track as they are: its path as preview prints it or "
+                    "as the window shows it (D:\\Music\\a.stem.mp4, /Users/dj/…); repeat it for "
+                    "each track");
     bool swap = false;
     fix->add_flag("--swap-in", swap,
                   "then put the fixed file in the place of MAIN: with Traktor closed, after a backup in "
@@ -492,6 +579,8 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
     backups->add_option("COLLECTION", collection_path, "the collection (collection.nml)")->required();
     backups->add_flag("--json", as_json, "print one JSON object");
 
+    if (const std::optional<int> status = run_help_or_refuse_command(app, argc, argv, out, err))
+        return *status;
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -505,6 +594,46 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         return 2;
     }
 
+    // The files a preview or a fix may leave out, as the window would take them.
+    for (CLI::App* sub : {preview, fix}) {
+        if (!sub->parsed()) continue;
+        const bool named = !sub->get_option("--playlist")->empty();
+        if (sub->get_option("PLAYLIST")->empty() && !named) {
+            app.exit(CLI::RequiredError(sub->get_option("MAIN")->empty() ? "MAIN" : "PLAYLIST"),
+                     out, err);
+            return 2;
+        }
+        if (sub->get_option("MAIN")->empty()) {
+            // A swap replaces the collection: the one it replaces is named, not taken.
+            if (swap) {
+                err << "MAIN is required with --swap-in: name the collection to swap the fixed "
+                       "file in for\nRun with --help for more information.\n";
+                return 2;
+            }
+            const std::optional<StartCollection> start = start_collection(SettingsFile().load());
+            if (!start) {
+                err << "MAIN is required: no collection of an earlier preview and no Traktor "
+                       "collection in "
+                    << platform::documents_folder()
+                    << "/Native Instruments\nRun with --help for more information.\n";
+                return 2;
+            }
+            main_path = start->path;
+            err << "collection: " << main_path
+                << (start->remembered ? " (the last preview's in the window)"
+                                      : " (the newest Traktor's)")
+                << "\n";
+        }
+        // The collection's own playlists, as the window scans them when no playlist file is named.
+        if (sub->get_option("PLAYLIST")->empty()) playlist_path = main_path;
+    }
+
+    // Files named in the program's own form of a track path, as this system names them.
+    for (std::string* path :
+         {&main_path, &playlist_path, &output, &backup_path, &collection_path}) {
+        *path = typed_path(*path);
+    }
+
     ProgressLine progress(err, &err == &std::cerr && platform::standard_error_is_terminal());
     try {
         auto inputs = [&] {
@@ -516,12 +645,16 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         if (preview->parsed()) cmd_preview(out, err, inputs(), as_json, progress);
         if (fix->parsed()) cmd_fix(out, err, inputs(), output, keep_format, swap, keep, as_json, progress, seams);
         if (restore->parsed()) cmd_restore(out, err, backup_path, collection_path, force, progress, seams);
-        if (backups->parsed()) cmd_backups(out, collection_path, as_json, progress);
+        if (backups->parsed()) cmd_backups(out, err, collection_path, as_json, progress);
         out.flush();
         if (!out) {
             err << "cannot write the output\n";
             return 1;
         }
+    } catch (const Stop& s) {
+        progress.clear();
+        err << s.what() << "\n";
+        return s.status;
     } catch (const CommandFailure& f) {
         progress.clear();
         err << cli_text(f) << "\n";

@@ -149,6 +149,51 @@ bool upper_equals(std::string_view utf8, std::string_view upper_ascii) {
     return to_upper(utf8) == upper_ascii;
 }
 
+size_t typing_distance(std::string_view a, std::string_view b) {
+    auto code_points = [](std::string_view text) {
+        const std::string lower = to_lower(text);
+        std::u32string points;
+        for (size_t i = 0; i < lower.size();) points.push_back(next_code_point(lower, i));
+        return points;
+    };
+    const std::u32string x = code_points(a);
+    const std::u32string y = code_points(b);
+    // Three rows of the table of distances between prefixes: two back for a swap of neighbours.
+    std::vector<size_t> before(y.size() + 1), last(y.size() + 1), row(y.size() + 1);
+    for (size_t j = 0; j <= y.size(); ++j) last[j] = j;
+    for (size_t i = 1; i <= x.size(); ++i) {
+        row[0] = i;
+        for (size_t j = 1; j <= y.size(); ++j) {
+            row[j] = std::min(
+                {last[j] + 1, row[j - 1] + 1, last[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
+                row[j] = std::min(row[j], before[j - 2] + 1);
+        }
+        std::swap(before, last);
+        std::swap(last, row);
+    }
+    return last[y.size()];
+}
+
+std::vector<std::string> closest_first(std::string_view typed, std::vector<std::string> names) {
+    const std::string wanted = to_lower(trim(typed));
+    auto rank = [&](const std::string& name) {
+        const std::string lower = to_lower(name);
+        const int group = lower.starts_with(wanted) || wanted.starts_with(lower) ? 0
+                          : lower.find(wanted) != std::string::npos              ? 1
+                                                                                 : 2;
+        return std::pair{group, typing_distance(wanted, lower)};
+    };
+    std::vector<std::pair<std::pair<int, size_t>, size_t>> order;
+    for (size_t i = 0; i < names.size(); ++i) order.push_back({rank(names[i]), i});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const auto& [r, i] : order) sorted.push_back(std::move(names[i]));
+    return sorted;
+}
+
 std::optional<WholeNumber> read_lenient_decimal(std::string_view text) {
     std::string_view s = trim_by(text, is_number_space);
     size_t i = 0;

@@ -37,6 +37,16 @@ std::string on_drive(std::string_view drive, std::string_view rest) {
     return shown;
 }
 
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// "/Volumes/{volume}/" and `rest`, with "\\" turned into "/".
+std::string on_volume(std::string_view volume, std::string_view rest) {
+    std::string path = joined(kVolumes, volume);
+    path += '/';
+    for (char c : rest) path += c == '\\' ? '/' : c;
+    return path;
+}
+
 }  // namespace
 
 void Volumes::take(std::string_view track_path) {
@@ -75,6 +85,45 @@ std::string Volumes::display(std::string_view track_path) const {
     if (startup_.find(first) != startup_.end()) return joined("/", rest);
     if (names_.find(first) != names_.end()) return joined(kVolumes, track_path.substr(1));
     return std::string(track_path);
+}
+
+const std::string* Volumes::startup_volume() const {
+    const std::string* found = nullptr;
+    for (const std::string& name : startup_) {
+        if (is_drive(name)) continue;
+        if (found != nullptr) return nullptr;
+        found = &name;
+    }
+    return found;
+}
+
+std::string Volumes::track_path(std::string_view shown) const {
+    // A drive as the collection spells its letter ("D:" for "d:").
+    auto spelled = [this](std::string_view drive) {
+        for (const std::string& name : names_) {
+            if (is_drive(name) && ascii_lower(name[0]) == ascii_lower(drive[0])) return name;
+        }
+        return std::string(drive);
+    };
+    // A drive as Windows writes it, its letter in either case.
+    if (shown.size() >= 2 && is_drive(shown.substr(0, 2)) &&
+        (shown.size() == 2 || shown[2] == '\\' || shown[2] == '/')) {
+        return on_volume(spelled(shown.substr(0, 2)),
+                         shown.substr(std::min<size_t>(3, shown.size())));
+    }
+    if (!shown.starts_with("/") || shown.starts_with(kVolumes)) return std::string(shown);
+    // A key form, with the same reading as display() gives it.
+    const auto [first, rest] = first_segment(shown);
+    if (first.size() == 1) {
+        const std::string drive = joined(first, ":");
+        if (is_drive(drive) && (names_.find(drive) != names_.end() || has_drives())) {
+            return on_volume(spelled(drive), rest);
+        }
+    }
+    if (names_.find(first) != names_.end()) return joined(kVolumes, shown.substr(1));
+    // A path on the startup volume, shown from its root.
+    if (const std::string* startup = startup_volume()) return on_volume(*startup, shown.substr(1));
+    return std::string(shown);
 }
 
 }  // namespace quarnelle

@@ -261,8 +261,9 @@ PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview) {
         warnings.lines.push_back(messages::not_traktor_file("playlist file", inputs.playlist_path, preview.targets.root_name));
     }
     if (!preview.targets.selection_found && inputs.playlist_name) {
-        warnings.lines.push_back(messages::no_such_playlist(inputs.selection_text(), inputs.playlist_path,
-                                                            preview.targets.playlist_names));
+        warnings.lines.push_back(messages::no_such_playlist(
+            inputs.selection_text(), inputs.playlist_path,
+            closest_first(*inputs.playlist_name, preview.targets.playlist_names)));
     }
     const std::vector<PreviewRow>& rows = preview.rows.all_rows;
     if (!rows.empty() && std::none_of(rows.begin(), rows.end(), [](const PreviewRow& r) { return r.found; })) {
@@ -343,12 +344,17 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
     if (!keep.empty()) {
         // The preview first, then the fix of its need rows but those kept.
         run.preview.rows = build_preview(inputs.main_path, targets, options.control);
+        // A track to keep may be named as the window shows it or in the program's own form.
+        const Volumes& volumes = run.preview.rows.volumes;
+        auto key_of = [&](const std::string& path) {
+            return lexical_normalize(volumes.track_path(path));
+        };
         PathSet kept;
-        for (const std::string& path : keep) kept.insert(lexical_normalize(path));
+        for (const std::string& path : keep) kept.insert(key_of(path));
         PathSet need;
         std::set<std::string> matched;
         for (const PreviewRow& row : run.preview.rows.need_rows) {
-            const std::string key = lexical_normalize(row.path);
+            const std::string key = key_of(row.path);
             if (kept.contains(key)) {
                 ++run.kept;
                 matched.insert(key);
@@ -357,7 +363,11 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
             }
         }
         for (const std::string& path : keep) {
-            if (!matched.contains(lexical_normalize(path))) run.keep_unmatched.push_back(path);
+            if (!matched.contains(key_of(path))) run.keep_unmatched.push_back(path);
+        }
+        if (!run.keep_unmatched.empty()) {
+            run.outcome = PreviewAndSave::Outcome::keep_unmatched;
+            return run;
         }
         if (need.empty()) {
             run.outcome = PreviewAndSave::Outcome::nothing_to_remove;

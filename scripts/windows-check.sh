@@ -6,8 +6,10 @@
 # "stems") and shows at least ten whole rows in each table after Ctrl+L and Ctrl+P; the keyboard
 # flow of scripts/keyboard-check.sh runs on it with Windows paths (C:\…): preview, save, swap in
 # refused while a stand-in "Traktor.exe" runs, "Try again" once it is gone goes on to the swap, a
-# restart, undo (Return on the box that ends each); the
-# uninstaller leaves nothing. Screenshots go to build/windows-check/.
+# restart, undo (Return on the box that ends each); the uninstaller leaves nothing. Then the
+# installer as a DJ clicks through it: its welcome, the licences, the folder, and the last page,
+# whose "Run quarnelle" box starts the window; the list of installed programs shows its size.
+# Screenshots go to build/windows-check/.
 # Run after scripts/windows-package.sh (scripts/windows.sh runs both).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +51,15 @@ for f in quarnelle.exe quarnelle-cli.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll p
   [[ -f "$install_dir/$f" ]] || fail "not installed: $f"
 done
 find "$user_dir" -name 'quarnelle.lnk' | grep -q . || fail "no Start-menu entry"
+# The size in the list of installed programs, in KB: what the folder holds.
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\quarnelle'
+size_kb=$(wine reg query "$uninstall_key" /v EstimatedSize 2>/dev/null | tr -d '\r' |
+  awk '$1 == "EstimatedSize" { print $3 }' || true)
+folder_kb=$(du -sk "$install_dir" | cut -f1)
+echo "  EstimatedSize ${size_kb:-none} (${size_kb:+$((size_kb))} KB), the folder $folder_kb KB"
+if [[ -z "$size_kb" ]] || ((size_kb * 10 < folder_kb * 9 || size_kb * 10 > folder_kb * 11)); then
+  fail "the size in the list of installed programs is not the folder's"
+fi
 
 echo "== the installed companion on the examples, with Windows paths"
 # In the prefix's own drive: wine links the profile's Music and Documents to the home folder of
@@ -142,6 +153,43 @@ sleep 3
 if wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\quarnelle' >/dev/null 2>&1; then
   fail "the uninstall entry stayed"
 fi
+
+echo "== the installer as a DJ clicks through it"
+wine "$setup" </dev/null >/dev/null 2>&1 &
+setup_pid=$!
+for _ in $(seq 1 60); do
+  xdotool search --onlyvisible --name 'quarnelle .* Setup' >/dev/null 2>&1 && break
+  sleep 0.5
+done
+sleep 2
+focus 'quarnelle .* Setup'; shot installer-1-welcome; key Return; sleep 1
+shot installer-2-licences; key Return; sleep 1
+shot installer-3-folder; key Return
+for _ in $(seq 1 60); do
+  [[ -f "$install_dir/uninstall.exe" ]] && break
+  sleep 0.5
+done
+sleep 4
+focus 'quarnelle .* Setup'; shot installer-4-last-page
+# Finish, with "Run quarnelle" ticked: the installer goes and the window comes.
+key Return
+for _ in $(seq 1 20); do
+  kill -0 "$setup_pid" 2>/dev/null || break
+  sleep 0.5
+done
+kill -0 "$setup_pid" 2>/dev/null && fail "the installer did not finish"
+ran=0
+for _ in $(seq 1 60); do
+  if xdotool search --onlyvisible --name '^quarnelle' >/dev/null 2>&1; then ran=1; break; fi
+  sleep 0.5
+done
+sleep 2
+shot installer-5-run
+((ran)) || fail "\"Run quarnelle\" on the installer's last page started no window"
+stop_window
+wine "$install_dir/uninstall.exe" /S </dev/null >/dev/null 2>&1
+sleep 3
+[[ ! -e "$install_dir" ]] || fail "the uninstaller left files after the installer's pages"
 
 if ((failed)); then
   echo "Windows check: FAILED (screenshots in build/windows-check/)"

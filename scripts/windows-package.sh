@@ -53,6 +53,10 @@ cp "$(find "$cache/src" -maxdepth 2 -path '*icu*/LICENSE' | head -n 1)" "$stage/
 cp "$(find "$cache/src" -maxdepth 2 -path '*zimg*/COPYING' | head -n 1)" "$stage/licences/zimg-WTFPL.txt"
 cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/GCC-runtime-and-mingw-w64.txt"
 cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt" 2>/dev/null || true
+# Built in as headers: the companion's option parser and JSON, and the digests' hash.
+cp /usr/share/doc/libcli11-dev/copyright "$stage/licences/CLI11-BSD-3-Clause.txt"
+cp /usr/share/doc/nlohmann-json3-dev/copyright "$stage/licences/nlohmann-json-MIT.txt"
+cp /usr/share/doc/libxxhash-dev/copyright "$stage/licences/xxHash-BSD-2-Clause.txt"
 cat >"$stage/README.txt" <<EOF
 quarnelle $version for Windows
 
@@ -63,8 +67,22 @@ quarnelle-cli.exe  the command-line companion: quarnelle-cli --help
 The Qt libraries (Qt6*.dll, platforms\\, styles\\) are used under the LGPL 3.0
 (licences\\Qt-LGPL-3.0.txt); the mingw-w64 runtime DLLs (libstdc++, libgcc, winpthread) under the
 GCC runtime library exception and their own licences; expat and ICU are built into the programs;
-the font "Didact Gothic" under the SIL Open Font License. The texts are in licences\\.
+the font "Didact Gothic" under the SIL Open Font License; CLI11, nlohmann/json and xxHash are built
+in as headers. The texts are in licences\\.
 EOF
+
+# The installer's licence page: what it ships, then each licence text, Qt's LGPL first (UTF-8 with
+# its byte order mark, which the page needs to read it as UTF-8).
+licence_page=$out/licences-page.txt
+{
+  printf '\xef\xbb\xbf'
+  # The README's paragraph on one line: the page wraps it at its own width.
+  sed -n '/^The Qt libraries/,$p' "$stage/README.txt" | tr '\n' ' '
+  for f in "$stage/licences/Qt-LGPL-3.0.txt" $(ls "$stage"/licences/*.txt | grep -v -e Qt-LGPL -e Qt-GPL); do
+    printf '\n\n==== %s ====\n\n' "$(basename "$f" .txt)"
+    cat "$f"
+  done
+} >"$licence_page"
 
 # The portable folder as a ZIP.
 (cd "$out" && zip -qr "$root/build/quarnelle-$version-windows.zip" quarnelle)
@@ -82,7 +100,7 @@ EOF
   find "$stage" -mindepth 1 -type d | sort -r | while IFS= read -r d; do rel=${d#"$stage"}; echo "RMDir \"\$INSTDIR${rel//\//\\}\""; done
 } >"$out/uninstall-files.nsh"
 IFS=. read -r major minor patch <<<"$version.0.0"
-makensis -V2 -DVERSION="$version" -DVERSION4="$major.$minor.${patch:-0}.0" -DPACKAGE="$out" \
+makensis -V2 -DVERSION="$version" -DVERSION4="$major.$minor.${patch:-0}.0" -DPACKAGE="$out" -DLICENCES="$licence_page" \
   -DICON="$root/resources/icons/quarnelle.ico" -DOUTFILE="$root/build/quarnelle-$version-setup.exe" \
   resources/windows/installer.nsi
 echo "== build/quarnelle-$version-windows.zip ($(du -h "$root/build/quarnelle-$version-windows.zip" | cut -f1)), build/quarnelle-$version-setup.exe ($(du -h "$root/build/quarnelle-$version-setup.exe" | cut -f1))"

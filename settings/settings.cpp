@@ -454,6 +454,16 @@ std::string newest_traktor_collection(const std::string& documents) {
     }
 }
 
+std::optional<StartCollection> start_collection(const Settings& settings,
+                                                const std::string& documents) {
+    const std::string collection = settings.get(setting::kLastCollection).value_or("");
+    if (!collection.empty() && platform::is_regular_file(collection))
+        return StartCollection{collection, true};
+    std::string found = newest_traktor_collection(documents);
+    if (found.empty()) return std::nullopt;
+    return StartCollection{std::move(found), false};
+}
+
 std::string initial_dir(const Settings& settings) {
     std::optional<std::string> folder = settings.get(setting::kLastFolder);
     if (folder && !folder->empty() && platform::is_directory(*folder)) return *folder;

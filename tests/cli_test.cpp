@@ -6,6 +6,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "commands/commands.h"
 #include "platform/files.h"
 #include "platform/temp_file.h"
+#include "settings/settings.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -221,7 +223,19 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
         // Usage errors: CLI11's own words, and the way to help.
         {{"preview", main, playlist, "--folder", "Gigs"}, 2, "--folder requires --playlist\nRun with --help"},
         {{"preview", main}, 2, "PLAYLIST is required\nRun with --help"},
-        {{"frobnicate"}, 2, "A subcommand is required\nRun with --help"},
+        {{}, 2, "A subcommand is required\nRun with --help"},
+        // A command that is not there: the nearest one, or the list of them.
+        {{"previw", main, playlist}, 2, "no command \"previw\": did you mean \"preview\"?\nRun with --help"},
+        {{"Backup", main}, 2, "no command \"Backup\": did you mean \"backups\"?\n"},
+        {{"hlep"}, 2, "no command \"hlep\": did you mean \"help\"?\n"},
+        {{"frobnicate"}, 2, "no command \"frobnicate\"; the commands are playlists, preview, fix, restore, backups\n"},
+        // Backups and restores of what is not there.
+        {{"backups", dir.file("gone/collection.nml")}, 2,
+         "there is no collection " + dir.file("gone/collection.nml") + " (a typo, or a drive not connected?), and "
+         "no backups of one in " + dir.file("gone/Backup/Collection") + "\n"},
+        {{"restore", dir.file("gone.nml"), main}, 2, "no backup file " + dir.file("gone.nml") + "\n"},
+        {{"restore", main, dir.file("gone/collection.nml"), "--force"}, 2,
+         "there is no folder " + dir.file("gone") + " for the collection " + dir.file("gone/collection.nml")},
     };
     for (const Case& c : cases) {
         std::string before = testing::read_file(main);
@@ -233,6 +247,14 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
         EXPECT_EQ(testing::read_file(main), before) << cmd;
     }
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+
+    // help: the companion's own, or a command's.
+    CliRun help = cli(dir, {"help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("quarnelle-cli: preview and remove stem metadata")) << help.out;
+    CliRun fix_help = cli(dir, {"help", "fix"});
+    EXPECT_EQ(fix_help.status, 0);
+    EXPECT_NE(fix_help.out.find("--keep"), std::string::npos) << fix_help.out;
 
     CliRun none = cli(dir, {"fix", main, dir.file("empty.nml")});
     EXPECT_EQ(none.status, 0);
@@ -411,7 +433,7 @@ TEST(CliSwap, FixSwapInAndRestore) {
 
     // No success for nothing: a collection path that names no file.
     CliRun typo = cli(dir, {"restore", before_swap, dir.file("Traktor/colection.nml")});
-    EXPECT_EQ(typo.status, 1) << typo.err;
+    EXPECT_EQ(typo.status, 2) << typo.err;
     EXPECT_NE(typo.err.find("there is no collection "), std::string::npos) << typo.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
 
@@ -685,22 +707,40 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
 #endif
 }
 
-// --keep leaves the markers of the tracks it names; the count says so, and a path that names no
-// track with markers is told on standard error.
+// --keep leaves the markers of the tracks it names, as preview prints them or as the window shows
+// them; the count says so, and a path that names no track with markers stops the fix before it
+// writes anything.
 TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
     const std::string copper = "/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3";
-    CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep",
-                            "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3", "--json"});
-    ASSERT_EQ(kept.status, 0) << kept.err;
-    const nlohmann::json result = nlohmann::json::parse(kept.out);
-    EXPECT_EQ(result["kept_by_choice"], 1);
-    EXPECT_EQ(result["matched_entries"], 2);
-    EXPECT_EQ(result["entries_flags_cleared"], 0);
-    EXPECT_EQ(kept.err, "warning: --keep names no track of the playlist that carries stem markers: "
-                        "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3\n");
+    for (const std::string& named :
+         {copper, std::string("/Macintosh HD/./Users/dj/../dj/Music/Lena Voss/Copper Sky.mp3"),
+          std::string("/Users/dj/Music/Lena Voss/Copper Sky.mp3"),
+          std::string("/Volumes/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3")}) {
+        CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep",
+                                named, "--json"});
+        ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
+        const nlohmann::json result = nlohmann::json::parse(kept.out);
+        EXPECT_EQ(result["kept_by_choice"], 1) << named;
+        EXPECT_EQ(result["matched_entries"], 2) << named;
+        EXPECT_EQ(result["entries_flags_cleared"], 0) << named;
+        EXPECT_EQ(kept.err, "") << named;
+    }
     const std::string out = testing::read_file(dir.file("out.nml"));
     EXPECT_NE(out.find("FLAGS=\"76\""), std::string::npos);  // Copper Sky's stem bit stays
     EXPECT_EQ(out.find("RATING=\"STEM\""), std::string::npos);
+
+    std::filesystem::remove(dir.file("out.nml"));
+    const std::string nowhere = "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3";
+    CliRun unmatched = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep",
+                                 copper, "--keep", nowhere, "--json"});
+    EXPECT_EQ(unmatched.status, 2);
+    EXPECT_EQ(unmatched.out, "");
+    EXPECT_EQ(
+        unmatched.err,
+        "--keep names no track of the playlist that carries stem markers: " + nowhere +
+            "\nnothing written: name each track to keep as preview prints its path, or as the "
+            "window shows it\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 
     CliRun text = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper});
     EXPECT_NE(text.out.find("\nkept by choice: 1\n"), std::string::npos) << text.out;
@@ -713,6 +753,142 @@ TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(all.out, "nothing to remove: every track of the playlist that carries stem markers is kept (--keep)\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
+}
+
+// A Windows laptop's collection with its own playlists: two stem files on drive D:, the playlist
+// to clean the last of twelve.
+class CliOnWindowsCollection : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string playlists;
+        for (const char* name : {"Warm up", "Techno", "Liquid", "Neuro", "Jungle", "Rollers", "Dub",
+                                 "Halftime", "Old skool", "Promos", "stems 2023"}) {
+            playlists += std::string("<NODE TYPE=\"PLAYLIST\" NAME=\"") + name +
+                         "\"><PLAYLIST ENTRIES=\"0\" TYPE=\"LIST\"></PLAYLIST></NODE>";
+        }
+        testing::write_file(
+            collection,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML "
+            "VERSION=\"15\"><COLLECTION ENTRIES=\"2\">"
+            "<ENTRY TITLE=\"Bristol\" ARTIST=\"Technimatic\"><LOCATION "
+            "DIR=\"/:Traktor_Library/:Shogun/:\" "
+            "FILE=\"Technimatic_-_Bristol.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION>"
+            "<INFO FLAGS=\"76\"></INFO></ENTRY>"
+            "<ENTRY TITLE=\"Grainy Dub\" ARTIST=\"CC\"><LOCATION DIR=\"/:Traktor_Library/:CC/:\" "
+            "FILE=\"CC_GrainyDub.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION><INFO "
+            "FLAGS=\"64\"></INFO></ENTRY>"
+            "</COLLECTION><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>" +
+                playlists +
+                "<NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\"><PLAYLIST ENTRIES=\"2\" "
+                "TYPE=\"LIST\">"
+                "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                "KEY=\"D:/:Traktor_Library/:Shogun/:Technimatic_-_Bristol.stem.mp4\">"
+                "</PRIMARYKEY></ENTRY><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                "KEY=\"D:/:Traktor_Library/:CC/:CC_GrainyDub.stem.mp4\">"
+                "</PRIMARYKEY></ENTRY></PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>\n");
+    }
+    testing::TempDir dir;
+    std::string collection = dir.file("collection.nml");
+};
+
+// A track to keep, in every form the DJ may have it: as the window shows and copies it, as preview
+// prints it, as Traktor's collection names it.
+TEST_F(CliOnWindowsCollection, KeepTakesTheWindowsForm) {
+    for (const char* named :
+         {"D:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4",
+          "d:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
+          "/D/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
+          "/Volumes/D:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4"}) {
+        CliRun kept = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove",
+                                "--output", dir.file("out.nml"), "--keep", named, "--json"});
+        ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
+        const nlohmann::json result = nlohmann::json::parse(kept.out);
+        EXPECT_EQ(result["kept_by_choice"], 1) << named;
+        EXPECT_EQ(result["entries_flags_cleared"], 1) << named;
+        EXPECT_NE(testing::read_file(dir.file("out.nml")).find("FLAGS=\"76\""), std::string::npos)
+            << named;
+    }
+    // The same name on another drive is another track.
+    std::filesystem::remove(dir.file("out.nml"));
+    CliRun other = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove",
+                             "--output", dir.file("out.nml"), "--keep",
+                             "E:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4"});
+    EXPECT_EQ(other.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
+}
+
+#ifdef _WIN32
+// The collection named as preview prints track paths, "/C/…": the same file.
+TEST_F(CliOnWindowsCollection, FilesInTheProgramsOwnForm) {
+    std::string own = "/" + collection;
+    own.erase(2, 1);
+    std::replace(own.begin(), own.end(), '\\', '/');
+    CliRun r = cli(dir, {"preview", own, "--playlist", "stems to remove", "--json"});
+    EXPECT_EQ(r.status, 0) << own << "\n" << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["need_rows"].size(), 2u);
+}
+#endif
+
+// A mistyped playlist: the names it most likely meant come first, not the file's first ten.
+TEST_F(CliOnWindowsCollection, AnUnknownPlaylistNamesTheClosestFirst) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"stems to remve", "; it has \"stems to remove\", \"stems 2023\", "},
+        {"STEMS", "; it has \"stems 2023\", \"stems to remove\", "},
+        {"warmup", "; it has \"Warm up\", "},
+    };
+    for (const auto& [typed, names] : cases) {
+        CliRun r = cli(dir, {"preview", collection, collection, "--playlist", typed});
+        EXPECT_EQ(r.status, 1) << typed;
+        EXPECT_TRUE(r.err.starts_with("no playlist \"" + std::string(typed) + "\" in " +
+                                      collection + names))
+            << r.err;
+        EXPECT_NE(r.err.find(" and 2 more\n"), std::string::npos) << r.err;
+    }
+}
+
+// Without MAIN the companion takes the collection the window opens with, and says which on
+// standard error; the playlist file is then the collection itself.
+TEST_F(CliOnWindowsCollection, MainLeftOutIsTheWindowsCollection) {
+    SettingsFile settings;
+    ASSERT_TRUE(settings.change([&](Settings& s) { s.set(setting::kLastCollection, collection); }));
+    CliRun remembered = cli(dir, {"preview", "--playlist", "stems to remove", "--json"});
+    settings.change([&](Settings& s) { s.set(setting::kLastCollection, std::string()); });
+    EXPECT_EQ(remembered.status, 0) << remembered.err;
+    EXPECT_EQ(remembered.err,
+              "collection: " + collection + " (the last preview's in the window)\n");
+    EXPECT_EQ(nlohmann::json::parse(remembered.out)["need_rows"].size(), 2u);
+    EXPECT_EQ(cli(dir, {"preview"}).err,
+              "MAIN is required\nRun with --help for more information.\n");
+    // A swap replaces a collection: never one the companion chose.
+    ASSERT_TRUE(settings.change([&](Settings& s) { s.set(setting::kLastCollection, collection); }));
+    CliRun swap = cli(dir, {"fix", "--playlist", "stems to remove", "--swap-in"});
+    settings.change([&](Settings& s) { s.set(setting::kLastCollection, std::string()); });
+    EXPECT_EQ(swap.status, 2);
+    EXPECT_TRUE(swap.err.starts_with("MAIN is required with --swap-in")) << swap.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
+    EXPECT_EQ(cli(dir, {"preview", collection}).err,
+              "PLAYLIST is required\nRun with --help for more information.\n");
+#ifndef _WIN32
+    // No earlier preview: the newest Traktor's collection in Documents, as the window finds it.
+    const std::string home = std::getenv(testing::kHomeVariable);
+    testing::TempDir other_home;
+    testing::set_env(testing::kHomeVariable, other_home.path().string());
+    CliRun none = cli(dir, {"fix", "--playlist", "stems to remove"});
+    const std::string traktor = other_home.file("Documents/Native Instruments/Traktor 3.11.1");
+    std::filesystem::create_directories(traktor);
+    std::filesystem::copy_file(collection, traktor + "/collection.nml");
+    CliRun found = cli(dir, {"preview", "--playlist", "stems to remove"});
+    testing::set_env(testing::kHomeVariable, home);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_TRUE(
+        none.err.starts_with("MAIN is required: no collection of an earlier preview and no Traktor "
+                             "collection in " +
+                             other_home.file("Documents/Native Instruments") + "\n"))
+        << none.err;
+    EXPECT_EQ(found.status, 0) << found.err;
+    EXPECT_EQ(found.err, "collection: " + traktor + "/collection.nml (the newest Traktor's)\n");
+    EXPECT_NE(found.out.find("Technimatic"), std::string::npos) << found.out;
+#endif
 }
 
 TEST_F(CliOnExamples, InProcessRunsLikeTheProgram) {

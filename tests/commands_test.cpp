@@ -4,12 +4,14 @@
 
 #include <expat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
 #include "commands/backups.h"
 #include "commands/commands.h"
+#include "commands/inputs.h"
 #include "commands/messages.h"
 #include "collection/paths.h"
 #include "test_util.h"
@@ -277,6 +279,39 @@ TEST_F(Commands, OneReadingGivesWhatTheStepsGive) {
     EXPECT_EQ(preview_and_save({main, dir.file("clean.nml"), std::nullopt}, dir.file("x.nml")).outcome,
               PreviewAndSave::Outcome::nothing_to_remove);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.nml")));
+}
+
+// A track path in the program's own form names a file of this system.
+TEST(Inputs, TrackPathsNameTheSystemsFiles) {
+    const std::pair<const char*, const char*> cases[] = {
+#ifdef _WIN32
+        {"/D/Traktor/collection.nml", "D:\\Traktor\\collection.nml"},
+        {"/Volumes/D:/Traktor/collection.nml", "D:\\Traktor\\collection.nml"},
+        {"/c/Users/dj/x.nml", "c:\\Users\\dj\\x.nml"},
+        {"/Music/x.nml", ""},
+        {"/Volumes/Tunes/x.nml", ""},
+#else
+        {"/Macintosh HD/Users/dj/collection.nml", "/Volumes/Macintosh HD/Users/dj/collection.nml"},
+        {"/Volumes/Tunes/x.nml", ""},
+        {"/x.nml", ""},
+#endif
+        {"relative/x.nml", ""},
+        {"", ""},
+    };
+    for (const auto& [track, system] : cases) EXPECT_EQ(system_path_of(track), system) << track;
+
+    // A path that names a file stays as typed; one that names nothing takes its system form only
+    // where that names something.
+    testing::TempDir dir;
+    testing::write_file(dir.file("c.nml"), "<NML/>");
+    EXPECT_EQ(typed_path(" " + dir.file("c.nml") + " "), dir.file("c.nml"));
+    EXPECT_EQ(typed_path(dir.file("gone/c.nml")), dir.file("gone/c.nml"));
+#ifdef _WIN32
+    std::string own = "/" + dir.file("c.nml");
+    own.erase(2, 1);  // "/C\…": the drive without its colon
+    std::replace(own.begin(), own.end(), '\\', '/');
+    EXPECT_EQ(typed_path(own), dir.file("c.nml")) << own;
+#endif
 }
 
 TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {

@@ -144,5 +144,45 @@ TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
     EXPECT_EQ(mac.display("/E/Music/z.mp3"), "/E/Music/z.mp3");
 }
 
+// A path as the window shows it, or as the DJ types it, back to its track path; every form the
+// window shows alike comes back to one path.
+TEST(Volumes, TakeShownPathsBackToTrackPaths) {
+    Volumes volumes;
+    for (const char* track :
+         {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
+          "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
+        volumes.take(track);
+    }
+    const std::pair<const char*, const char*> cases[] = {
+        {"D:\\Traktor_Library\\Shogun\\a.stem.mp4",
+         "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
+        {"d:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
+        {"E:\\Promos\\z.mp3", "/Volumes/E:/Promos/z.mp3"},
+        {"/D/Traktor_Library/x.mp3", "/Volumes/D:/Traktor_Library/x.mp3"},
+        {"/d/Traktor_Library/x.mp3", "/Volumes/D:/Traktor_Library/x.mp3"},
+        {"/E/Promos/z.mp3", "/Volumes/E:/Promos/z.mp3"},
+        {"/Users/dj/Music/c.mp3", "/Volumes/Macintosh HD/Users/dj/Music/c.mp3"},
+        {"/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Macintosh HD/Users/dj/Music/c.mp3"},
+        {"/Tunes/Crates/d.mp3", "/Volumes/Tunes/Crates/d.mp3"},
+        {"/Volumes/Other/z.mp3", "/Volumes/Other/z.mp3"},
+        {"relative.mp3", "relative.mp3"},
+        {"Dx:\\a.mp3", "Dx:\\a.mp3"},
+    };
+    for (const auto& [shown, track] : cases) {
+        EXPECT_EQ(volumes.track_path(shown), track) << shown;
+        EXPECT_EQ(volumes.track_path(volumes.display(track)), volumes.track_path(track)) << track;
+        EXPECT_EQ(volumes.track_path(volumes.display(shown)), volumes.track_path(shown)) << shown;
+    }
+    // Two startup volumes: a path from the root names neither.
+    Volumes two = volumes;
+    two.take("/Volumes/Backup HD/Users/dj/e.mp3");
+    EXPECT_EQ(two.track_path("/Users/dj/Music/c.mp3"), "/Users/dj/Music/c.mp3");
+    // Without a drive in the collection a one-letter key is a volume, as display() reads it.
+    Volumes mac;
+    mac.take("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
+    EXPECT_EQ(mac.track_path("/E/Music/z.mp3"), "/Volumes/Macintosh HD/E/Music/z.mp3");
+    EXPECT_EQ(mac.display(mac.track_path("/E/Music/z.mp3")), "/E/Music/z.mp3");
+}
+
 }  // namespace
 }  // namespace quarnelle

@@ -71,5 +71,48 @@ TEST(ClearStemFlag, Table) {
     }
 }
 
+// How close a mistyped name is, in characters, letter case and the bytes of UTF-8 aside.
+TEST(TypingDistance, Table) {
+    struct Case {
+        const char* a;
+        const char* b;
+        size_t distance;
+    };
+    const Case cases[] = {
+        {"previw", "preview", 1},
+        {"hlep", "help", 1},
+        {"Stems To Remove", "stems to remove", 0},
+        {"", "fix", 3},
+        {"MIKA STÅHL", "mika ståhl", 0},
+        {"ståhl", "stahl", 1},
+        {"backup", "backups", 1},
+        {"fix", "restore", 7},
+        {"ab", "ba", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(typing_distance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+}
+
+TEST(ClosestFirst, BeginningThenHoldingThenByDistance) {
+    const std::vector<std::string> names{"Warm up",   "Techno",          "stems 2023",
+                                         "Old stems", "stems to remove", "Neuro"};
+    // The names that lead, in their order; the rest follows by distance.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"stems to remve", {"stems to remove", "stems 2023", "Old stems"}},
+        {"STEMS", {"stems 2023", "stems to remove", "Old stems"}},
+        {"warm", {"Warm up"}},
+        {"remove", {"stems to remove"}},
+        {"Techn0", {"Techno"}},
+    };
+    for (const auto& [typed, leading] : cases) {
+        const std::vector<std::string> sorted = closest_first(typed, names);
+        EXPECT_EQ(sorted.size(), names.size()) << typed;
+        EXPECT_EQ(std::vector<std::string>(sorted.begin(),
+                                           sorted.begin() + static_cast<long>(leading.size())),
+                  leading)
+            << typed;
+    }
+}
+
 }  // namespace
 }  // namespace quarnelle

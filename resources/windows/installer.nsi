@@ -2,13 +2,18 @@
 ; current user, without admin rights, into %LOCALAPPDATA%\Programs\quarnelle, with a Start-menu
 ; entry and an uninstaller that removes exactly the files it installed. "/S" installs and
 ; uninstalls silently, "/D=<folder>" (last on the command line) chooses another folder.
+; Its pages: a welcome, the licences of what it ships (Qt's LGPL among them), the folder, the
+; install, and a last page whose "Run quarnelle" box starts the window. The list of installed
+; programs shows its size.
 ; Defined by the script: VERSION, VERSION4 (four numbers), PACKAGE (the folder with the files and
-; the lists install-files.nsh and uninstall-files.nsh), ICON, OUTFILE.
+; the lists install-files.nsh and uninstall-files.nsh), LICENCES (the licence page's text), ICON,
+; OUTFILE.
 
 Unicode true
 ; A 64-bit installer: Windows runs it as it is, and so does a wine without 32-bit support.
 Target amd64-unicode
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 
 Name "quarnelle ${VERSION}"
 OutFile "${OUTFILE}"
@@ -29,8 +34,18 @@ VIAddVersionKey /LANG=1033 "FileDescription" "quarnelle ${VERSION} setup"
 VIAddVersionKey /LANG=1033 "CompanyName" "quarnelle"
 VIAddVersionKey /LANG=1033 "LegalCopyright" "quarnelle developers"
 
+!define MUI_WELCOMEPAGE_TEXT "This installs quarnelle ${VERSION} for you alone, in a folder of your own, without administrator rights: the window and the command-line companion quarnelle-cli.$\r$\n$\r$\nquarnelle previews the stem markers of a Traktor playlist's tracks and writes a cleaned copy of collection.nml beside it. The collection itself changes only when you swap the copy in, with Traktor closed and a backup first.$\r$\n$\r$\n$_CLICK"
+!insertmacro MUI_PAGE_WELCOME
+; The licences are for reading: nothing to agree to, Next goes on.
+!define MUI_LICENSEPAGE_TEXT_TOP "The libraries quarnelle ships and builds in, and their licences:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "The same texts are in the licences folder of the installed program."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCES}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\quarnelle.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Run quarnelle"
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
@@ -51,6 +66,10 @@ Section "quarnelle"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The size the list of installed programs shows, in KB, of what stands in the folder now.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 Section "Uninstall"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnelle {
 
@@ -22,6 +23,16 @@ std::string to_lower(std::string_view utf8);
 // True when the upper-cased form of `utf8` is exactly `upper_ascii` (an ASCII upper-case word);
 // cheap for the usual ASCII names, exact for the rest.
 bool upper_equals(std::string_view utf8, std::string_view upper_ascii);
+
+// How far a mistyped name is from `b`: the least number of characters to insert, remove, replace
+// or swap with their neighbour to turn `a` into it, letter case ignored ("previw" is 1 from
+// "preview", "Stems To Remove" 0 from "stems to remove").
+size_t typing_distance(std::string_view a, std::string_view b);
+
+// `names` with the ones the DJ most likely meant by `typed` first: those that begin like it (or
+// that it begins like), then those that hold it, each group by typing distance, ties in the
+// order given.
+std::vector<std::string> closest_first(std::string_view typed, std::vector<std::string> names);
 
 // A whole number of any length: sign and ASCII digits without leading zeros ("0" for zero,
 // never negative zero).

@@ -25,12 +25,21 @@ public:
     // collection names stays as it is, but for a key form's drive letter in a collection on
     // drive letters ("/E/Promos/a.mp3" gives "E:\Promos\a.mp3").
     std::string display(std::string_view track_path) const;
+    // The way back from what the window shows and copies to a track path, for a path the DJ
+    // pastes or types: "D:\Music\a.mp3" (or "d:/Music/a.mp3") gives "/Volumes/D:/Music/a.mp3" with
+    // the collection's letter, "/Users/dj/a.mp3" the same path on the collection's one startup
+    // volume, and a key form ("/D/Music/a.mp3", "/Tunes/a.mp3") the track path on the volume the
+    // collection names. A track path, and a path on no volume it knows, stay as they are. Two
+    // paths the window shows alike come back alike: track_path(display(p)) == track_path(p).
+    std::string track_path(std::string_view shown) const;
 
     bool operator==(const Volumes&) const = default;
 
 private:
     // True when the collection names a Windows drive.
     bool has_drives() const;
+    // The one volume that is not a drive and holds home folders; null for none or several.
+    const std::string* startup_volume() const;
 
     std::set<std::string, std::less<>> names_;
     std::set<std::string, std::less<>> startup_;

@@ -202,16 +202,19 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
 // Nothing is written when the playlist names no track or no target needs removal.
 struct PreviewAndSave {
     // no_such_playlist: a playlist was named that the file does not have; the collection is
-    // not read.
-    enum class Outcome { saved, no_targets, nothing_to_remove, no_such_playlist };
+    // not read. keep_unmatched: a track to keep names no track with markers; nothing is written.
+    enum class Outcome { saved, no_targets, nothing_to_remove, no_such_playlist, keep_unmatched };
     Outcome outcome;
     Preview preview;
     Saved saved;  // when saved
     size_t kept = 0;  // tracks with markers left as they were on request
-    std::vector<std::string> keep_unmatched;  // paths to keep that name no track with markers
+    // Paths to keep that name no track with markers, as given.
+    std::vector<std::string> keep_unmatched;
 };
-// `keep`: tracks (as the preview names them, or the same path lexically normalised) whose
-// markers stay; with any, the collection is read twice, for the preview and for the fix.
+// `keep`: tracks whose markers stay, each as the preview names it, as the window shows it
+// (Volumes::track_path) or the same path lexically normalised; with any, the collection is read
+// twice, for the preview and for the fix, and nothing is written when one of them names no track
+// with markers.
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options = {},
                                 const std::vector<std::string>& keep = {});
 

@@ -81,7 +81,8 @@ std::string not_traktor_file(std::string_view what, std::string_view path, std::
 // library" for <DJ_PLAYLISTS>, "an iTunes or Music library" for <plist>; "" for any other.
 std::string_view other_library(std::string_view root_name);
 
-// The warning for a playlist name that names no playlist of the file: the names it has, up to ten.
+// The warning for a playlist name that names no playlist of the file: the names it has, up to ten
+// in the order given (the callers give the closest to the name first).
 std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names);
 // The same without "warning: ", for a companion that stops on it.
 std::string no_such_playlist_text(std::string_view name, std::string_view path, const std::vector<std::string>& names);

@@ -249,6 +249,16 @@ std::string default_traktor_dir(const std::string& documents = platform::documen
 // "" when there is none.
 std::string newest_traktor_collection(const std::string& documents = platform::documents_folder());
 
+// The collection the window opens with, and the companion takes when none is named: the last
+// preview's while it is a file (`remembered`), else the newest Traktor's
+// (newest_traktor_collection); nothing when there is neither.
+struct StartCollection {
+    std::string path;
+    bool remembered = false;
+};
+std::optional<StartCollection> start_collection(
+    const Settings& settings, const std::string& documents = platform::documents_folder());
+
 // The remembered folder if it still exists, else the default start folder.
 std::string initial_dir(const Settings& settings);
 
