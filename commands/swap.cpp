@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -83,8 +86,17 @@ std::string replaced_file(const std::string& collection, std::string_view action
 
 bool same_folder(const std::string& a, const std::string& b) { return platform::parent_of(a) == platform::parent_of(b); }
 
-// Copies `from` into a new temporary file beside `target`, synced, closed and compared by digest
-// with `expected`; ready to take its place.
+// The file a checked copy was made of did not hold the bytes expected of it while it was read.
+class CopiedFileChanged : public std::runtime_error {
+  public:
+    explicit CopiedFileChanged(const std::string& from)
+        : std::runtime_error("'" + from + "' changed before it was copied") {}
+};
+
+// Copies `from` into a new temporary file beside `target`, synced, closed and checked: the bytes
+// read of `from` must have the digest `expected` (CopiedFileChanged otherwise), which takes the
+// place of reading `from` once more beforehand, and the copy must read back with it; ready to
+// take its place.
 platform::TempFile checked_copy(const std::string& from, const std::string& target, const std::string& expected,
                                 const SwapOptions& options, std::string_view phase) {
     std::error_code error;
@@ -92,12 +104,14 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
     platform::InputFile in = platform::InputFile::open(from, error);
     if (error) throw std::system_error(error, "cannot open '" + from + "'");
+    xml::StreamDigest read;
     std::vector<char> block(size_t{4} << 20);
     for (uint64_t offset = 0;;) {
         if (options.control.cancelled()) throw Cancelled();
         const size_t n = in.read_at(offset, block.data(), block.size(), error);
         if (error) throw std::system_error(error, "cannot read '" + from + "'");
         if (n == 0) break;
+        read.update({block.data(), n});
         fault_at(options, SwapStep::copy_block, temp.path());
         temp.file().write({block.data(), n}, error);
         if (error) throw std::system_error(error, "cannot write '" + target + "'");
@@ -105,6 +119,7 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
         offset += n;
         if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
     }
+    if (read.hex() != expected) throw CopiedFileChanged(from);
     temp.file().sync(error);
     if (!error) temp.file().close(error);
     if (error) throw std::system_error(error, "cannot write '" + target + "'");
@@ -117,10 +132,20 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
 
 // Backs `file` (the collection, or the file its link leads to) up into `folder` under a name of
 // quarnelle's for this moment (the next free second when that name is taken); `expected` is the
-// digest it must have. Nothing changes when it fails: a backup is either whole, checked and in
-// place, or not there at all.
+// digest it must have; a file that reads otherwise is refused with `changed` ("Collection
+// changed"). `before_naming`, once the copy is checked, may refuse the backup still. Nothing
+// changes when it fails: a backup is either whole, checked and in place, or not there at all, and
+// the folders made for it go again.
 std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
-                    const SwapOptions& options, BackupReason reason) {
+                    const SwapOptions& options, BackupReason reason, std::string_view changed,
+                    const std::function<void()>& before_naming = {}) {
+    std::vector<std::string> made_folders;  // for the backup, innermost first
+    const auto remove_made_folders = [&] {
+        for (const std::string& path : made_folders) {
+            std::error_code ignored;  // only while empty
+            std::filesystem::remove(platform::path_of(path), ignored);
+        }
+    };
     try {
         // The backups, and the folders made for them, are the collection's owner's: run with sudo,
         // Traktor (the DJ) still writes its own backups there and can remove quarnelle's.
@@ -131,6 +156,8 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         if (!platform::create_folders(folder)) {
             throw std::runtime_error("cannot create the folder '" + folder + "'");
         }
+        if (new_folder) made_folders.push_back(folder);
+        if (new_root) made_folders.push_back(backup_root);
         for (const auto& [made, path] : {std::pair{new_root, backup_root}, std::pair{new_folder, folder}}) {
             const std::optional<platform::FileRights> own = platform::file_rights(path);
             if (!made || !rights || !own) continue;
@@ -147,6 +174,7 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             return folder + separator + backup_name(platform::local_time(when), reason);
         };
         platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
+        if (before_naming) before_naming();
         if (rights) {
             // As private as the collection; never read-only on Windows, where that keeps a file
             // from being removed.
@@ -168,9 +196,13 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             }
         }
     } catch (const CommandFailure&) {
+        remove_made_folders();
         throw;
     } catch (const Cancelled&) {
         throw;
+    } catch (const CopiedFileChanged&) {
+        remove_made_folders();
+        refuse(messages::kCollectionChangedTitle, std::string(changed), file);
     } catch (const std::exception& e) {
         const std::string cause = e.what();
         stop(Kind::error, messages::kBackupFailedTitle,
@@ -540,28 +572,48 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const std::string target = replaced_file(collection, kSwap.name);
     const WorkControl& control = options.control;
 
-    // The fixed file as the save wrote it, the collection as the fix read it.
-    FileStamp fixed_now;
-    try {
-        fixed_now = stamp_file(fixed, control);
-    } catch (const XmlError&) {
-    }
-    if (saved.fixed.digest.empty() || fixed_now.size != saved.fixed.size || fixed_now.digest != saved.fixed.digest) {
+    // The fixed file as the save wrote it, read beside the backup's copy, which mostly waits for
+    // the disk; the backup takes its name only once the fixed file is known to be as it was. The
+    // collection as the fix read it: its size and time here, its bytes as the backup copies them.
+    if (saved.fixed.digest.empty() || !platform::is_regular_file(fixed)) {
         refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged), fixed);
     }
-    FileStamp collection_now;
+    auto stamp_fixed = [&fixed, quiet = control.without_progress()] {
+        try {
+            return stamp_file(fixed, quiet);
+        } catch (const XmlError&) {
+            return FileStamp{};
+        }
+    };
+    std::future<FileStamp> fixed_now;
     try {
-        collection_now = stamp_file(target, control);
-    } catch (const XmlError&) {
+        fixed_now = std::async(std::launch::async, stamp_fixed);
+    } catch (const std::system_error&) {
+        fixed_now = std::async(std::launch::deferred,
+                               stamp_fixed);  // no thread to be had: when it is asked for
     }
-    collection_now.path = collection;
-    if (saved.collection.digest.empty() || collection_now != saved.collection) {
+    const auto fixed_as_saved = [&] {
+        const FileStamp now = fixed_now.get();
+        if (now.size != saved.fixed.size || now.digest != saved.fixed.digest) {
+            refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged),
+                   fixed);
+        }
+    };
+    const bool as_read = [&] {
+        std::error_code unreadable;
+        const platform::InputFile file = platform::InputFile::open(target, unreadable);
+        return !unreadable && file.size() == saved.collection.size &&
+               platform::modification_time(target).value_or(0) == saved.collection.modified;
+    }();
+    if (saved.collection.digest.empty() || !as_read) {
         refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), collection);
     }
 
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     const std::string& original = saved.collection.digest;
-    const std::string backup = back_up(target, backup_folder_of(collection), original, options, BackupReason::swap);
+    const std::string backup =
+        back_up(target, backup_folder_of(collection), original, options, BackupReason::swap,
+                messages::kCollectionChanged, fixed_as_saved);
     check_traktor_closed(options, collection, kSwap.name);
     // The fixed file goes in under a temporary name of its own beside the file it replaces, so that
     // a swap killed midway leaves nothing the next one does not clean up: moved there in the same
@@ -668,7 +720,8 @@ Restored restore_backup(const std::string& backup, const std::string& collection
             stop(Kind::error, messages::kBackupFailedTitle, text, collection, text);
         }
         if (now && now->collection_found && !options.allow_rollback) refuse_rollback(backup, collection, target, original, options);
-        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options, reason);
+        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options,
+                                           reason, messages::changed_while_swapping(kRestore.name));
     }
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     check_traktor_closed(options, collection, kRestore.name);
