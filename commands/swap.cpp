@@ -306,6 +306,14 @@ private:
         } catch (const std::exception& e) {
             return put_back(e.what());
         }
+        // The collection's place is read back beside the file swapped out of it: both come from
+        // the cache now, on two cores.
+        std::future<std::string> placed;
+        try {
+            placed = std::async(std::launch::async, digest_or_nothing, std::cref(target_), checking_.without_progress());
+        } catch (const std::system_error&) {
+            // No thread to be had: read back after it.
+        }
         // What was swapped out is the collection as it stood at that moment.
         if (digest_or_nothing(swapped_out_, checking_) != original_) {
             std::error_code error;
@@ -327,7 +335,7 @@ private:
             refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
         }
         give_rights(target_, true);
-        read_back();
+        read_back(placed.valid() ? placed.get() : digest_or_nothing(target_, checking_));
         platform::remove_file(swapped_out_);
     }
 
@@ -358,8 +366,10 @@ private:
         read_back();
     }
 
-    void read_back() {
-        if (digest_or_nothing(target_, checking_) != wanted_) {
+    void read_back() { read_back(digest_or_nothing(target_, checking_)); }
+    // `placed`: the digest of what the collection's place holds.
+    void read_back(const std::string& placed) {
+        if (placed != wanted_) {
             put_back("'" + target_ + "' does not read back as the file put in its place");
         }
     }
