@@ -47,6 +47,7 @@ public:
         std::string problem;
         size_t entries = 0;
         bool collection_found = false;
+        uint64_t content = 0;  // the digest of the content meant
     } checked;
 
     bool whole() const { return info_.whole; }

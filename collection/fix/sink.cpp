@@ -23,7 +23,8 @@ void FixSink::take(std::unique_ptr<xml::Part> taken) {
         range.read_entries = part.checked.entries;
         range.read_collection_found = part.checked.collection_found;
     }
-    write_piece(part.output, part.content.pending());
+    write_piece(part.output, part.content.pending(),
+                part.checked.done ? std::optional<uint64_t>(part.checked.content) : std::nullopt);
     part.give_buffers_to(buffers_);
     range.entries = static_cast<size_t>(part.tally.written_entries);
     range.collection_found = part.collection_found();

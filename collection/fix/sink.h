@@ -32,7 +32,7 @@ public:
     // Writes a piece of a part that reads the whole source alone.
     void spill(xml::ByteBuffer& output, xml::ByteBuffer& content) {
         if (ranges.empty()) start_range();
-        write_piece(output, content);
+        write_piece(output, content, std::nullopt);
     }
 
     // Marks the last range as the end of the file, once every part is taken.
@@ -43,7 +43,9 @@ public:
     // A range of the written file as one part wrote it, and what it must read back as.
     struct Range {
         xml::FormRange form;
-        xml::ContentDigest digest;
+        xml::ContentDigest digest;  // of its content, unless its part gave that (content_known)
+        bool content_known = false;
+        uint64_t content = 0;
         size_t entries = 0;
         bool collection_found = false;
         // Read back in memory as its part wrote it (see FixPart::checked), with what it held.
@@ -59,7 +61,7 @@ public:
     }
 
     std::vector<Range> ranges;
-    xml::ContentDigest whole_digest;  // the content of the whole output
+    xml::ContentDigest whole_digest;  // the content of the whole output, for the kept form
     xml::StreamDigest meant;          // the bytes of the output as its parts made them
     FixTally tally;  // of the parts taken so far
     bool collection_found = false;
@@ -74,10 +76,19 @@ private:
         if (split_) range.form.open_names = split_->open_names;
     }
 
-    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content) {
+    // `content_digest`: the piece's, when its part took it already on its own core.
+    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content, std::optional<uint64_t> content_digest) {
         Range& range = ranges.back();
-        range.digest.absorb(content);
-        whole_digest.absorb(content);
+        // The read-back of the kept form looks at the whole content, that of the written form
+        // at each range's.
+        if (plan_.form == OutputForm::keep_format) {
+            whole_digest.absorb(content);
+        } else if (content_digest) {
+            range.content_known = true;
+            range.content = *content_digest;
+        } else {
+            range.digest.absorb(content);
+        }
         content.clear();
         meant.update(output.view());
         if (hooks_ != nullptr && hooks_->fault) {
