@@ -48,6 +48,7 @@ public:
         size_t entries = 0;
         bool collection_found = false;
         uint64_t content = 0;  // the digest of the content meant
+        std::string bytes;     // the digest of the part's output (xml::StreamDigest's)
     } checked;
 
     bool whole() const { return info_.whole; }

@@ -22,6 +22,7 @@ void FixSink::take(std::unique_ptr<xml::Part> taken) {
         }
         range.read_entries = part.checked.entries;
         range.read_collection_found = part.checked.collection_found;
+        range.bytes = std::move(part.checked.bytes);
     }
     write_piece(part.output, part.content.pending(),
                 part.checked.done ? std::optional<uint64_t>(part.checked.content) : std::nullopt);

@@ -52,6 +52,7 @@ public:
         bool checked = false;
         size_t read_entries = 0;
         bool read_collection_found = false;
+        std::string bytes;  // then the digest of its bytes
     };
 
     // True when every range was read back in memory: the file itself then needs only to hold the
@@ -62,7 +63,8 @@ public:
 
     std::vector<Range> ranges;
     xml::ContentDigest whole_digest;  // the content of the whole output, for the kept form
-    xml::StreamDigest meant;          // the bytes of the output as its parts made them
+    // The bytes of the output as its parts made them, when the fix is asked for digests.
+    xml::StreamDigest meant;
     FixTally tally;  // of the parts taken so far
     bool collection_found = false;
     xml::RawEncoding encoding() const { return encoding_; }
@@ -90,7 +92,7 @@ private:
             range.digest.absorb(content);
         }
         content.clear();
-        meant.update(output.view());
+        if (options_.digests) meant.update(output.view());
         if (hooks_ != nullptr && hooks_->fault) {
             std::string faulty(output.view());
             hooks_->fault(faulty);
