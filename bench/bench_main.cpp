@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
             commands.push_back({"baseline keep-format",
                                 {baseline, "fix", collection, playlist, "--output", out, "--json",
                                  "--keep-format"}});
+            commands.push_back({"baseline swap-in", {baseline, "fix", swapped, playlist, "--swap-in", "--json"}});
         }
         std::map<std::string, std::vector<double>> times;
         std::map<std::string, std::vector<double>> cpus;
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
                 std::filesystem::remove(copy);
                 std::filesystem::remove(out);
                 std::filesystem::remove(window_out);
-                if (name == "fix --swap-in") {
+                if (name == "fix --swap-in" || name == "baseline swap-in") {
                     std::filesystem::remove_all(traktor);
                     std::filesystem::create_directories(traktor);
                     std::filesystem::copy_file(collection, swapped);
@@ -263,6 +264,8 @@ int main(int argc, char** argv) {
                     median(peaks[name]) / median(peaks[before]), f(name) / f(before.c_str()),
                     std::string_view(name) == "fix" ? "" : "   (target: wall ≤ 1)");
             }
+            std::printf("  baseline (swap-in - fix) / floor %.2f\n",
+                        (t("baseline swap-in") - t("baseline fix")) / t("I/O floor"));
         }
     }
     return 0;
