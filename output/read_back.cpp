@@ -73,7 +73,7 @@ void check_bytes(const xml::Source& written, const std::vector<ByteRange>& range
         const ByteRange& r = ranges[i];
         xml::StreamDigest digest;
         xml::ByteBuffer block = blocks.take();
-        const size_t block_size = static_cast<size_t>(std::min<uint64_t>(r.end - r.begin, kCompareBytes * 4));
+        const size_t block_size = static_cast<size_t>(std::min<uint64_t>(r.end - r.begin, kCompareBytes));
         char* const room = block.room(block_size);
         for (uint64_t at = r.begin; at < r.end;) {
             const size_t n = written.read_at(at, room, static_cast<size_t>(std::min<uint64_t>(block_size, r.end - at)));

@@ -80,8 +80,13 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
 // collection entries the ranges held when they were read back in memory.
 size_t check_bytes(const xml::Source& written, FixSink& sink, const WorkControl& control) {
     std::vector<output::ByteRange> ranges;
-    ranges.reserve(sink.ranges.size());
-    for (const FixSink::Range& r : sink.ranges) ranges.push_back({r.form.begin, r.form.end, r.bytes});
+    if (sink.digests_whole()) {
+        // The whole file's digest is made anyway: one reading against it.
+        ranges.push_back({0, sink.ranges.back().form.end, sink.meant.hex()});
+    } else {
+        ranges.reserve(sink.ranges.size());
+        for (const FixSink::Range& r : sink.ranges) ranges.push_back({r.form.begin, r.form.end, r.bytes});
+    }
     output::check_bytes(written, ranges, control.in_phase("checking"));
     size_t entries = 0;
     for (const FixSink::Range& r : sink.ranges) entries = (r.read_collection_found ? 0 : entries) + r.read_entries;

@@ -133,9 +133,11 @@ void FixPart::check_in_memory(bool last) {
         // the written form after all.
         back.compare_with(content.pending().view());
         checked.content = xml::ContentDigest::of(content.pending().view());
-        xml::StreamDigest bytes;
-        bytes.update(output.view());
-        checked.bytes = bytes.hex();
+        if (digest_output) {
+            xml::StreamDigest bytes;
+            bytes.update(output.view());
+            checked.bytes = bytes.hex();
+        }
         xml::read_form_text(output.view(), {0, output.size(), open_names_, first, last}, back, read);
         checked.entries = read.entries;
         checked.collection_found = read.collection_found();

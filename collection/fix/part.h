@@ -48,8 +48,9 @@ public:
         size_t entries = 0;
         bool collection_found = false;
         uint64_t content = 0;  // the digest of the content meant
-        std::string bytes;     // the digest of the part's output (xml::StreamDigest's)
+        std::string bytes;     // with digest_output, the digest of the part's output
     } checked;
+    bool digest_output = true;
 
     bool whole() const { return info_.whole; }
     // Once the part is taken: its buffers, for the parts after it.

@@ -6,8 +6,10 @@ namespace quarnelle::detail {
 
 std::unique_ptr<xml::Part> FixSink::make_part(const xml::PartInfo& info) {
     static const std::vector<std::string> kNoNames;
-    return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
-                                     split_ ? split_->open_names : kNoNames, buffers_);
+    auto part = std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
+                                          split_ ? split_->open_names : kNoNames, buffers_);
+    part->digest_output = !digests_whole();
+    return part;
 }
 
 void FixSink::take(std::unique_ptr<xml::Part> taken) {

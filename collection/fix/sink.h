@@ -63,8 +63,10 @@ public:
 
     std::vector<Range> ranges;
     xml::ContentDigest whole_digest;  // the content of the whole output, for the kept form
-    // The bytes of the output as its parts made them, when the fix is asked for digests.
+    // The bytes of the output as its parts made them, when the fix is asked for digests: the
+    // file is then read back against that one digest, else range by range against its parts'.
     xml::StreamDigest meant;
+    bool digests_whole() const { return options_.digests; }
     FixTally tally;  // of the parts taken so far
     bool collection_found = false;
     xml::RawEncoding encoding() const { return encoding_; }
@@ -92,7 +94,7 @@ private:
             range.digest.absorb(content);
         }
         content.clear();
-        if (options_.digests) meant.update(output.view());
+        if (digests_whole()) meant.update(output.view());
         if (hooks_ != nullptr && hooks_->fault) {
             std::string faulty(output.view());
             hooks_->fault(faulty);
