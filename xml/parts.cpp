@@ -12,6 +12,7 @@
 
 #include "expat_parser.h"
 #include "plain_reader.h"
+#include "platform/processes.h"
 #include "xml/form.h"
 #include "xml/error.h"
 
@@ -415,7 +416,7 @@ public:
             work();
             return take_in_order();
         }
-        const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const size_t cores = platform::usable_cores();
         const size_t workers =
             std::min({cores, kMaxWorkers, slots_.size(), control_.threads > 0 ? control_.threads : kMaxWorkers});
         limit_ = workers + 1;
