@@ -115,7 +115,8 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
         fault_at(options, SwapStep::copy_block, temp.path());
         temp.file().write({block.data(), n}, error);
         if (error) throw std::system_error(error, "cannot write '" + target + "'");
-        temp.file().start_writeback();
+        // No writeback by steps while copying: the copy would wait for the disk block by block
+        // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync do.
         offset += n;
         if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
     }
