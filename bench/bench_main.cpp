@@ -10,6 +10,7 @@
 //   quarnelle-bench --help
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -23,6 +24,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -71,6 +74,14 @@ Sample run(const std::vector<std::string>& argv, const std::string& output = {})
     auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     return {seconds, secs(usage.ru_utime) + secs(usage.ru_stime), static_cast<double>(usage.ru_maxrss) / 1024.0,
             static_cast<double>(usage.ru_minflt)};
+}
+
+// The cores this process may run on (taskset narrows them).
+int cores_available() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return 0;
+    return CPU_COUNT(&set);
 }
 
 double median(std::vector<double> v) {
@@ -162,6 +173,10 @@ int main(int argc, char** argv) {
         if (!baseline.empty()) {
             commands.push_back({"baseline preview", {baseline, "preview", collection, playlist, "--json"}});
             commands.push_back({"baseline fix", {baseline, "fix", collection, playlist, "--output", out, "--json"}});
+            commands.push_back({"baseline keep-format",
+                                {baseline, "fix", collection, playlist, "--output", out, "--json",
+                                 "--keep-format"}});
+            commands.push_back({"baseline swap-in", {baseline, "fix", swapped, playlist, "--swap-in", "--json"}});
         }
         std::map<std::string, std::vector<double>> times;
         std::map<std::string, std::vector<double>> cpus;
@@ -176,7 +191,7 @@ int main(int argc, char** argv) {
                 std::filesystem::remove(copy);
                 std::filesystem::remove(out);
                 std::filesystem::remove(window_out);
-                if (name == "fix --swap-in") {
+                if (name == "fix --swap-in" || name == "baseline swap-in") {
                     std::filesystem::remove_all(traktor);
                     std::filesystem::create_directories(traktor);
                     std::filesystem::copy_file(collection, swapped);
@@ -197,8 +212,10 @@ int main(int argc, char** argv) {
         std::filesystem::remove(window_seconds);
         std::filesystem::remove_all(folder + "/swap");
 
-        std::printf("\n%d entries, %d targets: collection %.1f MB, playlist %.1f MB, %d runs (medians)\n", entries,
-                    targets, file_mb, playlist_mb, runs);
+        std::printf(
+            "\n%d entries, %d targets: collection %.1f MB, playlist %.1f MB, %d runs (medians), on "
+            "%d cores\n",
+            entries, targets, file_mb, playlist_mb, runs, cores_available());
         std::printf("  %-20s %9s %9s %11s %13s %14s\n", "", "wall (s)", "CPU (s)", "peak (MB)", "peak / file",
                     "minor faults");
         for (const auto& [name, argv_list] : commands) {
@@ -211,6 +228,15 @@ int main(int argc, char** argv) {
         auto p = [&](const char* name) { return median(peaks[name]) / file_mb; };
         auto f = [&](const char* name) { return median(faults[name]); };
         std::printf("  fix / I/O floor                  %.2f   (target ≤ 2)\n", t("fix") / t("I/O floor"));
+        // The fix reads as a preview does and writes as the floor does, side by side: the slower
+        // of the two bounds it.
+        std::printf("  fix / max(preview, I/O floor)    %.2f   (target ≤ 1.2)\n",
+                    t("fix") / std::max(t("preview"), t("I/O floor")));
+        std::printf("  fix / (preview + I/O floor)      %.2f\n",
+                    t("fix") / (t("preview") + t("I/O floor")));
+        // A swap adds a checked backup and an exchange: about one more floor.
+        std::printf("  (fix --swap-in - fix) / floor    %.2f   (target ≤ 1.2)\n",
+                    (t("fix --swap-in") - t("fix")) / t("I/O floor"));
         std::printf("  fix / preview, minor faults      %.2f   (target ≤ 4)\n", f("fix") / f("preview"));
         if (with_window) {
             std::printf("  window save / fix                %.2f   (target ≤ 1.15)\n", median(window_saves) / t("fix"));
@@ -227,12 +253,19 @@ int main(int argc, char** argv) {
         std::printf("  fix / cp                         %.2f\n", t("fix") / t("cp"));
         if (with_window) std::printf("  window preview / preview         %.2f\n", t("window preview") / t("preview"));
         if (!baseline.empty()) {
-            for (const char* name : {"preview", "fix"}) {
-                const std::string before = std::string("baseline ") + name;
-                std::printf("  %-7s / baseline: wall %.2f, CPU %.2f, peak memory %.2f, minor faults %.2f\n", name,
-                            t(name) / t(before.c_str()), c(name) / c(before.c_str()),
-                            median(peaks[name]) / median(peaks[before]), f(name) / f(before.c_str()));
+            for (const auto& [name, before_name] :
+                 {std::pair{"preview", "baseline preview"}, std::pair{"fix", "baseline fix"},
+                  std::pair{"fix --keep-format", "baseline keep-format"}}) {
+                const std::string before = before_name;
+                std::printf(
+                    "  %-17s / baseline: wall %.2f, CPU %.2f, peak memory %.2f, minor faults "
+                    "%.2f%s\n",
+                    name, t(name) / t(before.c_str()), c(name) / c(before.c_str()),
+                    median(peaks[name]) / median(peaks[before]), f(name) / f(before.c_str()),
+                    std::string_view(name) == "fix" ? "" : "   (target: wall ≤ 1)");
             }
+            std::printf("  baseline (swap-in - fix) / floor %.2f\n",
+                        (t("baseline swap-in") - t("baseline fix")) / t("I/O floor"));
         }
     }
     return 0;

@@ -104,8 +104,8 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
         size_t verified = 0;
         if (sink.checked_in_memory()) {
             // Each part's output was read back while it was in memory; the file must hold those
-            // very bytes.
-            verified = detail::check_bytes(written, sink.meant.hex(), sink, options.control);
+            // very bytes, range by range.
+            verified = detail::check_bytes(written, sink, options.control);
         } else if (options.form == OutputForm::specified) {
             verified = detail::check_form(written, sink, options.control);
         } else {

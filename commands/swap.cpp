@@ -4,6 +4,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <functional>
+#include <future>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -103,8 +106,17 @@ platform::FileLock hold_collection(const std::string& collection, std::string_vi
 
 bool same_folder(const std::string& a, const std::string& b) { return platform::parent_of(a) == platform::parent_of(b); }
 
-// Copies `from` into a new temporary file beside `target`, synced, closed and compared by digest
-// with `expected`; ready to take its place.
+// The file a checked copy was made of did not hold the bytes expected of it while it was read.
+class CopiedFileChanged : public std::runtime_error {
+  public:
+    explicit CopiedFileChanged(const std::string& from)
+        : std::runtime_error("'" + from + "' changed before it was copied") {}
+};
+
+// Copies `from` into a new temporary file beside `target`, synced, closed and checked: the bytes
+// read of `from` must have the digest `expected` (CopiedFileChanged otherwise), which takes the
+// place of reading `from` once more beforehand, and the copy must read back with it; ready to
+// take its place.
 platform::TempFile checked_copy(const std::string& from, const std::string& target, const std::string& expected,
                                 const SwapOptions& options, std::string_view phase) {
     std::error_code error;
@@ -112,19 +124,23 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
     platform::InputFile in = platform::InputFile::open(from, error);
     if (error) throw std::system_error(error, "cannot open '" + from + "'");
+    xml::StreamDigest read;
     std::vector<char> block(size_t{4} << 20);
     for (uint64_t offset = 0;;) {
         if (options.control.cancelled()) throw Cancelled();
         const size_t n = in.read_at(offset, block.data(), block.size(), error);
         if (error) throw std::system_error(error, "cannot read '" + from + "'");
         if (n == 0) break;
+        read.update({block.data(), n});
         fault_at(options, SwapStep::copy_block, temp.path());
         temp.file().write({block.data(), n}, error);
         if (error) throw std::system_error(error, "cannot write '" + target + "'");
-        temp.file().start_writeback();
+        // No writeback by steps while copying: the copy would wait for the disk block by block
+        // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync do.
         offset += n;
         if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
     }
+    if (read.hex() != expected) throw CopiedFileChanged(from);
     temp.file().sync(error);
     if (!error) temp.file().close(error);
     if (error) throw std::system_error(error, "cannot write '" + target + "'");
@@ -137,10 +153,20 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
 
 // Backs `file` (the collection, or the file its link leads to) up into `folder` under a name of
 // quarnelle's for this moment (the next free second when that name is taken); `expected` is the
-// digest it must have. Nothing changes when it fails: a backup is either whole, checked and in
-// place, or not there at all.
+// digest it must have; a file that reads otherwise is refused with `changed` ("Collection
+// changed"). `before_naming`, once the copy is checked, may refuse the backup still. Nothing
+// changes when it fails: a backup is either whole, checked and in place, or not there at all, and
+// the folders made for it go again.
 std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
-                    const SwapOptions& options, BackupReason reason) {
+                    const SwapOptions& options, BackupReason reason, std::string_view changed,
+                    const std::function<void()>& before_naming = {}) {
+    std::vector<std::string> made_folders;  // for the backup, innermost first
+    const auto remove_made_folders = [&] {
+        for (const std::string& path : made_folders) {
+            std::error_code ignored;  // only while empty
+            std::filesystem::remove(platform::path_of(path), ignored);
+        }
+    };
     try {
         // The backups, and the folders made for them, are the collection's owner's: run with sudo,
         // Traktor (the DJ) still writes its own backups there and can remove quarnelle's.
@@ -148,6 +174,8 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         // `Backup` and `Backup/Collection` beside the collection, made and entered without
         // following a link: a link in their place, which may lead anywhere, is refused.
         const std::string backup_root = folder.substr(0, platform::last_separator(folder));
+        const bool new_root = !platform::is_directory(backup_root);
+        const bool new_folder = !platform::is_directory(folder);
         const size_t base_end = platform::last_separator(backup_root);
         const std::string base = base_end == std::string::npos
                                      ? ""
@@ -163,6 +191,8 @@ std::string back_up(const std::string& file, const std::string& folder, const st
                 "make it a folder");
         }
         if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
+        if (new_folder) made_folders.push_back(folder);
+        if (new_root) made_folders.push_back(backup_root);
         platform::remove_abandoned_temp_files(folder);
         const int64_t start = options.now ? options.now() : clock_seconds();
         const char separator = platform::separator_of(folder);
@@ -170,6 +200,7 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             return folder + separator + backup_name(platform::local_time(when), reason);
         };
         platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
+        if (before_naming) before_naming();
         if (rights) {
             // As private as the collection, through the file's own handle; never read-only on
             // Windows, where that keeps a file from being removed.
@@ -198,9 +229,13 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             }
         }
     } catch (const CommandFailure&) {
+        remove_made_folders();
         throw;
     } catch (const Cancelled&) {
         throw;
+    } catch (const CopiedFileChanged&) {
+        remove_made_folders();
+        refuse(messages::kCollectionChangedTitle, std::string(changed), file);
     } catch (const std::exception& e) {
         const std::string cause = e.what();
         stop(Kind::error, messages::kBackupFailedTitle,
@@ -322,6 +357,14 @@ private:
         } catch (const std::exception& e) {
             return put_back(e.what());
         }
+        // The collection's place is read back beside the file swapped out of it: both come from
+        // the cache now, on two cores.
+        std::future<std::string> placed;
+        try {
+            placed = std::async(std::launch::async, digest_or_nothing, std::cref(target_), checking_.without_progress());
+        } catch (const std::system_error&) {
+            // No thread to be had: read back after it.
+        }
         // What was swapped out is the collection as it stood at that moment.
         if (digest_or_nothing(swapped_out_, checking_) != original_) {
             std::error_code error;
@@ -345,7 +388,7 @@ private:
             refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
         }
         give_read_only(target_);
-        read_back();
+        read_back(placed.valid() ? placed.get() : digest_or_nothing(target_, checking_));
         platform::remove_file(swapped_out_);
     }
 
@@ -377,8 +420,10 @@ private:
         read_back();
     }
 
-    void read_back() {
-        if (digest_or_nothing(target_, checking_) != wanted_) {
+    void read_back() { read_back(digest_or_nothing(target_, checking_)); }
+    // `placed`: the digest of what the collection's place holds.
+    void read_back(const std::string& placed) {
+        if (placed != wanted_) {
             put_back("'" + target_ + "' does not read back as the file put in its place");
         }
     }
@@ -612,27 +657,37 @@ std::string checked_for_swap(const Saved& saved, const SwapOptions& options) {
     const std::string& fixed = saved.fixed.path;
     check_traktor_closed(options, collection, kSwap.name);
     std::string target = replaced_file(collection, kSwap.name);
-    const WorkControl& control = options.control;
-
-    // The fixed file as the save wrote it, the collection as the fix read it.
-    FileStamp fixed_now;
-    try {
-        fixed_now = stamp_file(fixed, control);
-    } catch (const XmlError&) {
-    }
-    if (saved.fixed.digest.empty() || fixed_now.size != saved.fixed.size || fixed_now.digest != saved.fixed.digest) {
+    if (saved.fixed.digest.empty() || !platform::is_regular_file(fixed)) {
         refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged), fixed);
     }
-    FileStamp collection_now;
-    try {
-        collection_now = stamp_file(target, control);
-    } catch (const XmlError&) {
-    }
-    collection_now.path = collection;
-    if (saved.collection.digest.empty() || collection_now != saved.collection) {
+    // The collection as the fix read it: its size and time here, its bytes as the backup copies
+    // them (swap_in).
+    const bool as_read = [&] {
+        std::error_code unreadable;
+        const platform::InputFile file = platform::InputFile::open(target, unreadable);
+        return !unreadable && file.size() == saved.collection.size &&
+               platform::modification_time(target).value_or(0) == saved.collection.modified;
+    }();
+    if (saved.collection.digest.empty() || !as_read) {
         refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), collection);
     }
     return target;
+}
+
+// A file's size and digest now, or an empty stamp where it cannot be read.
+FileStamp stamp_or_empty(const std::string& file, const WorkControl& control) {
+    try {
+        return stamp_file(file, control);
+    } catch (const XmlError&) {
+        return FileStamp{};
+    }
+}
+
+// Stops unless the fixed file is as the save wrote it.
+void check_fixed_as_saved(const Saved& saved, const FileStamp& now) {
+    if (now.size != saved.fixed.size || now.digest != saved.fixed.digest) {
+        refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged), saved.fixed.path);
+    }
 }
 
 }  // namespace
@@ -641,7 +696,15 @@ void check_swap(const Saved& saved, const SwapOptions& options) {
     const platform::FileLock held = hold_collection(saved.collection.path, kSwap.name);
     const platform::OwnersRights owners(saved.collection.path);
     require_owners_rights(owners.ok(), saved.collection.path, Stage::swap);
-    checked_for_swap(saved, options);
+    const std::string target = checked_for_swap(saved, options);
+    check_fixed_as_saved(saved, stamp_or_empty(saved.fixed.path, options.control));
+    // Before a question the DJ answers, the collection's bytes too, not only its size and time:
+    // the swap itself reads them as the backup copies them.
+    FileStamp collection_now = stamp_or_empty(target, options.control);
+    collection_now.path = saved.collection.path;
+    if (collection_now != saved.collection) {
+        refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), saved.collection.path);
+    }
 }
 
 Swapped swap_in(const Saved& saved, const SwapOptions& options) {
@@ -654,9 +717,22 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const std::string target = checked_for_swap(saved, options);
     const WorkControl& control = options.control;
 
+    // The fixed file as the save wrote it, read beside the backup's copy, which mostly waits for
+    // the disk; the backup takes its name only once the fixed file is known to be as it was.
+    auto stamp = [&fixed, quiet = control.without_progress()] { return stamp_or_empty(fixed, quiet); };
+    std::future<FileStamp> fixed_now;
+    try {
+        fixed_now = std::async(std::launch::async, stamp);
+    } catch (const std::system_error&) {
+        fixed_now = std::async(std::launch::deferred, stamp);  // no thread to be had: when it is asked for
+    }
+    const auto fixed_as_saved = [&] { check_fixed_as_saved(saved, fixed_now.get()); };
+
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     const std::string& original = saved.collection.digest;
-    const std::string backup = back_up(target, backup_folder_of(collection), original, options, BackupReason::swap);
+    const std::string backup =
+        back_up(target, backup_folder_of(collection), original, options, BackupReason::swap,
+                messages::kCollectionChanged, fixed_as_saved);
     check_traktor_closed(options, collection, kSwap.name);
     // The fixed file goes in under a temporary name of its own beside the file it replaces, so that
     // a swap killed midway leaves nothing the next one does not clean up: moved there in the same
@@ -798,7 +874,8 @@ Restored restore_held(const std::string& backup, const std::string& collection, 
             stop(Kind::error, messages::kBackupFailedTitle, text, collection, text);
         }
         if (now && now->collection_found && !options.allow_rollback) refuse_rollback(backup, collection, target, original, options);
-        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options, reason);
+        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options,
+                                           reason, messages::changed_while_swapping(kRestore.name));
     }
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     check_traktor_closed(options, collection, kRestore.name);

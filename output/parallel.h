@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/processes.h"
+
 namespace quarnelle::output {
 
 namespace detail {
@@ -71,9 +73,9 @@ void run_in_parts(size_t count, size_t parts, Work& work, Start start = {}) {
     }
 }
 
-// The threads a loop may use: one a core, at most eight, and at most `limit` (0: no limit of its own).
+// The threads a loop may use: one a core it may run on, at most eight, and at most `limit` (0: no limit of its own).
 inline size_t threads_for(size_t limit) {
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t cores = platform::usable_cores();
     return std::min<size_t>({cores, 8, limit > 0 ? limit : 8});
 }
 

@@ -58,8 +58,41 @@ void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& r
     }
 }
 
-void check_bytes(const xml::Source& written, const std::string& digest, const WorkControl& control) {
-    if (xml::byte_digest(written, control) != digest) throw_mismatch("its bytes differ from those written");
+void check_bytes(const xml::Source& written, const std::vector<ByteRange>& ranges, const WorkControl& control) {
+    const uint64_t size = ranges.empty() ? 0 : ranges.back().end;
+    char beyond = 0;
+    if (written.size() != size || written.read_at(size, &beyond, 1) != 0) {
+        throw_mismatch("it holds " + std::to_string(written.size()) + " bytes instead of " + std::to_string(size));
+    }
+    std::vector<char> differs(ranges.size(), 0);
+    std::atomic<uint64_t> checked{0};
+    // Memory once faulted in is read into again by the ranges after.
+    xml::ByteBufferPool blocks;
+    for_each_item(ranges.size(), [&](size_t i, bool on_caller) {
+        if (control.cancelled()) return;
+        const ByteRange& r = ranges[i];
+        xml::StreamDigest digest;
+        xml::ByteBuffer block = blocks.take();
+        const size_t block_size = static_cast<size_t>(std::min<uint64_t>(r.end - r.begin, kCompareBytes));
+        char* const room = block.room(block_size);
+        for (uint64_t at = r.begin; at < r.end;) {
+            const size_t n = written.read_at(at, room, static_cast<size_t>(std::min<uint64_t>(block_size, r.end - at)));
+            if (n == 0) break;
+            digest.update({room, n});
+            at += n;
+        }
+        blocks.give_back(std::move(block));
+        differs[i] = digest.hex() != r.digest ? 1 : 0;
+        checked += r.end - r.begin;
+        if (on_caller) control.tell(checked.load(), size);
+    }, control.threads);
+    if (control.cancelled()) throw Cancelled();
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (differs[i] != 0) {
+            throw_mismatch("bytes " + std::to_string(ranges[i].begin) + "–" + std::to_string(ranges[i].end) +
+                           " differ from those written");
+        }
+    }
 }
 
 void check_edited_bytes(const xml::Source& original, const xml::Source& written, const std::vector<ByteEdit>& edits,

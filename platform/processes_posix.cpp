@@ -10,12 +10,15 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <string_view>
+#include <thread>
 
 namespace quarnelle::platform {
 namespace {
@@ -102,5 +105,16 @@ std::optional<std::vector<std::string>> testing::program_names_in(const std::str
 }
 
 #endif
+
+size_t usable_cores() {
+#ifndef __APPLE__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) {
+        return static_cast<size_t>(CPU_COUNT(&set));
+    }
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 }  // namespace quarnelle::platform

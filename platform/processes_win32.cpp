@@ -8,6 +8,9 @@
 
 #include "platform/processes.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace quarnelle::platform {
 namespace {
 
@@ -35,5 +38,7 @@ std::optional<std::vector<std::string>> running_program_names() {
     if (names.empty()) return std::nullopt;
     return names;
 }
+
+size_t usable_cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 }  // namespace quarnelle::platform

@@ -420,6 +420,14 @@ TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
          .options = change_on_disk(byte_changed), .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
         {.what = "a byte more on the disk before the read-back, in parts", .collection = large,
          .options = change_on_disk(byte_more), .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
+        // Asked for the digest of the whole output (for a swap), the fix reads the file back by it.
+        {.what = "a byte changed on the disk before the read-back, in parts, with digests", .collection = large,
+         .options =
+             [on_disk = change_on_disk(byte_changed)](FixOptions& o) {
+                 on_disk(o);
+                 o.digests = true;
+             },
+         .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
 #ifndef _WIN32
         // Windows has no folder rights for a test to set; root writes anyway.
         {.what = "a read-only folder", .collection = small,

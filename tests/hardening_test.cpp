@@ -294,12 +294,21 @@ TEST(HostileInput, ExternalEntityContentNeverReachesTheOutput) {
 }
 
 TEST(HostileInput, HugeValuesAndManyAttributes) {
-    std::string value(100 << 20, 'v');
+    // A value of 20 MB is read whole; one of 100 MB, beyond the reader's limit, is refused.
+    std::string value(20 << 20, 'v');
     PathSet targets;
     targets.insert("/a.mp3");
     TextFix big = fix_text("<NML><ENTRY TITLE=\"" + value + "\"><LOCATION FILE=\"a.mp3\"/></ENTRY></NML>", targets, true);
     EXPECT_EQ(big.preview.all_rows.at(0).title.size(), value.size());
     EXPECT_EQ(big.output.size(), value.size() + 99);
+    value.resize(100 << 20, 'v');
+    try {
+        fix_text("<NML>\n<ENTRY TITLE=\"" + value + "\"><LOCATION FILE=\"a.mp3\"/></ENTRY></NML>", targets, true);
+        ADD_FAILURE() << "a 100 MB value was read";
+    } catch (const XmlError& e) {
+        EXPECT_EQ(e.kind(), XmlError::Kind::too_large);
+        EXPECT_EQ(e.line(), 2u);
+    }
 
     std::string many = "<NML";
     for (int i = 0; i < 1'000'000; ++i) many += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";

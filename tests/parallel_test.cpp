@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -53,6 +58,28 @@ TEST(RunInParts, EveryItemOnceWhateverThePartsAndCores) {
         EXPECT_FALSE(caller_wrong);
     }
 }
+
+#ifdef __linux__
+// A loop takes as many threads as the cores the process may run on (narrowed by taskset, say),
+// not as the machine has: more would only hold more parts in memory at once.
+TEST(RunInParts, AsManyThreadsAsTheCoresItMayRunOn) {
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    }
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const size_t on_one = detail::threads_for(0);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(on_one, 1u);
+    EXPECT_EQ(detail::threads_for(0), std::min<size_t>(static_cast<size_t>(CPU_COUNT(&all)), 8));
+}
+#endif
 
 TEST(RunInParts, ThreadsThatCannotStartLeaveTheirPartsToTheCaller) {
     // Starting fails with anything, not only the system's error: the caller does the rest.

@@ -200,6 +200,17 @@ TEST(SwapRefusals, ChangeNothing) {
         {"the collection only touched", [](SavedFolder& f) { testing::set_modification_time(f.collection, 30); },
          "Collection changed",
          std::string(messages::kCollectionChanged)},
+        // Found by the backup's copy, which reads the collection's bytes in place of a reading
+        // before it.
+        {"the collection rewritten at its size and time",
+         [](SavedFolder& f) {
+             const testing::KeptTime time(f.collection);
+             std::string rewritten = f.original;
+             rewritten[rewritten.find("Night Ferry")] = 'B';
+             testing::write_file(f.collection, rewritten);
+             time.put_back();
+         },
+         "Collection changed", std::string(messages::kCollectionChanged)},
         {"the fixed file changed", [](SavedFolder& f) { testing::write_file(f.saved.out_path, f.fixed + " "); },
          "Collection changed",
          std::string(messages::kFixedFileChanged)},

@@ -113,6 +113,68 @@ TEST(XmlReading, FileErrorsNameTheFile) {
     }
 }
 
+// One tag, value or text beyond the reader's limit (lowered here from its 16 MB) is refused with
+// the line it begins on, whoever reads it: expat, the plain reader of a later part, the preview,
+// the fix in either form; whatever is shorter reads as before.
+TEST(XmlReading, OneTokenBeyondTheLimitIsRefusedWithItsLine) {
+    constexpr uint64_t kLimit = 64 << 10;
+    struct Limit {
+        Limit() { xml::set_token_limit_for_tests(kLimit); }
+        ~Limit() { xml::set_token_limit_for_tests(0); }
+    } limit;
+    const std::string entry = "<ENTRY><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\" VOLUME=\"C:\"/></ENTRY>\r\n";
+    const std::string head = std::string(kDecl) + "<NML>\n<COLLECTION>\r\n" + entry + entry;  // lines 1-5
+    struct Case {
+        const char* what;
+        std::string body;  // begins on line 6
+        bool refused;
+    };
+    const std::string big(kLimit + 1, 'x');
+    const std::string below(kLimit - 1000, 'x');
+    const Case cases[] = {
+        {"an attribute value", "<ENTRY TITLE=\"" + big + "\"/>", true},
+        {"an attribute four times the limit", "<ENTRY TITLE=\"" + std::string(5 * kLimit, 'x') + "\"/>", true},
+        // Refused before its end is read: a reader never holds more than a few times the limit.
+        {"a value that does not end", "<ENTRY TITLE=\"" + std::string(5 * kLimit, 'x'), true},
+        {"a tag of many values", "<ENTRY " + [&] {
+             std::string values;
+             for (int i = 0; values.size() <= kLimit; ++i) values += "A" + std::to_string(i) + "=\"" + below.substr(0, 900) + "\" ";
+             return values;
+         }() + "/>", true},
+        {"a text", "<ENTRY>" + big + "</ENTRY>", true},
+        {"a text of lines", "<ENTRY>" + std::string(kLimit / 2, 'x') + "\n\n" + std::string(kLimit / 2, 'x') + "</ENTRY>", true},
+        {"a comment", "<ENTRY><!--" + big + "--></ENTRY>", true},
+        {"a value below the limit", "<ENTRY TITLE=\"" + below + "\">" + below + "</ENTRY>", false},
+    };
+    PathSet targets;
+    targets.insert("C:/m/a.mp3");
+    FixOptions keeping;
+    keeping.form = OutputForm::keep_format;
+    for (const Case& c : cases) {
+        const std::string doc = head + c.body + "\n" + entry + "</COLLECTION></NML>\n";
+        const uint64_t at = head.size();
+        for (const std::vector<uint64_t>& cuts : {std::vector<uint64_t>{}, std::vector<uint64_t>{at}}) {
+            const std::function<void()> readings[] = {
+                [&] { preview_in_text(doc, targets, cuts); },
+                [&] { fix_text(doc, targets, true, {}, cuts); },
+                [&] { fix_text(doc, targets, true, keeping, cuts); },
+            };
+            for (size_t i = 0; i < std::size(readings); ++i) {
+                SCOPED_TRACE(std::string(c.what) + (cuts.empty() ? ", one part" : ", a later part") + ", reading " +
+                             std::to_string(i));
+                try {
+                    readings[i]();
+                    EXPECT_FALSE(c.refused);
+                } catch (const XmlError& e) {
+                    EXPECT_TRUE(c.refused) << e.what();
+                    EXPECT_EQ(e.kind(), XmlError::Kind::too_large) << e.what();
+                    EXPECT_EQ(e.line(), 6u) << e.what();
+                }
+            }
+        }
+    }
+}
+
 TEST(XmlReading, NeverLoadsExternalEntities) {
     testing::TempDir dir;
     testing::write_file(dir.file("secret.txt"), "TOP SECRET");

@@ -1,5 +1,7 @@
 #include "xml/form.h"
 
+#include <algorithm>
+
 #define XXH_INLINE_ALL
 #include <xxhash.h>
 
@@ -15,7 +17,12 @@ ContentDigest::ContentDigest(ContentDigest&&) noexcept = default;
 ContentDigest& ContentDigest::operator=(ContentDigest&&) noexcept = default;
 
 void ContentDigest::absorb() {
-    if (!pending_.empty()) XXH3_64bits_update(&state_->xxh, pending_.data(), pending_.size());
+    if (comparing_) {
+        differs_ = differs_ || meant_.substr(std::min(compared_, meant_.size()), pending_.size()) != pending_.view();
+        compared_ += pending_.size();
+    } else if (!pending_.empty()) {
+        XXH3_64bits_update(&state_->xxh, pending_.data(), pending_.size());
+    }
     pending_.clear();
 }
 

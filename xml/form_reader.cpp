@@ -174,6 +174,8 @@ private:
 
     std::string_view name_at(const char*& q, const char* close) {
         const char* start = q;
+        // Most names are plain ASCII, skipped sixteen bytes at a time; the rest byte by byte.
+        q = detail::skip_plain_name(q, close);
         while (q < close && !bad_name_byte(*q)) ++q;
         if (q == start || *start == '!' || *start == '?') fail(start, "no name as written");
         return {start, static_cast<size_t>(q - start)};

@@ -12,6 +12,7 @@
 
 #include "expat_parser.h"
 #include "plain_reader.h"
+#include "platform/processes.h"
 #include "xml/form.h"
 #include "xml/error.h"
 
@@ -25,6 +26,47 @@ constexpr size_t kMaxBlockBytes = size_t{64} << 20;
 constexpr size_t kMinBlockBytes = size_t{4} << 10;
 constexpr size_t kMaxWorkers = 8;
 constexpr size_t kNoCut = static_cast<size_t>(-1);
+
+// The limit of one token set by a test; 0 for none.
+std::atomic<uint64_t> token_limit_for_tests{0};
+
+// A tag, text or other markup beginning at `offset` of the source runs beyond token_limit().
+struct TooLarge {
+    uint64_t offset = 0;
+};
+
+// The line, from 1, that the byte at `offset` of the source stands on, counted as expat counts
+// lines: a line ends at LF, at CR LF and at a CR alone.
+uint64_t line_at(const Source& source, uint64_t offset) {
+    uint64_t line = 1;
+    bool after_cr = false;
+    std::vector<char> block(size_t{1} << 20);
+    for (uint64_t at = 0; at < offset;) {
+        const size_t n = source.read_at(at, block.data(), static_cast<size_t>(std::min<uint64_t>(block.size(), offset - at)));
+        if (n == 0) break;
+        for (size_t i = 0; i < n; ++i) {
+            const char c = block[i];
+            if (c == '\n') {
+                if (!after_cr) ++line;
+            } else if (c == '\r') {
+                ++line;
+            }
+            after_cr = c == '\r';
+        }
+        at += n;
+    }
+    return line;
+}
+
+[[noreturn]] void throw_too_large(const Source& source, uint64_t offset) {
+    const uint64_t limit = token_limit();
+    const std::string size = limit % (uint64_t{1} << 20) == 0 ? std::to_string(limit >> 20) + " MB"
+                                                               : std::to_string(limit) + " bytes";
+    const uint64_t line = line_at(source, offset);
+    throw XmlError::too_large("a tag, value or text of more than " + size + " at line " + std::to_string(line) +
+                                  ", far beyond anything a Traktor collection holds: not read",
+                              line);
+}
 
 // Room for a read of up to `wanted` bytes at `offset`: no more than the source held when reading
 // began (one byte more, to see its end), so that a small document costs no large buffer, and at
@@ -144,6 +186,8 @@ public:
         XML_SetStartNamespaceDeclHandler(p, &PartReading::on_namespace);
         XML_SetXmlDeclHandler(p, &PartReading::on_declaration);
         XML_SetStartDoctypeDeclHandler(p, &PartReading::on_doctype);
+        XML_SetCommentHandler(p, &PartReading::on_comment);
+        XML_SetProcessingInstructionHandler(p, &PartReading::on_instruction);
     }
 
     void attach(Part& part) {
@@ -203,7 +247,10 @@ public:
                 ending_.end = pos;
                 break;
             }
+            // expat holds an unfinished token whole, from where it stopped on.
+            if (pos - event_offset() > limit_) throw TooLarge{event_offset()};
         }
+        if (too_large_at_) throw TooLarge{*too_large_at_};
         part_->finish(ending_.end, ending_.cut == kNoCut);
         return std::move(ending_);
     }
@@ -215,9 +262,12 @@ private:
     // which belongs to the next part like its start.
     static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
         auto* r = static_cast<PartReading*>(self);
-        if (r->stopped_) return;
+        if (r->stopped_ || r->too_large_at_) return;
         ++r->events_;
+        r->text_run_ = 0;
+        // A tag at a cut this part stops at is the next part's, to measure as well.
         if (r->watch_ != nullptr && r->own_region_ && r->at_fitting_cut(name)) return;
+        if (r->beyond_limit(XML_GetCurrentByteCount(r->parser_.get()))) return;
         ++r->depth_;
         if (r->watch_ != nullptr && r->depth_ < r->matches_.size()) {
             r->matches_[r->depth_] = r->watch_->open_names[r->depth_ - 1] == name;
@@ -226,17 +276,40 @@ private:
     }
     static void on_end(void* self, const XML_Char* name) {
         auto* r = static_cast<PartReading*>(self);
-        if (r->stopped_) return;
+        if (r->stopped_ || r->too_large_at_) return;
         ++r->events_;
+        r->text_run_ = 0;
         if (r->watch_ != nullptr && r->own_region_) r->pass_cuts_before(r->event_offset() + 1);
         --r->depth_;
         r->handler_->end(detail::expat_name(name, r->scratch_));
     }
     static void on_text(void* self, const XML_Char* s, int len) {
         auto* r = static_cast<PartReading*>(self);
-        if (r->stopped_) return;
+        if (r->stopped_ || r->too_large_at_) return;
         ++r->events_;
+        // expat hands a long text on in pieces; the handler would gather it whole.
+        if (r->text_run_ == 0) r->text_begin_ = r->event_offset();
+        r->text_run_ += static_cast<uint64_t>(len);
+        if (r->text_run_ > r->limit_) {
+            r->too_large_at_ = r->text_begin_;
+            r->parser_.stop();
+            return;
+        }
         r->handler_->text({s, static_cast<size_t>(len)});
+    }
+    // Comments and processing instructions are not handed on, only measured.
+    static void on_comment(void* self, const XML_Char*) {
+        auto* r = static_cast<PartReading*>(self);
+        r->beyond_limit(XML_GetCurrentByteCount(r->parser_.get()));
+    }
+    static void on_instruction(void* self, const XML_Char*, const XML_Char*) { on_comment(self, nullptr); }
+
+    // True, and the parser stopped, when the event being handled takes more than the limit.
+    bool beyond_limit(int bytes) {
+        if (static_cast<uint64_t>(bytes) <= limit_ || too_large_at_) return too_large_at_.has_value();
+        too_large_at_ = event_offset();
+        parser_.stop();
+        return true;
     }
     static void on_namespace(void* self, const XML_Char* prefix, const XML_Char* uri) {
         auto* r = static_cast<PartReading*>(self);
@@ -293,6 +366,10 @@ private:
     bool stopped_ = false;
     uint64_t events_ = 0;
     uint64_t events_before_block_ = 0;
+    const uint64_t limit_ = token_limit();
+    uint64_t text_run_ = 0;  // the bytes of the text run being read
+    uint64_t text_begin_ = 0;
+    std::optional<uint64_t> too_large_at_;
     std::string scratch_;
     BoundaryState start_state_;
     Ending ending_;
@@ -306,11 +383,15 @@ void read_whole(const Source& source, PartSink& sink, const WorkControl& control
     reading.attach(*part);
     uint64_t read = 0;
     const uint64_t size = source.size();
-    reading.run(nullptr, nullptr, 0, control.cancel, nullptr, [&](std::string_view bytes) {
-        if (digest != nullptr) digest->update(bytes);
-        read += bytes.size();
-        control.tell(std::min(read, size), size);
-    });
+    try {
+        reading.run(nullptr, nullptr, 0, control.cancel, nullptr, [&](std::string_view bytes) {
+            if (digest != nullptr) digest->update(bytes);
+            read += bytes.size();
+            control.tell(std::min(read, size), size);
+        });
+    } catch (const TooLarge& e) {
+        throw_too_large(source, e.offset);
+    }
     sink.take(std::move(part));
 }
 
@@ -336,7 +417,7 @@ public:
             work();
             return take_in_order();
         }
-        const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        const size_t cores = platform::usable_cores();
         const size_t workers =
             std::min({cores, kMaxWorkers, slots_.size(), control_.threads > 0 ? control_.threads : kMaxWorkers});
         limit_ = workers + 1;
@@ -470,6 +551,8 @@ private:
                     BoundaryState& start_state, Ending& ending) {
         const uint64_t begin = begin_of(index);
         const bool last = index + 1 == slots_.size();
+        // A part that large holds a token beyond the limit, most likely: expat reads it in blocks.
+        if (size_of(index) > 4 * token_limit()) return false;
         if (last) {
             // To the real end, which may lie beyond the size the plan saw.
             for (uint64_t at = begin, want = size_of(index) + 1;; want = kBlockBytes) {
@@ -588,6 +671,13 @@ private:
 };
 
 }  // namespace
+
+uint64_t token_limit() {
+    const uint64_t set = token_limit_for_tests.load(std::memory_order_relaxed);
+    return set > 0 ? set : kMaxTokenBytes;
+}
+
+void set_token_limit_for_tests(uint64_t bytes) { token_limit_for_tests.store(bytes, std::memory_order_relaxed); }
 
 std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element, std::vector<uint64_t> cuts) {
     std::optional<Head> head = read_head(source, cut_element);

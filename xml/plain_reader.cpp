@@ -207,6 +207,7 @@ void PlainReader::start_tag(size_t& p) {
         lengths_.push_back(static_cast<size_t>(out - value));
     }
     event_length_ = q - p;
+    if (event_length_ > limit_) throw NotPlain{};  // expat names it
     pairs_.push_back(nullptr);
     handler_->start({element, false}, Attributes(pairs_.data(), Attributes::Form::plain, lengths_.data()));
     if (empty) {
@@ -273,6 +274,7 @@ void PlainReader::text(size_t& p, size_t stop) {
     }
     if (q >= stop && q < text_.size() && text_[q] != '<') throw NotPlain{};
     event_length_ = q - p;
+    if (event_length_ > limit_) throw NotPlain{};
     if (copied) {
         decoded_.append(text_.substr(run, q - run));
         handler_->text(decoded_);

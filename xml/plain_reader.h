@@ -53,6 +53,7 @@ private:
     std::vector<std::string_view> open_;
     size_t event_begin_ = 0;
     size_t event_length_ = 0;
+    uint64_t limit_ = token_limit();
     std::string decoded_;
     std::vector<const char*> pairs_;
     std::vector<size_t> lengths_;

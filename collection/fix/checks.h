@@ -44,9 +44,10 @@ private:
 // collection entries read back.
 size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& control);
 
-// Reads the written file back as a digest of its bytes, which must be those written; returns the
-// collection entries the ranges held when they were read back in memory.
-size_t check_bytes(const xml::Source& written, const std::string& digest, FixSink& sink, const WorkControl& control);
+// Reads the written file back range by range on all cores, as digests of its bytes, which must
+// be those each part made; returns the collection entries the ranges held when they were read
+// back in memory.
+size_t check_bytes(const xml::Source& written, FixSink& sink, const WorkControl& control);
 
 // Checks the output that keeps the collection's bytes: it must be the collection's bytes as read,
 // with the changes and nothing else, and each changed entry must read, as XML, as the content

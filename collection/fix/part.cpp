@@ -128,10 +128,20 @@ void FixPart::check_in_memory(bool last) {
             ~GiveBack() { pool.give_back(std::move(digest.pending())); }
         } give_back{back, buffers_};
         EntryTally read(first ? nullptr : &open_names_);
+        // Both sides are in memory: what is read back is compared with what was meant as it
+        // comes. The digest of what was meant is the range's, should the file be read back in
+        // the written form after all.
+        back.compare_with(content.pending().view());
+        checked.content = xml::ContentDigest::of(content.pending().view());
+        if (digest_output) {
+            xml::StreamDigest bytes;
+            bytes.update(output.view());
+            checked.bytes = bytes.hex();
+        }
         xml::read_form_text(output.view(), {0, output.size(), open_names_, first, last}, back, read);
         checked.entries = read.entries;
         checked.collection_found = read.collection_found();
-        if (back.value() != xml::ContentDigest::of(content.pending().view())) {
+        if (!back.same_as_meant()) {
             checked.problem = "hold other content than was meant";
         } else if (read.entries != static_cast<size_t>(tally.written_entries) ||
                    read.collection_found() != collection_found()) {

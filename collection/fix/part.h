@@ -47,7 +47,10 @@ public:
         std::string problem;
         size_t entries = 0;
         bool collection_found = false;
+        uint64_t content = 0;  // the digest of the content meant
+        std::string bytes;     // with digest_output, the digest of the part's output
     } checked;
+    bool digest_output = true;
 
     bool whole() const { return info_.whole; }
     // Once the part is taken: its buffers, for the parts after it.

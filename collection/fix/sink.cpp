@@ -6,8 +6,10 @@ namespace quarnelle::detail {
 
 std::unique_ptr<xml::Part> FixSink::make_part(const xml::PartInfo& info) {
     static const std::vector<std::string> kNoNames;
-    return std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
-                                     split_ ? split_->open_names : kNoNames, buffers_);
+    auto part = std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
+                                          split_ ? split_->open_names : kNoNames, buffers_);
+    part->digest_output = !digests_whole();
+    return part;
 }
 
 void FixSink::take(std::unique_ptr<xml::Part> taken) {
@@ -22,8 +24,10 @@ void FixSink::take(std::unique_ptr<xml::Part> taken) {
         }
         range.read_entries = part.checked.entries;
         range.read_collection_found = part.checked.collection_found;
+        range.bytes = std::move(part.checked.bytes);
     }
-    write_piece(part.output, part.content.pending());
+    write_piece(part.output, part.content.pending(),
+                part.checked.done ? std::optional<uint64_t>(part.checked.content) : std::nullopt);
     part.give_buffers_to(buffers_);
     range.entries = static_cast<size_t>(part.tally.written_entries);
     range.collection_found = part.collection_found();

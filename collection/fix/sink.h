@@ -32,7 +32,7 @@ public:
     // Writes a piece of a part that reads the whole source alone.
     void spill(xml::ByteBuffer& output, xml::ByteBuffer& content) {
         if (ranges.empty()) start_range();
-        write_piece(output, content);
+        write_piece(output, content, std::nullopt);
     }
 
     // Marks the last range as the end of the file, once every part is taken.
@@ -43,13 +43,16 @@ public:
     // A range of the written file as one part wrote it, and what it must read back as.
     struct Range {
         xml::FormRange form;
-        xml::ContentDigest digest;
+        xml::ContentDigest digest;  // of its content, unless its part gave that (content_known)
+        bool content_known = false;
+        uint64_t content = 0;
         size_t entries = 0;
         bool collection_found = false;
         // Read back in memory as its part wrote it (see FixPart::checked), with what it held.
         bool checked = false;
         size_t read_entries = 0;
         bool read_collection_found = false;
+        std::string bytes;  // then the digest of its bytes
     };
 
     // True when every range was read back in memory: the file itself then needs only to hold the
@@ -59,8 +62,11 @@ public:
     }
 
     std::vector<Range> ranges;
-    xml::ContentDigest whole_digest;  // the content of the whole output
-    xml::StreamDigest meant;          // the bytes of the output as its parts made them
+    xml::ContentDigest whole_digest;  // the content of the whole output, for the kept form
+    // The bytes of the output as its parts made them, when the fix is asked for digests: the
+    // file is then read back against that one digest, else range by range against its parts'.
+    xml::StreamDigest meant;
+    bool digests_whole() const { return options_.digests; }
     FixTally tally;  // of the parts taken so far
     bool collection_found = false;
     xml::RawEncoding encoding() const { return encoding_; }
@@ -74,12 +80,21 @@ private:
         if (split_) range.form.open_names = split_->open_names;
     }
 
-    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content) {
+    // `content_digest`: the piece's, when its part took it already on its own core.
+    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content, std::optional<uint64_t> content_digest) {
         Range& range = ranges.back();
-        range.digest.absorb(content);
-        whole_digest.absorb(content);
+        // The read-back of the kept form looks at the whole content, that of the written form
+        // at each range's.
+        if (plan_.form == OutputForm::keep_format) {
+            whole_digest.absorb(content);
+        } else if (content_digest) {
+            range.content_known = true;
+            range.content = *content_digest;
+        } else {
+            range.digest.absorb(content);
+        }
         content.clear();
-        meant.update(output.view());
+        if (digests_whole()) meant.update(output.view());
         if (hooks_ != nullptr && hooks_->fault) {
             std::string faulty(output.view());
             hooks_->fault(faulty);

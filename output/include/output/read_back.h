@@ -39,8 +39,17 @@ struct FormRangeCheck {
 void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& ranges,
                 const std::function<std::string(size_t range)>& elements_problem, const WorkControl& control);
 
-// Reads the written file as a digest of its bytes, which must be `digest` (xml::byte_digest's).
-void check_bytes(const xml::Source& written, const std::string& digest, const WorkControl& control);
+// A run of the written file's bytes and the digest they must have (xml::StreamDigest's).
+struct ByteRange {
+    uint64_t begin = 0;
+    uint64_t end = 0;
+    std::string digest;
+};
+
+// Reads the written file back range by range on all cores, each as a digest of its bytes: the
+// ranges, one after another from the file's first byte, must be the whole file and have their
+// digests.
+void check_bytes(const xml::Source& written, const std::vector<ByteRange>& ranges, const WorkControl& control);
 
 // A span of the original's bytes, and what the written file holds in its place.
 struct ByteEdit {

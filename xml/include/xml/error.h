@@ -19,6 +19,7 @@ public:
         not_as_written,  // the strict reader of the written form met other bytes (byte())
         source_changed,  // the source changed while it was read (see SourceChanged)
         unwritable_name,  // a name that the written form, UTF-8 XML, does not allow
+        too_large,        // one tag, value, text or other markup beyond xml::token_limit() (line())
         out_of_memory,
     };
 
@@ -38,6 +39,13 @@ public:
         XmlError e(kind, message);
         e.file_ = file;
         e.system_error_ = error;
+        return e;
+    }
+    // One tag, attribute value, text or other piece of markup that begins at `line` and runs
+    // beyond the reader's limit.
+    static XmlError too_large(const std::string& message, uint64_t line) {
+        XmlError e(Kind::too_large, message);
+        e.line_ = line;
         return e;
     }
     // Bytes of the written form that are not as the writer writes them, at `byte`.

@@ -198,11 +198,30 @@ public:
     // The digest of a piece of content in the form of pending().
     static uint64_t of(std::string_view content);
 
+    // From now on the content is compared with `meant`, content in the form of pending() that
+    // must outlive the comparison, instead of going into a digest: cheaper where both sides are
+    // in memory. same_as_meant() tells the outcome.
+    void compare_with(std::string_view meant) {
+        meant_ = meant;
+        comparing_ = true;
+        compared_ = 0;
+        differs_ = false;
+    }
+    // Once all content is handed over: true when it was `meant` byte for byte.
+    bool same_as_meant() {
+        absorb();
+        return !differs_ && compared_ == meant_.size();
+    }
+
 private:
     struct State;
     std::unique_ptr<State> state_;
     ByteBuffer pending_;
     bool in_text_ = false;
+    bool comparing_ = false;
+    std::string_view meant_;
+    size_t compared_ = 0;
+    bool differs_ = false;
 };
 
 // ==== The writer ==================================================================================

@@ -262,6 +262,16 @@ PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan,
 // Reads the whole source with one parser into one handler.
 void read_all(const Source& source, Handler& handler, const WorkControl& control = {});
 
+// A single tag (with its attribute values), text or other piece of markup longer than this is
+// refused with XmlError kind too_large naming the line it begins on, instead of being held in
+// memory whole: far beyond anything Traktor writes (its longest values are a few kilobytes), and
+// beyond a tag of a million attributes, so that a reading's memory stays bounded by its parts
+// and a few times this, never by one value.
+inline constexpr uint64_t kMaxTokenBytes = uint64_t{32} << 20;
+// The limit in force: kMaxTokenBytes unless a test set another (0 sets it back).
+uint64_t token_limit();
+void set_token_limit_for_tests(uint64_t bytes);
+
 // ==== The digest of the bytes read ================================================================
 // A digest of a source's bytes, to tell later whether a file is still the one that was read.
 
