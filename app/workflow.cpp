@@ -366,6 +366,7 @@ SaveReport Workflow::saved(const Saved& save) {
     if (kept_count() > 0) report.done += "\n" + messages::kept_line(kept_count());
     if (preview_.missing > 0) report.done += "\n" + messages::missing_line(preview_.missing, preview_.targets_list.size());
     report.lines = {report.done, messages::how_to_use(save.collection.path, save.out_path)};
+    report.lines.insert(report.lines.end(), save.warnings.begin(), save.warnings.end());
     // A swap puts the fixed file in the collection's folder: only where that can be written, and
     // only with the digests that it checks.
     const std::string& collection = save.collection.path;

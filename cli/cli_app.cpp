@@ -297,6 +297,7 @@ void cmd_fix(std::ostream& out, std::ostream& err, const Inputs& inputs, const s
                                           : "nothing to remove: no track of the playlist carries stem markers");
     }
 
+    for (const std::string& warning : run.saved.warnings) err << warning << "\n";
     const RemovalStats& s = run.saved.stats;
     const PreviewResult& rows = run.preview.rows;
     auto swap_in_place = [&] {

@@ -304,8 +304,20 @@ void require_owners_rights(bool taken, const std::string& collection, CommandFai
                          collection, text);
 }
 
+namespace {
+
+// The folders that could not be synced after the fixed file took its name, as warnings of the save.
+void note_unsynced(Saved& saved, const platform::FolderSyncWatch& watch) {
+    for (const std::string& failure : watch.failures()) {
+        saved.warnings.push_back(messages::save_not_synced(saved.out_path, failure));
+    }
+}
+
+}  // namespace
+
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
+    const platform::FolderSyncWatch watch;
     const platform::OwnersRights owners(main_path);
     require_owners_rights(owners.ok(), main_path, CommandFailure::Stage::output);
     refuse_own_file(main_path, out_path);
@@ -318,13 +330,15 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
                              "no entry named by the last preview carries stem markers",
                              messages::nothing_removed_log(main_path));
     }
-    Saved saved{out_path, fixed.stats, fixed.verified_entries, {}, {}};
+    Saved saved{out_path, fixed.stats, fixed.verified_entries, {}, {}, {}};
     stamp_saved(saved, main_path, fixed);
+    note_unsynced(saved, watch);
     return saved;
 }
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options,
                                 const std::vector<std::string>& keep) {
+    const platform::FolderSyncWatch watch;
     const platform::OwnersRights owners(inputs.main_path);
     require_owners_rights(owners.ok(), inputs.main_path, CommandFailure::Stage::output);
     PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {}, 0, {}};
@@ -382,6 +396,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         run.saved.stats = fixed.stats;
         run.saved.verified_entries = fixed.verified_entries;
         stamp_saved(run.saved, inputs.main_path, fixed);
+        note_unsynced(run.saved, watch);
         return run;
     }
     PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
@@ -394,6 +409,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
     run.saved.stats = fixed.fix.stats;
     run.saved.verified_entries = fixed.fix.verified_entries;
     stamp_saved(run.saved, inputs.main_path, fixed.fix);
+    note_unsynced(run.saved, watch);
     return run;
 }
 

@@ -195,6 +195,11 @@ std::string not_synced(std::string_view action, std::string_view failure) {
            "stays.";
 }
 
+std::string save_not_synced(std::string_view out_path, std::string_view failure) {
+    return "warning: " + std::string(out_path) + " is written, but the folder " + std::string(failure) +
+           " could not be synced: a power cut in the next moments could still undo it.";
+}
+
 std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
                        size_t removed, bool elsewhere, bool since_swap) {
     std::vector<std::string> parts;

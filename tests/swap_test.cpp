@@ -1073,6 +1073,35 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         }
     }
 }
+
+// A save whose new name stands but whose folder could not be synced says so, in both ways of
+// saving (the fix of a preview's rows, and the preview and fix in one reading); a share that
+// cannot sync folders at all stays quiet.
+TEST(SwapSync, ASaveWhoseFolderCannotBeSyncedSaysSo) {
+    for (const std::errc error : {std::errc::io_error, std::errc::invalid_argument}) {
+        SavedFolder f;
+        const std::string folder = f.dir.file("Traktor");
+        platform::set_folder_sync_for_tests([&](const std::string& synced) {
+            return synced == folder ? std::make_error_code(error) : std::error_code{};
+        });
+        f.save();
+        PathSet need;
+        for (const PreviewRow& row : build_preview(f.collection, collect_targets_from_subset(f.playlist, "").target_paths)
+                                         .need_rows) {
+            need.insert(row.path);
+        }
+        const Saved again = remove_and_save(f.collection, need, f.saved.out_path);
+        platform::set_folder_sync_for_tests({});
+        std::vector<std::string> expected;
+        if (error == std::errc::io_error) {
+            expected = {messages::save_not_synced(f.saved.out_path,
+                                                  "'" + folder + "': " + std::make_error_code(error).message())};
+        }
+        EXPECT_EQ(f.saved.warnings, expected);
+        EXPECT_EQ(again.warnings, expected);
+        EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
+    }
+}
 #endif
 
 #ifdef _WIN32

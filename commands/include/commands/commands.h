@@ -190,6 +190,8 @@ struct Saved {
     // takes the save.
     FileStamp collection;
     FileStamp fixed;
+    // "warning: …" lines: the fixed file stands, but its folder could not be synced.
+    std::vector<std::string> warnings;
 };
 
 // Reads the main collection afresh, strips the markers of the entries that `need` names and

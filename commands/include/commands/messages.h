@@ -125,6 +125,8 @@ std::string rolls_back(std::string_view backup, std::string_view collection, siz
 // The warning line ("warning: …") after a swap or a restore ("restore") whose new name stands
 // but whose folder could not be synced (`failure`: "'/m/Traktor': Input/output error").
 std::string not_synced(std::string_view action, std::string_view failure);
+// The same after a save: the fixed file `out_path` stands, its folder could not be synced.
+std::string save_not_synced(std::string_view out_path, std::string_view failure);
 
 // Why a backup is not put back where no collection stands.
 std::string no_collection(std::string_view collection);
