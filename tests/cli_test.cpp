@@ -29,15 +29,8 @@ using CliRun = testing::ProgramRun;
 
 // The companion remembers what it last put in a collection's place in the settings: every run of
 // these tests has a home of its own, which goes with the test program.
-class ScratchHome : public ::testing::Environment {
-public:
-    void SetUp() override { testing::set_env(testing::kHomeVariable, home_.path().string()); }
-
-private:
-    testing::TempDir home_;
-};
 [[maybe_unused]] const ::testing::Environment* const kScratchHome =
-    ::testing::AddGlobalTestEnvironment(new ScratchHome);
+    ::testing::AddGlobalTestEnvironment(new testing::ScratchHome);
 
 // Runs the real quarnelle-cli program.
 CliRun cli(const testing::TempDir& dir, const std::vector<std::string>& args) {

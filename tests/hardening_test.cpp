@@ -22,22 +22,6 @@ namespace quarnelle {
 namespace {
 
 #ifndef _WIN32
-// Runs `body` in a child process, for tests that change process limits or drop privileges.
-// True when the child ran `body` to its end and it returned true.
-bool in_child(const std::function<bool()>& body) {
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        bool ok = false;
-        try {
-            ok = body();
-        } catch (...) {
-        }
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 #endif
 
@@ -61,7 +45,7 @@ TEST(Faults, DiskFullLeavesNoPartialFileAndKeepsTheEarlierOutput) {
     testing::write_file(out, "earlier");
     PathSet need;
     need.insert("/m/1.mp3");
-    bool reported = in_child([&] {
+    bool reported = testing::in_child([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{rlim_t{64} << 10, rlim_t{64} << 10};
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -95,7 +79,7 @@ TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
     };
     if (::geteuid() == 0) {
         // Root writes anywhere: the attempt runs as "nobody" in a child process.
-        EXPECT_TRUE(in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); }));
+        EXPECT_TRUE(testing::in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); }));
     } else {
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_TRUE(attempt());
@@ -121,7 +105,7 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
         return false;
     };
     // Root reads anything: the attempt runs as "nobody" in a child process.
-    bool reported = ::geteuid() == 0 ? in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); })
+    bool reported = ::geteuid() == 0 ? testing::in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); })
                                      : attempt();
     EXPECT_TRUE(reported);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});

@@ -29,15 +29,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A swap holds a lock in the settings folder: every run of these tests has a home of its own.
-class ScratchHome : public ::testing::Environment {
-  public:
-    void SetUp() override { testing::set_env(testing::kHomeVariable, home_.path().string()); }
-
-  private:
-    testing::TempDir home_;
-};
 [[maybe_unused]] const ::testing::Environment* const kScratchHome =
-    ::testing::AddGlobalTestEnvironment(new ScratchHome);
+    ::testing::AddGlobalTestEnvironment(new testing::ScratchHome);
 
 Settings with(std::string_view key, std::string_view value) {
     Settings s;
@@ -46,22 +39,6 @@ Settings with(std::string_view key, std::string_view value) {
 }
 
 #ifndef _WIN32
-// The exit status of a child process that runs `body`, or 128 + the signal that ended it.
-int in_child(const std::function<int()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        int status = 99;
-        try {
-            status = body();
-        } catch (...) {
-        }
-        ::_exit(status);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
 TEST(SettingsWrite, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
     const std::string old_text = with("last_folder", "/old").json_text();
     const std::string new_text = with("last_folder", "/new").json_text();
@@ -74,7 +51,7 @@ TEST(SettingsWrite, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
         testing::TempDir dir;
         const std::string path = dir.file("quarnelle/config.json");
         ASSERT_TRUE(save_config(with("last_folder", "/old"), path));
-        EXPECT_EQ(in_child([&] {
+        EXPECT_EQ(testing::child_status([&] {
                       SettingsFile file(path);
                       file.at_step = [&](SaveStep at) {
                           if (at == c.step) ::_exit(7);  // killed right here
@@ -127,7 +104,7 @@ TEST(SettingsWrite, APipeInItsPlaceIsRefusedAtOnce) {
     fs::create_directories(dir.file("quarnelle"));
     const std::string path = dir.file("quarnelle/config.json");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    const int status = in_child([&] {
+    const int status = testing::child_status([&] {
         ::alarm(30);  // a hang ends the child instead of the test run
         SettingsFile file(path);
         if (!file.load().empty()) return 1;
@@ -161,7 +138,7 @@ TEST(SettingsWrite, RunAsRootTheyStayTheHomesOwners) {
         EXPECT_EQ(st.st_gid, 4321u) << made;
     }
     // And the user can go on changing them alone.
-    EXPECT_EQ(in_child([&] {
+    EXPECT_EQ(testing::child_status([&] {
                   if (::setgid(4321) != 0 || ::setuid(4321) != 0) return 1;
                   return SettingsFile(path).change([](Settings& s) { s.set_text("c", "3"); }) ? 0
                                                                                               : 2;

@@ -909,23 +909,6 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
 }
 
 #ifndef _WIN32
-// Runs `body` in a child process (one that takes another user's rights, or is killed midway);
-// true when it ran to its end and returned true.
-bool in_child(const std::function<bool()>& body) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        bool ok = false;
-        try {
-            ok = body();
-        } catch (...) {
-        }
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A link another program puts in the way, in the collection's place right after the replace or in
 // the place of the backup folder, gets nothing: no rights, no owner, no file. Run as root on the
 // DJ's collection (a made-up user's), nothing of root's is given to the DJ and nothing is written
@@ -971,7 +954,7 @@ TEST(SwapRights, ALinkInTheWayGetsNothing) {
             fs::remove(path);
             fs::create_symlink(other, path);
         };
-        EXPECT_TRUE(in_child([&] {
+        EXPECT_TRUE(testing::in_child([&] {
             const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
             return stop && stop->first == (c.backup_link ? "Backup failed" : "Swap failed");
         }));
@@ -998,7 +981,7 @@ TEST(SwapKills, TheFixedFileTakenOverIsNoLeftover) {
         f.options.fault = [&](SwapStep step, const std::string&) {
             if (step == killed_at) ::_exit(0);  // as a kill: no destructor runs
         };
-        EXPECT_TRUE(in_child([&] {
+        EXPECT_TRUE(testing::in_child([&] {
             swap_in(f.saved, f.options);
             return false;
         }));

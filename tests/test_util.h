@@ -76,6 +76,7 @@ inline std::string real_nml_dir() {
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #ifdef _WIN32
@@ -176,6 +177,29 @@ struct KeptTime {
 };
 
 #ifndef _WIN32
+// The exit status of a child process that runs `body` (99 where it throws), or 128 + the signal
+// that ended it: for tests that take another user's rights, change process limits or are killed
+// midway.
+inline int child_status(const std::function<int()>& body) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int status = 99;
+        try {
+            status = body();
+        } catch (...) {
+        }
+        ::_exit(status);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// True when a child process ran `body` to its end and it returned true.
+inline bool in_child(const std::function<bool()>& body) {
+    return child_status([&] { return body() ? 0 : 1; }) == 0;
+}
+
 // A folder in which no new file can be made while this lives: its write permission taken away,
 // or, for root, who writes anyway, the immutable attribute (chattr +i). `made` is false where
 // neither works (a file system without the attribute).
@@ -211,6 +235,16 @@ inline constexpr const char* kHomeVariable = "USERPROFILE";
 #else
 inline constexpr const char* kHomeVariable = "HOME";
 #endif
+
+// A home folder of its own for every run of a test program, for tests whose commands remember
+// things in the settings (register it once per program with AddGlobalTestEnvironment).
+class ScratchHome : public ::testing::Environment {
+public:
+    void SetUp() override { set_env(kHomeVariable, home_.path().string()); }
+
+private:
+    TempDir home_;
+};
 
 struct ProgramRun {
     int status;
