@@ -2260,7 +2260,9 @@ TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
     testing::write_file(dir.file("stems.nml"), stem_playlist_of(collection, 30, 24, 20, 36));
     // The windows as they open on those screens' free areas: 1366 × 768 and 1920 × 1080 at 150 %
     // (1280 × 720) fill the screen above the task bar; on 1920 × 1080 the window is 1500 wide.
-    const QSize sizes[] = {{1366, 728}, {1280, 680}, {1500, 1000}};
+    // Made a little narrower (1220), the window still has room for the names whole once the
+    // input's table gives up some of its 30 %.
+    const QSize sizes[] = {{1366, 728}, {1280, 680}, {1500, 1000}, {1220, 680}};
     for (const QSize& size : sizes) {
         std::vector<Shown> shown;
         FileDialogs files;
