@@ -120,7 +120,6 @@ focus '^quarnelle'; key ctrl+p; sleep 3; shot 1-preview; expect preview "$origin
 focus '^quarnelle'; key ctrl+s; sleep 4; shot 2-done-box; key Return; expect save "$original"
 fixed=$(digest "$work/Traktor/collection.fixed.nml" 2>/dev/null || echo none)
 [[ "$fixed" != none ]] || fail "save: no fixed file beside the typed collection"
-
 # A stand-in Traktor: the swap is refused while it runs.
 printf '#include <windows.h>\nint main(void) { Sleep(120000); return 0; }\n' |
   x86_64-w64-mingw32-gcc-posix -x c - -o "$drive_c/Traktor.exe"
