@@ -246,8 +246,9 @@ void PreviewTable::fit_columns() {
         wide[i].given = std::max(std::min(wide[i].wanted, share), 40);
         room -= wide[i].given;
     }
-    wanted_width_ = fixed + frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
-    for (const Wide& w : wide) wanted_width_ += w.wanted;
+    needed_width_ = fixed + frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
+    for (const Wide& w : wide) needed_width_ += w.wanted;
+    wanted_width_ = needed_width_;
     for (const Narrow& n : narrow) {
         const int more = std::max(0, std::min(n.heading - n.needed, room));
         wanted_width_ += std::max(0, n.heading - n.needed);
@@ -363,7 +364,14 @@ void widen_for_columns(QSplitter* splitter, const PreviewTable* table) {
     // The pane's own frame and heading row around the table.
     const int wanted = table->wanted_width() + (pane->width() - table->width());
     const int others_least = std::max(splitter->widget(1 - index)->minimumWidth(), total * 3 / 10);
-    const int given = std::min(wanted, total - others_least);
+    int given = std::min(wanted, total - others_least);
+    // The names whole come before the other pane's 30 %: with a wider font (Windows draws the
+    // same one wider) they may ask for a little more, down to a quarter of the width.
+    const int needed = table->needed_width() + (pane->width() - table->width());
+    if (given < needed) {
+        const int others_floor = std::max(splitter->widget(1 - index)->minimumWidth(), total / 4);
+        given = std::max(given, std::min(needed, total - others_floor));
+    }
     if (given <= sizes[index]) return;
     sizes[1 - index] = total - given;
     sizes[index] = given;

@@ -102,13 +102,19 @@ red=$(convert "$out/0-window.png" -fuzz 10% -fill black +opaque "#b22222" -fill 
 echo "  $red pixels of the logo's red"
 ((red >= 100)) || fail "the installed window shows no logo"
 focus '^quarnelle'; key ctrl+l; sleep 3; key ctrl+p; sleep 4; shot laptop-1366x768
-for x in 650 1330; do  # the left and the right table, beside their scroll bars
+# The left table in the margin before its titles (its width follows the names of the right one),
+# the right table beside its scroll bar.
+for x in 16 1330; do
   rows=$(scripts/count-rows.sh "$out/laptop-1366x768.png" "$x")
   echo "  $rows whole rows in the table at x = $x"
   ((rows >= 10)) || fail "fewer than ten whole rows at 1366 x 768 (x = $x)"
 done
 
 echo "== the keyboard flow with Windows paths"
+# After Ctrl+L the keys went to the playlist list: the flow starts, as a DJ's day does, with the
+# window opened afresh, the main collection's field taking the keys.
+stop_window
+start_window
 original=$(digest "$work/Traktor/collection.nml")
 expect() {
   if [[ "$(digest "$work/Traktor/collection.nml")" == "$2" ]]; then echo "  $1: the collection is as it should be"
@@ -124,6 +130,7 @@ sleep 2
 focus '^quarnelle'; key ctrl+p; sleep 3; shot 1-preview; expect preview "$original"
 focus '^quarnelle'; key ctrl+s; sleep 4; shot 2-done-box; key Return; expect save "$original"
 fixed=$(digest "$work/Traktor/collection.fixed.nml" 2>/dev/null || echo none)
+[[ "$fixed" != none ]] || fail "save: no fixed file beside the typed collection"
 # A stand-in Traktor: the swap is refused while it runs.
 printf '#include <windows.h>\nint main(void) { Sleep(120000); return 0; }\n' |
   x86_64-w64-mingw32-gcc-posix -x c - -o "$drive_c/Traktor.exe"

@@ -55,6 +55,7 @@
 #include "app/preview_model.h"
 #include "app/preview_table.h"
 #include "test_util.h"
+#include "waits.h"
 
 // Qt's texts as gtest prints them.
 void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -204,16 +205,16 @@ protected:
     void click(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_EQ(button->pending_commands(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
+        ASSERT_SOON(button->pending_commands() == 0, 5000);
         settle();
     }
     // A real press, and its command, without waiting for the work it starts.
     void click_only(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(button->pending_commands(), 0, 5000);
+        ASSERT_SOON(button->pending_commands() == 0, 5000);
     }
     // Waits until no work runs.
-    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000); }
+    void settle() { ASSERT_SOON(!app->busy(), 20000); }
     QString log_text() const { return status()->toPlainText(); }
     std::vector<std::string> paths_in(PreviewModel* model) {
         std::vector<std::string> out;
@@ -511,12 +512,12 @@ TEST_F(Window, FocusRestorationLeavesAnOrdinaryWindowInFront) {
     EXPECT_FALSE(on_top_while_open);
     EXPECT_TRUE(app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(app->isVisible());
-    QTRY_VERIFY(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_SOON(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint), 5000);
     EXPECT_TRUE(app->isVisible());
     // After a cancelled dialog of the other kind too.
     files.while_open = {};
     click(button("select_subset"));
-    QTRY_VERIFY(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_SOON(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint), 5000);
     EXPECT_TRUE(app->isVisible());
     EXPECT_FALSE(app->dialog_open());
 }
@@ -849,7 +850,7 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     main_entry()->setText(QString::fromStdString(main));
     subset_entry()->setText(QString::fromStdString(playlist));
     QTest::keyClick(preview_button, Qt::Key_Space);
-    QTRY_COMPARE(preview_button->pending_commands(), 0);
+    ASSERT_SOON(preview_button->pending_commands() == 0, 5000);
     settle();
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
     // The button was disabled while the preview ran; the focus comes back to it.
@@ -857,14 +858,14 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     ui::PillButton* fix_button = button("remove_and_save");
     fix_button->setFocus();
     QTest::keyClick(fix_button, Qt::Key_Return);
-    QTRY_COMPARE(fix_button->pending_commands(), 0);
+    ASSERT_SOON(fix_button->pending_commands() == 0, 5000);
     settle();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
 
     // Return in the playlist field scans it.
     QTest::keyClick(subset_entry(), Qt::Key_Return);
-    QTRY_COMPARE(combo()->count(), 2);
+    ASSERT_SOON(combo()->count() == 2, 5000);
     EXPECT_EQ(chosen(), "stems to remove");
 }
 
@@ -903,7 +904,7 @@ TEST_F(Window, ShortcutsRunTheCommands) {
         SCOPED_TRACE(step.keys.toString().toStdString());
         if (step.arrange) step.arrange();
         QTest::keySequence(app.get(), step.keys);
-        QTRY_COMPARE(button(step.button)->pending_commands(), 0);
+        ASSERT_SOON(button(step.button)->pending_commands() == 0, 5000);
         settle();
         step.check();
         app->activateWindow();
@@ -1029,7 +1030,7 @@ TEST_F(Window, TheOpenListHighlightsItsRowAndFocusShows) {
     click(button("scan_playlists"));
     combo()->showPopup();
     QAbstractItemView* list = combo()->view();
-    QTRY_VERIFY(list->isVisible());
+    ASSERT_SOON(list->isVisible(), 5000);
     const QRect row = list->visualRect(list->model()->index(0, 0));
     const QImage open = list->viewport()->grab().toImage();
     EXPECT_EQ(open.pixelColor(row.left() + 2, row.center().y()), palette::kOrange);
@@ -1038,10 +1039,10 @@ TEST_F(Window, TheOpenListHighlightsItsRowAndFocusShows) {
     // The list and the log show a mark while they hold the focus, as the fields do.
     for (QWidget* w : std::initializer_list<QWidget*>{combo(), status()}) {
         main_entry()->setFocus();
-        QTRY_VERIFY(main_entry()->hasFocus());
+        ASSERT_SOON(main_entry()->hasFocus(), 5000);
         const QColor unfocused = w->grab().toImage().pixelColor(0, w->height() / 2);
         w->setFocus();
-        QTRY_VERIFY(w->hasFocus());
+        ASSERT_SOON(w->hasFocus(), 5000);
         EXPECT_NE(unfocused, palette::kOrange) << w->objectName().toStdString();
         EXPECT_EQ(w->grab().toImage().pixelColor(0, w->height() / 2), palette::kOrange) << w->objectName().toStdString();
     }
@@ -1127,7 +1128,7 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     });
     const QImage idle = find<QWidget>("actions")->grab().toImage();
     click_only(button("remove_and_save"));
-    QTRY_VERIFY(steps > 0);
+    ASSERT_SOON(steps > 0, 5000);
     // The window repaints and shows the work in place of the logo; what would start other work is
     // disabled.
     EXPECT_TRUE(app->busy());
@@ -1163,7 +1164,7 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     // the cancel that the close sets.
     steps = 0;
     click_only(button("remove_and_save"));
-    QTRY_VERIFY(steps > 0);
+    ASSERT_SOON(steps > 0, 5000);
     app->close();
     EXPECT_FALSE(app->busy());
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
@@ -1805,10 +1806,10 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     EXPECT_EQ(window->backups()[0].made_before, BackupReason::swap);
     EXPECT_EQ(window->backups()[1].path, traktors);
     // Each count is shown once the event loop gets to it, after the counting itself ended.
-    QTRY_VERIFY_WITH_TIMEOUT(window->tracks() == (std::vector<std::optional<size_t>>{6, 1}), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->counting(), 20000);
+    EXPECT_SOON(window->tracks() == (std::vector<std::optional<size_t>>{6, 1}), 20000);
+    ASSERT_SOON(!window->counting(), 20000);
     auto* list = window->findChild<QTreeWidget*>("backup_list");
-    QTRY_COMPARE(list->topLevelItem(0)->text(2), QString("6"));
+    EXPECT_SOON(list->topLevelItem(0)->text(2) == "6", 5000);
     EXPECT_EQ(list->topLevelItem(0)->text(3), "quarnelle, before swap");
     EXPECT_EQ(list->topLevelItem(1)->text(3), "Traktor");
     auto* restore = window->findChild<QPushButton*>("restore_backup");
@@ -1888,8 +1889,9 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
         app->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
         QTest::keySequence(app.get(), keys);
-        QTRY_VERIFY_WITH_TIMEOUT(boxes == boxes_after && !app->busy() && QApplication::activeModalWidget() == nullptr,
-                                 20000);
+        ASSERT_SOON(
+            boxes == boxes_after && !app->busy() && QApplication::activeModalWidget() == nullptr,
+            20000);
     };
     press(QKeySequence(Qt::CTRL | Qt::Key_P), 0);
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
@@ -1926,7 +1928,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     // file is scanned).
     app = std::make_unique<App>();
     app->show();
-    QTRY_VERIFY_WITH_TIMEOUT(!app->busy(), 20000);
+    ASSERT_SOON(!app->busy(), 20000);
     press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I), 5);  // the question, "Undo swap", and what it did
     EXPECT_EQ(boxes, 5);
     EXPECT_EQ(digest(), original);
@@ -2258,7 +2260,9 @@ TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
     testing::write_file(dir.file("stems.nml"), stem_playlist_of(collection, 30, 24, 20, 36));
     // The windows as they open on those screens' free areas: 1366 × 768 and 1920 × 1080 at 150 %
     // (1280 × 720) fill the screen above the task bar; on 1920 × 1080 the window is 1500 wide.
-    const QSize sizes[] = {{1366, 728}, {1280, 680}, {1500, 1000}};
+    // Made a little narrower (1220), the window still has room for the names whole once the
+    // input's table gives up some of its 30 %.
+    const QSize sizes[] = {{1366, 728}, {1280, 680}, {1500, 1000}, {1220, 680}};
     for (const QSize& size : sizes) {
         std::vector<Shown> shown;
         FileDialogs files;
@@ -2271,7 +2275,7 @@ TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
         window.findChild<QLineEdit*>("subset_entry")
             ->setText(QString::fromStdString(dir.file("stems.nml")));
         window.on_preview();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.busy(), 20000);
+        ASSERT_SOON(!window.busy(), 20000);
         auto* table = window.findChild<PreviewTable*>("tree_right");
         const PreviewModel* model = qobject_cast<PreviewFilter*>(table->model())->preview_model();
         ASSERT_EQ(model->rowCount(), 30);

@@ -20,6 +20,7 @@
 
 #include "app/app.h"
 #include "test_util.h"
+#include "waits.h"
 #include "ui/fonts.h"
 #include "ui/header.h"
 #include "ui/logo.h"
@@ -174,13 +175,13 @@ TEST(PillButton, HoverColoursAndPresses) {
     // A press runs the command once, after the press has been handled; the release does nothing.
     QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(1, 1));  // a corner outside the shape
     EXPECT_EQ(runs, 0);
-    QTRY_COMPARE(runs, 1);
+    ASSERT_SOON(runs == 1, 5000);
     // What schedules nothing leaves nothing pending: no waiting needed to see that nothing runs.
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_EQ(button.pending_commands(), 0);
     EXPECT_EQ(runs, 1);
     QTest::mouseDClick(&button, Qt::LeftButton);
-    QTRY_COMPARE(runs, 2);
+    ASSERT_SOON(runs == 2, 5000);
     QTest::mouseClick(&button, Qt::RightButton);
     EXPECT_EQ(button.pending_commands(), 0);
     EXPECT_EQ(runs, 2);
@@ -190,7 +191,7 @@ TEST(PillButton, HoverColoursAndPresses) {
     int clicks = 0;
     QObject::connect(&idle, &QAbstractButton::clicked, [&] { ++clicks; });
     QTest::mouseClick(&idle, Qt::LeftButton);
-    QTRY_COMPARE(idle.pending_commands(), 0);
+    ASSERT_SOON(idle.pending_commands() == 0, 5000);
     EXPECT_EQ(clicks, 1);
     idle.setEnabled(false);
     QTest::mouseClick(&idle, Qt::LeftButton);
@@ -335,7 +336,7 @@ TEST_F(LogoFolder, PlacedForTheBarOrAtItsOwnSize) {
     if (image_library_available()) {
         EXPECT_EQ(size, logo_size(bar_width(*app), {800, 200}));
         app->resize(980, 640);
-        QTRY_COMPARE(logo(*app)->pixmap().size(), logo_size(bar_width(*app), {800, 200}));
+        EXPECT_SOON(logo(*app)->pixmap().size() == logo_size(bar_width(*app), {800, 200}), 5000);
     } else {
         EXPECT_EQ(size, QSize(800, 200));
     }

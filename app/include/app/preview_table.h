@@ -31,6 +31,8 @@ class PreviewTable : public QTreeView {
     // The width the table wants for every name of its rows to show whole, frame and scroll bar
     // included, as the last fit_columns() measured it.
     int wanted_width() const { return wanted_width_; }
+    // The least of it: every name whole, the headings of the narrow columns in their short form.
+    int needed_width() const { return needed_width_; }
 
     // The text a cell draws at its column's width.
     QString shown_text(const QModelIndex& index) const;
@@ -65,6 +67,7 @@ class PreviewTable : public QTreeView {
     std::set<PreviewModel::Column> chosen_hidden_;
     std::set<PreviewModel::Column> unneeded_;
     int wanted_width_ = 0;
+    int needed_width_ = 0;
 };
 
 // A path cut to `width` as a table draws it: its folders give way first, in their middle, so
@@ -73,7 +76,8 @@ class PreviewTable : public QTreeView {
 QString fitted_path(const QString& path, const QFontMetrics& metrics, int width);
 
 // Moves the sash of the two panes of `splitter` so that the pane that holds `table` has the width
-// the table wants, as far as the other pane keeps 30 % of the width; a pane wider already stays.
+// the table wants, as far as the other pane keeps 30 % of the width, and at least the width its
+// names need whole, as far as the other pane keeps a quarter; a pane wider already stays.
 void widen_for_columns(QSplitter* splitter, const PreviewTable* table);
 
 }  // namespace quarnelle
