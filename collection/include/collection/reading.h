@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,8 @@ struct EntriesRead {
 };
 
 struct ReadEntriesOptions {
-    // Where to cut the source, for tests (a cut that fits no entry is read past); without them
-    // the source is cut every few megabytes at its entries.
+    // Where to cut the source, for tests (a cut that fits no entry is read past; none: one
+    // part); without them the source is cut every few megabytes at its entries.
     const std::vector<uint64_t>* cuts = nullptr;
     // Takes every byte read, in order (see xml::read_parts).
     xml::StreamDigest* digest = nullptr;
