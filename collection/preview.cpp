@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "collection/paths.h"
+#include "collection/reading.h"
 #include "xml/reader.h"
 
 namespace quarnelle {
@@ -75,119 +76,59 @@ std::vector<std::string_view> marker_words(const StemMarkers& markers) {
 
 namespace {
 
-// One part of a collection read for the preview (or only to count its entries, without keys).
-class PreviewPart : public xml::Part, public xml::Handler {
-public:
-    explicit PreviewPart(const KeySet* wanted)
-        : walk_({.titles = wanted != nullptr, .paths = wanted != nullptr, .children = wanted != nullptr}) {
-        if (wanted != nullptr) lookup.emplace(*wanted);
+// The preview's reading: the entries the targets find, and the volumes of every track.
+struct PreviewReading {
+    static constexpr CollectionWalk::Options kWalk{};
+    void take(const EntrySummary& entry) {
+        lookup.take(entry);
+        if (entry.path) volumes.take(*entry.path);
     }
-
-    xml::Handler& handler() override { return *this; }
-    void region_starts() override {
-        walk_.forget_collection();
-        entries = 0;
+    void merge(PreviewReading&& later) {
+        lookup.append(std::move(later.lookup));
+        volumes.merge(later.volumes);
     }
-    xml::BoundaryState boundary_state() const override { return walk_.boundary_state(); }
-
-    void start(const xml::Name& name, const xml::Attributes& attributes) override {
-        if (root_name.empty()) root_name.assign(name.written);
-        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) {
-            // The entries met before the first COLLECTION no longer count.
-            entries = 0;
-            if (lookup) lookup->clear();
-        }
-    }
-    void end(const xml::Name&) override {
-        CollectionWalk::End ended = walk_.end();
-        if (ended.entry == nullptr || !ended.live) return;
-        ++entries;
-        if (!lookup) return;
-        lookup->take(*ended.entry);
-        if (ended.entry->path) volumes.take(*ended.entry->path);
-    }
-
-    bool collection_found() const { return walk_.collection_found(); }
-
-    std::optional<EntryLookup> lookup;
+    EntryLookup lookup;
     Volumes volumes;
-    size_t entries = 0;
-    std::string root_name;
-
-private:
-    CollectionWalk walk_;
 };
 
-class PreviewSink : public xml::PartSink {
-public:
-    explicit PreviewSink(const KeySet* wanted) : wanted_(wanted) {
-        if (wanted != nullptr) lookup.emplace(*wanted);
-    }
-
-    std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
-        return std::make_unique<PreviewPart>(wanted_);
-    }
-    void take(std::unique_ptr<xml::Part> taken) override {
-        auto& part = static_cast<PreviewPart&>(*taken);
-        if (root_name.empty()) root_name = std::move(part.root_name);
-        // A later part that found the first COLLECTION forgets the entries before it.
-        if (part.collection_found()) {
-            entries = 0;
-            collection_found = true;
-            if (lookup) lookup->clear();
-        }
-        entries += part.entries;
-        if (lookup) lookup->append(std::move(*part.lookup));
-        volumes.merge(part.volumes);
-    }
-    void restart() override {
-        entries = 0;
-        collection_found = false;
-        root_name.clear();
-        volumes = {};
-        if (lookup) lookup->clear();
-    }
-
-    std::optional<EntryLookup> lookup;
-    Volumes volumes;
+// Only the number of entries: the walk leaves their children alone.
+struct EntryCount {
+    static constexpr CollectionWalk::Options kWalk{
+        .titles = false, .paths = false, .children = false};
+    void take(const EntrySummary&) { ++entries; }
+    void merge(EntryCount&& later) { entries += later.entries; }
     size_t entries = 0;
-    bool collection_found = false;
-    std::string root_name;
-
-private:
-    const KeySet* wanted_;
 };
+
+PreviewResult preview_of(const xml::Source& source, const PathSet& target_paths,
+                         const WorkControl& control, const std::vector<uint64_t>* cuts) {
+    const KeySet wanted = lookup_keys(target_paths);
+    EntriesRead read;
+    PreviewReading reading = read_entries(source, PreviewReading{EntryLookup(wanted), {}}, control,
+                                          {.cuts = cuts, .read = &read});
+    PreviewResult rows = reading.lookup.rows(target_paths);
+    rows.root_name = std::move(read.root_name);
+    rows.volumes = std::move(reading.volumes);
+    return rows;
+}
 
 }  // namespace
 
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths, const WorkControl& control) {
-    const KeySet wanted = lookup_keys(target_paths);
-    xml::FileSource source(main_nml);
-    PreviewSink sink(&wanted);
-    xml::read_parts(source, xml::plan_split(source, kEntryElement), sink, control);
-    PreviewResult rows = sink.lookup->rows(target_paths);
-    rows.root_name = std::move(sink.root_name);
-    rows.volumes = std::move(sink.volumes);
-    return rows;
+    return preview_of(xml::FileSource(main_nml), target_paths, control, nullptr);
 }
 
 PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths, const std::vector<uint64_t>& cuts) {
-    const KeySet wanted = lookup_keys(target_paths);
-    xml::TextSource source(xml);
-    PreviewSink sink(&wanted);
-    xml::read_parts(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts), sink);
-    PreviewResult rows = sink.lookup->rows(target_paths);
-    rows.root_name = std::move(sink.root_name);
-    rows.volumes = std::move(sink.volumes);
-    return rows;
+    return preview_of(xml::TextSource(xml), target_paths, {}, &cuts);
 }
 
 CollectionCount count_collection(const std::string& path, const WorkControl& control) {
     xml::FileSource source(path);
-    PreviewSink sink(nullptr);
     xml::StreamDigest digest;
-    xml::read_parts(source, xml::plan_split(source, kEntryElement), sink, control, &digest);
-    return {std::move(sink.root_name), sink.collection_found, sink.entries, digest.hex()};
+    EntriesRead read;
+    const EntryCount count =
+        read_entries(source, EntryCount{}, control, {.digest = &digest, .read = &read});
+    return {std::move(read.root_name), read.collection_found, count.entries, digest.hex()};
 }
 
 size_t count_collection_entries(const std::string& path) { return count_collection(path).entries; }
