@@ -1,73 +1,40 @@
 #include "commands/swap.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <functional>
 #include <future>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "backing_up.h"
 #include "collection/compare.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"
 #include "collection/text.h"
 #include "commands/backups.h"
 #include "commands/messages.h"
-#include "output/read_back.h"
+#include "placing.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
 #include "settings/settings.h"
+#include "swap_common.h"
 #include "xml/reader.h"
 #include "xml/error.h"
 
 namespace quarnelle {
 namespace {
 
-using Kind = CommandFailure::Kind;
-using Stage = CommandFailure::Stage;
-
-// What a swap or a restore is called in its messages.
-struct Action {
-    std::string_view name;          // "swap"
-    std::string_view failed_title;  // the box's title when it fails after the backup
-};
-constexpr Action kSwap{"swap", messages::kSwapFailedTitle};
-constexpr Action kRestore{"restore", messages::kRestoreFailedTitle};
-
-[[noreturn]] void stop(Kind kind, std::string_view title, const std::string& text, const std::string& file,
-                       const std::string& one_line, Stage stage = Stage::swap) {
-    throw CommandFailure(kind, stage, title, text, file, one_line);
-}
-
-[[noreturn]] void refuse(std::string_view title, const std::string& text, const std::string& file) {
-    stop(Kind::warning, title, text, file, text);
-}
-
-int64_t clock_seconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
-void fault_at(const SwapOptions& options, SwapStep step, const std::string& path) {
-    if (options.fault) options.fault(step, path);
-}
-
-std::string digest_of(const std::string& path, const WorkControl& control) {
-    return stamp_file(path, control).digest;
-}
-
-// The digest of a file, or "" when it cannot be read.
-std::string digest_or_nothing(const std::string& path, const WorkControl& control) {
-    try {
-        return digest_of(path, control);
-    } catch (const XmlError&) {
-        return {};
-    }
-}
+using swapping::back_up;
+using swapping::checked_copy;
+using swapping::digest_or_nothing;
+using swapping::Kind;
+using swapping::kRestore;
+using swapping::kSwap;
+using swapping::Placing;
+using swapping::refuse;
+using swapping::Stage;
+using swapping::stop;
 
 // The file a swap or a restore replaces: the collection, or the file its symbolic link leads to
 // (DJs keep the collection in a synced folder and link it into Traktor's). Replacing it in its
@@ -105,463 +72,6 @@ platform::FileLock hold_collection(const std::string& collection, std::string_vi
 }
 
 bool same_folder(const std::string& a, const std::string& b) { return platform::parent_of(a) == platform::parent_of(b); }
-
-// The file a checked copy was made of did not hold the bytes expected of it while it was read.
-class CopiedFileChanged : public std::runtime_error {
-  public:
-    explicit CopiedFileChanged(const std::string& from)
-        : std::runtime_error("'" + from + "' changed before it was copied") {}
-};
-
-// Copies `from` into a new temporary file beside `target`, synced, closed and checked: the bytes
-// read of `from` must have the digest `expected` (CopiedFileChanged otherwise), which takes the
-// place of reading `from` once more beforehand, and the copy must read back with it; ready to
-// take its place.
-platform::TempFile checked_copy(const std::string& from, const std::string& target, const std::string& expected,
-                                const SwapOptions& options, std::string_view phase) {
-    std::error_code error;
-    platform::TempFile temp = platform::TempFile::create_beside(target, error);
-    if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
-    platform::InputFile in = platform::InputFile::open(from, error);
-    if (error) throw std::system_error(error, "cannot open '" + from + "'");
-    xml::StreamDigest read;
-    std::vector<char> block(size_t{4} << 20);
-    for (uint64_t offset = 0;;) {
-        if (options.control.cancelled()) throw Cancelled();
-        const size_t n = in.read_at(offset, block.data(), block.size(), error);
-        if (error) throw std::system_error(error, "cannot read '" + from + "'");
-        if (n == 0) break;
-        read.update({block.data(), n});
-        fault_at(options, SwapStep::copy_block, temp.path());
-        temp.file().write({block.data(), n}, error);
-        if (error) throw std::system_error(error, "cannot write '" + target + "'");
-        // No writeback by steps while copying: the copy would wait for the disk block by block
-        // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync do.
-        offset += n;
-        if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
-    }
-    if (read.hex() != expected) throw CopiedFileChanged(from);
-    temp.file().sync(error);
-    if (!error) temp.file().close(error);
-    if (error) throw std::system_error(error, "cannot write '" + target + "'");
-    fault_at(options, SwapStep::copy_written, temp.path());
-    if (digest_of(temp.path(), options.control) != expected) {
-        throw output::ReadBackMismatch("the copy of '" + from + "' does not read back as the file");
-    }
-    return temp;
-}
-
-// Backs `file` (the collection, or the file its link leads to) up into `folder` under a name of
-// quarnelle's for this moment (the next free second when that name is taken); `expected` is the
-// digest it must have; a file that reads otherwise is refused with `changed` ("Collection
-// changed"). `before_naming`, once the copy is checked, may refuse the backup still. Nothing
-// changes when it fails: a backup is either whole, checked and in place, or not there at all, and
-// the folders made for it go again.
-std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
-                    const SwapOptions& options, BackupReason reason, std::string_view changed,
-                    const std::function<void()>& before_naming = {}) {
-    std::vector<std::string> made_folders;  // for the backup, innermost first
-    const auto remove_made_folders = [&] {
-        for (const std::string& path : made_folders) {
-            std::error_code ignored;  // only while empty
-            std::filesystem::remove(platform::path_of(path), ignored);
-        }
-    };
-    try {
-        // The backups, and the folders made for them, are the collection's owner's: run with sudo,
-        // Traktor (the DJ) still writes its own backups there and can remove quarnelle's.
-        const std::optional<platform::FileRights> rights = platform::file_rights(file);
-        // `Backup` and `Backup/Collection` beside the collection, made and entered without
-        // following a link: a link in their place, which may lead anywhere, is refused.
-        const std::string backup_root = folder.substr(0, platform::last_separator(folder));
-        const bool new_root = !platform::is_directory(backup_root);
-        const bool new_folder = !platform::is_directory(folder);
-        const size_t base_end = platform::last_separator(backup_root);
-        const std::string base = base_end == std::string::npos
-                                     ? ""
-                                     : backup_root.substr(0, std::max<size_t>(base_end, 1));
-        std::error_code made;
-        platform::make_folders_below(
-            base, {platform::file_name_of(backup_root), platform::file_name_of(folder)}, rights,
-            made);
-        if (made == std::errc::too_many_symbolic_link_levels) {
-            throw std::runtime_error(
-                "the backup folder '" + folder +
-                "' is reached through a symbolic link, which quarnelle does not follow there: "
-                "make it a folder");
-        }
-        if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
-        if (new_folder) made_folders.push_back(folder);
-        if (new_root) made_folders.push_back(backup_root);
-        platform::remove_abandoned_temp_files(folder);
-        const int64_t start = options.now ? options.now() : clock_seconds();
-        const char separator = platform::separator_of(folder);
-        auto named = [&](int64_t when) {
-            return folder + separator + backup_name(platform::local_time(when), reason);
-        };
-        platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
-        if (before_naming) before_naming();
-        if (rights) {
-            // As private as the collection, through the file's own handle; never read-only on
-            // Windows, where that keeps a file from being removed.
-            platform::FileRights given = *rights;
-            given.read_only = false;
-            std::error_code ignored;  // as for the collection itself (see Placing::give_rights)
-            temp.give_rights(given, ignored);
-        }
-        for (int64_t when = start;; ++when) {
-            const std::string path = named(when);
-            std::error_code error;
-            const platform::FolderSyncWatch watch;
-            temp.rename_new(path, error);
-            if (!error && !watch.failures().empty()) {
-                // A backup a power cut could still take away is no backup to replace anything on.
-                platform::remove_file(path);
-                throw std::runtime_error("the folder " + watch.failures().front() +
-                                         " could not be synced");
-            }
-            if (!error) {
-                fault_at(options, SwapStep::backup_made, path);
-                return path;
-            }
-            if (error != std::errc::file_exists || when - start > 3600) {
-                throw std::system_error(error, "cannot name the backup '" + path + "'");
-            }
-        }
-    } catch (const CommandFailure&) {
-        remove_made_folders();
-        throw;
-    } catch (const Cancelled&) {
-        throw;
-    } catch (const CopiedFileChanged&) {
-        remove_made_folders();
-        refuse(messages::kCollectionChangedTitle, std::string(changed), file);
-    } catch (const std::exception& e) {
-        const std::string cause = e.what();
-        stop(Kind::error, messages::kBackupFailedTitle,
-             "Could not back up the collection, so nothing was changed:\n" + cause, file,
-             "could not back up the collection, so nothing was changed: " + cause);
-    }
-}
-
-// The first and the last block of a file, as one digest: a quick look at whether a file is still
-// the one a whole reading found, right before it is replaced.
-std::string edges_digest(const std::string& path) {
-    constexpr size_t kBlock = 64 * 1024;
-    std::error_code error;
-    const platform::InputFile file = platform::InputFile::open(path, error);
-    if (error) return {};
-    std::string bytes(std::min<uint64_t>(file.size(), 2 * kBlock), '\0');
-    const uint64_t tail = file.size() > 2 * kBlock ? file.size() - kBlock : kBlock;
-    size_t got = file.read_at(0, bytes.data(), std::min(bytes.size(), kBlock), error);
-    if (!error && bytes.size() > kBlock) got += file.read_at(tail, bytes.data() + kBlock, bytes.size() - kBlock, error);
-    if (error || got != bytes.size()) return {};
-    return std::to_string(file.size()) + ":" + xml::byte_digest(xml::TextSource(bytes));
-}
-
-// A name for a file that holds the only copy of another program's write, beside `target`: no
-// cleanup of quarnelle's ever takes it for a leftover.
-std::string kept_name(const std::string& target, int64_t when) {
-    const platform::LocalTime t = platform::local_time(when);
-    char moment[32];
-    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return target + " (kept " + moment + ").nml";
-}
-
-// Puts `source`, a file in the folder of `target` that holds `wanted`, in the place of `target`,
-// which holds `original` (what the backup holds), with the rights `target` had, and reads the
-// result back.
-//
-// Where the system can exchange two files, they are exchanged, and what was swapped out must be
-// `original` byte for byte: a write to the collection since it was checked (Traktor starting, a
-// sync client) is then exchanged back and nothing is lost. Elsewhere `target` is checked in whole
-// and then its size, time and first and last blocks once more right before the rename. When
-// anything fails after the replace, the collection is put back as it was, but only while it still
-// holds, byte for byte, what was put there: another program's write into it, or a file it put
-// in its place, is never undone. A file that holds the only copy of such a write is never removed.
-//
-// The rights of the collection go with the file that takes its place, given through its own
-// handle before it has the collection's name: never by the collection's name afterwards, where
-// another program may have put a link meanwhile (run as root, a link to one of root's files would
-// give that file away).
-//
-// Afterwards `source` is gone; after a refusal or a put-back it holds what it held. A file that
-// holds another program's write is let go of by `source` before anything else can fail, so that
-// nothing removes it as a temporary file.
-class Placing {
-public:
-    Placing(platform::TempFile& source, const std::string& target, const std::string& original,
-            const std::string& wanted, const std::string& backup, const SwapOptions& options,
-            const Action& action)
-        : source_file_(source),
-          source_(source.path()),
-          target_(target),
-          original_(original),
-          wanted_(wanted),
-          backup_(backup),
-          options_(options),
-          action_(action),
-          checking_(options.control.without_cancel()),
-          rights_(platform::file_rights(target)) {}
-
-    // A backup made for this placing only goes again when the collection stays as it was.
-    Placing& backup_only_for_this(bool only) {
-        backup_only_for_this_ = only;
-        return *this;
-    }
-
-    // `placed` runs right after the file took the collection's place, before anything is checked.
-    Placing& when_placed(std::function<void()> placed) {
-        placed_ = std::move(placed);
-        return *this;
-    }
-
-    // Returns true when the files were exchanged in one step, false when the collection was
-    // replaced after a last look at it.
-    bool run() {
-        try {
-            fault_at(options_, SwapStep::before_replace, target_);
-            give_rights(source_file_);
-            // Windows exchanges only files that nobody holds open.
-            source_file_.unlock();
-        } catch (const std::exception& e) {
-            fail_untouched(e.what());
-        }
-        std::error_code error;
-        if (options_.exchange) {
-            std::string went_to;
-            platform::exchange_files(source_, target_, error, &went_to);
-            swapped_out_ = went_to.empty() ? source_ : went_to;
-            if (!error) {
-                if (placed_) placed_();
-                after_exchange();
-                return true;
-            }
-            if (error == platform::left_aside()) {
-                put_back_failed(replace_error(error),
-                                "the system moved the collection aside to " + swapped_out_ +
-                                    " and could not give it its name back",
-                                swapped_out_, "With Traktor closed, rename " + swapped_out_ + " to " + target_ + ".");
-            }
-            if (error != std::errc::operation_not_supported) fail_untouched(replace_error(error));
-        }
-        replace();
-        return false;
-    }
-
-private:
-    void after_exchange() {
-        try {
-            fault_at(options_, SwapStep::after_replace, target_);
-        } catch (const std::exception& e) {
-            return put_back(e.what());
-        }
-        // The collection's place is read back beside the file swapped out of it: both come from
-        // the cache now, on two cores.
-        std::future<std::string> placed;
-        try {
-            placed = std::async(std::launch::async, digest_or_nothing, std::cref(target_), checking_.without_progress());
-        } catch (const std::system_error&) {
-            // No thread to be had: read back after it.
-        }
-        // What was swapped out is the collection as it stood at that moment.
-        if (digest_or_nothing(swapped_out_, checking_) != original_) {
-            std::error_code error;
-            try {
-                fault_at(options_, SwapStep::exchange_back, swapped_out_);
-                platform::exchange_files(swapped_out_, target_, error);
-            } catch (const std::system_error& e) {
-                error = e.code();
-            }
-            if (error) {
-                // That write is in the swapped-out file alone: no temporary file's clean-up may
-                // remove it from here on, and it stays, under a name of its own.
-                if (swapped_out_ == source_) source_file_.forget();
-                const std::string kept = keep(swapped_out_);
-                put_back_failed("a write to the collection came in while swapping",
-                                "cannot exchange the files back: " + error.message(), kept,
-                                "What that program wrote is kept in " + kept + ": with Traktor closed, put it in the "
-                                "place of " + target_ + " if it is the newer collection.");
-            }
-            // That program's file is back with its own rights.
-            refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
-        }
-        give_read_only(target_);
-        read_back(placed.valid() ? placed.get() : digest_or_nothing(target_, checking_));
-        platform::remove_file(swapped_out_);
-    }
-
-    void replace() {
-        const FileStamp now = stamp_file(target_, checking_);
-        if (now.digest != original_) {
-            refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
-        }
-        // Reading it whole took a while: a write meanwhile changes its size, its time or its
-        // first or last block, looked at right before the rename (a write in that very moment is
-        // the one thing no system without an exchange can rule out).
-        const std::string expected_edges = edges_digest(backup_.empty() ? source_ : backup_);
-        fault_at(options_, SwapStep::last_look, target_);
-        const std::optional<int64_t> modified = platform::modification_time(target_);
-        if (!modified || *modified != now.modified || edges_digest(target_) != expected_edges || expected_edges.empty()) {
-            refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
-        }
-        std::error_code error;
-        platform::replace_file(source_, target_, error);
-        if (error) fail_untouched(replace_error(error));
-        swapped_out_.clear();
-        if (placed_) placed_();
-        try {
-            fault_at(options_, SwapStep::after_replace, target_);
-        } catch (const std::exception& e) {
-            return put_back(e.what());
-        }
-        give_read_only(target_);
-        read_back();
-    }
-
-    void read_back() { read_back(digest_or_nothing(target_, checking_)); }
-    // `placed`: the digest of what the collection's place holds.
-    void read_back(const std::string& placed) {
-        if (placed != wanted_) {
-            put_back("'" + target_ + "' does not read back as the file put in its place");
-        }
-    }
-
-    // Gives the file about to take the collection's place the rights the collection had, as far
-    // as the file system keeps them, through the handle it is locked by.
-    void give_rights(const platform::TempFile& file) {
-        if (!rights_) return;
-        // Where the file system keeps no rights of its own (FAT, exFAT on a stick, some shares)
-        // the mount gives every file the same ones: nothing to keep, and no reason to stop.
-        std::error_code ignored;
-        file.give_rights(*rights_, ignored);
-    }
-
-    // The read-only attribute of Windows, once the file stands in the collection's place, as a
-    // replace of a read-only file needs (it gives no file to anybody). Nothing elsewhere.
-    void give_read_only([[maybe_unused]] const std::string& path) {
-#ifdef _WIN32
-        if (!rights_) return;
-        std::error_code ignored;
-        platform::set_file_rights(path, *rights_, ignored);
-#endif
-    }
-
-    // Moves a file that holds the only copy of a write out of the way of every cleanup, under the
-    // next free second's name when one is taken; its new name, or its name as it is when it cannot
-    // be moved.
-    std::string keep(const std::string& file) {
-        const int64_t start = options_.now ? options_.now() : clock_seconds();
-        for (int64_t when = start; when - start < 60; ++when) {
-            const std::string kept = kept_name(target_, when);
-            std::error_code error;
-            try {
-                fault_at(options_, SwapStep::keep_write, file);
-                platform::rename_new(file, kept, error);
-            } catch (const std::exception&) {
-                return file;
-            }
-            if (!error) return kept;
-            if (error != std::errc::file_exists) return file;
-        }
-        return file;
-    }
-
-    std::string replace_error(const std::error_code& error) const {
-        return "cannot replace '" + target_ + "': " + error.message();
-    }
-
-    // The replace itself failed: the collection is as it was, or another program removed it.
-    [[noreturn]] void fail_untouched(const std::string& cause) {
-        if (!platform::path_exists(target_)) {
-            fail_with("is gone: another program removed it meanwhile, and nothing was put in its place", cause, false);
-        }
-        fail_with("is as it was", cause, true);
-    }
-
-    // Something failed after the replace: the collection goes back as it was, if it still holds
-    // what was put there.
-    [[noreturn]] void put_back(const std::string& cause) {
-        if (digest_or_nothing(target_, checking_) != wanted_) {
-            put_back_failed(cause,
-                            "another program wrote the collection or put a file in its place meanwhile; what it "
-                            "holds now was left as it is",
-                            target_);
-        }
-        try {
-            std::error_code error;
-            if (!swapped_out_.empty() && platform::path_exists(swapped_out_) &&
-                digest_or_nothing(swapped_out_, checking_) == original_) {
-                platform::exchange_files(swapped_out_, target_, error);
-                // What was put in place is back under the temporary name, whose owner gives it
-                // back or removes it.
-                if (!error && swapped_out_ != source_) platform::remove_file(swapped_out_);
-            } else {
-                error = std::make_error_code(std::errc::operation_not_supported);
-            }
-            if (error) {
-                if (backup_.empty()) throw std::runtime_error("there is no backup of it");
-                SwapOptions putting_back = options_;
-                putting_back.control = checking_;
-                putting_back.fault = nullptr;
-                platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, "putting back");
-                give_rights(again);
-                again.replace(target_, error);
-                if (error) throw std::system_error(error, "cannot replace '" + target_ + "'");
-            }
-            give_read_only(target_);
-            if (digest_of(target_, checking_) != original_) {
-                throw output::ReadBackMismatch("'" + target_ + "' does not read back as the backup");
-            }
-        } catch (const std::exception& again) {
-            put_back_failed(cause, again.what(), target_);
-        }
-        fail_with("is back as it was", cause, true);
-    }
-
-    // The action failed, and the collection `state` ("is as it was"); `as_it_was`: it holds what
-    // it held before, so that a backup made for this placing alone goes again.
-    [[noreturn]] void fail_with(const std::string& state, const std::string& cause, bool as_it_was) {
-        const bool drop = as_it_was && backup_only_for_this_ && !backup_.empty() &&
-                          digest_or_nothing(target_, checking_) == original_;
-        if (drop) platform::remove_file(backup_);
-        const bool named = !backup_.empty() && !drop;
-        stop(Kind::error, action_.failed_title,
-             "The " + std::string(action_.name) + " failed, and the collection " + state + ":\n" + cause +
-                 (named ? "\nThe backup stays: " + backup_ : ""),
-             target_,
-             "the " + std::string(action_.name) + " failed, and the collection " + state + ": " + cause +
-                 (named ? "; the backup stays: " + backup_ : ""));
-    }
-
-    // `advice`: what to do by hand; by default, copy the backup over the collection.
-    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why, const std::string& file,
-                                      std::string advice = {}) {
-        if (advice.empty() && !backup_.empty()) {
-            advice = "With Traktor closed, copy the backup " + backup_ + " over " + target_ + ".";
-        }
-        const std::string text = "The " + std::string(action_.name) +
-                                 " failed, and the collection could not be put back as it was:\n" + cause + "\n" + why +
-                                 (advice.empty() ? "" : "\n" + advice);
-        stop(Kind::error, action_.failed_title, text, file, text);
-    }
-
-    platform::TempFile& source_file_;
-    const std::string source_;  // its name, which it forgets once it lets go of the file
-    const std::string& target_;
-    const std::string& original_;
-    const std::string& wanted_;
-    const std::string& backup_;
-    const SwapOptions& options_;
-    const Action& action_;
-    WorkControl checking_;
-    std::optional<platform::FileRights> rights_;
-    bool backup_only_for_this_ = false;
-    std::function<void()> placed_;
-    // Where the file swapped out of the collection's place stands; "" after a rename.
-    std::string swapped_out_;
-};
 
 // The file to put back read whole as a collection; refuses anything else. The digest is of the
 // bytes read.
@@ -823,9 +333,18 @@ Restored restore_backup(const std::string& backup, const std::string& collection
 
 namespace {
 
-// restore_backup() with the collection held.
-Restored restore_held(const std::string& backup, const std::string& collection, const SwapOptions& options,
-                      BackupReason reason) {
+// What a restore puts back and where, once its checks found it sound.
+struct Restoring {
+    std::string target;      // the file it replaces (see replaced_file)
+    CollectionCount wanted;  // the backup, read whole
+    bool replacing = false;  // a collection stands there
+    std::string original;    // the digest of the collection it replaces
+};
+
+// The restore's checks before anything is written: the backup is a collection, and not the
+// collection itself nor named the wrong way round.
+Restoring checked_for_restore(const std::string& backup, const std::string& collection,
+                              const SwapOptions& options) {
     check_traktor_closed(options, collection, kRestore.name);
     if (!platform::is_regular_file(backup)) {
         refuse(messages::kMissingFileTitle, "no backup file " + backup, backup);
@@ -845,18 +364,24 @@ Restored restore_held(const std::string& backup, const std::string& collection, 
                    collection);
         }
     }
-    const WorkControl& control = options.control;
-    const CollectionCount wanted = restorable(backup, control);
+    return Restoring{target, restorable(backup, options.control), false, {}};
+}
 
-    // The collection it replaces: its tracks, for the comparison, and its digest, for its backup.
-    Restored restored{collection, backup, {}, wanted.digest};
-    std::string original;
-    const bool replacing = platform::path_exists(target);
-    if (!replacing && !options.allow_new_collection) {
+// The collection a restore replaces: its tracks, for the comparison, and its digest, for its
+// backup, which it makes into `restored`.
+void back_up_replaced(const std::string& backup, const std::string& collection,
+                      const SwapOptions& options, BackupReason reason, Restoring& restoring,
+                      Restored& restored) {
+    const WorkControl& control = options.control;
+    const std::string& target = restoring.target;
+    const CollectionCount& wanted = restoring.wanted;
+    std::string& original = restoring.original;
+    restoring.replacing = platform::path_exists(target);
+    if (!restoring.replacing && !options.allow_new_collection) {
         const std::string text = messages::no_collection(collection);
         stop(Kind::warning, messages::kNoCollectionTitle, text, collection, text, Stage::no_collection);
     }
-    if (replacing) {
+    if (restoring.replacing) {
         std::optional<CollectionCount> now;
         try {
             now = count_collection(target, control.without_progress());
@@ -877,6 +402,16 @@ Restored restore_held(const std::string& backup, const std::string& collection, 
         restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options,
                                            reason, messages::changed_while_swapping(kRestore.name));
     }
+}
+
+// Puts a checked copy of `backup` in the collection's place: atomically over the collection it
+// replaces, or under a name that nothing holds.
+Restored place_backup(const std::string& backup, const std::string& collection,
+                      const SwapOptions& options, const Restoring& restoring, Restored restored) {
+    const WorkControl& control = options.control;
+    const std::string& target = restoring.target;
+    const CollectionCount& wanted = restoring.wanted;
+    const std::string& original = restoring.original;
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     check_traktor_closed(options, collection, kRestore.name);
     platform::TempFile copy;
@@ -902,7 +437,7 @@ Restored restore_held(const std::string& backup, const std::string& collection, 
         }
         return restored;
     };
-    if (replacing) {
+    if (restoring.replacing) {
         try {
             Placing(copy, target, original, wanted.digest, restored.replaced_backup, options,
                     kRestore)
@@ -928,6 +463,15 @@ Restored restore_held(const std::string& backup, const std::string& collection, 
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
     return synced();
+}
+
+// restore_backup() with the collection held.
+Restored restore_held(const std::string& backup, const std::string& collection,
+                      const SwapOptions& options, BackupReason reason) {
+    Restoring restoring = checked_for_restore(backup, collection, options);
+    Restored restored{collection, backup, {}, restoring.wanted.digest};
+    back_up_replaced(backup, collection, options, reason, restoring, restored);
+    return place_backup(backup, collection, options, restoring, std::move(restored));
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "backing_up.h"
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "output/read_back.h"
+#include "swap_common.h"
+#include "xml/error.h"
+#include "xml/reader.h"
+
+namespace quarnelle::swapping {
+namespace {
+
+// The file a checked copy was made of did not hold the bytes expected of it while it was read.
+class CopiedFileChanged : public std::runtime_error {
+  public:
+    explicit CopiedFileChanged(const std::string& from)
+        : std::runtime_error("'" + from + "' changed before it was copied") {}
+};
+
+}  // namespace
+
+platform::TempFile checked_copy(const std::string& from, const std::string& target,
+                                const std::string& expected, const SwapOptions& options,
+                                std::string_view phase) {
+    std::error_code error;
+    platform::TempFile temp = platform::TempFile::create_beside(target, error);
+    if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
+    platform::InputFile in = platform::InputFile::open(from, error);
+    if (error) throw std::system_error(error, "cannot open '" + from + "'");
+    xml::StreamDigest read;
+    std::vector<char> block(size_t{4} << 20);
+    for (uint64_t offset = 0;;) {
+        if (options.control.cancelled()) throw Cancelled();
+        const size_t n = in.read_at(offset, block.data(), block.size(), error);
+        if (error) throw std::system_error(error, "cannot read '" + from + "'");
+        if (n == 0) break;
+        read.update({block.data(), n});
+        fault_at(options, SwapStep::copy_block, temp.path());
+        temp.file().write({block.data(), n}, error);
+        if (error) throw std::system_error(error, "cannot write '" + target + "'");
+        // No writeback by steps while copying: the copy would wait for the disk block by block
+        // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync
+        // do.
+        offset += n;
+        if (options.control.progress)
+            options.control.progress(phase, std::min(offset, in.size()), in.size());
+    }
+    if (read.hex() != expected) throw CopiedFileChanged(from);
+    temp.file().sync(error);
+    if (!error) temp.file().close(error);
+    if (error) throw std::system_error(error, "cannot write '" + target + "'");
+    fault_at(options, SwapStep::copy_written, temp.path());
+    if (digest_of(temp.path(), options.control) != expected) {
+        throw output::ReadBackMismatch("the copy of '" + from + "' does not read back as the file");
+    }
+    return temp;
+}
+
+std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
+                    const SwapOptions& options, BackupReason reason, std::string_view changed,
+                    const std::function<void()>& before_naming) {
+    std::vector<std::string> made_folders;  // for the backup, innermost first
+    const auto remove_made_folders = [&] {
+        for (const std::string& path : made_folders) {
+            std::error_code ignored;  // only while empty
+            std::filesystem::remove(platform::path_of(path), ignored);
+        }
+    };
+    try {
+        // The backups, and the folders made for them, are the collection's owner's: run with sudo,
+        // Traktor (the DJ) still writes its own backups there and can remove quarnelle's.
+        const std::optional<platform::FileRights> rights = platform::file_rights(file);
+        // `Backup` and `Backup/Collection` beside the collection, made and entered without
+        // following a link: a link in their place, which may lead anywhere, is refused.
+        const std::string backup_root = folder.substr(0, platform::last_separator(folder));
+        const bool new_root = !platform::is_directory(backup_root);
+        const bool new_folder = !platform::is_directory(folder);
+        const size_t base_end = platform::last_separator(backup_root);
+        const std::string base = base_end == std::string::npos
+                                     ? ""
+                                     : backup_root.substr(0, std::max<size_t>(base_end, 1));
+        std::error_code made;
+        platform::make_folders_below(
+            base, {platform::file_name_of(backup_root), platform::file_name_of(folder)}, rights,
+            made);
+        if (made == std::errc::too_many_symbolic_link_levels) {
+            throw std::runtime_error(
+                "the backup folder '" + folder +
+                "' is reached through a symbolic link, which quarnelle does not follow there: "
+                "make it a folder");
+        }
+        if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
+        if (new_folder) made_folders.push_back(folder);
+        if (new_root) made_folders.push_back(backup_root);
+        platform::remove_abandoned_temp_files(folder);
+        const int64_t start = options.now ? options.now() : clock_seconds();
+        const char separator = platform::separator_of(folder);
+        auto named = [&](int64_t when) {
+            return folder + separator + backup_name(platform::local_time(when), reason);
+        };
+        platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
+        if (before_naming) before_naming();
+        if (rights) {
+            // As private as the collection, through the file's own handle; never read-only on
+            // Windows, where that keeps a file from being removed.
+            platform::FileRights given = *rights;
+            given.read_only = false;
+            std::error_code ignored;  // as for the collection itself (see Placing::give_rights)
+            temp.give_rights(given, ignored);
+        }
+        for (int64_t when = start;; ++when) {
+            const std::string path = named(when);
+            std::error_code error;
+            const platform::FolderSyncWatch watch;
+            temp.rename_new(path, error);
+            if (!error && !watch.failures().empty()) {
+                // A backup a power cut could still take away is no backup to replace anything on.
+                platform::remove_file(path);
+                throw std::runtime_error("the folder " + watch.failures().front() +
+                                         " could not be synced");
+            }
+            if (!error) {
+                fault_at(options, SwapStep::backup_made, path);
+                return path;
+            }
+            if (error != std::errc::file_exists || when - start > 3600) {
+                throw std::system_error(error, "cannot name the backup '" + path + "'");
+            }
+        }
+    } catch (const CommandFailure&) {
+        remove_made_folders();
+        throw;
+    } catch (const Cancelled&) {
+        throw;
+    } catch (const CopiedFileChanged&) {
+        remove_made_folders();
+        refuse(messages::kCollectionChangedTitle, std::string(changed), file);
+    } catch (const std::exception& e) {
+        const std::string cause = e.what();
+        stop(Kind::error, messages::kBackupFailedTitle,
+             "Could not back up the collection, so nothing was changed:\n" + cause, file,
+             "could not back up the collection, so nothing was changed: " + cause);
+    }
+}
+
+}  // namespace quarnelle::swapping

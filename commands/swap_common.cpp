@@ -1,0 +1,40 @@
+#include "swap_common.h"
+
+#include <chrono>
+
+#include "xml/error.h"
+
+namespace quarnelle::swapping {
+
+void stop(Kind kind, std::string_view title, const std::string& text, const std::string& file,
+          const std::string& one_line, Stage stage) {
+    throw CommandFailure(kind, stage, title, text, file, one_line);
+}
+
+void refuse(std::string_view title, const std::string& text, const std::string& file) {
+    stop(Kind::warning, title, text, file, text);
+}
+
+int64_t clock_seconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+void fault_at(const SwapOptions& options, SwapStep step, const std::string& path) {
+    if (options.fault) options.fault(step, path);
+}
+
+std::string digest_of(const std::string& path, const WorkControl& control) {
+    return stamp_file(path, control).digest;
+}
+
+std::string digest_or_nothing(const std::string& path, const WorkControl& control) {
+    try {
+        return digest_of(path, control);
+    } catch (const XmlError&) {
+        return {};
+    }
+}
+
+}  // namespace quarnelle::swapping
