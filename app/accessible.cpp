@@ -27,8 +27,7 @@ void describe_main_window(QWidget* window) {
     describe(
         window,
         {
-            {"main_entry", "main collection",
-             "the path of the Traktor collection to clean, collection.nml"},
+            {"main_entry", "main collection", "the path of the Traktor collection to clean, collection.nml"},
             {"subset_entry", "playlist file",
              "the path of the playlist file exported from Traktor, or of the collection for its "
              "own playlists"},
@@ -39,8 +38,7 @@ void describe_main_window(QWidget* window) {
              "write the collection's own bytes and change only the stem markers, instead of the "
              "plain form"},
             {"progress", "progress", "how far the reading or writing is"},
-            {"search", "search",
-             "show only the tracks whose title, artist or path holds this text, in both tables"},
+            {"search", "search", "show only the tracks whose title, artist or path holds this text, in both tables"},
             {"tree_left", "tracks in selected playlist",
              "every track of the chosen playlist with its stem markers; the header's context menu "
              "chooses the "
@@ -49,8 +47,7 @@ void describe_main_window(QWidget* window) {
              "the tracks whose stem markers remove & save removes; Space unticks a track to keep "
              "its markers"},
             {"status", "info / log", "what quarnelle did and found, one line each; read only"},
-            {"shown_count", "shown and kept",
-             "how many tracks the search shows and how many are kept by choice"},
+            {"shown_count", "shown and kept", "how many tracks the search shows and how many are kept by choice"},
         });
 }
 

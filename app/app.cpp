@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -14,18 +15,17 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QProgressBar>
+#include <QSaveFile>
 #include <QScreen>
-#include <QStyle>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTimer>
@@ -153,13 +153,13 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     root->addWidget(with_margins(content, header_, 10, 2, 2));
 
     // The commands, with their shortcuts; the buttons trigger them and follow their state.
-    select_main_action_ = add_command("select…", "choose the main collection file", {QKeySequence(Qt::CTRL | Qt::Key_O)},
-                                      &App::browse_main);
+    select_main_action_ = add_command("select…", "choose the main collection file",
+                                      {QKeySequence(Qt::CTRL | Qt::Key_O)}, &App::browse_main);
     select_subset_action_ = add_command("select…", "choose the playlist file and scan it",
                                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &App::browse_subset);
-    collection_playlists_action_ =
-        add_command("its playlists", "offer the collection's own playlists: no export needed, the collection is the playlist file",
-                    {QKeySequence(Qt::CTRL | Qt::Key_L)}, &App::scan_collection_playlists);
+    collection_playlists_action_ = add_command(
+        "its playlists", "offer the collection's own playlists: no export needed, the collection is the playlist file",
+        {QKeySequence(Qt::CTRL | Qt::Key_L)}, &App::scan_collection_playlists);
     scan_action_ = add_command("scan playlists", "scan the playlist file for its playlists",
                                {QKeySequence(Qt::CTRL | Qt::Key_R)}, &App::scan_playlists);
     preview_action_ = add_command("preview", "preview the playlist's tracks",
@@ -275,7 +275,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
 
     // Return in the playlist field scans it, as choosing the file does.
     connect(subset_entry_, &QLineEdit::returnPressed, scan_action_, &QAction::trigger);
-    connect(main_entry_, &ui::FileField::files_dropped, this, [this](const QList<QUrl>& urls) { take_drop(urls, DropTarget::main); });
+    connect(main_entry_, &ui::FileField::files_dropped, this,
+            [this](const QList<QUrl>& urls) { take_drop(urls, DropTarget::main); });
     connect(subset_entry_, &ui::FileField::files_dropped, this,
             [this](const QList<QUrl>& urls) { take_drop(urls, DropTarget::playlist); });
     for (ui::FileField* field : {main_entry_, subset_entry_}) {
@@ -299,7 +300,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     // The search that filters both tables stands in the right table's heading row.
     shown_count_ = new QLabel(content);
     shown_count_->setObjectName("shown_count");
-    shown_count_->setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtMutedOnDark.name()));
+    shown_count_->setStyleSheet(
+        QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtMutedOnDark.name()));
     search_ = new QLineEdit(content);
     search_->setObjectName("search");
     search_->setPlaceholderText("search title, artist or path");
@@ -308,8 +310,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
                         QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
     // Wide enough for its hint, whole.
     search_->ensurePolished();
-    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) +
-                             48);
+    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
     search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
     find_action_ = new QAction("Find", this);
     find_action_->setShortcut(QKeySequence::Find);
@@ -366,18 +367,16 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     left_filter_ = new PreviewFilter(left_model_, this);
     right_filter_ = new PreviewFilter(right_model_, this);
     left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
-    right_table_ = table_pane("tracks that will be modified (need-removal only)", right_filter_,
-                              "tree_right", {search_});
+    right_table_ =
+        table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right", {search_});
     // The columns each table shows, as the DJ chose them in its header's menu.
-    for (auto [table, key] : {std::pair{left_table_, setting::kLeftHiddenColumns},
-                              std::pair{right_table_, setting::kRightHiddenColumns}}) {
+    for (auto [table, key] :
+         {std::pair{left_table_, setting::kLeftHiddenColumns}, std::pair{right_table_, setting::kRightHiddenColumns}}) {
         auto* preview_table = static_cast<PreviewTable*>(table);
-        preview_table->set_hidden_columns(
-            qs(workflow_.remembered().get(key).value_or("")).split(','));
+        preview_table->set_hidden_columns(qs(workflow_.remembered().get(key).value_or("")).split(','));
         const bool right = table == right_table_;
         connect(preview_table, &PreviewTable::columns_chosen, this, [this, preview_table, right] {
-            workflow_.remember_hidden_columns(right,
-                                              utf8(preview_table->hidden_columns().join(',')));
+            workflow_.remember_hidden_columns(right, utf8(preview_table->hidden_columns().join(',')));
         });
     }
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -448,9 +447,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     root->addWidget(with_margins(content, outer_, 12, 4, 6), 1);
 
     // Tab goes through the window from top to bottom, starting in the collection field.
-    const std::vector<QWidget*> tab_order = {main_entry_,  own_playlists, select_main,   subset_entry_, select_subset, playlist_combo_,
-                                             scan,         preview_button, keep_format_, fix_button,    swap_button,
-                                             undo_button,  backups_button, search_, left_table_,  right_table_,  status_};
+    const std::vector<QWidget*> tab_order = {
+        main_entry_,    own_playlists,  select_main,  subset_entry_, select_subset, playlist_combo_,
+        scan,           preview_button, keep_format_, fix_button,    swap_button,   undo_button,
+        backups_button, search_,        left_table_,  right_table_,  status_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
     main_entry_->setFocus();
 
@@ -541,9 +541,9 @@ void App::build_menu_bar() {
     commands.save_log = [this] { save_log(); };
     commands.quit = [this] { close(); };
     QList<QAction*> listed;
-    for (QAction* action : {select_main_action_, select_subset_action_, collection_playlists_action_, scan_action_,
-                            preview_action_, fix_action_, swap_action_, undo_swap_action_, backups_action_,
-                            find_action_, cancel_action_}) {
+    for (QAction* action :
+         {select_main_action_, select_subset_action_, collection_playlists_action_, scan_action_, preview_action_,
+          fix_action_, swap_action_, undo_swap_action_, backups_action_, find_action_, cancel_action_}) {
         listed << action;
     }
     menu_bar_ = new MenuBar(this, std::move(commands), *dialogs_, listed);
@@ -571,8 +571,9 @@ void App::save_log() {
     QSaveFile file(chosen);
     const QByteArray text = status_->toPlainText().toUtf8() + "\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        return show_box(Dialogs::Kind::Error, qs(messages::kWriteErrorTitle),
-                        "The log could not be saved:\n" + file.errorString() + "\nfile: " + QDir::toNativeSeparators(chosen));
+        return show_box(
+            Dialogs::Kind::Error, qs(messages::kWriteErrorTitle),
+            "The log could not be saved:\n" + file.errorString() + "\nfile: " + QDir::toNativeSeparators(chosen));
     }
     log("log saved: " + QDir::toNativeSeparators(chosen));
 }
@@ -664,7 +665,8 @@ void App::closeEvent(QCloseEvent* event) {
         job_->watcher.waitForFinished();
         job_.reset();
     }
-    workflow_.remember_window({state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState())});
+    workflow_.remember_window(
+        {state_text(saveGeometry()), state_text(outer_->saveState()), state_text(top_pane_->saveState())});
     QWidget::closeEvent(event);
 }
 
@@ -766,9 +768,10 @@ void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
     }
     progress_->setRange(0, 1000);
     progress_->setValue(static_cast<int>(done * 1000 / total));
-    const QString size = total < (1u << 20) ? QString("%1 KB").arg((total + 1023) / 1024)
-                                            : QString("%1 MB").arg(QString::number(static_cast<double>(total) / (1 << 20),
-                                                                                   'f', total < (10u << 20) ? 1 : 0));
+    const QString size = total < (1u << 20)
+                             ? QString("%1 KB").arg((total + 1023) / 1024)
+                             : QString("%1 MB").arg(QString::number(static_cast<double>(total) / (1 << 20), 'f',
+                                                                    total < (10u << 20) ? 1 : 0));
     progress_->setFormat(QString("%1 %2 % of %3").arg(phase).arg(done * 100 / total).arg(size));
 }
 
@@ -910,7 +913,8 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
         if (path.isEmpty()) {
-            return show_box(Dialogs::Kind::Warning, title, "Drop a file of this computer; " + url.toString() + " is not one.");
+            return show_box(Dialogs::Kind::Warning, title,
+                            "Drop a file of this computer; " + url.toString() + " is not one.");
         }
         if (QFileInfo(path).isDir()) {
             return show_box(Dialogs::Kind::Warning, title,
@@ -982,15 +986,15 @@ void App::fill_playlists(const PlaylistScan& scan) {
     // As many playlists at once as the screen has room for, the rest a scroll away.
     if (const QScreen* screen = this->screen()) {
         const int row = std::max(playlist_combo_->view()->sizeHintForRow(0), 30);
-        playlist_combo_->setMaxVisibleItems(
-            std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
+        playlist_combo_->setMaxVisibleItems(std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
     }
     playlist_combo_->setCurrentIndex(workflow_.first_option(utf8(main_entry_->text())));
     log(qs(line));
 }
 
 Inputs App::shown_inputs() const {
-    return workflow_.shown_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()), playlist_combo_->currentIndex());
+    return workflow_.shown_inputs(utf8(main_entry_->text()), utf8(subset_entry_->text()),
+                                  playlist_combo_->currentIndex());
 }
 
 // ---- Preview -------------------------------------------------------------------------------------
@@ -1018,8 +1022,8 @@ void App::on_preview() {
         return show_failure(failure, qs(Workflow::preview_stop_hint(failure)));
     }
     if (const std::optional<Notice> question = workflow_.every_playlist_question(inputs)) {
-        if (dialogs_->question(this, qs(question->title), qs(question->text), {"Preview every playlist", "Cancel"}, 1) !=
-            0) {
+        if (dialogs_->question(this, qs(question->title), qs(question->text), {"Preview every playlist", "Cancel"},
+                               1) != 0) {
             return;
         }
     }
@@ -1034,7 +1038,9 @@ void App::on_preview() {
              result->targets = collect_targets_for(inputs, control);
              result->rows = build_preview(inputs.main_path, result->targets->target_paths, control);
          },
-         [this, result, inputs] { show_preview(inputs, previewed(std::move(*result->targets), std::move(result->rows))); },
+         [this, result, inputs] {
+             show_preview(inputs, previewed(std::move(*result->targets), std::move(result->rows)));
+         },
          "preview cancelled",
          [this, result] {
              if (result->targets) workflow_.targets_collected(*result->targets);
@@ -1048,8 +1054,7 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     right_model_->set_rows(std::move(preview.rows.need_rows), preview.rows.volumes);
     details_->clear_row();
     // The column that marks tracks not in the collection shows only when there are some.
-    static_cast<PreviewTable*>(left_table_)
-        ->set_column_needed(PreviewModel::Column::found, missing);
+    static_cast<PreviewTable*>(left_table_)->set_column_needed(PreviewModel::Column::found, missing);
     for (QTreeView* table : {left_table_, right_table_}) static_cast<PreviewTable*>(table)->fit_columns();
     // What will change comes first: its table takes the width its names want.
     widen_for_columns(top_pane_, static_cast<PreviewTable*>(right_table_));
@@ -1132,7 +1137,8 @@ void App::save_to(Workflow::SaveRequest request) {
              // The summary is in the log already, line by line.
              dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), qs(report.done));
          },
-         "save cancelled: nothing was written", {},
+         "save cancelled: nothing was written",
+         {},
          // A folder that cannot be written: another place, chosen in a dialog.
          [this, main_path](const CommandFailure& failure) {
              if (failure.stage() != CommandFailure::Stage::unwritable_output) return false;
@@ -1160,8 +1166,7 @@ bool App::offer_try_again(const CommandFailure& failure, QWidget* over, const st
     if (failure.stage() != CommandFailure::Stage::traktor_running) return false;
     const QString text = qs(failure.what()) + "\n" + qs(failure.file_line());
     log(one_line(qs(failure.title()), text));
-    const int answer =
-        dialogs_->question(over, qs(failure.title()), text, {qs(messages::kTryAgain), "Cancel"}, 0);
+    const int answer = dialogs_->question(over, qs(failure.title()), text, {qs(messages::kTryAgain), "Cancel"}, 0);
     if (answer == 0) {
         again();
     } else {
@@ -1195,7 +1200,10 @@ void App::replace(const QString& cancelled, std::function<void(const SwapOptions
              with_control.control = control;
              replace_file(with_control);
          },
-         std::move(done), cancelled, {}, std::move(stopped)});
+         std::move(done),
+         cancelled,
+         {},
+         std::move(stopped)});
 }
 
 void App::swap_in() {
@@ -1208,9 +1216,10 @@ void App::swap_in() {
         [saved](const SwapOptions& options) { check_swap(saved, options); },
         [this, saved] {
             const std::string& collection = saved.collection.path;
-            if (dialogs_->question(this, "Swap in",
-                                   qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
-                                   {"Swap in", "Cancel"}, 0) != 0) {
+            if (dialogs_->question(
+                    this, "Swap in",
+                    qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
+                    {"Swap in", "Cancel"}, 0) != 0) {
                 return;
             }
             auto swapped = std::make_shared<Swapped>();
@@ -1226,7 +1235,9 @@ void App::swap_in() {
                     const Notice outcome = workflow_.swap_outcome();
                     OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped->backup);
                 },
-                [this](const CommandFailure& failure) { return offer_try_again(failure, this, [this] { swap_in(); }); });
+                [this](const CommandFailure& failure) {
+                    return offer_try_again(failure, this, [this] { swap_in(); });
+                });
         },
         [this](const CommandFailure& failure) { return offer_try_again(failure, this, [this] { swap_in(); }); });
 }
@@ -1270,8 +1281,9 @@ void App::show_backups() {
     if (!checked) return;
     const std::string& collection = *checked;
     if (backups_window_) backups_window_->close();
-    backups_window_ = new BackupsWindow(collection, *dialogs_,
-                                        [this, collection](const std::string& backup) { restore_from(backup, collection); }, this);
+    backups_window_ = new BackupsWindow(
+        collection, *dialogs_, [this, collection](const std::string& backup) { restore_from(backup, collection); },
+        this);
     backups_window_->setAttribute(Qt::WA_DeleteOnClose);
     backups_window_->show();
 }
@@ -1292,8 +1304,8 @@ void App::restore_from(const std::string& backup, const std::string& collection,
     auto restored = std::make_shared<Restored>();
     replace(
         "restore cancelled: the collection was not replaced",
-        [backup, collection, allowed, restored, last_written = workflow_.last_written(collection)](
-            const SwapOptions& options) {
+        [backup, collection, allowed, restored,
+         last_written = workflow_.last_written(collection)](const SwapOptions& options) {
             SwapOptions restoring = options;
             restoring.allow_fewer_tracks = allowed.allow_fewer_tracks;
             restoring.allow_rollback = allowed.allow_rollback;
@@ -1310,16 +1322,16 @@ void App::restore_from(const std::string& backup, const std::string& collection,
         // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the
         // same restore allowed that far.
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
-            if (offer_try_again(failure, over, [this, backup, collection, allowed] {
-                    restore_from(backup, collection, allowed);
-                })) {
+            if (offer_try_again(failure, over,
+                                [this, backup, collection, allowed] { restore_from(backup, collection, allowed); })) {
                 return true;
             }
             const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
             if (!more) return false;
             log(qs(failure.title()) + ": " + qs(failure.cause()));
-            const int answer = dialogs_->question(over, qs(failure.title()), qs(failure.what()) + "\n\nPut it back anyway?",
-                                                  {"Put it back", "Cancel"}, 1);
+            const int answer =
+                dialogs_->question(over, qs(failure.title()), qs(failure.what()) + "\n\nPut it back anyway?",
+                                   {"Put it back", "Cancel"}, 1);
             if (answer == 0) restore_from(backup, collection, *more);
             return true;
         });

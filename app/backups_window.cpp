@@ -1,12 +1,12 @@
 #include "app/backups_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QAction>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -142,12 +142,15 @@ void BackupsWindow::refresh() {
             } catch (const Cancelled&) {
                 return;
             }
-            QMetaObject::invokeMethod(this, [this, i, count, path = paths[i]] {
-                if (i >= backups_.size() || backups_[i].path != path) return;
-                tracks_[i] = count;
-                list_->topLevelItem(static_cast<int>(i))
-                    ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this, i, count, path = paths[i]] {
+                    if (i >= backups_.size() || backups_[i].path != path) return;
+                    tracks_[i] = count;
+                    list_->topLevelItem(static_cast<int>(i))
+                        ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
+                },
+                Qt::QueuedConnection);
         }
     }));
 }
@@ -165,9 +168,10 @@ void BackupsWindow::update_buttons() {
     restore_button_->setEnabled(picked.size() == 1);
     show_button_->setEnabled(picked.size() == 1);
     delete_button_->setEnabled(!picked.empty() && std::all_of(picked.begin(), picked.end(), [](const BackupFile* b) {
-                                   return b->made_before.has_value();
-                               }));
-    delete_button_->setToolTip("delete the chosen backups that quarnelle made; Traktor's own stay (" + delete_key_ + ")");
+        return b->made_before.has_value();
+    }));
+    delete_button_->setToolTip("delete the chosen backups that quarnelle made; Traktor's own stay (" + delete_key_ +
+                               ")");
 }
 
 void BackupsWindow::restore_chosen() {
@@ -183,8 +187,8 @@ void BackupsWindow::show_chosen() {
     const QString folder = QDir::toNativeSeparators(qs(backup_folder_of(collection_)));
     if (!dialogs_.show_folder(folder)) {
         dialogs_.message(this, Dialogs::Kind::Warning, "Cannot show the folder",
-                         "No file manager answered. The backups are in\n" + folder + "\n(the name of the chosen one: " +
-                             qs(picked.front()->name) + ")");
+                         "No file manager answered. The backups are in\n" + folder +
+                             "\n(the name of the chosen one: " + qs(picked.front()->name) + ")");
     }
 }
 

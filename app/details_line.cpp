@@ -19,11 +19,9 @@ DetailsLine::DetailsLine(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }")
-                      .arg(palette::kTxtOnDark.name()));
+    setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtOnDark.name()));
     setAccessibleName("current track");
-    setAccessibleDescription(
-        "the whole path of the current row of a table and the stem markers its entry carries");
+    setAccessibleDescription("the whole path of the current row of a table and the stem markers its entry carries");
 }
 
 void DetailsLine::follow(QAbstractItemView* table) {
@@ -72,8 +70,7 @@ void DetailsLine::fit() {
     const int room = contentsRect().width() - 2 * margin() - 1;
     const QString tail = kSeparator + about_;
     // The markers stay whole; the path gives way in its folders.
-    setText(fitted_path(path_, metrics, std::max(0, room - metrics.horizontalAdvance(tail))) +
-            tail);
+    setText(fitted_path(path_, metrics, std::max(0, room - metrics.horizontalAdvance(tail))) + tail);
 }
 
 }  // namespace quarnelle

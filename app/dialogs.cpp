@@ -1,17 +1,17 @@
 #include "app/dialogs.h"
 
-#include "ui/styles.h"
-
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProcess>
-#include <QUrl>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
-#include <vector>
 #include <QSettings>
+#include <QUrl>
+#include <vector>
+
+#include "ui/styles.h"
 
 namespace quarnelle {
 
@@ -44,14 +44,12 @@ void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const 
     box.exec();
 }
 
-QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& start_dir,
-                             const QString& filters) {
+QString QtDialogs::open_file(QWidget* parent, const QString& title, const QString& start_dir, const QString& filters) {
     keep_history();
     return QFileDialog::getOpenFileName(parent, title, start_dir, filters);
 }
 
-QString QtDialogs::save_file(QWidget* parent, const QString& title, const QString& start_path,
-                             const QString& filters) {
+QString QtDialogs::save_file(QWidget* parent, const QString& title, const QString& start_path, const QString& filters) {
     keep_history();
     return QFileDialog::getSaveFileName(parent, title, start_path, filters);
 }
@@ -66,7 +64,8 @@ int QtDialogs::question(QWidget* parent, const QString& title, const QString& te
         const auto role = i + 1 == answers.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
         buttons.push_back(box.addButton(answers[i], role));
     }
-    if (default_answer >= 0 && default_answer < answers.size()) box.setDefaultButton(buttons[static_cast<size_t>(default_answer)]);
+    if (default_answer >= 0 && default_answer < answers.size())
+        box.setDefaultButton(buttons[static_cast<size_t>(default_answer)]);
     if (!buttons.empty()) box.setEscapeButton(buttons.back());
     ui::fit_box_buttons(&box);
     box.exec();

@@ -18,8 +18,7 @@ void ElidedLabel::set_whole_text(const QString& text) {
 
 QSize ElidedLabel::sizeHint() const {
     const QMargins m = contentsMargins();
-    const int width =
-        fontMetrics().horizontalAdvance(whole_) + m.left() + m.right() + 2 * margin() + 1;
+    const int width = fontMetrics().horizontalAdvance(whole_) + m.left() + m.right() + 2 * margin() + 1;
     return {width, QLabel::sizeHint().height()};
 }
 

@@ -15,9 +15,7 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A key as the platform writes it ("Ctrl+C", "⌘C").
-QString key_text(QKeySequence::StandardKey key) {
-    return QKeySequence(key).toString(QKeySequence::NativeText);
-}
+QString key_text(QKeySequence::StandardKey key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
 
 // An entry that runs `run`; `key` only shows beside it: the control with the focus takes that key
 // itself (a table copies its rows, the log its selection), and the entry does the same for it.
@@ -34,17 +32,14 @@ QAction* add_entry(QMenu* menu, const QString& text, std::function<void()> run,
 }  // namespace
 
 MenuBar::MenuBar(QWidget* window, Commands commands, Dialogs& dialogs, QList<QAction*> shortcuts)
-    : QMenuBar(window),
-      commands_(std::move(commands)),
-      dialogs_(dialogs),
-      shortcuts_(std::move(shortcuts)) {
+    : QMenuBar(window), commands_(std::move(commands)), dialogs_(dialogs), shortcuts_(std::move(shortcuts)) {
     setObjectName("menu_bar");
     // Slim, so that the tables keep their rows: the window's colours, no padding of its own.
     setStyleSheet(QString("QMenuBar#menu_bar { background: %1; color: %2; padding: 0; } "
                           "QMenuBar#menu_bar::item { padding: 1px 8px; background: transparent; } "
                           "QMenuBar#menu_bar::item:selected { background: %3; color: %4; }")
-                      .arg(palette::kAppBg.name(), palette::kTxtOnDark.name(),
-                           palette::kYellow.name(), palette::kTxtOnYellow.name()));
+                      .arg(palette::kAppBg.name(), palette::kTxtOnDark.name(), palette::kYellow.name(),
+                           palette::kTxtOnYellow.name()));
 
     QMenu* file = addMenu("&File");
     file->setObjectName("menu_file");
@@ -78,8 +73,7 @@ MenuBar::MenuBar(QWidget* window, Commands commands, Dialogs& dialogs, QList<QAc
 
     QMenu* actions = addMenu("&Actions");
     actions->setObjectName("menu_actions");
-    for (QAction* action :
-         {commands_.preview, commands_.remove_and_save, commands_.swap_in, commands_.undo_swap}) {
+    for (QAction* action : {commands_.preview, commands_.remove_and_save, commands_.swap_in, commands_.undo_swap}) {
         actions->addAction(action);
     }
     actions->addSeparator();
@@ -88,8 +82,7 @@ MenuBar::MenuBar(QWidget* window, Commands commands, Dialogs& dialogs, QList<QAc
     QMenu* help = addMenu("&Help");
     help->setObjectName("menu_help");
     add_entry(help, "Keyboard shortcuts", [this, window] {
-        dialogs_.message(window, Dialogs::Kind::Information, "Keyboard shortcuts",
-                         shortcuts_text(shortcuts_));
+        dialogs_.message(window, Dialogs::Kind::Information, "Keyboard shortcuts", shortcuts_text(shortcuts_));
     });
     QAction* about = add_entry(help, "About quarnelle", [this, window] {
         dialogs_.message(window, Dialogs::Kind::Information, "About quarnelle", about_text());
@@ -102,8 +95,7 @@ void MenuBar::fill_recent() {
     const std::vector<std::string> recent =
         commands_.recent_collections ? commands_.recent_collections() : std::vector<std::string>{};
     for (const std::string& collection : recent) {
-        add_entry(recent_, qs(collection),
-                  [this, collection] { commands_.open_recent(collection); });
+        add_entry(recent_, qs(collection), [this, collection] { commands_.open_recent(collection); });
     }
     if (recent.empty()) recent_->addAction("(none yet)")->setEnabled(false);
 }
@@ -114,21 +106,20 @@ void MenuBar::update_show_entries() {
 }
 
 QString MenuBar::about_text() {
-    QString text =
-        QString(
-            "quarnelle %1\n\n"
-            "Removes the stem markers of a playlist's tracks from a Traktor collection, "
-            "in a copy beside it, and swaps the copy in with a backup first.\n\n"
-            "It is built with these libraries, under their licences:\n"
-            "• Qt %2 — GNU LGPL 3.0 (linked as shared libraries, which can be replaced)\n"
-            "• expat — MIT licence\n"
-            "• ICU — Unicode licence (ICU)\n"
-            "• zimg — WTFPL\n"
-            "• xxHash — BSD 2-clause licence\n"
-            "• CLI11 — BSD 3-clause licence (the companion)\n"
-            "• nlohmann/json — MIT licence\n"
-            "• the font Didact Gothic — SIL Open Font License 1.1\n")
-            .arg(QUARNELLE_VERSION, qVersion());
+    QString text = QString(
+                       "quarnelle %1\n\n"
+                       "Removes the stem markers of a playlist's tracks from a Traktor collection, "
+                       "in a copy beside it, and swaps the copy in with a backup first.\n\n"
+                       "It is built with these libraries, under their licences:\n"
+                       "• Qt %2 — GNU LGPL 3.0 (linked as shared libraries, which can be replaced)\n"
+                       "• expat — MIT licence\n"
+                       "• ICU — Unicode licence (ICU)\n"
+                       "• zimg — WTFPL\n"
+                       "• xxHash — BSD 2-clause licence\n"
+                       "• CLI11 — BSD 3-clause licence (the companion)\n"
+                       "• nlohmann/json — MIT licence\n"
+                       "• the font Didact Gothic — SIL Open Font License 1.1\n")
+                       .arg(QUARNELLE_VERSION, qVersion());
 #ifdef Q_OS_WIN
     text +=
         "• the GCC and mingw-w64 runtimes — GPL 3 with the GCC Runtime Library Exception, and "
@@ -142,13 +133,11 @@ QString MenuBar::shortcuts_text(const QList<QAction*>& actions) {
     QStringList lines;
     for (const QAction* action : actions) {
         QStringList keys;
-        for (const QKeySequence& key : action->shortcuts())
-            keys << key.toString(QKeySequence::NativeText);
+        for (const QKeySequence& key : action->shortcuts()) keys << key.toString(QKeySequence::NativeText);
         if (keys.isEmpty()) continue;
         lines << keys.join(", ") + " — " + action->text();
     }
-    lines << key_text(QKeySequence::Copy) +
-                 " — copy the chosen rows of a table, or the log's selected text";
+    lines << key_text(QKeySequence::Copy) + " — copy the chosen rows of a table, or the log's selected text";
     lines << "Space — tick or untick the current row of the right table (an unticked track keeps "
              "its markers)";
     lines << "Tab, Shift+Tab — the next and the previous control";

@@ -33,7 +33,8 @@ QString PreviewModel::row_tag(int row) { return row % 2 == 0 ? "even" : "odd"; }
 QString PreviewModel::markers_text(const StemMarkers& markers) {
     // The names the collection gives them, as the companion prints them.
     QStringList words;
-    for (std::string_view word : marker_words(markers)) words << QString::fromUtf8(word.data(), static_cast<int>(word.size()));
+    for (std::string_view word : marker_words(markers))
+        words << QString::fromUtf8(word.data(), static_cast<int>(word.size()));
     return words.join(" · ");
 }
 
@@ -79,8 +80,7 @@ QString PreviewModel::column_id(Column column) {
 }
 
 std::optional<PreviewModel::Column> PreviewModel::column_of(const QString& id) {
-    for (Column c : {Column::clean, Column::title, Column::artist, Column::found, Column::markers,
-                     Column::path}) {
+    for (Column c : {Column::clean, Column::title, Column::artist, Column::found, Column::markers, Column::path}) {
         if (column_id(c) == id) return c;
     }
     return std::nullopt;
@@ -103,19 +103,28 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
             switch (col) {
-                case Column::clean: return {};
-                case Column::title: return qs(r.shown_title());
-                case Column::artist: return qs(r.shown_artist());
-                case Column::found: return mark ? kNotInCollection : QString();
-                case Column::markers: return markers_text(r.markers);
-                case Column::path: return shown_path(index.row());
+                case Column::clean:
+                    return {};
+                case Column::title:
+                    return qs(r.shown_title());
+                case Column::artist:
+                    return qs(r.shown_artist());
+                case Column::found:
+                    return mark ? kNotInCollection : QString();
+                case Column::markers:
+                    return markers_text(r.markers);
+                case Column::path:
+                    return shown_path(index.row());
             }
             return {};
         case kSortRole:
             switch (col) {
-                case Column::clean: return kept ? 1 : 0;
-                case Column::found: return r.found ? 1 : 0;
-                default: return data(index, Qt::DisplayRole).toString().toLower();
+                case Column::clean:
+                    return kept ? 1 : 0;
+                case Column::found:
+                    return r.found ? 1 : 0;
+                default:
+                    return data(index, Qt::DisplayRole).toString().toLower();
             }
         case Qt::CheckStateRole:
             if (col == Column::clean) return kept ? Qt::Unchecked : Qt::Checked;
@@ -136,12 +145,15 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
                 return italic;
             }
             return {};
-        case Qt::BackgroundRole: return row_tag(index.row()) == "even" ? palette::kYellow : palette::kYellowAlt;
+        case Qt::BackgroundRole:
+            return row_tag(index.row()) == "even" ? palette::kYellow : palette::kYellowAlt;
         case Qt::ForegroundRole:
             // The mark of a missing track in italics in the full text colour, to be read on yellow.
             return kept && col != Column::clean && !mark ? palette::kTxtMutedOnYellow : palette::kTxtOnYellow;
-        case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-        default: return {};
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
     }
 }
 
@@ -159,7 +171,8 @@ bool PreviewModel::setData(const QModelIndex& index, const QVariant& value, int 
 
 Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (index.isValid() && column(index.column()) == Column::clean && workflow_ != nullptr) f |= Qt::ItemIsUserCheckable;
+    if (index.isValid() && column(index.column()) == Column::clean && workflow_ != nullptr)
+        f |= Qt::ItemIsUserCheckable;
     return f;
 }
 
@@ -168,8 +181,7 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
     const QString& heading = columns_[static_cast<size_t>(section)].second;
     if (role == Qt::ToolTipRole)
         return column(section) == Column::markers ? heading + ": " + markers_legend() : heading;
-    if (role == Qt::DisplayRole)
-        return short_headings_.contains(section) ? short_heading_of(section) : heading;
+    if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading_of(section) : heading;
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
@@ -244,7 +256,8 @@ QString PreviewFilter::rows_as_text(const QModelIndexList& rows) const {
     for (int c : columns) headings << headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     lines << headings.join('\t');
     QModelIndexList sorted = rows;
-    std::sort(sorted.begin(), sorted.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     for (const QModelIndex& row : sorted) {
         QStringList cells;
         for (int c : columns) cells << data(index(row.row(), c), Qt::DisplayRole).toString().replace('\t', ' ');

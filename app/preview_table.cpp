@@ -36,7 +36,7 @@ int text_margins(const QWidget* view) {
 // Rows of the table style are 28 pixels high; the path column keeps its file names, the markers
 // column draws letters.
 class PreviewDelegate : public QStyledItemDelegate {
-  public:
+public:
     PreviewDelegate(PreviewTable* table, PreviewFilter* filter)
         : QStyledItemDelegate(table), table_(table), filter_(filter) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -51,8 +51,7 @@ class PreviewDelegate : public QStyledItemDelegate {
     }
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
-        if (event->type() != QEvent::ToolTip)
-            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
         const QString tip = table_->tooltip_of(index);
         if (tip.isEmpty()) {
             QToolTip::hideText();
@@ -62,20 +61,19 @@ class PreviewDelegate : public QStyledItemDelegate {
         return true;
     }
 
-  protected:
+protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const PreviewModel* model = filter_->preview_model();
         switch (model->column(index.column())) {
             case Column::path:
-                option->text = fitted_path(option->text, option->fontMetrics,
-                                           option->rect.width() - text_margins(table_));
+                option->text =
+                    fitted_path(option->text, option->fontMetrics, option->rect.width() - text_margins(table_));
                 option->textElideMode = Qt::ElideNone;
                 break;
             case Column::markers: {
                 const QModelIndex source = filter_->mapToSource(index);
-                option->text = PreviewModel::markers_letters(
-                    model->rows()[static_cast<size_t>(source.row())].markers);
+                option->text = PreviewModel::markers_letters(model->rows()[static_cast<size_t>(source.row())].markers);
                 break;
             }
             default:
@@ -83,7 +81,7 @@ class PreviewDelegate : public QStyledItemDelegate {
         }
     }
 
-  private:
+private:
     PreviewTable* table_;
     PreviewFilter* filter_;
 };
@@ -102,8 +100,7 @@ QString fitted_path(const QString& path, const QFontMetrics& metrics, int width)
     return metrics.elidedText(path.left(separator + 1), Qt::ElideMiddle, width - name_width) + name;
 }
 
-PreviewTable::PreviewTable(PreviewFilter* filter, QWidget* parent)
-    : QTreeView(parent), filter_(filter) {
+PreviewTable::PreviewTable(PreviewFilter* filter, QWidget* parent) : QTreeView(parent), filter_(filter) {
     setModel(filter);
     // A click on a heading sorts by that column; at first the rows stand in the playlist's order.
     header()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -172,8 +169,7 @@ void PreviewTable::fit_columns() {
     // A heading whole, or its short form, with the section's padding.
     const int heading_extra = 8 + 2;
     auto heading_width = [&](int c) {
-        return heading.horizontalAdvance(filter_->preview_model()->short_heading_of(c)) +
-               heading_extra;
+        return heading.horizontalAdvance(filter_->preview_model()->short_heading_of(c)) + heading_extra;
     };
 
     // The narrow columns: what their cells need; their headings get the rest of their width only
@@ -190,13 +186,11 @@ void PreviewTable::fit_columns() {
         int width = 0;
         switch (model->column(c)) {
             case Column::clean:
-                width =
-                    style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 2 * margins;
+                width = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 2 * margins;
                 break;
             case Column::markers:
-                width = widest(c, [&](int r, int) {
-                    return PreviewModel::markers_letters(model->rows()[size_t(r)].markers);
-                });
+                width = widest(
+                    c, [&](int r, int) { return PreviewModel::markers_letters(model->rows()[size_t(r)].markers); });
                 break;
             case Column::found: {
                 QFont italic = font();
@@ -232,15 +226,12 @@ void PreviewTable::fit_columns() {
             wide.push_back({c, std::max(widest(c, cell), heading_width(c))});
         } else if (kind == Column::path) {
             path = c;
-            wide.push_back(
-                {c, std::max(
-                        widest(c, [&](int r, int) { return least_of_path(model->shown_path(r)); }),
-                        heading_width(c))});
+            wide.push_back({c, std::max(widest(c, [&](int r, int) { return least_of_path(model->shown_path(r)); }),
+                                        heading_width(c))});
         }
     }
     int room = std::max(0, viewport()->width() - fixed);
-    std::sort(wide.begin(), wide.end(),
-              [](const Wide& a, const Wide& b) { return a.wanted < b.wanted; });
+    std::sort(wide.begin(), wide.end(), [](const Wide& a, const Wide& b) { return a.wanted < b.wanted; });
     for (size_t i = 0; i < wide.size(); ++i) {
         const int share = room / static_cast<int>(wide.size() - i);
         wide[i].given = std::max(std::min(wide[i].wanted, share), 40);
@@ -263,9 +254,8 @@ void PreviewTable::fit_columns() {
 
     // A heading that does not fit shows its first words; the tooltip has it whole.
     for (int c = 0; c < model->columnCount(); ++c) {
-        const bool fits =
-            heading.horizontalAdvance(model->heading(c)) + heading_extra <= columnWidth(c) ||
-            c == model->columnCount() - 1;
+        const bool fits = heading.horizontalAdvance(model->heading(c)) + heading_extra <= columnWidth(c) ||
+                          c == model->columnCount() - 1;
         filter_->preview_model()->set_short_heading(c, !fits);
     }
 }
@@ -335,8 +325,7 @@ QMenu* PreviewTable::column_menu(QWidget* parent) {
 
 void PreviewTable::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
-    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier ||
-        !current.isValid()) {
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier || !current.isValid()) {
         return QTreeView::keyPressEvent(event);
     }
     for (int c = 0; c < model()->columnCount(); ++c) {

@@ -82,9 +82,8 @@ bool Workflow::remember_window(const WindowState& state) {
 }
 
 void Workflow::remember_hidden_columns(bool right_table, const std::string& ids) {
-    remember([&](Settings& s) {
-        s.set(right_table ? setting::kRightHiddenColumns : setting::kLeftHiddenColumns, ids);
-    });
+    remember(
+        [&](Settings& s) { s.set(right_table ? setting::kRightHiddenColumns : setting::kLeftHiddenColumns, ids); });
 }
 
 void Workflow::remember_folder_of(const std::string& chosen_file) {
@@ -114,15 +113,16 @@ Workflow::DropRoute Workflow::route_drop(const std::vector<std::string>& files, 
         return route;
     }
     if (files.size() == 2 && kinds.size() == 2 && kinds[0] == kinds[1]) {
-        route.refused = Notice{std::string(messages::kDropTitle),
-                               std::string(kinds[0] == InputKind::playlist ? messages::kDropTwoExports
-                                                                           : messages::kDropNoExport)};
+        route.refused =
+            Notice{std::string(messages::kDropTitle),
+                   std::string(kinds[0] == InputKind::playlist ? messages::kDropTwoExports : messages::kDropNoExport)};
         return route;
     }
     for (size_t i = 0; i < files.size() && i < kinds.size(); ++i) {
         const bool playlist = kinds[i] == InputKind::playlist;
         if (playlist && on == DropPlace::collection_field) {
-            route.lines.push_back(messages::export_went_on(platform::utf8_of(platform::path_of(files[i]).make_preferred())));
+            route.lines.push_back(
+                messages::export_went_on(platform::utf8_of(platform::path_of(files[i]).make_preferred())));
         }
         route.files.emplace_back(files[i], playlist ? Field::playlist : Field::collection);
     }
@@ -147,9 +147,11 @@ std::string Workflow::playlists_scanned(const PlaylistScan& scan) {
         auto choice = std::find_if(choices.begin(), choices.end(), [&](const PlaylistChoice& c) {
             return c.playlists > 1 && to_lower(c.name) == to_lower(p.name);
         });
-        if (choice != choices.end() && std::find(shared_done.begin(), shared_done.end(), choice->name) == shared_done.end()) {
+        if (choice != choices.end() &&
+            std::find(shared_done.begin(), shared_done.end(), choice->name) == shared_done.end()) {
             shared_done.push_back(choice->name);
-            options_.push_back({messages::shared_playlist_label(choice->name, choice->playlists), choice->name, std::nullopt});
+            options_.push_back(
+                {messages::shared_playlist_label(choice->name, choice->playlists), choice->name, std::nullopt});
         }
         options_.push_back({messages::playlist_label(p.folders, p.name, p.entries), p.name, p.folders});
         playlisted_ += p.entries;
@@ -277,7 +279,8 @@ std::string Workflow::stale_line(const Inputs& shown) const {
     for (const std::string& change : changes) changed += (changed.empty() ? "" : ", ") + change;
     const Inputs& previewed = preview_.inputs;
     return messages::stale_line(preview_.targets_list.size(), preview_.needfix_list.size(),
-                                platform::file_name_of(previewed.main_path), platform::file_name_of(previewed.playlist_path), changed);
+                                platform::file_name_of(previewed.main_path),
+                                platform::file_name_of(previewed.playlist_path), changed);
 }
 
 // ---- Tracks that keep their markers ----------------------------------------------------------------
@@ -311,13 +314,15 @@ std::pair<std::string, Notice> Workflow::nothing_to_save(SaveCheck check, const 
             return {std::string(messages::kAllKeptLog), {nothing_to_do, std::string(messages::kAllKept)}};
         case SaveCheck::nothing_to_remove:
         case SaveCheck::ready:
-        case SaveCheck::stale: break;
+        case SaveCheck::stale:
+            break;
     }
     // The fields name another playlist than the previewed one: that one may have some.
     if (!changed_since_preview(shown).empty()) {
         const Inputs& previewed = preview_.inputs;
-        const std::string which = previewed.playlist_name ? "\"" + previewed.selection_text() + "\""
-                                                          : "every playlist of " + platform::file_name_of(previewed.playlist_path);
+        const std::string which = previewed.playlist_name
+                                      ? "\"" + previewed.selection_text() + "\""
+                                      : "every playlist of " + platform::file_name_of(previewed.playlist_path);
         return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, messages::nothing_in_previewed(which)}};
     }
     return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, std::string(messages::kNothingToDo)}};
@@ -325,10 +330,12 @@ std::pair<std::string, Notice> Workflow::nothing_to_save(SaveCheck check, const 
 
 Notice Workflow::stale_save_question(const Inputs& shown) const {
     auto describe = [](const Inputs& in) {
-        return messages::inputs_description(in.main_path, in.playlist_path,
-                                            in.playlist_name ? in.selection_text() : std::string(messages::kEveryPlaylist));
+        return messages::inputs_description(
+            in.main_path, in.playlist_path,
+            in.playlist_name ? in.selection_text() : std::string(messages::kEveryPlaylist));
     };
-    return {std::string(messages::kStaleSaveTitle), messages::stale_save_question(describe(preview_.inputs), describe(shown))};
+    return {std::string(messages::kStaleSaveTitle),
+            messages::stale_save_question(describe(preview_.inputs), describe(shown))};
 }
 
 std::string Workflow::stale_save_line() const {
@@ -361,10 +368,11 @@ Workflow::SaveRequest Workflow::save_request(const std::string& main_path, std::
 
 SaveReport Workflow::saved(const Saved& save) {
     SaveReport report;
-    report.done = messages::summary(save.out_path, preview_.targets_list.size(), preview_.needfix_list.size(), save.stats,
-                                    save.verified_entries);
+    report.done = messages::summary(save.out_path, preview_.targets_list.size(), preview_.needfix_list.size(),
+                                    save.stats, save.verified_entries);
     if (kept_count() > 0) report.done += "\n" + messages::kept_line(kept_count());
-    if (preview_.missing > 0) report.done += "\n" + messages::missing_line(preview_.missing, preview_.targets_list.size());
+    if (preview_.missing > 0)
+        report.done += "\n" + messages::missing_line(preview_.missing, preview_.targets_list.size());
     report.lines = {report.done, messages::how_to_use(save.collection.path, save.out_path)};
     report.lines.insert(report.lines.end(), save.warnings.begin(), save.warnings.end());
     // A swap puts the fixed file in the collection's folder: only where that can be written, and
@@ -415,7 +423,8 @@ Workflow::UndoPlan Workflow::undo_plan(const std::string& collection) {
     }
     // Only a backup in the collection's own backup folder is one a swap made.
     const std::string folder = record_path(platform::parent_of(swap.backup));
-    if (folder != record_path(backup_folder_of(collection)) && folder != record_path(backup_folder_of(swap.collection))) {
+    if (folder != record_path(backup_folder_of(collection)) &&
+        folder != record_path(backup_folder_of(swap.collection))) {
         plan.refused = Notice{title, messages::undo_record_elsewhere(swap.collection, swap.backup)};
         forget_swap();
         changed();
@@ -468,9 +477,14 @@ std::vector<std::string> Workflow::restored(const Restored& restored) {
 std::optional<SwapOptions> Workflow::allowed_after(const CommandFailure& failure, const SwapOptions& allowed) {
     SwapOptions more = allowed;
     switch (failure.stage()) {
-        case CommandFailure::Stage::fewer_tracks: more.allow_fewer_tracks = true; return more;
-        case CommandFailure::Stage::rolls_back: more.allow_rollback = true; return more;
-        default: return std::nullopt;
+        case CommandFailure::Stage::fewer_tracks:
+            more.allow_fewer_tracks = true;
+            return more;
+        case CommandFailure::Stage::rolls_back:
+            more.allow_rollback = true;
+            return more;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,8 +28,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <CLI/CLI.hpp>
 
 #include "generate.h"
 
@@ -118,9 +117,10 @@ int main(int argc, char** argv) {
     std::string data = "build/bench-data";
     // Another build's companion, run in the same rounds: how a change compares with the code before it.
     std::string baseline;
-    CLI::App app("quarnelle-bench: times the companion's preview and fix on generated collections beside cp, the "
-                 "I/O floor, a bare expat pass and pugixml, and prints medians and ratios",
-                 "quarnelle-bench");
+    CLI::App app(
+        "quarnelle-bench: times the companion's preview and fix on generated collections beside cp, the "
+        "I/O floor, a bare expat pass and pugixml, and prints medians and ratios",
+        "quarnelle-bench");
     app.add_option("--entries", sizes, "collection sizes in entries, comma-separated")->delimiter(',');
     app.add_option("--targets", targets_wanted, "tracks in the playlist (default: a tenth of the entries)");
     app.add_option("--runs", runs, "rounds per size; medians are taken over them")->check(CLI::PositiveNumber);
@@ -156,8 +156,8 @@ int main(int argc, char** argv) {
 
         std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
             {"cp", {"cp", collection, copy}},
-            {"I/O floor", {"sh", "-c", "cp \"$1\" \"$2\" && sync \"$2\" && cat \"$2\" > /dev/null", "floor",
-                           collection, copy}},
+            {"I/O floor",
+             {"sh", "-c", "cp \"$1\" \"$2\" && sync \"$2\" && cat \"$2\" > /dev/null", "floor", collection, copy}},
             {"expat(main)", {floor, collection}},
             {"pugixml fix", {pugixml, collection, playlist, out}},
             {"preview", {cli, "preview", collection, playlist, "--json"}},
@@ -174,8 +174,7 @@ int main(int argc, char** argv) {
             commands.push_back({"baseline preview", {baseline, "preview", collection, playlist, "--json"}});
             commands.push_back({"baseline fix", {baseline, "fix", collection, playlist, "--output", out, "--json"}});
             commands.push_back({"baseline keep-format",
-                                {baseline, "fix", collection, playlist, "--output", out, "--json",
-                                 "--keep-format"}});
+                                {baseline, "fix", collection, playlist, "--output", out, "--json", "--keep-format"}});
             commands.push_back({"baseline swap-in", {baseline, "fix", swapped, playlist, "--swap-in", "--json"}});
         }
         std::map<std::string, std::vector<double>> times;
@@ -222,7 +221,8 @@ int main(int argc, char** argv) {
             std::printf("  %-20s %9.3f %9.3f %11.1f %13.2f %14.0f\n", name.c_str(), median(times[name]),
                         median(cpus[name]), median(peaks[name]), median(peaks[name]) / file_mb, median(faults[name]));
         }
-        if (with_window) std::printf("  %-20s %9.3f   (from the click to the done box)\n", "  of it the save", median(window_saves));
+        if (with_window)
+            std::printf("  %-20s %9.3f   (from the click to the done box)\n", "  of it the save", median(window_saves));
         auto t = [&](const char* name) { return median(times[name]); };
         auto c = [&](const char* name) { return median(cpus[name]); };
         auto p = [&](const char* name) { return median(peaks[name]) / file_mb; };
@@ -232,8 +232,7 @@ int main(int argc, char** argv) {
         // of the two bounds it.
         std::printf("  fix / max(preview, I/O floor)    %.2f   (target ≤ 1.2)\n",
                     t("fix") / std::max(t("preview"), t("I/O floor")));
-        std::printf("  fix / (preview + I/O floor)      %.2f\n",
-                    t("fix") / (t("preview") + t("I/O floor")));
+        std::printf("  fix / (preview + I/O floor)      %.2f\n", t("fix") / (t("preview") + t("I/O floor")));
         // A swap adds a checked backup and an exchange: about one more floor.
         std::printf("  (fix --swap-in - fix) / floor    %.2f   (target ≤ 1.2)\n",
                     (t("fix --swap-in") - t("fix")) / t("I/O floor"));

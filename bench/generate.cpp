@@ -11,10 +11,10 @@
 namespace quarnelle::bench {
 namespace {
 
-const char* const kWords[] = {"Night", "Ferry", "Copper", "Sky", "Tidal", "Paper", "Lantern", "Orbit",
-                              "Blue", "Hour", "Velvet", "Echo", "Drift", "Signal", "Harbour", "Ember",
-                              "Glass", "River", "Static", "Bloom", "Pulse", "Mirage", "Cobalt", "Dune",
-                              "Ståhl", "Été", "夜明け", "Nacht", "Groove", "Motion"};
+const char* const kWords[] = {"Night", "Ferry", "Copper", "Sky",   "Tidal",  "Paper",  "Lantern", "Orbit",
+                              "Blue",  "Hour",  "Velvet", "Echo",  "Drift",  "Signal", "Harbour", "Ember",
+                              "Glass", "River", "Static", "Bloom", "Pulse",  "Mirage", "Cobalt",  "Dune",
+                              "Ståhl", "Été",   "夜明け", "Nacht", "Groove", "Motion"};
 const char* const kGenres[] = {"House", "Deep House", "Techno", "Breaks", "Drum &amp; Bass", "Disco"};
 const char* const kKeys[] = {"1m", "2d", "8m", "11d", "5m", "12d"};
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -25,7 +25,8 @@ constexpr const char* kStemsJson =
     "&quot;limiter&quot;:{&quot;ceiling&quot;:0,&quot;enabled&quot;:true,&quot;release&quot;:0.001000000047497451,"
     "&quot;threshold&quot;:-0.2000000029802322}},&quot;stems&quot;:[{&quot;color&quot;:&quot;#fd4a4a&quot;,"
     "&quot;name&quot;:&quot;Drums&quot;},{&quot;color&quot;:&quot;#ad65ff&quot;,&quot;name&quot;:&quot;Bass&quot;},"
-    "{&quot;color&quot;:&quot;#40ff40&quot;,&quot;name&quot;:&quot;Melody&quot;},{&quot;color&quot;:&quot;#fa8d29&quot;,"
+    "{&quot;color&quot;:&quot;#40ff40&quot;,&quot;name&quot;:&quot;Melody&quot;},{&quot;color&quot;:&quot;#fa8d29&quot;"
+    ","
     "&quot;name&quot;:&quot;Vox&quot;}],&quot;version&quot;:1}";
 
 struct Track {
@@ -54,8 +55,8 @@ Track make_track(std::mt19937_64& rng, int i) {
     t.title = word() + " " + word() + (rng() % 4 == 0 ? " (Extended Mix)" : "");
     t.artist = word() + " " + word();
     t.album = word() + " " + word() + " EP";
-    t.file = std::to_string(i % 20 + 1) + " " + t.title + " " + std::to_string(i) +
-             (rng() % 10 == 0 ? ".stem.mp4" : ".mp3");
+    t.file =
+        std::to_string(i % 20 + 1) + " " + t.title + " " + std::to_string(i) + (rng() % 10 == 0 ? ".stem.mp4" : ".mp3");
     if (rng() % 3 == 0) {
         t.volume = "D:";
         t.volume_id = "d4bd8a80";
@@ -69,9 +70,10 @@ Track make_track(std::mt19937_64& rng, int i) {
 }
 
 void write_head(Writer& w) {
-    w.put("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\">"
-          "<HEAD COMPANY=\"www.native-instruments.com\" PROGRAM=\"Traktor\"></HEAD>\n"
-          "<MUSICFOLDERS></MUSICFOLDERS>\n");
+    w.put(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\">"
+        "<HEAD COMPANY=\"www.native-instruments.com\" PROGRAM=\"Traktor\"></HEAD>\n"
+        "<MUSICFOLDERS></MUSICFOLDERS>\n");
 }
 
 void write_entry(Writer& w, std::mt19937_64& rng, const Track& t, int i) {
@@ -81,32 +83,35 @@ void write_entry(Writer& w, std::mt19937_64& rng, const Track& t, int i) {
     w.put("<ENTRY MODIFIED_DATE=\"2024/%d/%d\" MODIFIED_TIME=\"%d\" AUDIO_ID=\"%s==\" TITLE=\"%s\" ARTIST=\"%s\">",
           static_cast<int>(rng() % 12 + 1), static_cast<int>(rng() % 28 + 1), static_cast<int>(rng() % 86400),
           audio_id.c_str(), t.title.c_str(), t.artist.c_str());
-    w.put("<LOCATION DIR=\"%s\" FILE=\"%s\" VOLUME=\"%s\" VOLUMEID=\"%s\"></LOCATION>\n", t.dir.c_str(),
-          t.file.c_str(), t.volume.c_str(), t.volume_id.c_str());
+    w.put("<LOCATION DIR=\"%s\" FILE=\"%s\" VOLUME=\"%s\" VOLUMEID=\"%s\"></LOCATION>\n", t.dir.c_str(), t.file.c_str(),
+          t.volume.c_str(), t.volume_id.c_str());
     w.put("<ALBUM TRACK=\"%d\" TITLE=\"%s\"></ALBUM>\n<MODIFICATION_INFO AUTHOR_TYPE=\"user\"></MODIFICATION_INFO>\n",
           i % 20 + 1, t.album.c_str());
-    w.put("<INFO BITRATE=\"320000\" GENRE=\"%s\" LABEL=\"Made-up Records\" COMMENT=\"Visit the label page\" "
-          "COVERARTID=\"%03d/%016llX\" KEY=\"%s\" PLAYCOUNT=\"%d\" PLAYTIME=\"%d\" PLAYTIME_FLOAT=\"%d.%06d\" "
-          "RANKING=\"204\" IMPORT_DATE=\"2019/6/30\" LAST_PLAYED=\"2024/4/10\" RELEASE_DATE=\"2018/1/1\"%s "
-          "FLAGS=\"%d\" FILESIZE=\"%d\"></INFO>\n",
-          kGenres[rng() % std::size(kGenres)], static_cast<int>(rng() % 1000),
-          static_cast<unsigned long long>(rng()), kKeys[rng() % std::size(kKeys)], static_cast<int>(rng() % 50),
-          static_cast<int>(rng() % 400 + 120), static_cast<int>(rng() % 400 + 120), static_cast<int>(rng() % 1000000),
-          stem_kind == 7 ? " RATING=\"STEM\"" : "", stem_kind == 5 || stem_kind == 6 ? 76 : 12,
-          static_cast<int>(rng() % 20000 + 2000));
+    w.put(
+        "<INFO BITRATE=\"320000\" GENRE=\"%s\" LABEL=\"Made-up Records\" COMMENT=\"Visit the label page\" "
+        "COVERARTID=\"%03d/%016llX\" KEY=\"%s\" PLAYCOUNT=\"%d\" PLAYTIME=\"%d\" PLAYTIME_FLOAT=\"%d.%06d\" "
+        "RANKING=\"204\" IMPORT_DATE=\"2019/6/30\" LAST_PLAYED=\"2024/4/10\" RELEASE_DATE=\"2018/1/1\"%s "
+        "FLAGS=\"%d\" FILESIZE=\"%d\"></INFO>\n",
+        kGenres[rng() % std::size(kGenres)], static_cast<int>(rng() % 1000), static_cast<unsigned long long>(rng()),
+        kKeys[rng() % std::size(kKeys)], static_cast<int>(rng() % 50), static_cast<int>(rng() % 400 + 120),
+        static_cast<int>(rng() % 400 + 120), static_cast<int>(rng() % 1000000),
+        stem_kind == 7 ? " RATING=\"STEM\"" : "", stem_kind == 5 || stem_kind == 6 ? 76 : 12,
+        static_cast<int>(rng() % 20000 + 2000));
     w.put("<TEMPO BPM=\"%d.%06d\" BPM_QUALITY=\"100.000000\"></TEMPO>\n", static_cast<int>(rng() % 60 + 90),
           static_cast<int>(rng() % 1000000));
     w.put("<LOUDNESS PEAK_DB=\"-0.%06d\" PERCEIVED_DB=\"-1.%06d\" ANALYZED_DB=\"-1.%06d\"></LOUDNESS>\n",
           static_cast<int>(rng() % 1000000), static_cast<int>(rng() % 1000000), static_cast<int>(rng() % 1000000));
     w.put("<MUSICAL_KEY VALUE=\"%d\"></MUSICAL_KEY>\n", static_cast<int>(rng() % 24));
-    w.put("<CUE_V2 NAME=\"AutoGrid\" DISPL_ORDER=\"0\" TYPE=\"4\" START=\"%d.%06d\" LEN=\"0.000000\" "
-          "REPEATS=\"-1\" HOTCUE=\"0\"></CUE_V2>\n",
-          static_cast<int>(rng() % 500), static_cast<int>(rng() % 1000000));
+    w.put(
+        "<CUE_V2 NAME=\"AutoGrid\" DISPL_ORDER=\"0\" TYPE=\"4\" START=\"%d.%06d\" LEN=\"0.000000\" "
+        "REPEATS=\"-1\" HOTCUE=\"0\"></CUE_V2>\n",
+        static_cast<int>(rng() % 500), static_cast<int>(rng() % 1000000));
     int cues = static_cast<int>(rng() % 5);
     for (int c = 1; c <= cues; ++c) {
-        w.put("<CUE_V2 NAME=\"n.n.\" DISPL_ORDER=\"0\" TYPE=\"0\" START=\"%d.%06d\" LEN=\"0.000000\" "
-              "REPEATS=\"-1\" HOTCUE=\"%d\"></CUE_V2>\n",
-              static_cast<int>(rng() % 300000), static_cast<int>(rng() % 1000000), c);
+        w.put(
+            "<CUE_V2 NAME=\"n.n.\" DISPL_ORDER=\"0\" TYPE=\"0\" START=\"%d.%06d\" LEN=\"0.000000\" "
+            "REPEATS=\"-1\" HOTCUE=\"%d\"></CUE_V2>\n",
+            static_cast<int>(rng() % 300000), static_cast<int>(rng() % 1000000), c);
     }
     if (stem_kind < 5) w.put("<STEMS STEMS=\"%s\"></STEMS>\n", kStemsJson);
     w.put("</ENTRY>\n");
@@ -128,8 +133,9 @@ GeneratedFiles generate(const std::string& folder, int entries, int targets, uin
         write_head(w);
         w.put("<COLLECTION ENTRIES=\"%d\">", entries);
         for (int i = 0; i < entries; ++i) write_entry(w, rng, tracks[static_cast<size_t>(i)], i);
-        w.put("</COLLECTION>\n<SETS ENTRIES=\"0\"></SETS>\n<PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\">"
-              "<SUBNODES COUNT=\"0\"></SUBNODES>\n</NODE>\n</PLAYLISTS>\n<INDEXING></INDEXING>\n</NML>\n");
+        w.put(
+            "</COLLECTION>\n<SETS ENTRIES=\"0\"></SETS>\n<PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\">"
+            "<SUBNODES COUNT=\"0\"></SUBNODES>\n</NODE>\n</PLAYLISTS>\n<INDEXING></INDEXING>\n</NML>\n");
     }
 
     std::vector<int> chosen(static_cast<size_t>(entries));
@@ -142,10 +148,11 @@ GeneratedFiles generate(const std::string& folder, int entries, int targets, uin
         write_head(w);
         w.put("<COLLECTION ENTRIES=\"%d\">", static_cast<int>(chosen.size()));
         for (int i : chosen) write_entry(w, rng, tracks[static_cast<size_t>(i)], i);
-        w.put("</COLLECTION>\n<SETS ENTRIES=\"0\"></SETS>\n<PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\">"
-              "<SUBNODES COUNT=\"1\"><NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\">"
-              "<PLAYLIST ENTRIES=\"%d\" TYPE=\"LIST\" UUID=\"5f0c3a9e2b7d4e61a8c90d12e3f4a5b6\">",
-              static_cast<int>(chosen.size()));
+        w.put(
+            "</COLLECTION>\n<SETS ENTRIES=\"0\"></SETS>\n<PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\">"
+            "<SUBNODES COUNT=\"1\"><NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\">"
+            "<PLAYLIST ENTRIES=\"%d\" TYPE=\"LIST\" UUID=\"5f0c3a9e2b7d4e61a8c90d12e3f4a5b6\">",
+            static_cast<int>(chosen.size()));
         for (int i : chosen) {
             w.put("<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"%s\"></PRIMARYKEY>\n</ENTRY>\n",
                   tracks[static_cast<size_t>(i)].key().c_str());

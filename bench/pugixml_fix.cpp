@@ -2,9 +2,8 @@
 // the entries that the playlist export's keys name are removed, and the fixed collection is
 // written in the specified form. Nothing is checked.
 //   quarnelle-pugixml-fix MAIN.nml PLAYLIST.nml OUT.nml
-#include <pugixml.hpp>
-
 #include <cstdio>
+#include <pugixml.hpp>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -62,14 +61,29 @@ private:
     void escape(const char* s, bool attribute) {
         for (; *s != '\0'; ++s) {
             switch (*s) {
-                case '&': out_ += "&amp;"; break;
-                case '<': out_ += "&lt;"; break;
-                case '>': out_ += "&gt;"; break;
-                case '\r': out_ += "&#13;"; break;
-                case '"': out_ += attribute ? "&quot;" : "\""; break;
-                case '\n': out_ += attribute ? "&#10;" : "\n"; break;
-                case '\t': out_ += attribute ? "&#09;" : "\t"; break;
-                default: out_ += *s;
+                case '&':
+                    out_ += "&amp;";
+                    break;
+                case '<':
+                    out_ += "&lt;";
+                    break;
+                case '>':
+                    out_ += "&gt;";
+                    break;
+                case '\r':
+                    out_ += "&#13;";
+                    break;
+                case '"':
+                    out_ += attribute ? "&quot;" : "\"";
+                    break;
+                case '\n':
+                    out_ += attribute ? "&#10;" : "\n";
+                    break;
+                case '\t':
+                    out_ += attribute ? "&#09;" : "\t";
+                    break;
+                default:
+                    out_ += *s;
             }
         }
     }
@@ -102,7 +116,8 @@ int main(int argc, char** argv) {
         const std::string dir = else_attr(location, "DIR", "DIRPATH");
         const std::string file = else_attr(location, "FILE", "FILENAME");
         const std::string volume = else_attr(location, "VOLUME", "VOLUMEID");
-        const std::string path = quarnelle::build_path(dir, file, volume.empty() ? std::nullopt : std::optional(volume));
+        const std::string path =
+            quarnelle::build_path(dir, file, volume.empty() ? std::nullopt : std::optional(volume));
         const std::string key = quarnelle::lexical_normalize(quarnelle::normalize_primarykey(volume + dir + file));
         if (!keys.contains(path) && !keys.contains(key)) continue;
         std::vector<pugi::xml_node> stems;

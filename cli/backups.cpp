@@ -17,8 +17,7 @@ namespace {
 std::string size_text(uint64_t bytes) {
     char text[32];
     if (bytes < (1u << 20)) {
-        std::snprintf(text, sizeof text, "%llu KB",
-                      static_cast<unsigned long long>((bytes + 1023) / 1024));
+        std::snprintf(text, sizeof text, "%llu KB", static_cast<unsigned long long>((bytes + 1023) / 1024));
     } else {
         std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
     }
@@ -26,8 +25,8 @@ std::string size_text(uint64_t bytes) {
 }
 
 // The backups of a collection, newest first, each with its track count (read whole).
-void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collection_typed,
-                 bool as_json, ProgressLine& progress) {
+void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collection_typed, bool as_json,
+                 ProgressLine& progress) {
     const std::string collection = trimmed_input(collection_typed);
     if (collection.empty()) throw Stop("no collection file named");
     const std::string folder = backup_folder_of(collection);
@@ -36,8 +35,7 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
         // A collection that is gone may still have its backups, to put one back.
         if (backups.empty()) {
             throw Stop("there is no collection " + collection +
-                           " (a typo, or a drive not connected?), and no backups of one in " +
-                           folder,
+                           " (a typo, or a drive not connected?), and no backups of one in " + folder,
                        2);
         }
         err << "note: there is no collection " << collection << "; restore BACKUP \"" << collection
@@ -48,32 +46,28 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
     for (const BackupFile& b : backups) {
         std::optional<size_t> tracks;
         try {
-            const CollectionCount count =
-                count_collection(b.path, progress.control().in_phase("counting"));
+            const CollectionCount count = count_collection(b.path, progress.control().in_phase("counting"));
             if (count.collection_found) tracks = count.entries;
         } catch (const XmlError&) {
         }
         const std::string made = b.made ? moment_text(*b.made) : "";
-        const std::string by = b.made_before
-                                   ? "quarnelle, before " + std::string(reason_word(*b.made_before))
-                                   : (b.made ? "Traktor" : "");
+        const std::string by =
+            b.made_before ? "quarnelle, before " + std::string(reason_word(*b.made_before)) : (b.made ? "Traktor" : "");
         if (as_json) {
-            list.push_back(
-                {{"path", b.path},
-                 {"name", b.name},
-                 {"made", b.made ? json(made) : json(nullptr)},
-                 {"size", b.size},
-                 {"tracks", tracks ? json(*tracks) : json(nullptr)},
-                 {"made_by", b.made_before ? "quarnelle" : (b.made ? "traktor" : "unknown")},
-                 {"made_before",
-                  b.made_before ? json(reason_word(*b.made_before)) : json(nullptr)}});
+            list.push_back({{"path", b.path},
+                            {"name", b.name},
+                            {"made", b.made ? json(made) : json(nullptr)},
+                            {"size", b.size},
+                            {"tracks", tracks ? json(*tracks) : json(nullptr)},
+                            {"made_by", b.made_before ? "quarnelle" : (b.made ? "traktor" : "unknown")},
+                            {"made_before", b.made_before ? json(reason_word(*b.made_before)) : json(nullptr)}});
             continue;
         }
         char row[512];
-        std::snprintf(row, sizeof row, "  %-19s  %10s  %14s  %-26s  %s",
-                      made.empty() ? "?" : made.c_str(), size_text(b.size).c_str(),
-                      (tracks ? messages::tracks_text(*tracks) : std::string("unreadable")).c_str(),
-                      by.c_str(), b.name.c_str());
+        std::snprintf(row, sizeof row, "  %-19s  %10s  %14s  %-26s  %s", made.empty() ? "?" : made.c_str(),
+                      size_text(b.size).c_str(),
+                      (tracks ? messages::tracks_text(*tracks) : std::string("unreadable")).c_str(), by.c_str(),
+                      b.name.c_str());
         rows.emplace_back(row);
     }
     progress.clear();
@@ -84,15 +78,13 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
     out << "backups of " << collection << " in " << folder << " (" << backups.size() << ")\n";
     for (const std::string& row : rows) out << row << "\n";
     if (!backups.empty())
-        out << "to put one back, with Traktor closed: quarnelle-cli restore BACKUP \"" << collection
-            << "\"\n";
+        out << "to put one back, with Traktor closed: quarnelle-cli restore BACKUP \"" << collection << "\"\n";
 }
 
 }  // namespace
 
 void add_backups_options(CLI::App& sub, CommandLine& line) {
-    sub.add_option("COLLECTION", line.collection_path, "the collection (collection.nml)")
-        ->required();
+    sub.add_option("COLLECTION", line.collection_path, "the collection (collection.nml)")->required();
     sub.add_flag("--json", line.as_json, "print one JSON object");
 }
 

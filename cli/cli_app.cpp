@@ -25,8 +25,8 @@ using cli::Subcommand;
 // The companion's subcommands, in the order the help lists them.
 constexpr Subcommand kSubcommands[] = {
     {"playlists", "List the playlists of a playlist file", cli::add_playlists_options, cli::run_playlists},
-    {"preview", "Show the playlist's tracks and those that carry stems", cli::add_preview_options,
-     cli::run_preview, true},
+    {"preview", "Show the playlist's tracks and those that carry stems", cli::add_preview_options, cli::run_preview,
+     true},
     {"fix", "Write a copy of the collection without stem markers", cli::add_fix_options, cli::run_fix, true},
     {"restore", "Put a backup back in the place of the collection", cli::add_restore_options, cli::run_restore},
     {"backups", "List the backups of a collection, with their track counts", cli::add_backups_options,
@@ -42,28 +42,39 @@ std::string cli_text(const CommandFailure& f) {
         return f.file() + " " + f.cause() + ", not a " + std::string(what);
     };
     switch (f.stage()) {
-        case Stage::collection_input: return input("collection file");
-        case Stage::playlist_input: return input("playlist file");
-        case Stage::playlist: return "cannot read the playlist file " + f.file() + ": " + f.cause();
-        case Stage::collection: return "cannot read the collection " + f.file() + ": " + f.cause();
-        case Stage::output: return "cannot write " + f.file() + ": " + f.cause();
-        case Stage::unwritable_output: return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
-        case Stage::nothing_removed: return "nothing written: " + f.cause() + " in " + f.file();
+        case Stage::collection_input:
+            return input("collection file");
+        case Stage::playlist_input:
+            return input("playlist file");
+        case Stage::playlist:
+            return "cannot read the playlist file " + f.file() + ": " + f.cause();
+        case Stage::collection:
+            return "cannot read the collection " + f.file() + ": " + f.cause();
+        case Stage::output:
+            return "cannot write " + f.file() + ": " + f.cause();
+        case Stage::unwritable_output:
+            return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
+        case Stage::nothing_removed:
+            return "nothing written: " + f.cause() + " in " + f.file();
         case Stage::swap:
         case Stage::changed_since_swap:
         case Stage::other_command:
-        case Stage::traktor_running: return f.cause();
-        case Stage::fewer_tracks: return f.cause() + "; add --force to put it back anyway";
-        case Stage::rolls_back: return f.cause() + " Add --force to roll that back.";
-        case Stage::no_collection: return f.cause() + "; add --force to put the backup there as a new collection";
+        case Stage::traktor_running:
+            return f.cause();
+        case Stage::fewer_tracks:
+            return f.cause() + "; add --force to put it back anyway";
+        case Stage::rolls_back:
+            return f.cause() + " Add --force to roll that back.";
+        case Stage::no_collection:
+            return f.cause() + "; add --force to put the backup there as a new collection";
     }
     return f.what();
 }
 
 // `quarnelle-cli help [COMMAND]` shows the help, and a command that is none of the companion's
 // is refused with the nearest one's name: an exit status then, nothing when CLI11 goes on.
-std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const char* const* argv,
-                                              std::ostream& out, std::ostream& err) {
+std::optional<int> run_help_or_refuse_command(CLI::App& app, int argc, const char* const* argv, std::ostream& out,
+                                              std::ostream& err) {
     if (argc < 2 || std::string_view(argv[1]).starts_with("-")) return std::nullopt;
     const std::string typed = argv[1];
     std::vector<std::string> names;
@@ -146,8 +157,7 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         command.add_options(*subs.back(), line);
     }
 
-    if (const std::optional<int> status = run_help_or_refuse_command(app, argc, argv, out, err))
-        return *status;
+    if (const std::optional<int> status = run_help_or_refuse_command(app, argc, argv, out, err)) return *status;
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -26,16 +26,13 @@ size_t display_width(std::string_view s) {
 }  // namespace
 
 void add_selection_options(CLI::App& sub, CommandLine& line) {
-    sub.add_option(
-        "MAIN", line.main_path,
-        "main collection file (collection.nml); with --playlist it may be left out: then the "
-        "collection the window opens with, the last preview's or the newest Traktor's");
-    sub.add_option(
-        "PLAYLIST", line.playlist_path,
-        "playlist file (.nml); with --playlist it may be left out: then the collection's own "
-        "playlists");
-    CLI::Option* name =
-        sub.add_option("--playlist", line.playlist_name, "only the playlists with this name");
+    sub.add_option("MAIN", line.main_path,
+                   "main collection file (collection.nml); with --playlist it may be left out: then the "
+                   "collection the window opens with, the last preview's or the newest Traktor's");
+    sub.add_option("PLAYLIST", line.playlist_path,
+                   "playlist file (.nml); with --playlist it may be left out: then the collection's own "
+                   "playlists");
+    CLI::Option* name = sub.add_option("--playlist", line.playlist_name, "only the playlists with this name");
     sub.add_option("--folder", line.folders,
                    "with --playlist: only the one in this folder; repeat it for each folder, "
                    "outermost first")
@@ -58,8 +55,7 @@ void remember_written(std::ostream& err, const std::string& collection, const st
         return;
     }
     const std::string why = settings.failure();
-    err << "warning: " << config_file()
-        << " cannot be written, so a later restore cannot tell what "
+    err << "warning: " << config_file() << " cannot be written, so a later restore cannot tell what "
         << "Traktor changed since " << since << (why.empty() ? "" : " (" + why + ")") << "\n";
 }
 
@@ -79,8 +75,7 @@ json rows_json(const std::vector<PreviewRow>& rows, bool with_markers) {
 }
 
 void print_table(std::ostream& out, std::string_view caption, std::string_view title_heading,
-                 std::string_view artist_heading, const std::vector<PreviewRow>& rows,
-                 bool with_markers) {
+                 std::string_view artist_heading, const std::vector<PreviewRow>& rows, bool with_markers) {
     out << caption << " (" << rows.size() << ")\n";
     constexpr size_t kMaxColumn = 40;
     size_t title_w = display_width(title_heading);
@@ -92,9 +87,7 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
         markers_w = std::max(markers_w, display_width(joined_markers(r.markers)));
     }
     auto cell = [&](std::string_view text, size_t width) {
-        out << text
-            << std::string(width > display_width(text) ? width - display_width(text) : 0, ' ')
-            << "  ";
+        out << text << std::string(width > display_width(text) ? width - display_width(text) : 0, ' ') << "  ";
     };
     out << "  ";
     cell(title_heading, title_w);
@@ -122,9 +115,8 @@ void print_missing(std::ostream& out, const std::vector<std::string>& missing, s
 
 void refuse_unknown_playlist(const Inputs& inputs, const TargetSet& targets) {
     if (targets.selection_found || !inputs.playlist_name) return;
-    throw Stop(messages::no_such_playlist_text(
-        inputs.selection_text(), inputs.playlist_path,
-        closest_first(*inputs.playlist_name, targets.playlist_names)));
+    throw Stop(messages::no_such_playlist_text(inputs.selection_text(), inputs.playlist_path,
+                                               closest_first(*inputs.playlist_name, targets.playlist_names)));
 }
 
 }  // namespace quarnelle::cli

@@ -24,8 +24,7 @@ using json = nlohmann::ordered_json;
 // A stop of the companion: a message for standard error, and the exit status: 1, or 2 for what
 // the command line names wrongly (a track, a file or a command that is not there).
 struct Stop : std::runtime_error {
-    explicit Stop(const std::string& message, int exit_status = 1)
-        : std::runtime_error(message), status(exit_status) {}
+    explicit Stop(const std::string& message, int exit_status = 1) : std::runtime_error(message), status(exit_status) {}
     int status;
 };
 
@@ -96,8 +95,7 @@ json rows_json(const std::vector<PreviewRow>& rows, bool with_markers);
 // Prints the rows under a caption in aligned columns: title, artist and path, and the markers
 // when `with_markers`.
 void print_table(std::ostream& out, std::string_view caption, std::string_view title_heading,
-                 std::string_view artist_heading, const std::vector<PreviewRow>& rows,
-                 bool with_markers);
+                 std::string_view artist_heading, const std::vector<PreviewRow>& rows, bool with_markers);
 
 // The lines that say something looks wrong, on standard error.
 void print_warnings(std::ostream& err, const Inputs& inputs, const Preview& preview);

@@ -27,8 +27,7 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
     std::ostream& err = context.err;
     ProgressLine& progress = context.progress;
     // Preview and removal run at the same moment here, so the collection is read only once.
-    std::string out_path =
-        request.output.empty() ? fixed_output_path(inputs.main_path) : request.output;
+    std::string out_path = request.output.empty() ? fixed_output_path(inputs.main_path) : request.output;
     FixOptions options;
     options.form = request.keep_format ? OutputForm::keep_format : OutputForm::specified;
     options.control = progress.control();
@@ -43,20 +42,17 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
         // --output cannot go with --swap-in: the fixed file is swapped in from the collection's
         // folder.
         if (!request.swap || f.stage() != CommandFailure::Stage::unwritable_output) throw;
-        throw Stop(
-            "cannot write " + f.file() + ": " + f.cause() +
-            "; a swap needs the collection's folder to be writable: make it writable, or leave out "
-            "--swap-in and choose another place with --output");
+        throw Stop("cannot write " + f.file() + ": " + f.cause() +
+                   "; a swap needs the collection's folder to be writable: make it writable, or leave out "
+                   "--swap-in and choose another place with --output");
     }
-    if (run.outcome == PreviewAndSave::Outcome::no_such_playlist)
-        refuse_unknown_playlist(inputs, run.preview.targets);
+    if (run.outcome == PreviewAndSave::Outcome::no_such_playlist) refuse_unknown_playlist(inputs, run.preview.targets);
     print_warnings(err, inputs, run.preview);
     if (run.outcome == PreviewAndSave::Outcome::keep_unmatched) {
         // A track to keep that is not found would lose its markers with the rest: nothing written.
         std::string text;
         for (const std::string& path : run.keep_unmatched) {
-            text +=
-                "--keep names no track of the playlist that carries stem markers: " + path + "\n";
+            text += "--keep names no track of the playlist that carries stem markers: " + path + "\n";
         }
         throw Stop(text +
                        "nothing written: name each track to keep as preview prints its path, or "
@@ -70,14 +66,12 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
             out << message << "\n";
         }
     };
-    if (run.outcome == PreviewAndSave::Outcome::no_targets)
-        return nothing_to_do("the playlist file names no track");
+    if (run.outcome == PreviewAndSave::Outcome::no_targets) return nothing_to_do("the playlist file names no track");
     if (run.outcome == PreviewAndSave::Outcome::nothing_to_remove) {
-        return nothing_to_do(
-            run.kept > 0
-                ? "nothing to remove: every track of the playlist that carries stem markers is "
-                  "kept (--keep)"
-                : "nothing to remove: no track of the playlist carries stem markers");
+        return nothing_to_do(run.kept > 0
+                                 ? "nothing to remove: every track of the playlist that carries stem markers is "
+                                   "kept (--keep)"
+                                 : "nothing to remove: no track of the playlist carries stem markers");
     }
 
     for (const std::string& warning : run.saved.warnings) err << warning << "\n";
@@ -104,25 +98,24 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
         if (!request.keep.empty()) result["kept_by_choice"] = run.kept;
         if (request.swap) {
             const Swapped swapped = swap_in_place();
-            result["swapped_in"] = {{"collection", swapped.collection},
-                                    {"backup", swapped.backup},
-                                    {"atomic", swapped.atomic}};
+            result["swapped_in"] = {
+                {"collection", swapped.collection}, {"backup", swapped.backup}, {"atomic", swapped.atomic}};
         }
         out << dump(result) << "\n";
         return;
     }
     out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()) << "\n";
     print_missing(out, missing_paths(rows), rows.all_rows.size());
-    out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(),
-                             rows.need_rows.size(), s, run.saved.verified_entries)
+    out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s,
+                             run.saved.verified_entries)
         << "\n";
     if (run.kept > 0) out << messages::kept_line(run.kept) << "\n";
     if (request.swap) {
         out.flush();
         const Swapped swapped = swap_in_place();
-        for (const std::string& line : messages::swapped_lines(
-                 swapped.collection, swapped.backup,
-                 restore_command(swapped.backup, swapped.collection), swapped.atomic)) {
+        for (const std::string& line :
+             messages::swapped_lines(swapped.collection, swapped.backup,
+                                     restore_command(swapped.backup, swapped.collection), swapped.atomic)) {
             out << line << "\n";
         }
     }
@@ -134,17 +127,15 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
 void add_fix_options(CLI::App& sub, CommandLine& line) {
     add_selection_options(sub, line);
     sub.add_option("--output", line.output, "where to write (default: MAIN with .fixed.nml)");
-    sub.add_flag(
-        "--keep-format", line.keep_format,
-        "keep the collection's own bytes but the markers (default: the fixed file's one form)");
+    sub.add_flag("--keep-format", line.keep_format,
+                 "keep the collection's own bytes but the markers (default: the fixed file's one form)");
     sub.add_option("--keep", line.keep,
                    "leave the markers of this track as they are: its path as preview prints it or "
                    "as the window shows it (D:\\Music\\a.stem.mp4, /Users/dj/…); repeat it for "
                    "each track");
-    sub.add_flag(
-           "--swap-in", line.swap,
-           "then put the fixed file in the place of MAIN: with Traktor closed, after a backup in "
-           "Backup/Collection beside MAIN; the fixed file is written beside MAIN")
+    sub.add_flag("--swap-in", line.swap,
+                 "then put the fixed file in the place of MAIN: with Traktor closed, after a backup in "
+                 "Backup/Collection beside MAIN; the fixed file is written beside MAIN")
         ->excludes("--output");
 }
 

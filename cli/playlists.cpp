@@ -30,8 +30,7 @@ void cmd_playlists(std::ostream& out, const std::string& playlist_typed, bool as
 
 void add_playlists_options(CLI::App& sub, CommandLine& line) {
     sub.add_option("PLAYLIST", line.playlist_path, "playlist file (.nml)")->required();
-    sub.add_flag("--json", line.as_json,
-                 "print one JSON object: each playlist with its folders and entries");
+    sub.add_flag("--json", line.as_json, "print one JSON object: each playlist with its folders and entries");
 }
 
 void run_playlists(const CommandLine& line, const Context& context) {

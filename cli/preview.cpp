@@ -5,8 +5,7 @@
 namespace quarnelle::cli {
 namespace {
 
-void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, bool as_json,
-                 ProgressLine& progress) {
+void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, bool as_json, ProgressLine& progress) {
     TargetSet targets = collect_targets_for(inputs, progress.control());
     refuse_unknown_playlist(inputs, targets);
     PreviewResult rows = build_preview(inputs.main_path, targets.target_paths, progress.control());
@@ -21,11 +20,10 @@ void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, boo
             << "\n";
         return;
     }
-    print_table(out, "tracks in selected playlist (input)", "title (main if found)",
-                "artist (main if found)", p.rows.all_rows, false);
+    print_table(out, "tracks in selected playlist (input)", "title (main if found)", "artist (main if found)",
+                p.rows.all_rows, false);
     out << "\n";
-    print_table(out, "tracks that will be modified (need-removal only)", "title", "artist",
-                p.rows.need_rows, true);
+    print_table(out, "tracks that will be modified (need-removal only)", "title", "artist", p.rows.need_rows, true);
     out << "\n" << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()) << "\n";
     print_missing(out, missing, p.rows.all_rows.size());
 }

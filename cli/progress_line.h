@@ -14,7 +14,7 @@ namespace quarnelle::cli {
 // A progress line on standard error while a large file is read or written, where standard error
 // is a terminal; nothing otherwise.
 class ProgressLine {
-  public:
+public:
     ProgressLine(std::ostream& err, bool on) : err_(err), on_(on) {}
     ~ProgressLine() { clear(); }
     ProgressLine(const ProgressLine&) = delete;
@@ -23,13 +23,11 @@ class ProgressLine {
     WorkControl control() {
         WorkControl c;
         if (on_)
-            c.progress = [this](std::string_view phase, uint64_t done, uint64_t total) {
-                show(phase, done, total);
-            };
+            c.progress = [this](std::string_view phase, uint64_t done, uint64_t total) { show(phase, done, total); };
         return c;
     }
 
-  private:
+private:
     static constexpr uint64_t kLargeFile = uint64_t{64} << 20;
 
     void show(std::string_view phase, uint64_t done, uint64_t total) {
@@ -38,19 +36,18 @@ class ProgressLine {
         if (shown_ && now - last_ < std::chrono::milliseconds(200) && done < total) return;
         last_ = now;
         const int percent = static_cast<int>(done * 100 / total);
-        err_ << "\r" << phase << " " << percent << " % of " << (total >> 20) << " MB   "
-             << std::flush;
+        err_ << "\r" << phase << " " << percent << " % of " << (total >> 20) << " MB   " << std::flush;
         shown_ = true;
     }
 
-  public:
+public:
     // Takes the line away, before a message takes its place.
     void clear() {
         if (shown_) err_ << "\r" << std::string(40, ' ') << "\r" << std::flush;
         shown_ = false;
     }
 
-  private:
+private:
     std::ostream& err_;
     bool on_;
     bool shown_ = false;

@@ -14,8 +14,7 @@ namespace quarnelle::cli {
 namespace {
 
 void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup_typed,
-                 const std::string& collection_typed, bool force, ProgressLine& progress,
-                 const CliSeams& seams) {
+                 const std::string& collection_typed, bool force, ProgressLine& progress, const CliSeams& seams) {
     const std::string backup = trimmed_input(backup_typed);
     if (!platform::path_exists(backup)) throw Stop("no backup file " + backup, 2);
     std::string collection = trimmed_input(collection_typed);
@@ -23,8 +22,7 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
         // A relative path names its folders from the working folder.
         std::error_code ignored;
         const std::u8string full_text =
-            std::filesystem::absolute(
-                std::filesystem::path(std::u8string(backup.begin(), backup.end())), ignored)
+            std::filesystem::absolute(std::filesystem::path(std::u8string(backup.begin(), backup.end())), ignored)
                 .u8string();
         const std::string full(full_text.begin(), full_text.end());
         std::optional<std::string> owner = collection_of_backup(full);
@@ -49,14 +47,13 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     if (const std::optional<WrittenRecord> other = remembered.get(setting::kLastWritten);
         other && !restoring.last_written && !other->collection.empty()) {
         // Only a record of this very collection may tell what Traktor changed in it.
-        err << "note: what quarnelle wrote last went into " << other->collection << ", not into "
-            << collection << ", so that record is not used here\n";
+        err << "note: what quarnelle wrote last went into " << other->collection << ", not into " << collection
+            << ", so that record is not used here\n";
     }
     restoring.fault = seams.swap_fault;
     const bool existed = platform::path_exists(collection);
     if (!existed && !force) {
-        throw Stop(messages::no_collection(collection) +
-                       "; add --force to put the backup there as a new collection",
+        throw Stop(messages::no_collection(collection) + "; add --force to put the backup there as a new collection",
                    2);
     }
     const std::string folder = platform::parent_of(collection);
@@ -69,8 +66,7 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     progress.clear();
     for (const std::string& warning : restored.warnings) err << warning << "\n";
     remember_written(err, restored.collection, restored.digest_after, "this one");
-    if (!existed)
-        out << "new collection: " << collection << " did not exist and was made (--force)\n";
+    if (!existed) out << "new collection: " << collection << " did not exist and was made (--force)\n";
     for (const std::string& line :
          messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
         out << line << "\n";
@@ -80,22 +76,19 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
 }  // namespace
 
 void add_restore_options(CLI::App& sub, CommandLine& line) {
-    sub.add_option("BACKUP", line.backup_path,
-                   "a backup of the collection (Backup/Collection/collection_….nml)")
+    sub.add_option("BACKUP", line.backup_path, "a backup of the collection (Backup/Collection/collection_….nml)")
         ->required();
-    sub.add_option(
-        "COLLECTION", line.collection_path,
-        "the collection to replace (default: collection.nml two folders above the backup)");
-    sub.add_flag(
-        "--force", line.force,
-        "put it back also when it holds less than half the tracks of the collection, when "
-        "it rolls back what Traktor changed since quarnelle's swap, or where no collection "
-        "stands");
+    sub.add_option("COLLECTION", line.collection_path,
+                   "the collection to replace (default: collection.nml two folders above the backup)");
+    sub.add_flag("--force", line.force,
+                 "put it back also when it holds less than half the tracks of the collection, when "
+                 "it rolls back what Traktor changed since quarnelle's swap, or where no collection "
+                 "stands");
 }
 
 void run_restore(const CommandLine& line, const Context& context) {
-    cmd_restore(context.out, context.err, line.backup_path, line.collection_path, line.force,
-                context.progress, context.seams);
+    cmd_restore(context.out, context.err, line.backup_path, line.collection_path, line.force, context.progress,
+                context.seams);
 }
 
 }  // namespace quarnelle::cli

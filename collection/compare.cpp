@@ -7,14 +7,15 @@
 #include "collection/fix.h"
 #include "collection/nml.h"
 #include "collection/walk.h"
-#include "xml/reader.h"
 #include "xml/form.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {
 
 bool is_blank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
 // The content of one collection as a digest per track and one of everything else. Each event

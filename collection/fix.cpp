@@ -48,8 +48,8 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
     if (options.digests) source_digest.emplace();
     for (size_t pass = 1;; ++pass) {
         detail::FixSink sink(plan, xml::raw_encoding_of(head), destination, options, split);
-        const xml::PartsRead read =
-            xml::read_parts(source, split, sink, options.control.in_phase("writing"), source_digest ? &*source_digest : nullptr);
+        const xml::PartsRead read = xml::read_parts(source, split, sink, options.control.in_phase("writing"),
+                                                    source_digest ? &*source_digest : nullptr);
         fixed.parts_read = read.parts;
         fixed.plain_parts = read.plain;
         sink.finish();
@@ -72,7 +72,8 @@ Fixed run_fix(const xml::Source& source, output::Destination& destination, const
             }
             detail::Plan exact{&wanted, &exact_need, &exact_by_path, sink.collection_found, plan.titles, plan.form};
             bool overturned = sink.tally.changed_before_collection;
-            for (const detail::Decision& d : sink.tally.decisions) overturned = overturned || exact.changes(d.entry) != d.changed;
+            for (const detail::Decision& d : sink.tally.decisions)
+                overturned = overturned || exact.changes(d.entry) != d.changed;
             if (overturned) {
                 if (pass > 1) throw SourceChanged("the collection changed while it was read");
                 destination.discard();
@@ -133,8 +134,9 @@ public:
         std::error_code error;
         const platform::InputFile file = platform::InputFile::open(path_, error);
         if (error || file.size() != size_ || platform::modification_time(path_).value_or(0) != modified_) {
-            throw SourceChanged("the collection changed while it was read, so its fixed copy was not kept; try again "
-                           "with Traktor closed");
+            throw SourceChanged(
+                "the collection changed while it was read, so its fixed copy was not kept; try again "
+                "with Traktor closed");
         }
     }
     void stamp(FixResult& result) const {
@@ -184,7 +186,8 @@ TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, co
     xml::TextSource source(xml);
     const KeySet keys = lookup_keys(paths);
     output::StringDestination destination;
-    const std::optional<xml::SplitPlan> split = cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts);
+    const std::optional<xml::SplitPlan> split =
+        cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts);
     Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
                           options, split, true);
     return {std::move(destination.out), std::move(fixed.preview), fixed.result, fixed.parts_read, fixed.plain_parts};

@@ -22,9 +22,7 @@ std::string_view lstrip_char(std::string_view s, char c) {
 }
 
 // Whitespace, then double quotes, then apostrophes at both ends, as users paste paths.
-std::string_view strip_quoted(std::string_view s) {
-    return strip_char(strip_char(trim(s), '"'), '\'');
-}
+std::string_view strip_quoted(std::string_view s) { return strip_char(strip_char(trim(s), '"'), '\''); }
 
 constexpr std::string_view kMediaAudio = "Media Audio/";
 constexpr std::string_view kAudioFolder = "- Audio -/";
@@ -144,8 +142,7 @@ std::string normalize_traktor_dir(std::string_view dir_attr) {
     return out;
 }
 
-std::string build_path(std::optional<std::string_view> dir_attr,
-                       std::optional<std::string_view> file_attr,
+std::string build_path(std::optional<std::string_view> dir_attr, std::optional<std::string_view> file_attr,
                        std::optional<std::string_view> volume) {
     std::string_view dir = strip_quoted(dir_attr.value_or(""));
     std::string_view file = lstrip_char(strip_quoted(file_attr.value_or("")), '/');

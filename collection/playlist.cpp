@@ -75,7 +75,8 @@ public:
         ++depth_;
         if (depth_ == 1) root_name.assign(name.written);
         const bool below_root = depth_ >= 2;
-        const bool location_of_entry = name.is("LOCATION") && !entry_depths_.empty() && entry_depths_.back() + 1 == depth_;
+        const bool location_of_entry =
+            name.is("LOCATION") && !entry_depths_.empty() && entry_depths_.back() + 1 == depth_;
         if (below_root && !seen_playlists_) {
             if (name.is("PRIMARYKEY")) {
                 if (auto key = track_key(attributes)) whole.keys.emplace_back(*key);

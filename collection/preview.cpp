@@ -93,19 +93,18 @@ struct PreviewReading {
 
 // Only the number of entries: the walk leaves their children alone.
 struct EntryCount {
-    static constexpr CollectionWalk::Options kWalk{
-        .titles = false, .paths = false, .children = false};
+    static constexpr CollectionWalk::Options kWalk{.titles = false, .paths = false, .children = false};
     void take(const EntrySummary&) { ++entries; }
     void merge(EntryCount&& later) { entries += later.entries; }
     size_t entries = 0;
 };
 
-PreviewResult preview_of(const xml::Source& source, const PathSet& target_paths,
-                         const WorkControl& control, const std::vector<uint64_t>* cuts) {
+PreviewResult preview_of(const xml::Source& source, const PathSet& target_paths, const WorkControl& control,
+                         const std::vector<uint64_t>* cuts) {
     const KeySet wanted = lookup_keys(target_paths);
     EntriesRead read;
-    PreviewReading reading = read_entries(source, PreviewReading{EntryLookup(wanted), {}}, control,
-                                          {.cuts = cuts, .read = &read});
+    PreviewReading reading =
+        read_entries(source, PreviewReading{EntryLookup(wanted), {}}, control, {.cuts = cuts, .read = &read});
     PreviewResult rows = reading.lookup.rows(target_paths);
     rows.root_name = std::move(read.root_name);
     rows.volumes = std::move(reading.volumes);
@@ -126,8 +125,7 @@ CollectionCount count_collection(const std::string& path, const WorkControl& con
     xml::FileSource source(path);
     xml::StreamDigest digest;
     EntriesRead read;
-    const EntryCount count =
-        read_entries(source, EntryCount{}, control, {.digest = &digest, .read = &read});
+    const EntryCount count = read_entries(source, EntryCount{}, control, {.digest = &digest, .read = &read});
     return {std::move(read.root_name), read.collection_found, count.entries, digest.hex()};
 }
 

@@ -1,7 +1,7 @@
 #include "collection/text.h"
 
-#include <unicode/uchar.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -60,8 +60,8 @@ std::string map_case(std::string_view utf8, bool upper) {
         return out;
     }
     // The root locale gives the full, language-neutral mappings.
-    icu::UnicodeString u = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    icu::UnicodeString u =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
     if (upper) {
         u.toUpper(icu::Locale::getRoot());
     } else {
@@ -124,9 +124,8 @@ bool less_than(const std::string& digits, unsigned value) {
 }  // namespace
 
 bool is_trim_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 ||
-           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
+    return (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 std::string_view trim(std::string_view s) { return trim_by(s, is_trim_space); }
@@ -164,8 +163,7 @@ size_t typing_distance(std::string_view a, std::string_view b) {
     for (size_t i = 1; i <= x.size(); ++i) {
         row[0] = i;
         for (size_t j = 1; j <= y.size(); ++j) {
-            row[j] = std::min(
-                {last[j] + 1, row[j - 1] + 1, last[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (x[i - 1] == y[j - 1] ? 0 : 1)});
             if (i > 1 && j > 1 && x[i - 1] == y[j - 2] && x[i - 2] == y[j - 1])
                 row[j] = std::min(row[j], before[j - 2] + 1);
         }
@@ -186,8 +184,7 @@ std::vector<std::string> closest_first(std::string_view typed, std::vector<std::
     };
     std::vector<std::pair<std::pair<int, size_t>, size_t>> order;
     for (size_t i = 0; i < names.size(); ++i) order.push_back({rank(names[i]), i});
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
     std::vector<std::string> sorted;
     sorted.reserve(names.size());
     for (const auto& [r, i] : order) sorted.push_back(std::move(names[i]));

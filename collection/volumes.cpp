@@ -108,8 +108,7 @@ std::string Volumes::track_path(std::string_view shown) const {
     // A drive as Windows writes it, its letter in either case.
     if (shown.size() >= 2 && is_drive(shown.substr(0, 2)) &&
         (shown.size() == 2 || shown[2] == '\\' || shown[2] == '/')) {
-        return on_volume(spelled(shown.substr(0, 2)),
-                         shown.substr(std::min<size_t>(3, shown.size())));
+        return on_volume(spelled(shown.substr(0, 2)), shown.substr(std::min<size_t>(3, shown.size())));
     }
     if (!shown.starts_with("/") || shown.starts_with(kVolumes)) return std::string(shown);
     // A key form, with the same reading as display() gives it.

@@ -18,14 +18,16 @@ CollectionWalk::Step CollectionWalk::start(const xml::Name& name, const xml::Att
         }
     }
     switch (scope_.start(static_cast<int>(depth_) - 1, name)) {
-        case CollectionScope::Verdict::other: return step;
+        case CollectionScope::Verdict::other:
+            return step;
         case CollectionScope::Verdict::collection:
             // An entry open around the first COLLECTION is no collection entry after all.
             for (size_t i = 0; i < open_; ++i) frames_[i].live = false;
             collection_found_ = true;
             step.kind = Step::Kind::collection;
             return step;
-        case CollectionScope::Verdict::entry: break;
+        case CollectionScope::Verdict::entry:
+            break;
     }
     if (open_ == frames_.size()) frames_.emplace_back();
     Frame& f = frames_[open_++];
@@ -57,7 +59,8 @@ CollectionWalk::End CollectionWalk::end() {
 
 xml::BoundaryState CollectionWalk::boundary_state(uint64_t extra) const {
     const CollectionScope::State s = scope_.state();
-    return xml::BoundaryState({depth_, static_cast<uint64_t>(s.collection_depth + 1), s.settled ? 1u : 0u, open_, extra, 0});
+    return xml::BoundaryState(
+        {depth_, static_cast<uint64_t>(s.collection_depth + 1), s.settled ? 1u : 0u, open_, extra, 0});
 }
 
 }  // namespace quarnelle

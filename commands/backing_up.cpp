@@ -18,16 +18,15 @@ namespace {
 
 // The file a checked copy was made of did not hold the bytes expected of it while it was read.
 class CopiedFileChanged : public std::runtime_error {
-  public:
+public:
     explicit CopiedFileChanged(const std::string& from)
         : std::runtime_error("'" + from + "' changed before it was copied") {}
 };
 
 }  // namespace
 
-platform::TempFile checked_copy(const std::string& from, const std::string& target,
-                                const std::string& expected, const SwapOptions& options,
-                                std::string_view phase) {
+platform::TempFile checked_copy(const std::string& from, const std::string& target, const std::string& expected,
+                                const SwapOptions& options, std::string_view phase) {
     std::error_code error;
     platform::TempFile temp = platform::TempFile::create_beside(target, error);
     if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
@@ -48,8 +47,7 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
         // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync
         // do.
         offset += n;
-        if (options.control.progress)
-            options.control.progress(phase, std::min(offset, in.size()), in.size());
+        if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
     }
     if (read.hex() != expected) throw CopiedFileChanged(from);
     temp.file().sync(error);
@@ -82,18 +80,15 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         const bool new_root = !platform::is_directory(backup_root);
         const bool new_folder = !platform::is_directory(folder);
         const size_t base_end = platform::last_separator(backup_root);
-        const std::string base = base_end == std::string::npos
-                                     ? ""
-                                     : backup_root.substr(0, std::max<size_t>(base_end, 1));
+        const std::string base =
+            base_end == std::string::npos ? "" : backup_root.substr(0, std::max<size_t>(base_end, 1));
         std::error_code made;
-        platform::make_folders_below(
-            base, {platform::file_name_of(backup_root), platform::file_name_of(folder)}, rights,
-            made);
+        platform::make_folders_below(base, {platform::file_name_of(backup_root), platform::file_name_of(folder)},
+                                     rights, made);
         if (made == std::errc::too_many_symbolic_link_levels) {
-            throw std::runtime_error(
-                "the backup folder '" + folder +
-                "' is reached through a symbolic link, which quarnelle does not follow there: "
-                "make it a folder");
+            throw std::runtime_error("the backup folder '" + folder +
+                                     "' is reached through a symbolic link, which quarnelle does not follow there: "
+                                     "make it a folder");
         }
         if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
         if (new_folder) made_folders.push_back(folder);
@@ -101,9 +96,7 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         platform::remove_abandoned_temp_files(folder);
         const int64_t start = options.now ? options.now() : clock_seconds();
         const char separator = platform::separator_of(folder);
-        auto named = [&](int64_t when) {
-            return folder + separator + backup_name(platform::local_time(when), reason);
-        };
+        auto named = [&](int64_t when) { return folder + separator + backup_name(platform::local_time(when), reason); };
         platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
         if (before_naming) before_naming();
         if (rights) {
@@ -122,8 +115,7 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             if (!error && !watch.failures().empty()) {
                 // A backup a power cut could still take away is no backup to replace anything on.
                 platform::remove_file(path);
-                throw std::runtime_error("the folder " + watch.failures().front() +
-                                         " could not be synced");
+                throw std::runtime_error("the folder " + watch.failures().front() + " could not be synced");
             }
             if (!error) {
                 fault_at(options, SwapStep::backup_made, path);

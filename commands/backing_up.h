@@ -16,9 +16,8 @@ namespace quarnelle::swapping {
 // read of `from` must have the digest `expected` (CopiedFileChanged otherwise), which takes the
 // place of reading `from` once more beforehand, and the copy must read back with it; ready to
 // take its place.
-platform::TempFile checked_copy(const std::string& from, const std::string& target,
-                                const std::string& expected, const SwapOptions& options,
-                                std::string_view phase);
+platform::TempFile checked_copy(const std::string& from, const std::string& target, const std::string& expected,
+                                const SwapOptions& options, std::string_view phase);
 
 // Backs `file` (the collection, or the file its link leads to) up into `folder` under a name of
 // quarnelle's for this moment (the next free second when that name is taken); `expected` is the

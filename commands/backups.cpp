@@ -13,9 +13,12 @@ namespace quarnelle {
 
 std::string_view reason_word(BackupReason reason) {
     switch (reason) {
-        case BackupReason::swap: return "swap";
-        case BackupReason::undo: return "undo";
-        case BackupReason::restore: return "restore";
+        case BackupReason::swap:
+            return "swap";
+        case BackupReason::undo:
+            return "undo";
+        case BackupReason::restore:
+            return "restore";
     }
     return {};
 }
@@ -57,7 +60,7 @@ std::optional<BackupName> parse_backup_name(std::string_view name) {
     BackupName parsed{{number(1), number(2), number(3), number(4), number(5), number(6)}, std::nullopt};
     if (m[8].matched) {
         const std::string word = to_lower(m[8].str());
-        parsed.made_before = word == "swap" ? BackupReason::swap
+        parsed.made_before = word == "swap"   ? BackupReason::swap
                              : word == "undo" ? BackupReason::undo
                                               : BackupReason::restore;
     }
@@ -114,8 +117,8 @@ void delete_backup(const BackupFile& backup) {
     platform::remove_file(backup.path);
     if (platform::path_exists(backup.path)) {
         const std::string text = "cannot delete " + backup.path;
-        throw CommandFailure(CommandFailure::Kind::error, CommandFailure::Stage::swap, "Not deleted", text,
-                             backup.path, text);
+        throw CommandFailure(CommandFailure::Kind::error, CommandFailure::Stage::swap, "Not deleted", text, backup.path,
+                             text);
     }
 }
 

@@ -11,8 +11,8 @@
 #include "commands/inputs.h"
 #include "commands/messages.h"
 #include "platform/files.h"
-#include "xml/reader.h"
 #include "xml/error.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {
@@ -32,11 +32,15 @@ InputProblem input_problem(const std::string& path) {
 
 std::string_view problem_text(InputProblem problem) {
     switch (problem) {
-        case InputProblem::not_named: return "no file named";
-        case InputProblem::folder: return "is a folder";
-        case InputProblem::missing: return "does not exist";
+        case InputProblem::not_named:
+            return "no file named";
+        case InputProblem::folder:
+            return "is a folder";
+        case InputProblem::missing:
+            return "does not exist";
         case InputProblem::not_regular:
-        case InputProblem::none: break;
+        case InputProblem::none:
+            break;
     }
     return "is no regular file";
 }
@@ -61,7 +65,8 @@ std::string explained(const std::string& path, const XmlError& e, bool collectio
     if (failed) return error;
     const std::string hint = collection ? backups_hint(path) : std::string();
     if (file.size() == 0) return "the file is empty" + hint;
-    if (!looks_like_xml(path)) return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
+    if (!looks_like_xml(path))
+        return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
     if (e.ends_early()) {
         return "it ends early" + (e.line() > 0 ? " at line " + std::to_string(e.line()) : std::string()) +
                ": it may be incomplete (copied or saved only in part)" + hint + " (" + error + ")";
@@ -108,8 +113,8 @@ auto fixing(const std::string& main_path, const std::string& out_path, std::stri
             return step();
         } catch (const XmlError& e) {
             const std::string cause = explained(main_path, e, true);
-            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle, std::string(read_failed) + cause,
-                                 main_path, cause);
+            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle,
+                                 std::string(read_failed) + cause, main_path, cause);
         }
     });
 }
@@ -141,8 +146,9 @@ CommandFailure failure_of(const std::exception& e, Stage stage, const std::strin
         // The file is named once, on the box's last line: the cause is the reason alone.
         const bool output = stage == Stage::output;
         const std::string cause = output ? write_cause(system->code()) : e.what();
-        return {Kind::error, output && folder_refuses(system->code()) ? Stage::unwritable_output : stage, title,
-                std::string(sentence) + cause, file, cause};
+        return {Kind::error, output && folder_refuses(system->code()) ? Stage::unwritable_output : stage,
+                title,       std::string(sentence) + cause,
+                file,        cause};
     }
     return {Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what()};
 }
@@ -219,8 +225,9 @@ InputKind input_kind_of(const std::string& path) {
 }
 
 TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control) {
-    return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed,
-                      [&] { return collect_targets(inputs.playlist_path, inputs.selection(), control.in_phase("reading")); });
+    return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed, [&] {
+        return collect_targets(inputs.playlist_path, inputs.selection(), control.in_phase("reading"));
+    });
 }
 
 PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control) {
@@ -258,12 +265,13 @@ PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview) {
         warnings.lines.push_back(messages::not_traktor_file("collection", inputs.main_path, preview.rows.root_name));
     }
     if (!preview.targets.root_name.empty() && preview.targets.root_name != "NML") {
-        warnings.lines.push_back(messages::not_traktor_file("playlist file", inputs.playlist_path, preview.targets.root_name));
+        warnings.lines.push_back(
+            messages::not_traktor_file("playlist file", inputs.playlist_path, preview.targets.root_name));
     }
     if (!preview.targets.selection_found && inputs.playlist_name) {
-        warnings.lines.push_back(messages::no_such_playlist(
-            inputs.selection_text(), inputs.playlist_path,
-            closest_first(*inputs.playlist_name, preview.targets.playlist_names)));
+        warnings.lines.push_back(
+            messages::no_such_playlist(inputs.selection_text(), inputs.playlist_path,
+                                       closest_first(*inputs.playlist_name, preview.targets.playlist_names)));
     }
     const std::vector<PreviewRow>& rows = preview.rows.all_rows;
     if (!rows.empty() && std::none_of(rows.begin(), rows.end(), [](const PreviewRow& r) { return r.found; })) {
@@ -296,12 +304,10 @@ void stamp_saved(Saved& saved, const std::string& main_path, const FixResult& fi
 
 void require_owners_rights(bool taken, const std::string& collection, CommandFailure::Stage stage) {
     if (taken) return;
-    const std::string text =
-        "cannot take the rights of the owner of " + collection +
-        " (run as root, quarnelle works on another user's collection as that user), so "
-        "nothing was changed";
-    throw CommandFailure(CommandFailure::Kind::error, stage, "Cannot take the owner's rights", text,
-                         collection, text);
+    const std::string text = "cannot take the rights of the owner of " + collection +
+                             " (run as root, quarnelle works on another user's collection as that user), so "
+                             "nothing was changed";
+    throw CommandFailure(CommandFailure::Kind::error, stage, "Cannot take the owner's rights", text, collection, text);
 }
 
 namespace {
@@ -360,9 +366,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         run.preview.rows = build_preview(inputs.main_path, targets, options.control);
         // A track to keep may be named as the window shows it or in the program's own form.
         const Volumes& volumes = run.preview.rows.volumes;
-        auto key_of = [&](const std::string& path) {
-            return lexical_normalize(volumes.track_path(path));
-        };
+        auto key_of = [&](const std::string& path) { return lexical_normalize(volumes.track_path(path)); };
         PathSet kept;
         for (const std::string& path : keep) kept.insert(key_of(path));
         PathSet need;

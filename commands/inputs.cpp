@@ -14,8 +14,7 @@ std::string system_path_of(std::string_view track_path) {
     std::string_view rest = track_path.substr(1);
 #ifdef _WIN32
     if (rest.starts_with("Volumes/")) rest.remove_prefix(8);
-    const bool letter =
-        !rest.empty() && ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
+    const bool letter = !rest.empty() && ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'));
     size_t after = 1;
     if (letter && rest.size() > 1 && rest[1] == ':') after = 2;
     if (!letter || (rest.size() > after && rest[after] != '/')) return {};
@@ -23,8 +22,7 @@ std::string system_path_of(std::string_view track_path) {
     for (char c : rest.substr(std::min(rest.size(), after + 1))) path += c == '/' ? '\\' : c;
     return path;
 #else
-    if (rest.empty() || rest.starts_with("Volumes/") || rest.find('/') == std::string_view::npos)
-        return {};
+    if (rest.empty() || rest.starts_with("Volumes/") || rest.find('/') == std::string_view::npos) return {};
     return "/Volumes/" + std::string(rest);
 #endif
 }

@@ -7,8 +7,7 @@
 namespace quarnelle::messages {
 
 std::string preview_line(size_t all_count, size_t need_count) {
-    return "preview ✓  in playlist: " + std::to_string(all_count) +
-           " • need removal: " + std::to_string(need_count);
+    return "preview ✓  in playlist: " + std::to_string(all_count) + " • need removal: " + std::to_string(need_count);
 }
 
 std::string missing_line(size_t missing_count, size_t all_count) {
@@ -16,16 +15,16 @@ std::string missing_line(size_t missing_count, size_t all_count) {
            " (check that the playlist was exported from this collection)";
 }
 
-std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
-                    const RemovalStats& stats, size_t verified_entries) {
-    return "saved ✓  " + std::string(out_path) +                                   //
-           "\nin playlist: " + std::to_string(in_playlist) +                       //
-           "\nneed removal: " + std::to_string(need_removal) +                     //
+std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal, const RemovalStats& stats,
+                    size_t verified_entries) {
+    return "saved ✓  " + std::string(out_path) +                                        //
+           "\nin playlist: " + std::to_string(in_playlist) +                            //
+           "\nneed removal: " + std::to_string(need_removal) +                          //
            "\ntotal entries scanned: " + std::to_string(stats.total_entries_scanned) +  //
-           "\nmodified entries: " + std::to_string(stats.matched_entries) +        //
-           "\nSTEMS nodes removed: " + std::to_string(stats.stems_nodes_removed) + //
-           "\nflags cleared: " + std::to_string(stats.entries_flags_cleared) +     //
-           "\nratings cleared: " + std::to_string(stats.ratings_cleared) +             //
+           "\nmodified entries: " + std::to_string(stats.matched_entries) +             //
+           "\nSTEMS nodes removed: " + std::to_string(stats.stems_nodes_removed) +      //
+           "\nflags cleared: " + std::to_string(stats.entries_flags_cleared) +          //
+           "\nratings cleared: " + std::to_string(stats.ratings_cleared) +              //
            "\nverified ✓  " + std::to_string(verified_entries) + " collection entries read back from the saved file";
 }
 
@@ -38,8 +37,10 @@ std::string file_name(std::string_view path) { return platform::file_name_of(pat
 std::string how_to_use(std::string_view main_path, std::string_view out_path) {
     const std::string main_name(file_name(main_path));
     const std::string fixed_name(file_name(out_path));
-    return "to use it: quit Traktor first, keep " + main_name + " as a backup (copy it elsewhere),\n"
-           "then rename " + fixed_name + " to " + main_name + " and start Traktor again";
+    return "to use it: quit Traktor first, keep " + main_name +
+           " as a backup (copy it elsewhere),\n"
+           "then rename " +
+           fixed_name + " to " + main_name + " and start Traktor again";
 }
 
 std::string nothing_removed(std::string_view main_path) {
@@ -92,8 +93,8 @@ std::string no_such_playlist_text(std::string_view name, std::string_view path, 
 
 std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,
                              std::string_view playlist_name) {
-    std::string line = "note: the last preview was made for " + std::string(main_path) + " with " +
-                       std::string(playlist_path);
+    std::string line =
+        "note: the last preview was made for " + std::string(main_path) + " with " + std::string(playlist_path);
     if (!playlist_name.empty()) line += " (playlist \"" + std::string(playlist_name) + "\")";
     return line;
 }
@@ -101,14 +102,16 @@ std::string preview_made_for(std::string_view main_path, std::string_view playli
 std::string kept_line(size_t kept) { return "kept by choice: " + std::to_string(kept); }
 
 std::string traktor_running(std::string_view program, std::string_view action) {
-    return "Traktor is running (" + std::string(program) + "): quit Traktor first. Traktor writes its collection "
-           "when it quits, which would undo the " + std::string(action) + ".";
+    return "Traktor is running (" + std::string(program) +
+           "): quit Traktor first. Traktor writes its collection "
+           "when it quits, which would undo the " +
+           std::string(action) + ".";
 }
 
 std::string traktor_unknown(std::string_view action) {
     return "Cannot tell whether Traktor is running: the list of running programs cannot be read. Traktor writes its "
-           "collection when it quits, which would undo the " + std::string(action) +
-           ", so nothing was changed; make sure Traktor is closed, then try again.";
+           "collection when it quits, which would undo the " +
+           std::string(action) + ", so nothing was changed; make sure Traktor is closed, then try again.";
 }
 
 std::string not_restorable(std::string_view file, std::string_view why) {
@@ -134,8 +137,9 @@ std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view 
 
 std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {
     return "Put the fixed collection in the place of your collection?\n\n  collection: " + std::string(collection) +
-           "\n  fixed file: " + std::string(fixed) + "\n  backup of the collection goes to: " +
-           std::string(backup_folder) + "\n\nTraktor must be closed. \"undo swap\" puts the backup back.";
+           "\n  fixed file: " + std::string(fixed) +
+           "\n  backup of the collection goes to: " + std::string(backup_folder) +
+           "\n\nTraktor must be closed. \"undo swap\" puts the backup back.";
 }
 
 std::string restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder) {
@@ -158,8 +162,7 @@ std::string remembered_line(std::string_view collection, std::string_view playli
 }
 
 std::string found_collection_line(std::string_view collection) {
-    return "found the newest Traktor's collection: " + std::string(collection) +
-           " (choose another with \"select…\")";
+    return "found the newest Traktor's collection: " + std::string(collection) + " (choose another with \"select…\")";
 }
 
 std::string last_swap_line(std::string_view collection, std::string_view backup) {
@@ -173,7 +176,8 @@ std::vector<std::string> swapped_lines(std::string_view collection, std::string_
     if (!atomic) {
         lines.push_back(
             "note: this volume cannot exchange two files in one step (FAT, exFAT or a network share?), so the "
-            "collection was replaced right after a last look at it; keep Traktor and sync clients closed while swapping");
+            "collection was replaced right after a last look at it; keep Traktor and sync clients closed while "
+            "swapping");
     }
     lines.push_back("backup of the collection as it was: " + std::string(backup));
     lines.push_back("to undo: " + std::string(undo) +
@@ -189,8 +193,7 @@ std::string changed_while_swapping(std::string_view action) {
 }
 
 std::string not_synced(std::string_view action, std::string_view failure) {
-    return "warning: the " + std::string(action) + " is done, but the folder " +
-           std::string(failure) +
+    return "warning: the " + std::string(action) + " is done, but the folder " + std::string(failure) +
            " could not be synced: a power cut in the next moments could still undo it. The backup "
            "stays.";
 }
@@ -242,7 +245,8 @@ std::string playlist_label(const std::vector<std::string>& folders, std::string_
 }
 
 std::string every_playlist_question(size_t playlisted) {
-    return "\"" + std::string(kAllPlaylists) + "\" of the collection itself: the preview takes every track of every "
+    return "\"" + std::string(kAllPlaylists) +
+           "\" of the collection itself: the preview takes every track of every "
            "playlist of the collection" +
            (playlisted > 0 ? " (" + tracks_text(playlisted) + " in its playlists)" : std::string()) +
            ", and \"remove & save\" would clean each of them that carries stem markers.\n\nPreview every playlist, or "
@@ -267,7 +271,8 @@ std::string inputs_description(std::string_view collection, std::string_view pla
 
 std::string stale_save_question(std::string_view previewed, std::string_view now) {
     return "The tables show the preview of\n" + std::string(previewed) + "\n\nbut the fields now say\n" +
-           std::string(now) + "\n\nPreview again to see what the fields name, or save the tracks of the earlier preview.";
+           std::string(now) +
+           "\n\nPreview again to see what the fields name, or save the tracks of the earlier preview.";
 }
 
 std::string stale_line(size_t all_count, size_t need_count, std::string_view collection_name,
@@ -288,7 +293,8 @@ std::string swapped_mark(std::string_view collection_name, size_t kept) {
 
 std::string cleaned_text(size_t cleaned, size_t kept) {
     std::string text = tracks_text(cleaned) + " cleaned";
-    if (kept > 0) text += ", " + count_text(kept) + (kept == 1 ? " kept its" : " kept their") + " stem markers by choice";
+    if (kept > 0)
+        text += ", " + count_text(kept) + (kept == 1 ? " kept its" : " kept their") + " stem markers by choice";
     return text;
 }
 
@@ -327,8 +333,8 @@ std::string undo_other_collection(std::string_view swapped, std::string_view fie
 }
 
 std::string undo_record_elsewhere(std::string_view collection, std::string_view backup) {
-    return "The remembered swap names the backup " + std::string(backup) +
-           ", which is not in the backup folder of " + std::string(collection) +
+    return "The remembered swap names the backup " + std::string(backup) + ", which is not in the backup folder of " +
+           std::string(collection) +
            ": no swap of quarnelle's made it, so it is not used and nothing was changed. The collection's own "
            "backups are in \"backups…\".";
 }
@@ -336,7 +342,8 @@ std::string undo_record_elsewhere(std::string_view collection, std::string_view 
 std::string not_remembered(std::string_view settings_file, std::string_view why) {
     return "warning: " + std::string(settings_file) +
            " cannot be written, so after a restart quarnelle cannot tell what Traktor changed since; the backups stay "
-           "in \"backups…\"" + (why.empty() ? "" : " (" + std::string(why) + ")");
+           "in \"backups…\"" +
+           (why.empty() ? "" : " (" + std::string(why) + ")");
 }
 
 std::string drop_how_many(size_t count) {

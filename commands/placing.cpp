@@ -24,8 +24,7 @@ std::string edges_digest(const std::string& path) {
     std::string bytes(std::min<uint64_t>(file.size(), 2 * kBlock), '\0');
     const uint64_t tail = file.size() > 2 * kBlock ? file.size() - kBlock : kBlock;
     size_t got = file.read_at(0, bytes.data(), std::min(bytes.size(), kBlock), error);
-    if (!error && bytes.size() > kBlock)
-        got += file.read_at(tail, bytes.data() + kBlock, bytes.size() - kBlock, error);
+    if (!error && bytes.size() > kBlock) got += file.read_at(tail, bytes.data() + kBlock, bytes.size() - kBlock, error);
     if (error || got != bytes.size()) return {};
     return std::to_string(file.size()) + ":" + xml::byte_digest(xml::TextSource(bytes));
 }
@@ -35,15 +34,15 @@ std::string edges_digest(const std::string& path) {
 std::string kept_name(const std::string& target, int64_t when) {
     const platform::LocalTime t = platform::local_time(when);
     char moment[32];
-    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second);
+    std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return target + " (kept " + moment + ").nml";
 }
 
 }  // namespace
 
-Placing::Placing(platform::TempFile& source, std::string target, std::string original,
-                 std::string wanted, std::string backup, SwapOptions options, Action action)
+Placing::Placing(platform::TempFile& source, std::string target, std::string original, std::string wanted,
+                 std::string backup, SwapOptions options, Action action)
     : source_file_(source),
       source_(source.path()),
       target_(std::move(target)),
@@ -75,11 +74,10 @@ bool Placing::run() {
             return true;
         }
         if (error == platform::left_aside()) {
-            put_back_failed(replace_error(error),
-                            "the system moved the collection aside to " + swapped_out_ +
-                                " and could not give it its name back",
-                            swapped_out_,
-                            "With Traktor closed, rename " + swapped_out_ + " to " + target_ + ".");
+            put_back_failed(
+                replace_error(error),
+                "the system moved the collection aside to " + swapped_out_ + " and could not give it its name back",
+                swapped_out_, "With Traktor closed, rename " + swapped_out_ + " to " + target_ + ".");
         }
         if (error != std::errc::operation_not_supported) fail_untouched(replace_error(error));
     }
@@ -97,8 +95,7 @@ void Placing::after_exchange() {
     // the cache now, on two cores.
     std::future<std::string> placed;
     try {
-        placed = std::async(std::launch::async, digest_or_nothing, std::cref(target_),
-                            checking_.without_progress());
+        placed = std::async(std::launch::async, digest_or_nothing, std::cref(target_), checking_.without_progress());
     } catch (const std::system_error&) {
         // No thread to be had: read back after it.
     }
@@ -123,8 +120,7 @@ void Placing::after_exchange() {
                                 " if it is the newer collection.");
         }
         // That program's file is back with its own rights.
-        refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name),
-               target_);
+        refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
     }
     give_read_only(target_);
     read_back(placed.valid() ? placed.get() : digest_or_nothing(target_, checking_));
@@ -134,8 +130,7 @@ void Placing::after_exchange() {
 void Placing::replace() {
     const FileStamp now = stamp_file(target_, checking_);
     if (now.digest != original_) {
-        refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name),
-               target_);
+        refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
     }
     // Reading it whole took a while: a write meanwhile changes its size, its time or its
     // first or last block, looked at right before the rename (a write in that very moment is
@@ -143,10 +138,8 @@ void Placing::replace() {
     const std::string expected_edges = edges_digest(backup_.empty() ? source_ : backup_);
     fault_at(options_, SwapStep::last_look, target_);
     const std::optional<int64_t> modified = platform::modification_time(target_);
-    if (!modified || *modified != now.modified || edges_digest(target_) != expected_edges ||
-        expected_edges.empty()) {
-        refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name),
-               target_);
+    if (!modified || *modified != now.modified || edges_digest(target_) != expected_edges || expected_edges.empty()) {
+        refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
     }
     std::error_code error;
     platform::replace_file(source_, target_, error);
@@ -217,8 +210,7 @@ std::string Placing::replace_error(const std::error_code& error) const {
 // The replace itself failed: the collection is as it was, or another program removed it.
 [[noreturn]] void Placing::fail_untouched(const std::string& cause) {
     if (!platform::path_exists(target_)) {
-        fail_with("is gone: another program removed it meanwhile, and nothing was put in its place",
-                  cause, false);
+        fail_with("is gone: another program removed it meanwhile, and nothing was put in its place", cause, false);
     }
     fail_with("is as it was", cause, true);
 }
@@ -227,11 +219,10 @@ std::string Placing::replace_error(const std::error_code& error) const {
 // what was put there.
 [[noreturn]] void Placing::put_back(const std::string& cause) {
     if (digest_or_nothing(target_, checking_) != wanted_) {
-        put_back_failed(
-            cause,
-            "another program wrote the collection or put a file in its place meanwhile; what it "
-            "holds now was left as it is",
-            target_);
+        put_back_failed(cause,
+                        "another program wrote the collection or put a file in its place meanwhile; what it "
+                        "holds now was left as it is",
+                        target_);
     }
     try {
         std::error_code error;
@@ -249,8 +240,7 @@ std::string Placing::replace_error(const std::error_code& error) const {
             SwapOptions putting_back = options_;
             putting_back.control = checking_;
             putting_back.fault = nullptr;
-            platform::TempFile again =
-                checked_copy(backup_, target_, original_, putting_back, "putting back");
+            platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, "putting back");
             give_rights(again);
             again.replace(target_, error);
             if (error) throw std::system_error(error, "cannot replace '" + target_ + "'");
@@ -267,29 +257,28 @@ std::string Placing::replace_error(const std::error_code& error) const {
 
 // The action failed, and the collection `state` ("is as it was"); `as_it_was`: it holds what
 // it held before, so that a backup made for this placing alone goes again.
-[[noreturn]] void Placing::fail_with(const std::string& state, const std::string& cause,
-                                     bool as_it_was) {
-    const bool drop = as_it_was && backup_only_for_this_ && !backup_.empty() &&
-                      digest_or_nothing(target_, checking_) == original_;
+[[noreturn]] void Placing::fail_with(const std::string& state, const std::string& cause, bool as_it_was) {
+    const bool drop =
+        as_it_was && backup_only_for_this_ && !backup_.empty() && digest_or_nothing(target_, checking_) == original_;
     if (drop) platform::remove_file(backup_);
     const bool named = !backup_.empty() && !drop;
     stop(Kind::error, action_.failed_title,
-         "The " + std::string(action_.name) + " failed, and the collection " + state + ":\n" +
-             cause + (named ? "\nThe backup stays: " + backup_ : ""),
+         "The " + std::string(action_.name) + " failed, and the collection " + state + ":\n" + cause +
+             (named ? "\nThe backup stays: " + backup_ : ""),
          target_,
-         "the " + std::string(action_.name) + " failed, and the collection " + state + ": " +
-             cause + (named ? "; the backup stays: " + backup_ : ""));
+         "the " + std::string(action_.name) + " failed, and the collection " + state + ": " + cause +
+             (named ? "; the backup stays: " + backup_ : ""));
 }
 
 // `advice`: what to do by hand; by default, copy the backup over the collection.
-[[noreturn]] void Placing::put_back_failed(const std::string& cause, const std::string& why,
-                                           const std::string& file, std::string advice) {
+[[noreturn]] void Placing::put_back_failed(const std::string& cause, const std::string& why, const std::string& file,
+                                           std::string advice) {
     if (advice.empty() && !backup_.empty()) {
         advice = "With Traktor closed, copy the backup " + backup_ + " over " + target_ + ".";
     }
     const std::string text = "The " + std::string(action_.name) +
-                             " failed, and the collection could not be put back as it was:\n" +
-                             cause + "\n" + why + (advice.empty() ? "" : "\n" + advice);
+                             " failed, and the collection could not be put back as it was:\n" + cause + "\n" + why +
+                             (advice.empty() ? "" : "\n" + advice);
     stop(Kind::error, action_.failed_title, text, file, text);
 }
 

@@ -35,9 +35,9 @@ namespace quarnelle::swapping {
 // holds another program's write is let go of by `source` before anything else can fail, so that
 // nothing removes it as a temporary file.
 class Placing {
-  public:
-    Placing(platform::TempFile& source, std::string target, std::string original,
-            std::string wanted, std::string backup, SwapOptions options, Action action);
+public:
+    Placing(platform::TempFile& source, std::string target, std::string original, std::string wanted,
+            std::string backup, SwapOptions options, Action action);
 
     // A backup made for this placing only goes again when the collection stays as it was.
     Placing& backup_only_for_this(bool only) {
@@ -55,7 +55,7 @@ class Placing {
     // replaced after a last look at it.
     bool run();
 
-  private:
+private:
     void after_exchange();
     void replace();
     void read_back();
@@ -67,8 +67,8 @@ class Placing {
     [[noreturn]] void fail_untouched(const std::string& cause);
     [[noreturn]] void put_back(const std::string& cause);
     [[noreturn]] void fail_with(const std::string& state, const std::string& cause, bool as_it_was);
-    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why,
-                                      const std::string& file, std::string advice = {});
+    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why, const std::string& file,
+                                      std::string advice = {});
 
     platform::TempFile& source_file_;
     const std::string source_;  // its name, which it forgets once it lets go of the file

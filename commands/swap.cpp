@@ -19,8 +19,8 @@
 #include "platform/temp_file.h"
 #include "settings/settings.h"
 #include "swap_common.h"
-#include "xml/reader.h"
 #include "xml/error.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {
@@ -42,7 +42,7 @@ using swapping::stop;
 std::string replaced_file(const std::string& collection, std::string_view action) {
     if (std::optional<std::string> target = platform::link_target(collection)) return *target;
     if (platform::path_exists(collection) && !platform::is_regular_file(collection)) {
-        const std::string kind = platform::is_directory(collection) ? "is a folder, not a collection file"
+        const std::string kind = platform::is_directory(collection)     ? "is a folder, not a collection file"
                                  : !platform::file_identity(collection) ? "is a symbolic link that leads to no file"
                                                                         : "is not a regular file (a device or a pipe?)";
         const std::string text = "the collection " + collection + " " + kind + ", so the " + std::string(action) +
@@ -60,7 +60,8 @@ std::string replaced_file(const std::string& collection, std::string_view action
 // keep both commands' files.
 platform::FileLock hold_collection(const std::string& collection, std::string_view action) {
     const std::string key = record_path(collection);
-    const std::string lock = config_dir() + "/collection-" + xml::byte_digest(xml::TextSource(key)).substr(0, 16) + ".lock";
+    const std::string lock =
+        config_dir() + "/collection-" + xml::byte_digest(xml::TextSource(key)).substr(0, 16) + ".lock";
     std::error_code error;
     platform::FileLock held;
     if (platform::create_own_folders(config_dir())) held = platform::FileLock::acquire_made(lock, false, error);
@@ -71,7 +72,9 @@ platform::FileLock hold_collection(const std::string& collection, std::string_vi
     return held;
 }
 
-bool same_folder(const std::string& a, const std::string& b) { return platform::parent_of(a) == platform::parent_of(b); }
+bool same_folder(const std::string& a, const std::string& b) {
+    return platform::parent_of(a) == platform::parent_of(b);
+}
 
 // The file to put back read whole as a collection; refuses anything else. The digest is of the
 // bytes read.
@@ -86,9 +89,9 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
         count = count_collection(file, control.in_phase("checking"));
     } catch (const XmlError& e) {
         const std::string why = !looks_like_xml(file) ? "is not an XML file, so not a Traktor collection"
-                                : e.ends_early()      ? std::string("cannot be read completely (") + e.what() +
-                                                       "): it may be cut short"
-                                                      : std::string("is broken (") + e.what() + ")";
+                                : e.ends_early()
+                                    ? std::string("cannot be read completely (") + e.what() + "): it may be cut short"
+                                    : std::string("is broken (") + e.what() + ")";
         refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, why), file);
     }
     if (count.root_name != "NML" || !count.collection_found) {
@@ -104,8 +107,8 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     }
     if (playlist_export) {
         refuse(messages::kCannotRestoreTitle,
-               messages::not_restorable(file, "is a playlist export, not a collection (" +
-                                                  messages::tracks_text(count.entries) + ")"),
+               messages::not_restorable(
+                   file, "is a playlist export, not a collection (" + messages::tracks_text(count.entries) + ")"),
                file);
     }
     return count;
@@ -133,7 +136,8 @@ void refuse_rollback(const std::string& backup, const std::string& collection, c
     if (unchanged_since_written || (!before_swap && !changed_since_written)) return;
     CollectionDifference difference;
     try {
-        difference = compare_collections(xml::FileSource(target), xml::FileSource(backup), options.control.in_phase("comparing"));
+        difference = compare_collections(xml::FileSource(target), xml::FileSource(backup),
+                                         options.control.in_phase("comparing"));
     } catch (const XmlError&) {
         return;  // the counts and refusals above have read both already
     }
@@ -240,9 +244,8 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
 
     platform::remove_abandoned_temp_files(platform::folder_part(target));
     const std::string& original = saved.collection.digest;
-    const std::string backup =
-        back_up(target, backup_folder_of(collection), original, options, BackupReason::swap,
-                messages::kCollectionChanged, fixed_as_saved);
+    const std::string backup = back_up(target, backup_folder_of(collection), original, options, BackupReason::swap,
+                                       messages::kCollectionChanged, fixed_as_saved);
     check_traktor_closed(options, collection, kSwap.name);
     // The fixed file goes in under a temporary name of its own beside the file it replaces, so that
     // a swap killed midway leaves nothing the next one does not clean up: moved there in the same
@@ -282,8 +285,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         // collection is no fixed file of the DJ's (a later save would take it for the collection).
         atomic = Placing(source, target, original, saved.fixed.digest, backup, options, kSwap)
                      .when_placed([&] {
-                         if (source.linked() &&
-                             platform::file_identity(fixed) == platform::file_identity(target)) {
+                         if (source.linked() && platform::file_identity(fixed) == platform::file_identity(target)) {
                              platform::remove_file(fixed);
                          }
                      })
@@ -343,8 +345,7 @@ struct Restoring {
 
 // The restore's checks before anything is written: the backup is a collection, and not the
 // collection itself nor named the wrong way round.
-Restoring checked_for_restore(const std::string& backup, const std::string& collection,
-                              const SwapOptions& options) {
+Restoring checked_for_restore(const std::string& backup, const std::string& collection, const SwapOptions& options) {
     check_traktor_closed(options, collection, kRestore.name);
     if (!platform::is_regular_file(backup)) {
         refuse(messages::kMissingFileTitle, "no backup file " + backup, backup);
@@ -359,8 +360,9 @@ Restoring checked_for_restore(const std::string& backup, const std::string& coll
     for (const std::string& path : {collection, target}) {
         if (collection_of_backup(path) || parse_backup_name(platform::file_name_of(path))) {
             refuse(messages::kCannotRestoreTitle,
-                   collection + " is a backup itself, not a collection to put a backup back into (the backup comes "
-                                "first, then the collection)",
+                   collection +
+                       " is a backup itself, not a collection to put a backup back into (the backup comes "
+                       "first, then the collection)",
                    collection);
         }
     }
@@ -369,9 +371,8 @@ Restoring checked_for_restore(const std::string& backup, const std::string& coll
 
 // The collection a restore replaces: its tracks, for the comparison, and its digest, for its
 // backup, which it makes into `restored`.
-void back_up_replaced(const std::string& backup, const std::string& collection,
-                      const SwapOptions& options, BackupReason reason, Restoring& restoring,
-                      Restored& restored) {
+void back_up_replaced(const std::string& backup, const std::string& collection, const SwapOptions& options,
+                      BackupReason reason, Restoring& restoring, Restored& restored) {
     const WorkControl& control = options.control;
     const std::string& target = restoring.target;
     const CollectionCount& wanted = restoring.wanted;
@@ -398,16 +399,17 @@ void back_up_replaced(const std::string& backup, const std::string& collection,
             const std::string text = "cannot read the collection " + collection + ", so nothing was changed";
             stop(Kind::error, messages::kBackupFailedTitle, text, collection, text);
         }
-        if (now && now->collection_found && !options.allow_rollback) refuse_rollback(backup, collection, target, original, options);
-        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options,
-                                           reason, messages::changed_while_swapping(kRestore.name));
+        if (now && now->collection_found && !options.allow_rollback)
+            refuse_rollback(backup, collection, target, original, options);
+        restored.replaced_backup = back_up(target, backup_folder_of(collection), original, options, reason,
+                                           messages::changed_while_swapping(kRestore.name));
     }
 }
 
 // Puts a checked copy of `backup` in the collection's place: atomically over the collection it
 // replaces, or under a name that nothing holds.
-Restored place_backup(const std::string& backup, const std::string& collection,
-                      const SwapOptions& options, const Restoring& restoring, Restored restored) {
+Restored place_backup(const std::string& backup, const std::string& collection, const SwapOptions& options,
+                      const Restoring& restoring, Restored restored) {
     const WorkControl& control = options.control;
     const std::string& target = restoring.target;
     const CollectionCount& wanted = restoring.wanted;
@@ -439,8 +441,7 @@ Restored place_backup(const std::string& backup, const std::string& collection,
     };
     if (restoring.replacing) {
         try {
-            Placing(copy, target, original, wanted.digest, restored.replaced_backup, options,
-                    kRestore)
+            Placing(copy, target, original, wanted.digest, restored.replaced_backup, options, kRestore)
                 .backup_only_for_this(true)
                 .run();
         } catch (const CommandFailure& refused) {
@@ -466,8 +467,8 @@ Restored place_backup(const std::string& backup, const std::string& collection,
 }
 
 // restore_backup() with the collection held.
-Restored restore_held(const std::string& backup, const std::string& collection,
-                      const SwapOptions& options, BackupReason reason) {
+Restored restore_held(const std::string& backup, const std::string& collection, const SwapOptions& options,
+                      BackupReason reason) {
     Restoring restoring = checked_for_restore(backup, collection, options);
     Restored restored{collection, backup, {}, restoring.wanted.digest};
     back_up_replaced(backup, collection, options, reason, restoring, restored);

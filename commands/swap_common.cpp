@@ -16,8 +16,7 @@ void refuse(std::string_view title, const std::string& text, const std::string& 
 }
 
 int64_t clock_seconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -25,9 +24,7 @@ void fault_at(const SwapOptions& options, SwapStep step, const std::string& path
     if (options.fault) options.fault(step, path);
 }
 
-std::string digest_of(const std::string& path, const WorkControl& control) {
-    return stamp_file(path, control).digest;
-}
+std::string digest_of(const std::string& path, const WorkControl& control) { return stamp_file(path, control).digest; }
 
 std::string digest_or_nothing(const std::string& path, const WorkControl& control) {
     try {

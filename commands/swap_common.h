@@ -23,9 +23,8 @@ struct Action {
 inline constexpr Action kSwap{"swap", messages::kSwapFailedTitle};
 inline constexpr Action kRestore{"restore", messages::kRestoreFailedTitle};
 
-[[noreturn]] void stop(Kind kind, std::string_view title, const std::string& text,
-                       const std::string& file, const std::string& one_line,
-                       Stage stage = Stage::swap);
+[[noreturn]] void stop(Kind kind, std::string_view title, const std::string& text, const std::string& file,
+                       const std::string& one_line, Stage stage = Stage::swap);
 
 [[noreturn]] void refuse(std::string_view title, const std::string& text, const std::string& file);
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "parallel.h"
-#include "xml/reader.h"
-#include "xml/form.h"
 #include "xml/error.h"
+#include "xml/form.h"
+#include "xml/reader.h"
 
 namespace quarnelle::output {
 namespace {
@@ -31,27 +31,30 @@ void check_form(const xml::Source& written, const std::vector<FormRangeCheck>& r
     std::atomic<uint64_t> checked{0};
     const uint64_t total = written.size();
     // Each range taken by whichever core is free: ranges differ in cost.
-    for_each_item(ranges.size(), [&](size_t i, bool on_caller) {
-        if (control.cancelled()) return;
-        const FormRangeCheck& r = ranges[i];
-        try {
-            xml::ContentDigest content;
-            struct NoElements : xml::ElementHandler {
-                void start(const xml::Name&) override {}
-                void end() override {}
-            } no_elements;
-            xml::read_form(written, r.form, content, r.elements != nullptr ? *r.elements : no_elements);
-            if (content.value() != r.content) {
-                problems[i] = bytes_of(r.form) + " hold other content than was meant";
-            } else if (std::string problem = elements_problem ? elements_problem(i) : ""; !problem.empty()) {
-                problems[i] = bytes_of(r.form) + " " + problem;
+    for_each_item(
+        ranges.size(),
+        [&](size_t i, bool on_caller) {
+            if (control.cancelled()) return;
+            const FormRangeCheck& r = ranges[i];
+            try {
+                xml::ContentDigest content;
+                struct NoElements : xml::ElementHandler {
+                    void start(const xml::Name&) override {}
+                    void end() override {}
+                } no_elements;
+                xml::read_form(written, r.form, content, r.elements != nullptr ? *r.elements : no_elements);
+                if (content.value() != r.content) {
+                    problems[i] = bytes_of(r.form) + " hold other content than was meant";
+                } else if (std::string problem = elements_problem ? elements_problem(i) : ""; !problem.empty()) {
+                    problems[i] = bytes_of(r.form) + " " + problem;
+                }
+            } catch (const XmlError& e) {
+                problems[i] = e.what();
             }
-        } catch (const XmlError& e) {
-            problems[i] = e.what();
-        }
-        checked += r.form.end - r.form.begin;
-        if (on_caller) control.tell(checked.load(), total);
-    }, control.threads);
+            checked += r.form.end - r.form.begin;
+            if (on_caller) control.tell(checked.load(), total);
+        },
+        control.threads);
     if (control.cancelled()) throw Cancelled();
     for (const std::string& problem : problems) {
         if (!problem.empty()) throw_mismatch(problem);
@@ -68,24 +71,28 @@ void check_bytes(const xml::Source& written, const std::vector<ByteRange>& range
     std::atomic<uint64_t> checked{0};
     // Memory once faulted in is read into again by the ranges after.
     xml::ByteBufferPool blocks;
-    for_each_item(ranges.size(), [&](size_t i, bool on_caller) {
-        if (control.cancelled()) return;
-        const ByteRange& r = ranges[i];
-        xml::StreamDigest digest;
-        xml::ByteBuffer block = blocks.take();
-        const size_t block_size = static_cast<size_t>(std::min<uint64_t>(r.end - r.begin, kCompareBytes));
-        char* const room = block.room(block_size);
-        for (uint64_t at = r.begin; at < r.end;) {
-            const size_t n = written.read_at(at, room, static_cast<size_t>(std::min<uint64_t>(block_size, r.end - at)));
-            if (n == 0) break;
-            digest.update({room, n});
-            at += n;
-        }
-        blocks.give_back(std::move(block));
-        differs[i] = digest.hex() != r.digest ? 1 : 0;
-        checked += r.end - r.begin;
-        if (on_caller) control.tell(checked.load(), size);
-    }, control.threads);
+    for_each_item(
+        ranges.size(),
+        [&](size_t i, bool on_caller) {
+            if (control.cancelled()) return;
+            const ByteRange& r = ranges[i];
+            xml::StreamDigest digest;
+            xml::ByteBuffer block = blocks.take();
+            const size_t block_size = static_cast<size_t>(std::min<uint64_t>(r.end - r.begin, kCompareBytes));
+            char* const room = block.room(block_size);
+            for (uint64_t at = r.begin; at < r.end;) {
+                const size_t n =
+                    written.read_at(at, room, static_cast<size_t>(std::min<uint64_t>(block_size, r.end - at)));
+                if (n == 0) break;
+                digest.update({room, n});
+                at += n;
+            }
+            blocks.give_back(std::move(block));
+            differs[i] = digest.hex() != r.digest ? 1 : 0;
+            checked += r.end - r.begin;
+            if (on_caller) control.tell(checked.load(), size);
+        },
+        control.threads);
     if (control.cancelled()) throw Cancelled();
     for (size_t i = 0; i < ranges.size(); ++i) {
         if (differs[i] != 0) {
@@ -128,32 +135,36 @@ void check_edited_bytes(const xml::Source& original, const xml::Source& written,
     std::vector<std::string> problems(pieces.size());
     std::vector<char> original_short(pieces.size(), 0);
     std::atomic<uint64_t> checked{0};
-    for_each_part(pieces.size(), 1, [&](size_t begin, size_t end) {
-        std::string mine;
-        std::string theirs;
-        for (size_t i = begin; i < end; ++i) {
-            if (control.cancelled()) return;
-            const Piece& p = pieces[i];
-            theirs.resize(static_cast<size_t>(p.length));
-            if (written.read_at(p.at, theirs.data(), theirs.size()) != theirs.size()) {
-                problems[i] = "it ends early";
-                continue;
-            }
-            if (p.replacement != nullptr) {
-                mine = *p.replacement;
-            } else {
-                mine.resize(static_cast<size_t>(p.length));
-                if (original.read_at(p.from, mine.data(), mine.size()) != mine.size()) {
-                    problems[i] = original_changed;
-                    original_short[i] = 1;
+    for_each_part(
+        pieces.size(), 1,
+        [&](size_t begin, size_t end) {
+            std::string mine;
+            std::string theirs;
+            for (size_t i = begin; i < end; ++i) {
+                if (control.cancelled()) return;
+                const Piece& p = pieces[i];
+                theirs.resize(static_cast<size_t>(p.length));
+                if (written.read_at(p.at, theirs.data(), theirs.size()) != theirs.size()) {
+                    problems[i] = "it ends early";
                     continue;
                 }
+                if (p.replacement != nullptr) {
+                    mine = *p.replacement;
+                } else {
+                    mine.resize(static_cast<size_t>(p.length));
+                    if (original.read_at(p.from, mine.data(), mine.size()) != mine.size()) {
+                        problems[i] = original_changed;
+                        original_short[i] = 1;
+                        continue;
+                    }
+                }
+                if (mine != theirs)
+                    problems[i] = "bytes " + std::to_string(p.at) + "–" + std::to_string(p.at + p.length) + " differ";
+                checked += p.length;
+                if (begin == 0) control.tell(checked.load(), at);
             }
-            if (mine != theirs) problems[i] = "bytes " + std::to_string(p.at) + "–" + std::to_string(p.at + p.length) + " differ";
-            checked += p.length;
-            if (begin == 0) control.tell(checked.load(), at);
-        }
-    }, control.threads);
+        },
+        control.threads);
     if (control.cancelled()) throw Cancelled();
     for (size_t i = 0; i < problems.size(); ++i) {
         if (original_short[i] != 0) throw SourceChanged(problems[i]);

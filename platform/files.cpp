@@ -87,8 +87,7 @@ FolderSyncWatch::~FolderSyncWatch() { innermost_watch = outer_; }
 void note_folder_sync_failure(const std::string& folder, const std::error_code& error) {
     const std::string failure = "'" + folder + "': " + error.message();
     for (FolderSyncWatch* watch = innermost_watch; watch != nullptr; watch = watch->outer_) {
-        if (std::find(watch->failures_.begin(), watch->failures_.end(), failure) ==
-            watch->failures_.end()) {
+        if (std::find(watch->failures_.begin(), watch->failures_.end(), failure) == watch->failures_.end()) {
             watch->failures_.push_back(failure);
         }
     }
@@ -125,7 +124,6 @@ std::string aside_name(const std::string& b) {
     const std::string folder = folder_part(b);
     return folder + "." + b.substr(folder.size()) + std::string(kAsideEnd);
 }
-
 
 std::error_code held_by_another_program() {
     static const HeldCategory category;

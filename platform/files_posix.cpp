@@ -77,15 +77,12 @@ void sync_folder_of(const std::string& path) {
 }
 
 // Gives the open file `fd`, whose stat is `st`, the rights (see set_file_rights).
-void give_rights_to(int fd, const struct stat& st, const FileRights& rights,
-                    std::error_code& error) {
+void give_rights_to(int fd, const struct stat& st, const FileRights& rights, std::error_code& error) {
     // The owner first: a change of owner may clear the set-user-ID bits the mode then sets. Only
     // root may give a file away; a group of one's own is allowed to anyone.
-    const uid_t owner =
-        ::geteuid() == 0 && rights.owner >= 0 ? static_cast<uid_t>(rights.owner) : st.st_uid;
+    const uid_t owner = ::geteuid() == 0 && rights.owner >= 0 ? static_cast<uid_t>(rights.owner) : st.st_uid;
     const gid_t group = rights.group >= 0 ? static_cast<gid_t>(rights.group) : st.st_gid;
-    if ((owner != st.st_uid || group != st.st_gid) && ::fchown(fd, owner, group) != 0 &&
-        ::geteuid() == 0) {
+    if ((owner != st.st_uid || group != st.st_gid) && ::fchown(fd, owner, group) != 0 && ::geteuid() == 0) {
         error = last_error();
         return;
     }
@@ -247,8 +244,7 @@ void link_new(const std::string& from, const std::string& to, std::error_code& e
     if (::link(from.c_str(), to.c_str()) != 0) {
         // EPERM: a file system without hard links (FAT, some network shares), or a file another
         // user owns where the system protects such files from links.
-        error = errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS ||
-                        errno == EXDEV
+        error = errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS || errno == EXDEV
                     ? std::make_error_code(std::errc::operation_not_supported)
                     : last_error();
         return;
@@ -316,8 +312,7 @@ void set_file_rights(const std::string& path, const FileRights& rights, std::err
 void FileLock::give_rights(const FileRights& rights, std::error_code& error) const {
     struct stat st {};
     if (handle_ == kNoHandle || ::fstat(fd_of(handle_), &st) != 0) {
-        error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor)
-                                     : last_error();
+        error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor) : last_error();
         return;
     }
     give_rights_to(fd_of(handle_), st, rights, error);
@@ -335,8 +330,7 @@ OwnersRights::OwnersRights(const std::string& path) {
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* found = nullptr;
-    if (::getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr) {
+    if (::getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
         for (int count = 64;;) {
             groups.resize(static_cast<size_t>(count));
 #ifdef __APPLE__
@@ -351,8 +345,7 @@ OwnersRights::OwnersRights(const std::string& path) {
             }
             count = std::max(count, static_cast<int>(groups.size()) * 2);
         }
-        if (std::find(groups.begin(), groups.end(), st.st_gid) == groups.end())
-            group = found->pw_gid;
+        if (std::find(groups.begin(), groups.end(), st.st_gid) == groups.end()) group = found->pw_gid;
     }
     const int own_count = ::getgroups(0, nullptr);
     std::vector<gid_t> own(static_cast<size_t>(std::max(own_count, 0)));
@@ -363,8 +356,7 @@ OwnersRights::OwnersRights(const std::string& path) {
     group_ = ::getegid();
     groups_.assign(own.begin(), own.end());
     taken_ = true;
-    ok_ = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(group) == 0 &&
-          ::seteuid(st.st_uid) == 0;
+    ok_ = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(group) == 0 && ::seteuid(st.st_uid) == 0;
 }
 
 OwnersRights::~OwnersRights() {
@@ -393,8 +385,7 @@ void make_folders_below(const std::string& base, const std::vector<std::string>&
         }
         // Entered by the descriptor of the folder above, never through a link: whatever another
         // program puts in its place, what is made and given away below is in this very folder.
-        const int next =
-            ::openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int next = ::openat(folder, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0) error = last_error();
         ::close(folder);
         if (next < 0) return;
@@ -468,7 +459,8 @@ FileLock FileLock::acquire_made(const std::string& path, bool wait, std::error_c
     for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0; ++tries) {
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK || !wait || tries == 500) {
-            error = errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : last_error();
+            error =
+                errno == EWOULDBLOCK ? std::make_error_code(std::errc::resource_unavailable_try_again) : last_error();
             ::close(fd);
             return lock;
         }

@@ -5,11 +5,10 @@
 #endif
 #include <windows.h>
 // After windows.h:
-#include <knownfolders.h>
-#include <shlobj.h>
-
 #include <fcntl.h>
 #include <io.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,8 +29,8 @@ std::wstring wide(std::string_view utf8) {
 
 std::string narrow(std::wstring_view utf16) {
     if (utf16.empty()) return {};
-    int n = ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr,
-                                  nullptr);
+    int n =
+        ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(n), '\0');
     ::WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr, nullptr);
     return out;
@@ -59,21 +58,32 @@ std::error_code error_of(DWORD code) {
         case ERROR_PATH_NOT_FOUND:
         case ERROR_INVALID_DRIVE:
         case ERROR_BAD_NETPATH:
-        case ERROR_BAD_PATHNAME: return std::make_error_code(std::errc::no_such_file_or_directory);
-        case ERROR_ACCESS_DENIED: return std::make_error_code(std::errc::permission_denied);
+        case ERROR_BAD_PATHNAME:
+            return std::make_error_code(std::errc::no_such_file_or_directory);
+        case ERROR_ACCESS_DENIED:
+            return std::make_error_code(std::errc::permission_denied);
         case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION: return held_by_another_program();
+        case ERROR_LOCK_VIOLATION:
+            return held_by_another_program();
         case ERROR_FILE_EXISTS:
-        case ERROR_ALREADY_EXISTS: return std::make_error_code(std::errc::file_exists);
+        case ERROR_ALREADY_EXISTS:
+            return std::make_error_code(std::errc::file_exists);
         case ERROR_DISK_FULL:
-        case ERROR_HANDLE_DISK_FULL: return std::make_error_code(std::errc::no_space_on_device);
-        case ERROR_DIRECTORY: return std::make_error_code(std::errc::not_a_directory);
-        case ERROR_WRITE_PROTECT: return std::make_error_code(std::errc::read_only_file_system);
+        case ERROR_HANDLE_DISK_FULL:
+            return std::make_error_code(std::errc::no_space_on_device);
+        case ERROR_DIRECTORY:
+            return std::make_error_code(std::errc::not_a_directory);
+        case ERROR_WRITE_PROTECT:
+            return std::make_error_code(std::errc::read_only_file_system);
         case ERROR_NOT_ENOUGH_MEMORY:
-        case ERROR_OUTOFMEMORY: return std::make_error_code(std::errc::not_enough_memory);
-        case ERROR_FILENAME_EXCED_RANGE: return std::make_error_code(std::errc::filename_too_long);
-        case ERROR_INVALID_NAME: return std::make_error_code(std::errc::invalid_argument);
-        default: return {static_cast<int>(code), std::system_category()};
+        case ERROR_OUTOFMEMORY:
+            return std::make_error_code(std::errc::not_enough_memory);
+        case ERROR_FILENAME_EXCED_RANGE:
+            return std::make_error_code(std::errc::filename_too_long);
+        case ERROR_INVALID_NAME:
+            return std::make_error_code(std::errc::invalid_argument);
+        default:
+            return {static_cast<int>(code), std::system_category()};
     }
 }
 
@@ -154,8 +164,9 @@ InputFile InputFile::open(const std::string& path, std::error_code& error) {
     InputFile file;
     const std::wstring wide_path = win_path(path);
     HANDLE h = retrying_while_held([&]() -> HANDLE {
-        HANDLE opened = ::CreateFileW(wide_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        HANDLE opened =
+            ::CreateFileW(wide_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         return opened == INVALID_HANDLE_VALUE ? nullptr : opened;
     });
     if (h == nullptr) {
@@ -268,7 +279,8 @@ void replace_file(const std::string& from, const std::string& to, std::error_cod
         ::SetFileAttributesW(wide_to.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
     }
     if (!retrying_while_held([&] {
-            return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+            return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         })) {
         error = last_error();
         if (attributes != INVALID_FILE_ATTRIBUTES) ::SetFileAttributesW(wide_to.c_str(), attributes);
@@ -281,7 +293,8 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
     // Without MOVEFILE_REPLACE_EXISTING the move fails where anything stands at `to`.
     const std::wstring wide_from = win_path(from);
     const std::wstring wide_to = win_path(to);
-    if (!retrying_while_held([&] { return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_WRITE_THROUGH); })) {
+    if (!retrying_while_held(
+            [&] { return ::MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_WRITE_THROUGH); })) {
         error = last_error();
         return;
     }
@@ -300,8 +313,7 @@ void set_folder_sync_for_tests(std::function<std::error_code(const std::string& 
 void FileLock::give_rights(const FileRights&, std::error_code& error) const {
     // The read-only attribute alone is copied, once the file stands in its place: it gives no
     // file to anybody.
-    error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor)
-                                 : std::error_code{};
+    error = handle_ == kNoHandle ? std::make_error_code(std::errc::bad_file_descriptor) : std::error_code{};
 }
 
 // Windows gives no process another user's rights the way root can: nothing to take.
@@ -421,8 +433,8 @@ void set_file_rights(const std::string& path, const FileRights& rights, std::err
         error = last_error();
         return;
     }
-    const DWORD wanted = rights.read_only ? attributes | FILE_ATTRIBUTE_READONLY
-                                          : attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
+    const DWORD wanted =
+        rights.read_only ? attributes | FILE_ATTRIBUTE_READONLY : attributes & ~DWORD{FILE_ATTRIBUTE_READONLY};
     if (wanted != attributes && !::SetFileAttributesW(wide_path.c_str(), wanted)) {
         error = last_error();
         return;
@@ -442,8 +454,10 @@ std::optional<std::string> link_target(const std::string& path) {
     if (n == 0 || n >= final_path.size()) return std::nullopt;
     final_path.resize(n);
     // "\\?\C:\…" for a local path, "\\?\UNC\server\…" for a share.
-    if (final_path.starts_with(L"\\\\?\\UNC\\")) final_path = L"\\\\" + final_path.substr(8);
-    else if (final_path.starts_with(L"\\\\?\\")) final_path = final_path.substr(4);
+    if (final_path.starts_with(L"\\\\?\\UNC\\"))
+        final_path = L"\\\\" + final_path.substr(8);
+    else if (final_path.starts_with(L"\\\\?\\"))
+        final_path = final_path.substr(4);
     return narrow(final_path);
 }
 
@@ -461,8 +475,9 @@ constexpr DWORD kLockOffsetHigh = 0x40000000;
 FileLock FileLock::try_acquire(const std::string& path) {
     FileLock lock;
     // Every sharing allowed: the holder goes on writing, reading, renaming and removing it.
-    HANDLE h = ::CreateFileW(win_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h =
+        ::CreateFileW(win_path(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) return lock;
     OVERLAPPED where{};
     where.OffsetHigh = kLockOffsetHigh;
@@ -607,8 +622,7 @@ void make_folders_below(const std::string& base, const std::vector<std::string>&
         if (!path.empty()) path += separator_of(base);
         path += part;
         const std::wstring wide = win_path(path);
-        if (!::CreateDirectoryW(wide.c_str(), nullptr) &&
-            ::GetLastError() != ERROR_ALREADY_EXISTS) {
+        if (!::CreateDirectoryW(wide.c_str(), nullptr) && ::GetLastError() != ERROR_ALREADY_EXISTS) {
             error = last_error();
             return;
         }

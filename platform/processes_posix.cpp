@@ -1,7 +1,6 @@
 // The running programs on Linux (/proc) and macOS (libproc).
-#include "platform/processes.h"
-
 #include "platform/platform_testing.h"
+#include "platform/processes.h"
 
 #ifdef __APPLE__
 #include <libproc.h>
@@ -71,9 +70,7 @@ std::string read_proc_file(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::vector<std::string>> running_program_names() {
-    return testing::program_names_in("/proc");
-}
+std::optional<std::vector<std::string>> running_program_names() { return testing::program_names_in("/proc"); }
 
 std::optional<std::vector<std::string>> testing::program_names_in(const std::string& proc_folder) {
     std::vector<std::string> names;

@@ -6,10 +6,10 @@
 // After windows.h:
 #include <tlhelp32.h>
 
-#include "platform/processes.h"
-
 #include <algorithm>
 #include <thread>
+
+#include "platform/processes.h"
 
 namespace quarnelle::platform {
 namespace {

@@ -2,9 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/temp_file.h"
@@ -186,14 +185,29 @@ void append_escaped_string(std::string& out, const std::string& s) {
             out += buf;
         };
         switch (cp) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\r': out += "\\r"; continue;
-            case '\t': out += "\\t"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\f': out += "\\f"; continue;
-            default: break;
+            case '"':
+                out += "\\\"";
+                continue;
+            case '\\':
+                out += "\\\\";
+                continue;
+            case '\n':
+                out += "\\n";
+                continue;
+            case '\r':
+                out += "\\r";
+                continue;
+            case '\t':
+                out += "\\t";
+                continue;
+            case '\b':
+                out += "\\b";
+                continue;
+            case '\f':
+                out += "\\f";
+                continue;
+            default:
+                break;
         }
         if (cp >= 0x20 && cp <= 0x7E) {
             out.push_back(static_cast<char>(cp));
@@ -238,9 +252,7 @@ void append_json(std::string& out, const Json& v) {
 
 std::string home_dir() { return platform::home_folder(); }
 
-std::string config_dir() {
-    return platform::utf8_of(platform::path_of(platform::settings_folder()) / "quarnelle");
-}
+std::string config_dir() { return platform::utf8_of(platform::path_of(platform::settings_folder()) / "quarnelle"); }
 std::string config_file() { return platform::utf8_of(platform::path_of(config_dir()) / "config.json"); }
 
 std::string earlier_config_file() {
@@ -454,11 +466,9 @@ std::string newest_traktor_collection(const std::string& documents) {
     }
 }
 
-std::optional<StartCollection> start_collection(const Settings& settings,
-                                                const std::string& documents) {
+std::optional<StartCollection> start_collection(const Settings& settings, const std::string& documents) {
     const std::string collection = settings.get(setting::kLastCollection).value_or("");
-    if (!collection.empty() && platform::is_regular_file(collection))
-        return StartCollection{collection, true};
+    if (!collection.empty() && platform::is_regular_file(collection)) return StartCollection{collection, true};
     std::string found = newest_traktor_collection(documents);
     if (found.empty()) return std::nullopt;
     return StartCollection{std::move(found), false};

@@ -1,37 +1,38 @@
+#include "app/app.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
-#include <QStyleOptionViewItem>
+#include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QDir>
 #include <QFileInfo>
-#include <QMenu>
-#include <QMimeData>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
-#include <QTextBlock>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <QPushButton>
+#include <QUrl>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -40,21 +41,20 @@
 #include <set>
 #include <thread>
 
-#include "app/app.h"
 #include "app/backups_window.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
-#include "commands/backups.h"
-#include "commands/messages.h"
-#include "collection/paths.h"
-#include "settings/settings.h"
-#include "ui/logo.h"
-#include "ui/pill_button.h"
-#include "ui/palette.h"
-#include "ui/styles.h"
 #include "app/preview_model.h"
 #include "app/preview_table.h"
+#include "collection/paths.h"
+#include "commands/backups.h"
+#include "commands/messages.h"
+#include "settings/settings.h"
 #include "test_util.h"
+#include "ui/logo.h"
+#include "ui/palette.h"
+#include "ui/pill_button.h"
+#include "ui/styles.h"
 #include "waits.h"
 
 // Qt's texts as gtest prints them.
@@ -114,7 +114,7 @@ struct FileDialogs {
     std::vector<QString> titles;
     std::vector<QString> start_dirs;
     std::vector<QString> filters;
-    std::function<void()> while_open;  // runs while a dialog is open
+    std::function<void()> while_open;    // runs while a dialog is open
     std::vector<QString> shown_folders;  // folders opened in the file manager
     bool folder_shown = true;            // whether a file manager answers
 };
@@ -298,18 +298,20 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
     EXPECT_EQ(model("tree_right")->rowCount(), 3);
     EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(0, 1), Qt::DisplayRole).toString(), "Harbour Lights");
-    EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(0, 0), Qt::BackgroundRole).value<QColor>(), palette::kYellow);
+    EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(0, 0), Qt::BackgroundRole).value<QColor>(),
+              palette::kYellow);
     EXPECT_EQ(model("tree_left")->data(model("tree_left")->index(1, 0), Qt::BackgroundRole).value<QColor>(),
               palette::kYellowAlt);
     EXPECT_EQ(PreviewModel::row_tag(0), "even");
     EXPECT_EQ(PreviewModel::row_tag(1), "odd");
     // A heading too wide for its column shows its first words; the tooltip has it whole.
     EXPECT_EQ(model("tree_left")->headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), "title (main if found)");
-    EXPECT_TRUE(QString("title (main if found)").startsWith(
-        model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString()));
+    EXPECT_TRUE(QString("title (main if found)")
+                    .startsWith(model("tree_left")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString()));
     EXPECT_EQ(model("tree_right")->headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "clean");
     EXPECT_EQ(model("tree_right")->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
-    EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
+    EXPECT_EQ(log_text(),
+              "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
     EXPECT_EQ(app->preview_state().targets_list.size(), 4u);
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
     // Entries keep what was typed.
@@ -327,9 +329,11 @@ TEST_F(Window, MissingInputsWarnAndChangeNothing) {
         {"", "", "Please select a valid MAIN collection.nml", "none (the field is empty)"},
         {"   ", playlist, "Please select a valid MAIN collection.nml", "none (the field is empty)"},
         {folder, playlist, "Please select a valid MAIN collection.nml", folder + " (is a folder)"},
-        {dir.file("gone.nml"), playlist, "Please select a valid MAIN collection.nml", dir.file("gone.nml") + " (does not exist)"},
+        {dir.file("gone.nml"), playlist, "Please select a valid MAIN collection.nml",
+         dir.file("gone.nml") + " (does not exist)"},
         // No playlist file named: the box points to the collection's own playlists.
-        {main, " ", "Please select a valid PLAYLIST NML", "none (the field is empty)\n\nNo playlist file is named: press "
+        {main, " ", "Please select a valid PLAYLIST NML",
+         "none (the field is empty)\n\nNo playlist file is named: press "
          "\"its playlists\" to choose one of the collection's own playlists (no export needed), or \"select…\" for a "
          "playlist export."},
         {main, folder, "Please select a valid PLAYLIST NML", folder + " (is a folder)"},
@@ -382,15 +386,17 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
 TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
     std::string original = testing::read_file(main);
     preview(main, playlist);
-    const QString summary = QString::fromStdString(
-        "saved ✓  " + dir.file("collection.fixed.nml") +
-        "\nin playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
-        "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
-        "verified ✓  6 collection entries read back from the saved file");
-    const QString how_to = "to use it: quit Traktor first, keep collection.nml as a backup (copy it elsewhere),\n"
-                           "then rename collection.fixed.nml to collection.nml and start Traktor again";
-    const QString swap_hint = "or press \"swap in…\": it checks that Traktor is closed, backs the collection up "
-                              "and puts the fixed file in its place";
+    const QString summary =
+        QString::fromStdString("saved ✓  " + dir.file("collection.fixed.nml") +
+                               "\nin playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
+                               "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
+                               "verified ✓  6 collection entries read back from the saved file");
+    const QString how_to =
+        "to use it: quit Traktor first, keep collection.nml as a backup (copy it elsewhere),\n"
+        "then rename collection.fixed.nml to collection.nml and start Traktor again";
+    const QString swap_hint =
+        "or press \"swap in…\": it checks that Traktor is closed, backs the collection up "
+        "and puts the fixed file in its place";
     // The note on stem files comes once.
     const QString stem_note = QString::fromUtf8(messages::kStemFilesNote.data(), messages::kStemFilesNote.size());
     EXPECT_FALSE(button("swap_in")->isEnabled());
@@ -410,9 +416,10 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
 
 // Each way a save is refused: its box, its log lines, and no file written.
 TEST_F(Window, RemoveAndSaveChecks) {
-    testing::write_file(dir.file("clean.nml"),
-                        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("clean.nml"),
+        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
     struct Case {
         const char* what;
         std::function<void()> arrange;
@@ -420,10 +427,13 @@ TEST_F(Window, RemoveAndSaveChecks) {
         QString log_end;
     };
     const Case cases[] = {
-        {"no preview yet", [&] { main_entry()->setText(QString::fromStdString(main)); },
+        {"no preview yet",
+         [&] { main_entry()->setText(QString::fromStdString(main)); },
          {Dialogs::Kind::Information, "No targets", "Click Preview first to load the playlist and detect targets."},
-         "\nno targets — click Preview first\nNo targets: Click Preview first to load the playlist and detect targets."},
-        {"targets, none with stems", [&] { preview(main, dir.file("clean.nml")); },
+         "\nno targets — click Preview first\nNo targets: Click Preview first to load the playlist and detect "
+         "targets."},
+        {"targets, none with stems",
+         [&] { preview(main, dir.file("clean.nml")); },
          {Dialogs::Kind::Information, "Nothing to do", "No entries require changes based on the current playlist."},
          "\nnothing to remove (need-removal list is empty)\n"
          "Nothing to do: No entries require changes based on the current playlist."},
@@ -439,7 +449,8 @@ TEST_F(Window, RemoveAndSaveChecks) {
              QString::fromStdString(std::string(messages::kAllKept))},
         // The main path is looked at first.
         {"no collection named", [&] { main_entry()->setText(" "); },
-         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", "none (the field is empty)"),
+         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+             "none (the field is empty)"),
          "Please select a valid MAIN collection.nml file: none (the field is empty)"},
     };
     for (const Case& c : cases) {
@@ -552,7 +563,8 @@ TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     subset_entry()->setText(QString::fromStdString(dir.path().string()));
     click(button("scan_playlists"));
     EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Warning, "Missing file",
-                                            "Please choose a valid playlist NML first.", dir.path().string() + " (is a folder)")});
+                                            "Please choose a valid playlist NML first.",
+                                            dir.path().string() + " (is a folder)")});
     subset_entry()->setText(QString::fromStdString(playlist));
     click(button("scan_playlists"));
     testing::write_file(dir.file("broken.nml"), "<NML>\n<PLAYLISTS>\n</NML>");
@@ -580,15 +592,22 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
     };
     const Case cases[] = {
         {"deleted", [&] { std::filesystem::remove(main); },
-         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", main + " (does not exist)")},
-        {"replaced by a folder", [&] { std::filesystem::remove(main); std::filesystem::create_directory(main); },
-         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml", main + " (is a folder)")},
+         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+             main + " (does not exist)")},
+        {"replaced by a folder",
+         [&] {
+             std::filesystem::remove(main);
+             std::filesystem::create_directory(main);
+         },
+         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+             main + " (is a folder)")},
         // What the reader's errors mean, its own words kept as the detail.
         {"emptied", [&] { testing::write_file(main, ""); },
          box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nthe file is empty", main)},
         {"truncated", [&] { testing::write_file(main, testing::read_file(main).substr(0, 100)); },
          box(Dialogs::Kind::Error, "Error",
-             "Failed to process MAIN NML:\nit ends early at line 2: it may be incomplete (copied or saved only in part) "
+             "Failed to process MAIN NML:\nit ends early at line 2: it may be incomplete (copied or saved only in "
+             "part) "
              "(unclosed token: line 2, column 18)",
              main)},
         {"not XML", [&] { testing::write_file(main, "ID3\x03 an mp3 named collection.nml"); },
@@ -608,8 +627,8 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
         c.change();
         shown.clear();
         click(button("remove_and_save"));
-        EXPECT_EQ(shown, std::vector<Shown>{c.expected}) << c.what << ": "
-                                                          << (shown.empty() ? "" : shown[0].text.toStdString());
+        EXPECT_EQ(shown, std::vector<Shown>{c.expected})
+            << c.what << ": " << (shown.empty() ? "" : shown[0].text.toStdString());
         EXPECT_EQ(testing::read_file(earlier), "earlier") << c.what;
     }
 }
@@ -625,7 +644,10 @@ TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
         [&] { std::filesystem::create_directory(config); },
         [&] { testing::write_file(config, binary); },
         [&] { testing::write_file(config, "{\"last_folder\": \"" + std::string(3 << 20, 'x') + "\"}"); },
-        [&] { std::filesystem::remove_all(config_dir); testing::write_file(config_dir, "a file, not a folder"); },
+        [&] {
+            std::filesystem::remove_all(config_dir);
+            testing::write_file(config_dir, "a file, not a folder");
+        },
     };
     for (const auto& setup : setups) {
         std::error_code ec;
@@ -645,20 +667,22 @@ TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
 
 TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
     // Two tracks the collection lacks, the first with its own entry in the export.
-    testing::write_file(dir.file("mixed.nml"),
-                        "<NML><COLLECTION><ENTRY TITLE=\"Gone Song\" ARTIST=\"Gone Artist\"><LOCATION "
-                        "DIR=\"/:Users/:dj/:Music/:Gone/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY></COLLECTION>"
-                        "<PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"mixed\"><PLAYLIST>"
-                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:a.mp3\"/></ENTRY>"
-                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Harbour Lights/:Night Ferry.stem.mp4\"/></ENTRY>"
-                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:b.mp3\"/></ENTRY>"
-                        "</PLAYLIST></NODE></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("mixed.nml"),
+        "<NML><COLLECTION><ENTRY TITLE=\"Gone Song\" ARTIST=\"Gone Artist\"><LOCATION "
+        "DIR=\"/:Users/:dj/:Music/:Gone/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY></COLLECTION>"
+        "<PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"mixed\"><PLAYLIST>"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:a.mp3\"/></ENTRY>"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Harbour Lights/:Night Ferry.stem.mp4\"/></ENTRY>"
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Gone/:b.mp3\"/></ENTRY>"
+        "</PLAYLIST></NODE></PLAYLISTS></NML>");
     preview(main, dir.file("mixed.nml"));
     EXPECT_TRUE(shown.empty());
-    EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 3 • need removal: 1\n"
-                                    "not in collection: 2 of 3 (check that the playlist was exported from this "
-                                    "collection)"));
+    EXPECT_TRUE(
+        log_text().endsWith("\npreview ✓  in playlist: 3 • need removal: 1\n"
+                            "not in collection: 2 of 3 (check that the playlist was exported from this "
+                            "collection)"));
     PreviewModel* left = model("tree_left");
     ASSERT_EQ(left->column(2), PreviewModel::Column::found);
     EXPECT_FALSE(table("tree_left")->isColumnHidden(2));
@@ -673,8 +697,9 @@ TEST_F(Window, TracksNotInTheCollectionAreMarkedAndCounted) {
     auto row = [&](int r) {
         QModelIndex mark = left->index(r, 2);
         return Row{left->data(left->index(r, 0), Qt::DisplayRole).toString(),
-                   left->data(left->index(r, 1), Qt::DisplayRole).toString(), left->data(mark, Qt::DisplayRole).toString(),
-                   left->data(mark, Qt::ForegroundRole).value<QColor>(), !left->data(mark, Qt::ToolTipRole).toString().isEmpty()};
+                   left->data(left->index(r, 1), Qt::DisplayRole).toString(),
+                   left->data(mark, Qt::DisplayRole).toString(), left->data(mark, Qt::ForegroundRole).value<QColor>(),
+                   !left->data(mark, Qt::ToolTipRole).toString().isEmpty()};
     };
     // Title and artist of a missing track come from the export's own entry; the mark has a column.
     EXPECT_EQ(row(0), (Row{"Gone Song", "Gone Artist", "not in collection", palette::kTxtOnYellow, true}));
@@ -786,10 +811,10 @@ TEST_F(Window, ASaveThatWouldChangeNothingWritesNothing) {
     EXPECT_EQ(shown[0].title, "Nothing removed");
     EXPECT_TRUE(shown[0].text.startsWith("No entry that the last preview named still carries stem markers in\n" +
                                          QString::fromStdString(cleaned)));
-    EXPECT_TRUE(log_text().contains(QString::fromStdString(
-        "\nnote: the last preview was made for " + main + " with " + playlist +
-        "\nnothing written: no entry named by the last preview carries stem markers in " + cleaned +
-        " — preview again\nNothing removed: No entry that")));
+    EXPECT_TRUE(log_text().contains(
+        QString::fromStdString("\nnote: the last preview was made for " + main + " with " + playlist +
+                               "\nnothing written: no entry named by the last preview carries stem markers in " +
+                               cleaned + " — preview again\nNothing removed: No entry that")));
     // The question named what the preview was made of and what the fields say now.
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_TRUE(questions.asked[0].text.contains("collection: " + QString::fromStdString(cleaned)));
@@ -891,7 +916,8 @@ TEST_F(Window, ShortcutsRunTheCommands) {
          [&] { EXPECT_TRUE(log_text().endsWith("\npreview ✓  in playlist: 4 • need removal: 3")); }},
         {QKeySequence(Qt::Key_F5), "preview", [&] { status()->clear(); },
          [&] { EXPECT_EQ(log_text(), "preview ✓  in playlist: 4 • need removal: 3"); }},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), "remove_and_save", nullptr, [&] {
+        {QKeySequence(Qt::CTRL | Qt::Key_S), "remove_and_save", nullptr,
+         [&] {
              ASSERT_EQ(shown.size(), 1u);
              EXPECT_EQ(shown[0].title, "Done");
          }},
@@ -982,8 +1008,9 @@ TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], (Shown{Dialogs::Kind::Warning, "Drop one file",
                                "Drop an NML file, not a folder: " + QString::fromStdString(dir.path().string())}));
-    EXPECT_EQ(shown[1], (Shown{Dialogs::Kind::Warning, "Drop one file",
-                               "Drop one NML file, or the collection and a playlist export together: 2 were dropped."}));
+    EXPECT_EQ(shown[1],
+              (Shown{Dialogs::Kind::Warning, "Drop one file",
+                     "Drop one NML file, or the collection and a playlist export together: 2 were dropped."}));
     EXPECT_EQ(shown[2], (Shown{Dialogs::Kind::Warning, "Drop one file",
                                "Both dropped files are playlist exports: drop the collection and one export."}));
     EXPECT_EQ(main_entry()->text().toStdString(), main);
@@ -1044,14 +1071,16 @@ TEST_F(Window, TheOpenListHighlightsItsRowAndFocusShows) {
         w->setFocus();
         ASSERT_SOON(w->hasFocus(), 5000);
         EXPECT_NE(unfocused, palette::kOrange) << w->objectName().toStdString();
-        EXPECT_EQ(w->grab().toImage().pixelColor(0, w->height() / 2), palette::kOrange) << w->objectName().toStdString();
+        EXPECT_EQ(w->grab().toImage().pixelColor(0, w->height() / 2), palette::kOrange)
+            << w->objectName().toStdString();
     }
 }
 
 TEST_F(Window, AStaleSaveAsksAndEachAnswerDoesWhatItSays) {
-    testing::write_file(dir.file("other.nml"),
-                        "<NML><PLAYLISTS><PLAYLIST NAME=\"other\"><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("other.nml"),
+        "<NML><PLAYLISTS><PLAYLIST NAME=\"other\"><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
     preview(main, playlist);
     EXPECT_FALSE(find<QLabel>("stale")->isVisible());
     subset_entry()->setText(QString::fromStdString(dir.file("other.nml")));
@@ -1108,7 +1137,8 @@ TEST_F(Window, AStaleSaveAsksWhenOnlyThePlaylistChoiceChanged) {
     EXPECT_FALSE(find<QLabel>("stale")->isVisible());
     combo()->setCurrentIndex(1);  // "b"
     EXPECT_TRUE(find<QLabel>("stale")->isVisible());
-    EXPECT_TRUE(find<QLabel>("stale")->text().endsWith("changed since: playlist")) << find<QLabel>("stale")->text().toStdString();
+    EXPECT_TRUE(find<QLabel>("stale")->text().endsWith("changed since: playlist"))
+        << find<QLabel>("stale")->text().toStdString();
     questions.answers = {2};
     click(button("remove_and_save"));
     ASSERT_EQ(questions.asked.size(), 1u);
@@ -1133,7 +1163,8 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     // disabled.
     EXPECT_TRUE(app->busy());
     EXPECT_TRUE(find<QProgressBar>("progress")->isVisible());
-    EXPECT_TRUE(find<QProgressBar>("progress")->format().startsWith("writing")) << find<QProgressBar>("progress")->format().toStdString();
+    EXPECT_TRUE(find<QProgressBar>("progress")->format().startsWith("writing"))
+        << find<QProgressBar>("progress")->format().toStdString();
     EXPECT_NE(find<QWidget>("actions")->grab().toImage(), idle);
     for (const char* name : {"preview", "remove_and_save", "scan_playlists", "select_main", "select_subset"}) {
         EXPECT_FALSE(button(name)->isEnabled()) << name;
@@ -1173,13 +1204,15 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
 
 TEST_F(Window, WarningsForWhatLooksWrong) {
     // A playlist whose tracks are all missing: an export of another collection.
-    testing::write_file(dir.file("elsewhere.nml"), "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST>"
-                                                   "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"C:/:Music/:a.mp3\"/></ENTRY>"
-                                                   "</PLAYLIST></NODE></PLAYLISTS></NML>");
+    testing::write_file(dir.file("elsewhere.nml"),
+                        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST>"
+                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"C:/:Music/:a.mp3\"/></ENTRY>"
+                        "</PLAYLIST></NODE></PLAYLISTS></NML>");
     preview(main, dir.file("elsewhere.nml"));
-    EXPECT_TRUE(log_text().endsWith("warning: none of the 1 tracks of the playlist is in the collection: probably the "
-                                    "playlist was exported from another collection, or the collection's folder paths "
-                                    "differ (a macOS export against a Windows collection)"));
+    EXPECT_TRUE(
+        log_text().endsWith("warning: none of the 1 tracks of the playlist is in the collection: probably the "
+                            "playlist was exported from another collection, or the collection's folder paths "
+                            "differ (a macOS export against a Windows collection)"));
     // Written in the log's warning colour.
     QTextBlock last = status()->document()->lastBlock();
     EXPECT_EQ(last.begin().fragment().charFormat().foreground().color(), palette::kWarningOnYellow);
@@ -1282,14 +1315,14 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     // One line in the log: the box's text, which names Traktor itself, not the title once more.
     EXPECT_TRUE(log_text().endsWith("\n" + questions.asked[0].text.simplified())) << log_text().toStdString();
     EXPECT_TRUE(find<QLabel>("notice")->isVisible());
-    EXPECT_TRUE(find<QLabel>("notice")->toolTip().startsWith("Traktor is running (Traktor Pro 4): quit Traktor first."));
+    EXPECT_TRUE(
+        find<QLabel>("notice")->toolTip().startsWith("Traktor is running (Traktor Pro 4): quit Traktor first."));
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(button("swap_in")->isEnabled());
     // "Try again" while it still runs asks again; once it is closed, the swap's question follows.
     int looks = 0;
-    app->set_running_programs([&looks] {
-        return ++looks <= 2 ? std::vector<std::string>{"Traktor Pro 4"} : std::vector<std::string>{};
-    });
+    app->set_running_programs(
+        [&looks] { return ++looks <= 2 ? std::vector<std::string>{"Traktor Pro 4"} : std::vector<std::string>{}; });
     questions = {};
     questions.answers = {0, 0};
     click(button("swap_in"));
@@ -1353,7 +1386,8 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_TRUE(questions.asked[1].text.contains(QString::fromStdString("\n  " + backups[0] + "\n")));
     EXPECT_EQ(questions.offered[1], (QStringList{"Show the backup folder", "OK"}));
     EXPECT_EQ(questions.defaults[1], 1);
-    EXPECT_EQ(files.shown_folders, (std::vector<QString>{QFileInfo(QString::fromStdString(backups[0])).absolutePath()}));
+    EXPECT_EQ(files.shown_folders,
+              (std::vector<QString>{QFileInfo(QString::fromStdString(backups[0])).absolutePath()}));
     EXPECT_TRUE(log_text().contains("\nto undo: press \"undo swap\""));
     EXPECT_FALSE(button("swap_in")->isEnabled());
     EXPECT_TRUE(button("undo_swap")->isEnabled());
@@ -1395,7 +1429,8 @@ TEST_F(Window, TheFieldsStartWithTheLastFilesOrTheNewestTraktorsCollection) {
     EXPECT_EQ(subset_entry()->text(), QDir::toNativeSeparators(QString::fromStdString(playlist)));
     settle();
     EXPECT_EQ(chosen(), "stems to remove");
-    EXPECT_TRUE(log_text().contains(QString::fromStdString("\nthe files of the last preview: " + main + " with " + playlist)));
+    EXPECT_TRUE(
+        log_text().contains(QString::fromStdString("\nthe files of the last preview: " + main + " with " + playlist)));
 }
 
 // The positions in the log of the first and the last character its pane shows.
@@ -1451,8 +1486,9 @@ TEST_F(Window, TheCauseStaysInViewUntilTheNextCommand) {
          "Error: Failed to build preview: not well-formed (invalid token): line "},
         {"a rekordbox library",
          "<?xml version=\"1.0\"?><DJ_PLAYLISTS Version=\"1.0.0\"><COLLECTION Entries=\"0\"/></DJ_PLAYLISTS>",
-         QString::fromStdString("warning: the collection " + main + " is a rekordbox library (its root element is "
-                                                                    "<DJ_PLAYLISTS>)")},
+         QString::fromStdString("warning: the collection " + main +
+                                " is a rekordbox library (its root element is "
+                                "<DJ_PLAYLISTS>)")},
         {"the collection", original, ""},
     };
     for (const Case& c : cases) {
@@ -1509,7 +1545,9 @@ TEST_F(Window, TheMenuBarHoldsTheCommandsWithTheirKeys) {
         ASSERT_NE(action, nullptr) << e.text.toStdString();
         EXPECT_EQ(action->shortcut(), e.key) << e.text.toStdString();
     }
-    EXPECT_TRUE(menu_entry(*app, "menu_edit", "Copy")->text().endsWith("\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
+    EXPECT_TRUE(menu_entry(*app, "menu_edit", "Copy")
+                    ->text()
+                    .endsWith("\t" + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)));
 
     // Recent collections: the previewed one, which goes back into the field.
     EXPECT_FALSE(menu_entry(*app, "menu_file", "Show the fixed file in the file manager")->isEnabled());
@@ -1535,8 +1573,8 @@ TEST_F(Window, TheMenuBarHoldsTheCommandsWithTheirKeys) {
     menu_entry(*app, "menu_help", "About quarnelle")->trigger();
     menu_entry(*app, "menu_help", "Keyboard shortcuts")->trigger();
     ASSERT_EQ(shown.size(), 2u);
-    for (const char* named : {"quarnelle 1.0", "Qt ", "LGPL", "expat", "ICU", "zimg", "xxHash", "CLI11", "nlohmann/json",
-                              "Didact Gothic", "Open Font License"}) {
+    for (const char* named : {"quarnelle 1.0", "Qt ", "LGPL", "expat", "ICU", "zimg", "xxHash", "CLI11",
+                              "nlohmann/json", "Didact Gothic", "Open Font License"}) {
         EXPECT_TRUE(shown[0].text.contains(named)) << named;
     }
     for (const QString& line : {QString("\nCtrl+P, F5 — preview\n"), QString("\nCtrl+Shift+I — undo swap\n"),
@@ -1631,9 +1669,7 @@ TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
 TEST_F(Window, SpaceTogglesTheCurrentRowHoweverItBecameCurrent) {
     preview(main, playlist);
     QTreeView* right = table("tree_right");
-    auto cell = [&](int row, int column) {
-        return right->visualRect(right->model()->index(row, column)).center();
-    };
+    auto cell = [&](int row, int column) { return right->visualRect(right->model()->index(row, column)).center(); };
     struct Step {
         const char* what;
         std::function<void()> reach;
@@ -1649,7 +1685,13 @@ TEST_F(Window, SpaceTogglesTheCurrentRowHoweverItBecameCurrent) {
              right->setFocus(Qt::TabFocusReason);
          },
          1},
-        {"a new preview", [&] { preview(main, playlist); right->setFocus(); QTest::mouseClick(right->viewport(), Qt::LeftButton, {}, cell(2, 3)); }, 1},
+        {"a new preview",
+         [&] {
+             preview(main, playlist);
+             right->setFocus();
+             QTest::mouseClick(right->viewport(), Qt::LeftButton, {}, cell(2, 3));
+         },
+         1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -1684,7 +1726,8 @@ TEST_F(Window, MessagesSayTheRealStateAndTheNextStep) {
     click(button("preview"));
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_EQ(questions.asked[0].title, "Every playlist of the collection");
-    EXPECT_TRUE(questions.asked[0].text.contains("(2 tracks in its playlists)")) << questions.asked[0].text.toStdString();
+    EXPECT_TRUE(questions.asked[0].text.contains("(2 tracks in its playlists)"))
+        << questions.asked[0].text.toStdString();
     EXPECT_EQ(model("tree_left")->rowCount(), 0);  // not previewed
 
     // A previewed playlist without stem tracks, then another chosen: the box names the previewed one.
@@ -1698,8 +1741,9 @@ TEST_F(Window, MessagesSayTheRealStateAndTheNextStep) {
 
     // The Done box counts the tracks a save skips as not in the collection.
     std::string with_missing = testing::read_file(dir.file("stems to remove.nml"));
-    with_missing.replace(with_missing.find("<ENTRY><PRIMARYKEY"), 0,
-                         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:gone.mp3\"></PRIMARYKEY></ENTRY>");
+    with_missing.replace(
+        with_missing.find("<ENTRY><PRIMARYKEY"), 0,
+        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:gone.mp3\"></PRIMARYKEY></ENTRY>");
     testing::write_file(dir.file("missing.nml"), with_missing);
     questions = {};
     combo()->clear();
@@ -1720,8 +1764,9 @@ TEST_F(Window, TheBackupsWindowTakesDeleteAndSaysWhenNoFileManagerAnswers) {
     ASSERT_NE(window, nullptr);
     auto* list = window->findChild<QTreeWidget*>("backup_list");
     list->setCurrentItem(list->topLevelItem(0));
-    EXPECT_TRUE(window->findChild<QPushButton*>("delete_backup")->toolTip().endsWith(
-        "(" + QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText) + ")"));
+    EXPECT_TRUE(window->findChild<QPushButton*>("delete_backup")
+                    ->toolTip()
+                    .endsWith("(" + QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText) + ")"));
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     list->setFocus();
@@ -1745,7 +1790,8 @@ TEST_F(Window, TheBackupsWindowTakesDeleteAndSaysWhenNoFileManagerAnswers) {
 TEST_F(Window, EveryShortcutWorksWhereverTheFocusIs) {
     preview(main, playlist);
     click(button("remove_and_save"));
-    for (const char* name : {"main_entry", "subset_entry", "playlist_combo", "search", "tree_left", "tree_right", "status"}) {
+    for (const char* name :
+         {"main_entry", "subset_entry", "playlist_combo", "search", "tree_left", "tree_right", "status"}) {
         SCOPED_TRACE(name);
         auto* widget = app->findChild<QWidget*>(name);
         ASSERT_NE(widget, nullptr);
@@ -1889,9 +1935,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
         app->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(app.get()));
         QTest::keySequence(app.get(), keys);
-        ASSERT_SOON(
-            boxes == boxes_after && !app->busy() && QApplication::activeModalWidget() == nullptr,
-            20000);
+        ASSERT_SOON(boxes == boxes_after && !app->busy() && QApplication::activeModalWidget() == nullptr, 20000);
     };
     press(QKeySequence(Qt::CTRL | Qt::Key_P), 0);
     EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
@@ -2050,19 +2094,16 @@ TEST_F(Window, CutCellsTheDetailsLineAndTheChosenColumns) {
     for (const Case& c : cases) {
         right->fit_columns();
         if (c.width > 0) right->setColumnWidth(c.column, c.width);
-        EXPECT_EQ(right->tooltip_of(right->model()->index(0, c.column)), c.tooltip)
-            << c.column << " " << c.width;
+        EXPECT_EQ(right->tooltip_of(right->model()->index(0, c.column)), c.tooltip) << c.column << " " << c.width;
     }
     EXPECT_EQ(right->shown_text(right->model()->index(0, 3)), "S");
     // The letters' legend in the heading's tooltip.
-    EXPECT_EQ(
-        right->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
-        "markers: the stem markers of the track's entry: S a STEMS element, F the stem flag in "
-        "INFO's FLAGS, R a STEM rating");
+    EXPECT_EQ(right->model()->headerData(3, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              "markers: the stem markers of the track's entry: S a STEMS element, F the stem flag in "
+              "INFO's FLAGS, R a STEM rating");
 
     right->setCurrentIndex(right->model()->index(0, 1));
-    EXPECT_EQ(find<DetailsLine>("details")->whole_text(),
-              path + "   •   stem markers: a STEMS element");
+    EXPECT_EQ(find<DetailsLine>("details")->whole_text(), path + "   •   stem markers: a STEMS element");
 
     std::unique_ptr<QMenu> menu(right->column_menu(nullptr));
     QStringList entries;
@@ -2098,8 +2139,7 @@ TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
         const QRect status(count->mapTo(app.get(), QPoint(0, 0)), count->size());
         EXPECT_FALSE(heading.intersects(status));
     }
-    const int hint_room =
-        search->width() - 2 * search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 12;
+    const int hint_room = search->width() - 2 * search->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 12;
     EXPECT_LE(search->fontMetrics().horizontalAdvance(search->placeholderText()), hint_room);
     // Too narrow for its whole text, a heading shows its beginning and has the whole as tooltip.
     ElidedLabel narrow("tracks that will be modified (need-removal only)");
@@ -2119,16 +2159,15 @@ TEST_F(Window, TheChosenPlaylistIsRememberedAndTheListTakesTheKeys) {
                      "\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
                      "KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE>";
     }
-    testing::write_file(
-        dir.file("folders.nml"),
-        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
-        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"PLAYLIST\" "
-        "NAME=\"Special\"><PLAYLIST>"
-        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-        "KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE></SUBNODES></NODE>"
-        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-        "KEY=\"m/:2.mp3\"/></ENTRY></PLAYLIST></NODE>" +
-            playlists + "</SUBNODES></NODE></PLAYLISTS></NML>");
+    testing::write_file(dir.file("folders.nml"),
+                        "<NML><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+                        "<NODE TYPE=\"FOLDER\" NAME=\"Events\"><SUBNODES><NODE TYPE=\"PLAYLIST\" "
+                        "NAME=\"Special\"><PLAYLIST>"
+                        "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"m/:1.mp3\"/></ENTRY></PLAYLIST></NODE></SUBNODES></NODE>"
+                        "<NODE TYPE=\"PLAYLIST\" NAME=\"Special\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"m/:2.mp3\"/></ENTRY></PLAYLIST></NODE>" +
+                            playlists + "</SUBNODES></NODE></PLAYLISTS></NML>");
     main_entry()->setText(QString::fromStdString(main));
     subset_entry()->setText(QString::fromStdString(dir.file("folders.nml")));
     click(button("scan_playlists"));
@@ -2180,15 +2219,13 @@ QStringList unnamed_controls(QWidget* window) {
         if (controls.count(role) > 0 && object != nullptr && object->isWidgetType() &&
             static_cast<QWidget*>(object)->isVisibleTo(window)) {
             // A label names itself by its text; every other control needs both.
-            const bool described =
-                role == QAccessible::StaticText || !node->text(QAccessible::Description).isEmpty();
+            const bool described = role == QAccessible::StaticText || !node->text(QAccessible::Description).isEmpty();
             if (node->text(QAccessible::Name).trimmed().isEmpty() || !described) {
                 unnamed << QString("%1 %2").arg(static_cast<int>(role)).arg(name);
             }
         }
         if (role == QAccessible::Tree || role == QAccessible::Table || role == QAccessible::List ||
-            role == QAccessible::ScrollBar || role == QAccessible::Splitter ||
-            role == QAccessible::ComboBox) {
+            role == QAccessible::ScrollBar || role == QAccessible::Splitter || role == QAccessible::ComboBox) {
             return;
         }
         for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
@@ -2211,8 +2248,7 @@ TEST_F(Window, EveryControlHasANameAndADescription) {
 
 // The first `count` stem files of a collection whose title, artist and file name are at most
 // `title`, `artist` and `file` characters long, as a playlist file of Traktor's export form.
-std::string stem_playlist_of(const std::string& collection, size_t count, int title, int artist,
-                             int file) {
+std::string stem_playlist_of(const std::string& collection, size_t count, int title, int artist, int file) {
     const std::string text = testing::read_file(collection);
     auto attribute = [](std::string_view tag, std::string_view name) {
         const size_t at = tag.find(" " + std::string(name) + "=\"");
@@ -2225,21 +2261,19 @@ std::string stem_playlist_of(const std::string& collection, size_t count, int ti
     size_t found = 0;
     for (size_t at = text.find("<ENTRY "); at != std::string::npos && found < count;
          at = text.find("<ENTRY ", at + 1)) {
-        const std::string_view entry =
-            std::string_view(text).substr(at, text.find("</ENTRY>", at) - at);
+        const std::string_view entry = std::string_view(text).substr(at, text.find("</ENTRY>", at) - at);
         const size_t location = entry.find("<LOCATION ");
         if (location == std::string_view::npos) continue;
         const std::string_view where = entry.substr(location, entry.find('>', location) - location);
         const std::string name = attribute(where, "FILE");
         const std::string head(entry.substr(0, entry.find('>')));
-        if (name.find(".stem.") == std::string::npos || head.find('&') != std::string::npos)
-            continue;
-        if (length(attribute(head, "TITLE")) > title ||
-            length(attribute(head, "ARTIST")) > artist || length(name) > file) {
+        if (name.find(".stem.") == std::string::npos || head.find('&') != std::string::npos) continue;
+        if (length(attribute(head, "TITLE")) > title || length(attribute(head, "ARTIST")) > artist ||
+            length(name) > file) {
             continue;
         }
-        entries += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + attribute(where, "VOLUME") +
-                   attribute(where, "DIR") + name + "\"></PRIMARYKEY></ENTRY>";
+        entries += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + attribute(where, "VOLUME") + attribute(where, "DIR") +
+                   name + "\"></PRIMARYKEY></ENTRY>";
         ++found;
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?><NML "
@@ -2254,8 +2288,7 @@ std::string stem_playlist_of(const std::string& collection, size_t count, int ti
 TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
     const std::string real = testing::real_nml_dir();
     if (real.empty()) GTEST_SKIP() << "no real Traktor files here";
-    const std::string collection =
-        real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml";
+    const std::string collection = real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml";
     testing::TempDir dir;
     testing::write_file(dir.file("stems.nml"), stem_playlist_of(collection, 30, 24, 20, 36));
     // The windows as they open on those screens' free areas: 1366 × 768 and 1920 × 1080 at 150 %
@@ -2266,29 +2299,25 @@ TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
     for (const QSize& size : sizes) {
         std::vector<Shown> shown;
         FileDialogs files;
-        App window(std::make_unique<RecordingDialogs>(&shown, &files), nullptr,
-                   std::make_unique<SettingsInMemory>());
+        App window(std::make_unique<RecordingDialogs>(&shown, &files), nullptr, std::make_unique<SettingsInMemory>());
         window.resize(size);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.findChild<QLineEdit*>("main_entry")->setText(QString::fromStdString(collection));
-        window.findChild<QLineEdit*>("subset_entry")
-            ->setText(QString::fromStdString(dir.file("stems.nml")));
+        window.findChild<QLineEdit*>("subset_entry")->setText(QString::fromStdString(dir.file("stems.nml")));
         window.on_preview();
         ASSERT_SOON(!window.busy(), 20000);
         auto* table = window.findChild<PreviewTable*>("tree_right");
         const PreviewModel* model = qobject_cast<PreviewFilter*>(table->model())->preview_model();
         ASSERT_EQ(model->rowCount(), 30);
         const QFontMetrics metrics(table->font());
-        const int margins =
-            2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
         for (int row = 0; row < model->rowCount(); ++row) {
             const QModelIndex first = table->model()->index(row, 0);
             if (!table->viewport()->rect().intersects(table->visualRect(first))) continue;
             for (int c = 0; c < model->columnCount(); ++c) {
                 const PreviewModel::Column column = model->column(c);
-                if (column != PreviewModel::Column::title &&
-                    column != PreviewModel::Column::artist &&
+                if (column != PreviewModel::Column::title && column != PreviewModel::Column::artist &&
                     column != PreviewModel::Column::path) {
                     continue;
                 }
@@ -2296,16 +2325,13 @@ TEST(WholeNames, TheNeedRemovalTableDrawsEveryNameWhole) {
                 const QString whole = cell.data().toString();
                 // Of a path, what must stay whole is its file name and the mark of the folders cut
                 // before it.
-                const QString needed =
-                    column == PreviewModel::Column::path
-                        ? "…\\" + QFileInfo(QString(whole).replace('\\', '/')).fileName()
-                        : whole;
+                const QString needed = column == PreviewModel::Column::path
+                                           ? "…\\" + QFileInfo(QString(whole).replace('\\', '/')).fileName()
+                                           : whole;
                 const int room = table->columnWidth(c) - margins;
                 EXPECT_LE(metrics.horizontalAdvance(needed), room)
-                    << size.width() << "x" << size.height() << " row " << row << ": "
-                    << whole.toStdString();
-                EXPECT_TRUE(table->shown_text(cell).endsWith(
-                    needed.mid(column == PreviewModel::Column::path ? 2 : 0)))
+                    << size.width() << "x" << size.height() << " row " << row << ": " << whole.toStdString();
+                EXPECT_TRUE(table->shown_text(cell).endsWith(needed.mid(column == PreviewModel::Column::path ? 2 : 0)))
                     << table->shown_text(cell).toStdString();
             }
         }
@@ -2333,9 +2359,10 @@ int main(int argc, char** argv) {
         const QString config = QDir::current().relativeFilePath(screens.path() + "/screens.json");
         QFile file(config);
         file.open(QIODevice::WriteOnly);
-        file.write("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, \"screens\": [{\"name\": "
-                   "\"screen\", \"x\": 0, \"y\": 0, \"width\": " + size[0] + ", \"height\": " + size[1] +
-                   ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+        file.write(
+            "{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, \"screens\": [{\"name\": "
+            "\"screen\", \"x\": 0, \"y\": 0, \"width\": " +
+            size[0] + ", \"height\": " + size[1] + ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toUtf8());
     }

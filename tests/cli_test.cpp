@@ -76,13 +76,16 @@ TEST_F(CliOnExamples, PlaylistsPreviewAndFix) {
     std::string before = testing::read_file(main);
     CliRun fix = cli(dir, {"fix", " " + main + "\t", playlist});
     EXPECT_EQ(fix.status, 0) << fix.err;
-    EXPECT_EQ(fix.out, "preview ✓  in playlist: 4 • need removal: 3\n"
-                       "saved ✓  " + dir.file("collection.fixed.nml") + "\n"
-                       "in playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
-                       "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
-                       "verified ✓  6 collection entries read back from the saved file\n"
-                       "stem files (.stem.mp4) stay on disk as they are: Traktor may read stem data back from a "
-                       "stem file when it analyses or imports that file again\n");
+    EXPECT_EQ(fix.out,
+              "preview ✓  in playlist: 4 • need removal: 3\n"
+              "saved ✓  " +
+                  dir.file("collection.fixed.nml") +
+                  "\n"
+                  "in playlist: 4\nneed removal: 3\ntotal entries scanned: 6\nmodified entries: 3\n"
+                  "STEMS nodes removed: 1\nflags cleared: 1\nratings cleared: 1\n"
+                  "verified ✓  6 collection entries read back from the saved file\n"
+                  "stem files (.stem.mp4) stay on disk as they are: Traktor may read stem data back from a "
+                  "stem file when it analyses or imports that file again\n");
     EXPECT_EQ(testing::read_file(main), before);
     std::string fixed = testing::read_file(dir.file("collection.fixed.nml"));
     EXPECT_TRUE(fixed.starts_with("<?xml version='1.0' encoding='utf-8'?>\n<NML VERSION=\"19\">"));
@@ -116,14 +119,15 @@ TEST_F(CliOnExamples, Json) {
 TEST(CliPreview, MissingTracksAndMarkers) {
     testing::TempDir dir;
     const std::string main = dir.file("collection.nml");
-    testing::write_file(main,
-                        "<NML><COLLECTION>"
-                        "<ENTRY TITLE=\"A\"><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"/><STEMS/></ENTRY>"
-                        "<ENTRY TITLE=\"B\"><LOCATION DIR=\"/:m/:\" FILE=\"b.mp3\"/><INFO FLAGS=\"76\" RATING=\"Stem\"/>"
-                        "<Stems/></ENTRY>"
-                        "<ENTRY TITLE=\"C\"><LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
-                        "<ENTRY TITLE=\"D\"><LOCATION DIR=\"/:m/:\" FILE=\"d.mp3\"/></ENTRY>"
-                        "</COLLECTION></NML>");
+    testing::write_file(
+        main,
+        "<NML><COLLECTION>"
+        "<ENTRY TITLE=\"A\"><LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"/><STEMS/></ENTRY>"
+        "<ENTRY TITLE=\"B\"><LOCATION DIR=\"/:m/:\" FILE=\"b.mp3\"/><INFO FLAGS=\"76\" RATING=\"Stem\"/>"
+        "<Stems/></ENTRY>"
+        "<ENTRY TITLE=\"C\"><LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\"/><INFO RATING=\"stem\"/></ENTRY>"
+        "<ENTRY TITLE=\"D\"><LOCATION DIR=\"/:m/:\" FILE=\"d.mp3\"/></ENTRY>"
+        "</COLLECTION></NML>");
     auto playlist_of = [&](const std::vector<std::string>& files) {
         std::string xml = "<NML><PLAYLISTS><PLAYLIST NAME=\"p\">";
         for (const auto& f : files) xml += "<PRIMARYKEY TYPE=\"TRACK\" KEY=\"m/:" + f + "\"/>";
@@ -139,10 +143,14 @@ TEST(CliPreview, MissingTracksAndMarkers) {
     };
     const Case cases[] = {
         {{"a.mp3", "b.mp3", "c.mp3", "d.mp3"}, {}, {{"STEMS"}, {"STEMS", "FLAGS", "RATING"}, {"RATING"}}, ""},
-        {{"x.mp3", "b.mp3", "y.mp3"}, {"/m/x.mp3", "/m/y.mp3"}, {{"STEMS", "FLAGS", "RATING"}},
+        {{"x.mp3", "b.mp3", "y.mp3"},
+         {"/m/x.mp3", "/m/y.mp3"},
+         {{"STEMS", "FLAGS", "RATING"}},
          "not in collection: 2 of 3 (check that the playlist was exported from this collection)\n"
          "  /m/x.mp3\n  /m/y.mp3\n"},
-        {{"x.mp3"}, {"/m/x.mp3"}, {},
+        {{"x.mp3"},
+         {"/m/x.mp3"},
+         {},
          "not in collection: 1 of 1 (check that the playlist was exported from this collection)\n  /m/x.mp3\n"},
     };
     for (const Case& c : cases) {
@@ -174,12 +182,14 @@ TEST(CliPreview, MissingTracksAndMarkers) {
     // A track that is not in the collection shows the title and artist its export gives it, as
     // the window does; the JSON keeps "title" and "artist" the collection's (none), the export's
     // beside them.
-    testing::write_file(dir.file("export.nml"),
-                        "<NML><COLLECTION><ENTRY TITLE=\"Promo\" ARTIST=\"Nobody\"><LOCATION DIR=\"/:m/:\" "
-                        "FILE=\"x.mp3\"/></ENTRY></COLLECTION><PLAYLISTS><PLAYLIST NAME=\"p\"><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"m/:x.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("export.nml"),
+        "<NML><COLLECTION><ENTRY TITLE=\"Promo\" ARTIST=\"Nobody\"><LOCATION DIR=\"/:m/:\" "
+        "FILE=\"x.mp3\"/></ENTRY></COLLECTION><PLAYLISTS><PLAYLIST NAME=\"p\"><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"m/:x.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
     text = cli(dir, {"preview", main, dir.file("export.nml")});
-    EXPECT_NE(text.out.find("  Promo                  Nobody                  /m/x.mp3\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("  Promo                  Nobody                  /m/x.mp3\n"), std::string::npos)
+        << text.out;
     CliRun json_run = cli(dir, {"preview", main, dir.file("export.nml"), "--json"});
     const auto row = nlohmann::ordered_json::parse(json_run.out)["all_rows"][0];
     EXPECT_EQ(row["title"], "");
@@ -201,17 +211,24 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
         {{"preview", dir.path().string(), "nope"}, 1, dir.path().string() + " is a folder, not a collection file\n"},
         {{"fix", main, dir.file("nope.nml")}, 1, "no such file: " + dir.file("nope.nml") + "\n"},
         {{"playlists", dir.path().string()}, 1, dir.path().string() + " is a folder, not a playlist file\n"},
-        {{"preview", main, dir.file("broken.nml")}, 1,
+        {{"preview", main, dir.file("broken.nml")},
+         1,
          "cannot read the playlist file " + dir.file("broken.nml") + ": mismatched tag: line 3, column 2\n"},
-        {{"preview", dir.file("broken.nml"), playlist}, 1,
+        {{"preview", dir.file("broken.nml"), playlist},
+         1,
          "cannot read the collection " + dir.file("broken.nml") + ": mismatched tag: line 3, column 2\n"},
-        {{"playlists", dir.file("broken.nml")}, 1,
+        {{"playlists", dir.file("broken.nml")},
+         1,
          "cannot read the playlist file " + dir.file("broken.nml") + ": mismatched tag: line 3, column 2\n"},
-        {{"fix", main, playlist, "--output", main}, 1, "cannot write " + main + ": '" + main + "' is the main collection file\n"},
+        {{"fix", main, playlist, "--output", main},
+         1,
+         "cannot write " + main + ": '" + main + "' is the main collection file\n"},
         // A playlist the file does not have is an error: a script must not read "nothing to do".
-        {{"fix", main, playlist, "--playlist", "no such list"}, 1,
+        {{"fix", main, playlist, "--playlist", "no such list"},
+         1,
          "no playlist \"no such list\" in " + playlist + "; it has \"stems to remove\"\n"},
-        {{"preview", main, playlist, "--playlist", "stems to remove", "--folder", "Gigs"}, 1,
+        {{"preview", main, playlist, "--playlist", "stems to remove", "--folder", "Gigs"},
+         1,
          "no playlist \"Gigs ▸ stems to remove\" in " + playlist + "; it has \"stems to remove\"\n"},
         // Usage errors: CLI11's own words, and the way to help.
         {{"preview", main, playlist, "--folder", "Gigs"}, 2, "--folder requires --playlist\nRun with --help"},
@@ -223,11 +240,15 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
         {{"hlep"}, 2, "no command \"hlep\": did you mean \"help\"?\n"},
         {{"frobnicate"}, 2, "no command \"frobnicate\"; the commands are playlists, preview, fix, restore, backups\n"},
         // Backups and restores of what is not there.
-        {{"backups", dir.file("gone/collection.nml")}, 2,
-         "there is no collection " + dir.file("gone/collection.nml") + " (a typo, or a drive not connected?), and "
-         "no backups of one in " + dir.file("gone/Backup/Collection") + "\n"},
+        {{"backups", dir.file("gone/collection.nml")},
+         2,
+         "there is no collection " + dir.file("gone/collection.nml") +
+             " (a typo, or a drive not connected?), and "
+             "no backups of one in " +
+             dir.file("gone/Backup/Collection") + "\n"},
         {{"restore", dir.file("gone.nml"), main}, 2, "no backup file " + dir.file("gone.nml") + "\n"},
-        {{"restore", main, dir.file("gone/collection.nml"), "--force"}, 2,
+        {{"restore", main, dir.file("gone/collection.nml"), "--force"},
+         2,
          "there is no folder " + dir.file("gone") + " for the collection " + dir.file("gone/collection.nml")},
     };
     for (const Case& c : cases) {
@@ -256,7 +277,8 @@ TEST_F(CliOnExamples, FailuresAndNothingToDo) {
     // Nothing the companion prints uses the program's inner words.
     for (const Case& c : cases) {
         CliRun r = cli(dir, c.args);
-        for (const char* word : {"targets", "subset", "Please"}) EXPECT_EQ(r.err.find(word), std::string::npos) << r.err;
+        for (const char* word : {"targets", "subset", "Please"})
+            EXPECT_EQ(r.err.find(word), std::string::npos) << r.err;
     }
 }
 
@@ -267,15 +289,17 @@ TEST_F(CliOnExamples, VersionPlaylistsAsJsonAndAPlaylistByItsFolders) {
 
     // Two playlists of one name, in two folders: each can be taken alone by its folders.
     const std::string two = dir.file("two.nml");
-    testing::write_file(two, "<NML VERSION=\"19\"><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
-                             "<NODE TYPE=\"FOLDER\" NAME=\"Gigs/2024\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\">"
-                             "<PLAYLIST ENTRIES=\"1\"><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                             "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></ENTRY></PLAYLIST>"
-                             "</NODE></SUBNODES></NODE><NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\"><PLAYLIST ENTRIES=\"0\"/>"
-                             "</NODE></SUBNODES></NODE></PLAYLISTS></NML>");
+    testing::write_file(two,
+                        "<NML VERSION=\"19\"><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>"
+                        "<NODE TYPE=\"FOLDER\" NAME=\"Gigs/2024\"><SUBNODES><NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\">"
+                        "<PLAYLIST ENTRIES=\"1\"><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Copper Sky.mp3\"/></ENTRY></PLAYLIST>"
+                        "</NODE></SUBNODES></NODE><NODE TYPE=\"PLAYLIST\" NAME=\"Warmup\"><PLAYLIST ENTRIES=\"0\"/>"
+                        "</NODE></SUBNODES></NODE></PLAYLISTS></NML>");
     CliRun list = cli(dir, {"playlists", two, "--json"});
-    EXPECT_EQ(list.out, "{\"playlists\":[{\"name\":\"Warmup\",\"folders\":[\"Gigs/2024\"],\"entries\":1},"
-                        "{\"name\":\"Warmup\",\"folders\":[],\"entries\":0}]}\n");
+    EXPECT_EQ(list.out,
+              "{\"playlists\":[{\"name\":\"Warmup\",\"folders\":[\"Gigs/2024\"],\"entries\":1},"
+              "{\"name\":\"Warmup\",\"folders\":[],\"entries\":0}]}\n");
     EXPECT_EQ(cli(dir, {"playlists", two}).out, "Warmup\n");
     auto targets = [&](const std::vector<std::string>& extra) {
         std::vector<std::string> args{"preview", main, two, "--json"};
@@ -289,11 +313,13 @@ TEST_F(CliOnExamples, VersionPlaylistsAsJsonAndAPlaylistByItsFolders) {
     EXPECT_EQ(cli(dir, {"preview", main, two, "--playlist", "Warmup", "--folder", "Gigs"}).status, 1);
 
     // A playlist whose tracks are all missing from the collection is told on standard error.
-    testing::write_file(dir.file("elsewhere.nml"), "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
-                                                   "KEY=\"C:/:elsewhere.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
+    testing::write_file(dir.file("elsewhere.nml"),
+                        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
+                        "KEY=\"C:/:elsewhere.mp3\"/></PLAYLIST></PLAYLISTS></NML>");
     CliRun missing = cli(dir, {"preview", main, dir.file("elsewhere.nml")});
     EXPECT_EQ(missing.status, 0);
-    EXPECT_TRUE(missing.err.starts_with("warning: none of the 1 tracks of the playlist is in the collection")) << missing.err;
+    EXPECT_TRUE(missing.err.starts_with("warning: none of the 1 tracks of the playlist is in the collection"))
+        << missing.err;
 }
 
 // The whole flow from the command line: fix and swap in, then the printed undo. (No Traktor runs
@@ -311,7 +337,8 @@ TEST(CliSwap, FixSwapInAndRestore) {
     const nlohmann::json result = nlohmann::json::parse(swapped.out);
     const std::string backup = result["swapped_in"]["backup"];
     EXPECT_EQ(result["swapped_in"]["collection"], collection);
-    EXPECT_EQ(std::filesystem::path(backup).parent_path(), std::filesystem::path(dir.file("Traktor/Backup/Collection")));
+    EXPECT_EQ(std::filesystem::path(backup).parent_path(),
+              std::filesystem::path(dir.file("Traktor/Backup/Collection")));
     EXPECT_EQ(testing::read_file(backup), original);
     EXPECT_NE(testing::read_file(collection), original);
     EXPECT_NE(testing::read_file(collection).find("<ENTRY"), std::string::npos);
@@ -355,8 +382,8 @@ TEST(CliSwap, FixSwapInAndRestore) {
     EXPECT_EQ(reasons, (std::multiset<std::string>{"restore", "swap", "swap"}));
     CliRun table = cli(dir, {"backups", collection});
     ASSERT_EQ(table.status, 0) << table.err;
-    EXPECT_TRUE(table.out.starts_with("backups of " + collection + " in " + dir.file("Traktor/Backup/Collection") +
-                                      " (3)\n"))
+    EXPECT_TRUE(
+        table.out.starts_with("backups of " + collection + " in " + dir.file("Traktor/Backup/Collection") + " (3)\n"))
         << table.out;
     EXPECT_NE(table.out.find(" KB        6 tracks  quarnelle, before restore   collection_"), std::string::npos)
         << table.out;
@@ -370,7 +397,8 @@ TEST(CliSwap, FixSwapInAndRestore) {
     CliRun exported = cli(dir, {"restore", dir.file("p.nml"), collection});
     EXPECT_EQ(exported.status, 1);
     EXPECT_NE(exported.err.find(" is a playlist export, not a collection"), std::string::npos) << exported.err;
-    testing::write_file(dir.file("one.nml"), "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/></ENTRY></COLLECTION></NML>");
+    testing::write_file(dir.file("one.nml"),
+                        "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/></ENTRY></COLLECTION></NML>");
     CliRun fewer = cli(dir, {"restore", dir.file("one.nml"), collection});
     EXPECT_EQ(fewer.status, 1);
     EXPECT_TRUE(fewer.err.ends_with("; add --force to put it back anyway\n")) << fewer.err;
@@ -395,7 +423,8 @@ TEST(CliSwap, FixSwapInAndRestore) {
     saved_by_traktor.insert(saved_by_traktor.find("</COLLECTION>"),
                             "<ENTRY TITLE=\"New\"><LOCATION DIR=\"/:\" FILE=\"new.mp3\" VOLUME=\"C:\"/></ENTRY>");
     testing::write_file(collection, saved_by_traktor);
-    const size_t backups_before = nlohmann::json::parse(cli(dir, {"backups", collection, "--json"}).out)["backups"].size();
+    const size_t backups_before =
+        nlohmann::json::parse(cli(dir, {"backups", collection, "--json"}).out)["backups"].size();
     CliRun rolls_back = cli(dir, {"restore", before_swap, collection});
     EXPECT_EQ(rolls_back.status, 1);
     EXPECT_NE(rolls_back.err.find("would roll back 1 track added"), std::string::npos) << rolls_back.err;
@@ -429,7 +458,6 @@ TEST(CliSwap, FixSwapInAndRestore) {
     EXPECT_EQ(typo.status, 2) << typo.err;
     EXPECT_NE(typo.err.find("there is no collection "), std::string::npos) << typo.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("Traktor/colection.nml")));
-
 }
 
 // What quarnelle wrote is remembered under the collection's file, not under the path as typed: after
@@ -446,7 +474,8 @@ TEST(CliSwap, ARestoreAfterTraktorSavedAsksFirstHoweverThePathIsTyped) {
     testing::write_file(traktors_backup, original);
     const std::filesystem::path working = std::filesystem::current_path();
     std::filesystem::current_path(dir.file("Traktor"));
-    for (const std::string& spelling : {collection, std::string("./collection.nml"), std::string("Backup/../collection.nml")}) {
+    for (const std::string& spelling :
+         {collection, std::string("./collection.nml"), std::string("Backup/../collection.nml")}) {
         testing::write_file(collection, original);
         CliRun swapped = cli(dir, {"fix", "collection.nml", dir.file("p.nml"), "--swap-in"});
         ASSERT_EQ(swapped.status, 0) << swapped.err;
@@ -476,8 +505,9 @@ TEST(CliSwap, APipeAsSettingsFileIsRefusedAndTheSwapStillPrintsItsOutput) {
     const std::string home = std::getenv(testing::kHomeVariable);
     testing::set_env(testing::kHomeVariable, dir.file("home"));
     // `timeout`: a companion that waits for a writer is ended instead of the test run.
-    const CliRun swapped = testing::run_program({"/usr/bin/timeout", "60", QUARNELLE_CLI, "fix", collection, dir.file("p.nml"), "--swap-in"},
-                                                dir.file(".out"), dir.file(".err"));
+    const CliRun swapped = testing::run_program(
+        {"/usr/bin/timeout", "60", QUARNELLE_CLI, "fix", collection, dir.file("p.nml"), "--swap-in"}, dir.file(".out"),
+        dir.file(".err"));
     testing::set_env(testing::kHomeVariable, home);
     EXPECT_EQ(swapped.status, 0) << swapped.err;
     EXPECT_NE(swapped.out.find("swapped in: " + collection + " now holds the fixed collection"), std::string::npos)
@@ -494,23 +524,19 @@ TEST(CliSwap, AFolderThatCannotBeSyncedIsWarnedOf) {
     testing::TempDir dir;
     const std::string collection = dir.file("Traktor/collection.nml");
     std::filesystem::create_directories(dir.file("Traktor"));
-    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"),
-                               collection);
-    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"),
-                               dir.file("p.nml"));
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
+    std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
     platform::set_folder_sync_for_tests([&](const std::string& folder) {
-        return folder == dir.file("Traktor") ? std::make_error_code(std::errc::io_error)
-                                             : std::error_code{};
+        return folder == dir.file("Traktor") ? std::make_error_code(std::errc::io_error) : std::error_code{};
     });
-    const std::string warning = "warning: the {} is done, but the folder '" + dir.file("Traktor") +
-                                "': Input/output error could not be synced";
+    const std::string warning =
+        "warning: the {} is done, but the folder '" + dir.file("Traktor") + "': Input/output error could not be synced";
     auto said = [&](const CliRun& run, const char* action) {
         std::string expected = warning;
         expected.replace(expected.find("{}"), 2, action);
         return run.status == 0 && run.err.find(expected) != std::string::npos;
     };
-    const CliRun swapped =
-        cli_in_process({"fix", collection, dir.file("p.nml"), "--swap-in", "--json"});
+    const CliRun swapped = cli_in_process({"fix", collection, dir.file("p.nml"), "--swap-in", "--json"});
     EXPECT_TRUE(said(swapped, "swap")) << swapped.err;
     const std::string backup = nlohmann::json::parse(swapped.out)["swapped_in"]["backup"];
     const CliRun restored = cli_in_process({"restore", backup, collection});
@@ -591,8 +617,12 @@ TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
         fixed = testing::read_file(f.dir.file("fixed.nml"));
     }
     // The swap, or the restore of its backup; each set up afresh in its folder.
-    auto swap_args = [](const Folder& f) { return std::vector<std::string>{"fix", f.collection, f.playlist, "--swap-in"}; };
-    auto restore_args = [](const Folder& f) { return std::vector<std::string>{"restore", f.backups().front(), f.collection}; };
+    auto swap_args = [](const Folder& f) {
+        return std::vector<std::string>{"fix", f.collection, f.playlist, "--swap-in"};
+    };
+    auto restore_args = [](const Folder& f) {
+        return std::vector<std::string>{"restore", f.backups().front(), f.collection};
+    };
     struct Command {
         const char* what;
         bool swapped_first;
@@ -627,8 +657,8 @@ TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
             if (child == 0) {
                 size_t step = 0;
                 run(args, {[&](SwapStep, const std::string&) {
-                    if (step++ == kill_at) ::raise(SIGKILL);
-                }});
+                        if (step++ == kill_at) ::raise(SIGKILL);
+                    }});
                 ::_exit(0);
             }
             int status = 0;
@@ -643,9 +673,10 @@ TEST(CliKilled, AtEveryStepOfSwapAndRestoreLosesNothing) {
             }
             // The next run, once the killed one's files have settled, leaves no temporary file.
             for (const std::string& left : f.temp_files()) testing::set_modification_time(left, 10);
-            const std::vector<std::string> next = now == original && !command.swapped_first
-                                                      ? swap_args(f)
-                                                      : std::vector<std::string>{"restore", f.backups().front(), f.collection, "--force"};
+            const std::vector<std::string> next =
+                now == original && !command.swapped_first
+                    ? swap_args(f)
+                    : std::vector<std::string>{"restore", f.backups().front(), f.collection, "--force"};
             EXPECT_EQ(run(next, {}), 0);
             EXPECT_EQ(f.temp_files(), std::vector<std::string>{});
             const std::string after = testing::read_file(f.collection);
@@ -670,8 +701,9 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
               std::string::npos)
         << cut.err;
     // Another program's library, read as any XML is, is named for what it is on standard error.
-    testing::write_file(dir.file("rekordbox.xml"),
-                        "<?xml version=\"1.0\"?><DJ_PLAYLISTS Version=\"1.0.0\"><COLLECTION Entries=\"0\"/></DJ_PLAYLISTS>");
+    testing::write_file(
+        dir.file("rekordbox.xml"),
+        "<?xml version=\"1.0\"?><DJ_PLAYLISTS Version=\"1.0.0\"><COLLECTION Entries=\"0\"/></DJ_PLAYLISTS>");
     CliRun rekordbox = cli(dir, {"preview", dir.file("rekordbox.xml"), playlist});
     EXPECT_NE(rekordbox.err.find("warning: the collection " + dir.file("rekordbox.xml") + " is a rekordbox library"),
               std::string::npos)
@@ -689,8 +721,9 @@ TEST_F(CliOnExamples, ErrorsSayWhatToDo) {
     // A swap cannot go with --output: the advice is the one that can be followed.
     CliRun no_swap = cli(dir, {"fix", dir.file("ro/collection.nml"), playlist, "--swap-in"});
     EXPECT_EQ(no_swap.status, 1);
-    EXPECT_TRUE(no_swap.err.ends_with("make it writable, or leave out --swap-in and choose another place with "
-                                      "--output\n"))
+    EXPECT_TRUE(
+        no_swap.err.ends_with("make it writable, or leave out --swap-in and choose another place with "
+                              "--output\n"))
         << no_swap.err;
     CliRun refused = cli(dir, {"fix", main, playlist, "--output", dir.file("ro/out.nml")});
     EXPECT_EQ(refused.status, 1);
@@ -709,8 +742,7 @@ TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
          {copper, std::string("/Macintosh HD/./Users/dj/../dj/Music/Lena Voss/Copper Sky.mp3"),
           std::string("/Users/dj/Music/Lena Voss/Copper Sky.mp3"),
           std::string("/Volumes/Macintosh HD/Users/dj/Music/Lena Voss/Copper Sky.mp3")}) {
-        CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep",
-                                named, "--json"});
+        CliRun kept = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", named, "--json"});
         ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
         const nlohmann::json result = nlohmann::json::parse(kept.out);
         EXPECT_EQ(result["kept_by_choice"], 1) << named;
@@ -724,15 +756,13 @@ TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
 
     std::filesystem::remove(dir.file("out.nml"));
     const std::string nowhere = "/Macintosh HD/./Users/dj/../dj/Music/Nowhere.mp3";
-    CliRun unmatched = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep",
-                                 copper, "--keep", nowhere, "--json"});
+    CliRun unmatched = cli(
+        dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper, "--keep", nowhere, "--json"});
     EXPECT_EQ(unmatched.status, 2);
     EXPECT_EQ(unmatched.out, "");
-    EXPECT_EQ(
-        unmatched.err,
-        "--keep names no track of the playlist that carries stem markers: " + nowhere +
-            "\nnothing written: name each track to keep as preview prints its path, or as the "
-            "window shows it\n");
+    EXPECT_EQ(unmatched.err, "--keep names no track of the playlist that carries stem markers: " + nowhere +
+                                 "\nnothing written: name each track to keep as preview prints its path, or as the "
+                                 "window shows it\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 
     CliRun text = cli(dir, {"fix", main, playlist, "--output", dir.file("out.nml"), "--keep", copper});
@@ -751,34 +781,33 @@ TEST_F(CliOnExamples, KeepLeavesTheNamedTracksMarkers) {
 // A Windows laptop's collection with its own playlists: two stem files on drive D:, the playlist
 // to clean the last of twelve.
 class CliOnWindowsCollection : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string playlists;
-        for (const char* name : {"Warm up", "Techno", "Liquid", "Neuro", "Jungle", "Rollers", "Dub",
-                                 "Halftime", "Old skool", "Promos", "stems 2023"}) {
+        for (const char* name : {"Warm up", "Techno", "Liquid", "Neuro", "Jungle", "Rollers", "Dub", "Halftime",
+                                 "Old skool", "Promos", "stems 2023"}) {
             playlists += std::string("<NODE TYPE=\"PLAYLIST\" NAME=\"") + name +
                          "\"><PLAYLIST ENTRIES=\"0\" TYPE=\"LIST\"></PLAYLIST></NODE>";
         }
-        testing::write_file(
-            collection,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML "
-            "VERSION=\"15\"><COLLECTION ENTRIES=\"2\">"
-            "<ENTRY TITLE=\"Bristol\" ARTIST=\"Technimatic\"><LOCATION "
-            "DIR=\"/:Traktor_Library/:Shogun/:\" "
-            "FILE=\"Technimatic_-_Bristol.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION>"
-            "<INFO FLAGS=\"76\"></INFO></ENTRY>"
-            "<ENTRY TITLE=\"Grainy Dub\" ARTIST=\"CC\"><LOCATION DIR=\"/:Traktor_Library/:CC/:\" "
-            "FILE=\"CC_GrainyDub.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION><INFO "
-            "FLAGS=\"64\"></INFO></ENTRY>"
-            "</COLLECTION><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>" +
-                playlists +
-                "<NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\"><PLAYLIST ENTRIES=\"2\" "
-                "TYPE=\"LIST\">"
-                "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                "KEY=\"D:/:Traktor_Library/:Shogun/:Technimatic_-_Bristol.stem.mp4\">"
-                "</PRIMARYKEY></ENTRY><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                "KEY=\"D:/:Traktor_Library/:CC/:CC_GrainyDub.stem.mp4\">"
-                "</PRIMARYKEY></ENTRY></PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>\n");
+        testing::write_file(collection,
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML "
+                            "VERSION=\"15\"><COLLECTION ENTRIES=\"2\">"
+                            "<ENTRY TITLE=\"Bristol\" ARTIST=\"Technimatic\"><LOCATION "
+                            "DIR=\"/:Traktor_Library/:Shogun/:\" "
+                            "FILE=\"Technimatic_-_Bristol.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION>"
+                            "<INFO FLAGS=\"76\"></INFO></ENTRY>"
+                            "<ENTRY TITLE=\"Grainy Dub\" ARTIST=\"CC\"><LOCATION DIR=\"/:Traktor_Library/:CC/:\" "
+                            "FILE=\"CC_GrainyDub.stem.mp4\" VOLUME=\"D:\" VOLUMEID=\"d1\"></LOCATION><INFO "
+                            "FLAGS=\"64\"></INFO></ENTRY>"
+                            "</COLLECTION><PLAYLISTS><NODE TYPE=\"FOLDER\" NAME=\"$ROOT\"><SUBNODES>" +
+                                playlists +
+                                "<NODE TYPE=\"PLAYLIST\" NAME=\"stems to remove\"><PLAYLIST ENTRIES=\"2\" "
+                                "TYPE=\"LIST\">"
+                                "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                                "KEY=\"D:/:Traktor_Library/:Shogun/:Technimatic_-_Bristol.stem.mp4\">"
+                                "</PRIMARYKEY></ENTRY><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+                                "KEY=\"D:/:Traktor_Library/:CC/:CC_GrainyDub.stem.mp4\">"
+                                "</PRIMARYKEY></ENTRY></PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>\n");
     }
     testing::TempDir dir;
     std::string collection = dir.file("collection.nml");
@@ -787,25 +816,23 @@ class CliOnWindowsCollection : public ::testing::Test {
 // A track to keep, in every form the DJ may have it: as the window shows and copies it, as preview
 // prints it, as Traktor's collection names it.
 TEST_F(CliOnWindowsCollection, KeepTakesTheWindowsForm) {
-    for (const char* named :
-         {"D:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4",
-          "d:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
-          "/D/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
-          "/Volumes/D:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4"}) {
-        CliRun kept = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove",
-                                "--output", dir.file("out.nml"), "--keep", named, "--json"});
+    for (const char* named : {"D:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4",
+                              "d:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
+                              "/D/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4",
+                              "/Volumes/D:/Traktor_Library/Shogun/Technimatic_-_Bristol.stem.mp4"}) {
+        CliRun kept = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove", "--output",
+                                dir.file("out.nml"), "--keep", named, "--json"});
         ASSERT_EQ(kept.status, 0) << named << "\n" << kept.err;
         const nlohmann::json result = nlohmann::json::parse(kept.out);
         EXPECT_EQ(result["kept_by_choice"], 1) << named;
         EXPECT_EQ(result["entries_flags_cleared"], 1) << named;
-        EXPECT_NE(testing::read_file(dir.file("out.nml")).find("FLAGS=\"76\""), std::string::npos)
-            << named;
+        EXPECT_NE(testing::read_file(dir.file("out.nml")).find("FLAGS=\"76\""), std::string::npos) << named;
     }
     // The same name on another drive is another track.
     std::filesystem::remove(dir.file("out.nml"));
-    CliRun other = cli(dir, {"fix", collection, collection, "--playlist", "stems to remove",
-                             "--output", dir.file("out.nml"), "--keep",
-                             "E:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4"});
+    CliRun other =
+        cli(dir, {"fix", collection, collection, "--playlist", "stems to remove", "--output", dir.file("out.nml"),
+                  "--keep", "E:\\Traktor_Library\\Shogun\\Technimatic_-_Bristol.stem.mp4"});
     EXPECT_EQ(other.status, 2);
     EXPECT_FALSE(std::filesystem::exists(dir.file("out.nml")));
 }
@@ -832,9 +859,7 @@ TEST_F(CliOnWindowsCollection, AnUnknownPlaylistNamesTheClosestFirst) {
     for (const auto& [typed, names] : cases) {
         CliRun r = cli(dir, {"preview", collection, collection, "--playlist", typed});
         EXPECT_EQ(r.status, 1) << typed;
-        EXPECT_TRUE(r.err.starts_with("no playlist \"" + std::string(typed) + "\" in " +
-                                      collection + names))
-            << r.err;
+        EXPECT_TRUE(r.err.starts_with("no playlist \"" + std::string(typed) + "\" in " + collection + names)) << r.err;
         EXPECT_NE(r.err.find(" and 2 more\n"), std::string::npos) << r.err;
     }
 }
@@ -847,11 +872,9 @@ TEST_F(CliOnWindowsCollection, MainLeftOutIsTheWindowsCollection) {
     CliRun remembered = cli(dir, {"preview", "--playlist", "stems to remove", "--json"});
     settings.change([&](Settings& s) { s.set(setting::kLastCollection, std::string()); });
     EXPECT_EQ(remembered.status, 0) << remembered.err;
-    EXPECT_EQ(remembered.err,
-              "collection: " + collection + " (the last preview's in the window)\n");
+    EXPECT_EQ(remembered.err, "collection: " + collection + " (the last preview's in the window)\n");
     EXPECT_EQ(nlohmann::json::parse(remembered.out)["need_rows"].size(), 2u);
-    EXPECT_EQ(cli(dir, {"preview"}).err,
-              "MAIN is required\nRun with --help for more information.\n");
+    EXPECT_EQ(cli(dir, {"preview"}).err, "MAIN is required\nRun with --help for more information.\n");
     // A swap replaces a collection: never one the companion chose.
     ASSERT_TRUE(settings.change([&](Settings& s) { s.set(setting::kLastCollection, collection); }));
     CliRun swap = cli(dir, {"fix", "--playlist", "stems to remove", "--swap-in"});
@@ -859,8 +882,7 @@ TEST_F(CliOnWindowsCollection, MainLeftOutIsTheWindowsCollection) {
     EXPECT_EQ(swap.status, 2);
     EXPECT_TRUE(swap.err.starts_with("MAIN is required with --swap-in")) << swap.err;
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
-    EXPECT_EQ(cli(dir, {"preview", collection}).err,
-              "PLAYLIST is required\nRun with --help for more information.\n");
+    EXPECT_EQ(cli(dir, {"preview", collection}).err, "PLAYLIST is required\nRun with --help for more information.\n");
 #ifndef _WIN32
     // No earlier preview: the newest Traktor's collection in Documents, as the window finds it.
     const std::string home = std::getenv(testing::kHomeVariable);
@@ -946,18 +968,22 @@ TEST(CliHugeCollection, OneGigabyte) {
         out << "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION>";
         std::string entry;
         for (int i = 0; i < 1000; ++i) {
-            entry += "<ENTRY TITLE=\"Track " + std::to_string(i) + "\" ARTIST=\"Artist\"><LOCATION DIR=\"/:Users/:dj/:Music/:\" "
-                     "FILE=\"" + std::to_string(i) + ".mp3\" VOLUME=\"Macintosh HD\"></LOCATION>\n<INFO BITRATE=\"320000\" "
-                     "GENRE=\"House\" PLAYTIME=\"300\" FLAGS=\"" + (i % 50 == 0 ? "76" : "12") + "\" AUDIO_ID=\"" +
-                     std::string(900, 'A') + "\"></INFO>\n</ENTRY>\n";
+            entry += "<ENTRY TITLE=\"Track " + std::to_string(i) +
+                     "\" ARTIST=\"Artist\"><LOCATION DIR=\"/:Users/:dj/:Music/:\" "
+                     "FILE=\"" +
+                     std::to_string(i) +
+                     ".mp3\" VOLUME=\"Macintosh HD\"></LOCATION>\n<INFO BITRATE=\"320000\" "
+                     "GENRE=\"House\" PLAYTIME=\"300\" FLAGS=\"" +
+                     (i % 50 == 0 ? "76" : "12") + "\" AUDIO_ID=\"" + std::string(900, 'A') + "\"></INFO>\n</ENTRY>\n";
         }
         const size_t target = size_t{1} << 30;
         for (size_t written = 0; written < target; written += entry.size()) out << entry;
         out << "</COLLECTION></NML>\n";
     }
-    testing::write_file(dir.file("list.nml"),
-                        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:50.mp3\"/></ENTRY></PLAYLIST></NODE></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("list.nml"),
+        "<NML><PLAYLISTS><NODE TYPE=\"PLAYLIST\" NAME=\"x\"><PLAYLIST><ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"Macintosh HD/:Users/:dj/:Music/:50.mp3\"/></ENTRY></PLAYLIST></NODE></PLAYLISTS></NML>");
     const double file_bytes = static_cast<double>(std::filesystem::file_size(main));
     // The collection unchanged, told by its digest (a copy of its bytes would take a gigabyte).
     const FileStamp before = stamp_file(main);

@@ -1,19 +1,19 @@
 // The commands' flow as the window and the companion run it: each step's result, and the box of
 // each way it can stop.
-#include <gtest/gtest.h>
+#include "commands/commands.h"
 
 #include <expat.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
+#include "collection/paths.h"
 #include "commands/backups.h"
-#include "commands/commands.h"
 #include "commands/inputs.h"
 #include "commands/messages.h"
-#include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
 
@@ -65,19 +65,26 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
          Stop{Kind::warning, "Missing file", "Please select a valid MAIN collection.nml"}},
         {[&] { checked_inputs(" " + folder, playlist, ""); },
          Stop{Kind::warning, "Missing file", "Please select a valid MAIN collection.nml"}},
-        {[&] { checked_inputs(main, "\t", ""); }, Stop{Kind::warning, "Missing file", "Please select a valid PLAYLIST NML"}},
+        {[&] { checked_inputs(main, "\t", ""); },
+         Stop{Kind::warning, "Missing file", "Please select a valid PLAYLIST NML"}},
         {[&] { checked_inputs(" " + main + " ", playlist + "\n", " x "); }, std::nullopt},
         {[&] { checked_scan_path(folder); },
          Stop{Kind::warning, "Missing file", "Please choose a valid playlist NML first."}},
         {[&] { scan_playlist_choices(broken); },
          Stop{Kind::error, "Parse error", "Failed to read playlist file:\n" + mismatched}},
-        {[&] { collect_targets_for({main, broken, std::nullopt}); },
+        {[&] {
+             collect_targets_for({main, broken, std::nullopt});
+         },
          Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
         {[&] { build_preview(broken, need); }, Stop{Kind::error, "Error", "Failed to build preview:\n" + mismatched}},
         // The playlist file is read first, so its failure is told first.
-        {[&] { preview_inputs({broken, broken, std::nullopt}); },
+        {[&] {
+             preview_inputs({broken, broken, std::nullopt});
+         },
          Stop{Kind::error, "Error", "Failed to collect targets from subset:\n" + mismatched}},
-        {[&] { preview_inputs({broken, playlist, std::nullopt}); },
+        {[&] {
+             preview_inputs({broken, playlist, std::nullopt});
+         },
          Stop{Kind::error, "Error", "Failed to build preview:\n" + mismatched}},
         {[&] { remove_and_save(broken, need, dir.file("out.nml")); },
          Stop{Kind::error, "Error", "Failed to process MAIN NML:\n" + mismatched}},
@@ -177,9 +184,8 @@ TEST_F(Commands, AnUnreadableCollectionNamesItsNewestBackup) {
                              "collection_2026y12m01d_08h00m00s_quarnelle-before-swap.nml"}) {
         testing::write_file(backups + "/" + name, original);
     }
-    const std::string newest =
-        "; Traktor keeps backups of it in " + backup_folder_of(main) +
-        ", the newest collection_2026y12m14d_16h05m09s.nml (2026-12-14 16:05:09)";
+    const std::string newest = "; Traktor keeps backups of it in " + backup_folder_of(main) +
+                               ", the newest collection_2026y12m14d_16h05m09s.nml (2026-12-14 16:05:09)";
     struct Case {
         const char* what;
         std::string content;
@@ -230,7 +236,8 @@ TEST_F(Commands, AnotherProgramsLibraryIsNamedForWhatItIs) {
         testing::write_file(dir.file("other.xml"), c.content);
         const Inputs as_collection{dir.file("other.xml"), playlist, std::nullopt};
         const Inputs as_playlist{main, dir.file("other.xml"), std::nullopt};
-        const std::vector<std::string> collection = preview_warnings(as_collection, preview_inputs(as_collection)).lines;
+        const std::vector<std::string> collection =
+            preview_warnings(as_collection, preview_inputs(as_collection)).lines;
         const std::vector<std::string> playlist_file = preview_warnings(as_playlist, preview_inputs(as_playlist)).lines;
         ASSERT_FALSE(collection.empty());
         ASSERT_FALSE(playlist_file.empty());
@@ -273,9 +280,10 @@ TEST_F(Commands, OneReadingGivesWhatTheStepsGive) {
     testing::write_file(dir.file("none.nml"), "<NML><PLAYLISTS/></NML>");
     EXPECT_EQ(preview_and_save({main, dir.file("none.nml"), std::nullopt}, dir.file("x.nml")).outcome,
               PreviewAndSave::Outcome::no_targets);
-    testing::write_file(dir.file("clean.nml"),
-                        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
-                        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
+    testing::write_file(
+        dir.file("clean.nml"),
+        "<NML><PLAYLISTS><PLAYLIST NAME=\"x\"><PRIMARYKEY TYPE=\"TRACK\" "
+        "KEY=\"Macintosh HD/:Users/:dj/:Music/:Nadia Kern/:Blue Hour.wav\"/></PLAYLIST></PLAYLISTS></NML>");
     EXPECT_EQ(preview_and_save({main, dir.file("clean.nml"), std::nullopt}, dir.file("x.nml")).outcome,
               PreviewAndSave::Outcome::nothing_to_remove);
     EXPECT_FALSE(std::filesystem::exists(dir.file("x.nml")));
@@ -315,8 +323,12 @@ TEST(Inputs, TrackPathsNameTheSystemsFiles) {
 }
 
 TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
-    const std::pair<size_t, const char*> cases[] = {{0, "0"},         {7, "7"},          {999, "999"},
-                                                    {1000, "1,000"},  {1978, "1,978"},   {200000, "200,000"},
+    const std::pair<size_t, const char*> cases[] = {{0, "0"},
+                                                    {7, "7"},
+                                                    {999, "999"},
+                                                    {1000, "1,000"},
+                                                    {1978, "1,978"},
+                                                    {200000, "200,000"},
                                                     {1234567, "1,234,567"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count), text);
     EXPECT_EQ(messages::tracks_text(1), "1 track");

@@ -1,9 +1,10 @@
 // What putting one collection in the place of another would roll back, stem markers aside.
+#include "collection/compare.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "collection/compare.h"
 #include "xml/reader.h"
 
 namespace quarnelle {
@@ -20,8 +21,8 @@ std::string entry(const std::string& file, const std::string& inside = "", const
 }
 
 TEST(CompareCollections, CountsWhatARestoreWouldRollBackButNotTheStemMarkers) {
-    const std::string before = nml(entry("a.mp3", "<STEMS STEMS=\"{}\"/>", "FLAGS=\"76\" RATING=\"Stem\"") +
-                                   entry("b.mp3"));
+    const std::string before =
+        nml(entry("a.mp3", "<STEMS STEMS=\"{}\"/>", "FLAGS=\"76\" RATING=\"Stem\"") + entry("b.mp3"));
     struct Case {
         const char* what;
         std::string now;
@@ -31,9 +32,9 @@ TEST(CompareCollections, CountsWhatARestoreWouldRollBackButNotTheStemMarkers) {
         {"the same", before, {}},
         {"the stem markers removed", nml(entry("a.mp3", "", "FLAGS=\"12\"") + entry("b.mp3")), {}},
         {"written again with other whitespace",
-         "<NML VERSION=\"19\">\n  <COLLECTION ENTRIES=\"2\">\n" + entry("a.mp3", "<STEMS STEMS=\"{}\"/>",
-                                                                    "FLAGS='76' RATING='Stem'") +
-             "  " + entry("b.mp3") + "</COLLECTION>\n<PLAYLISTS></PLAYLISTS></NML>",
+         "<NML VERSION=\"19\">\n  <COLLECTION ENTRIES=\"2\">\n" +
+             entry("a.mp3", "<STEMS STEMS=\"{}\"/>", "FLAGS='76' RATING='Stem'") + "  " + entry("b.mp3") +
+             "</COLLECTION>\n<PLAYLISTS></PLAYLISTS></NML>",
          {}},
         {"a track added", nml(entry("a.mp3") + entry("b.mp3") + entry("c.mp3")), {.added = 1}},
         {"a track removed", nml(entry("b.mp3")), {.removed = 1}},

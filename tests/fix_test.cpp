@@ -24,11 +24,11 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include <filesystem>
 #include <regex>
 
-#include "entry_cuts.h"
 #include "collection/fix.h"
+#include "collection/paths.h"
+#include "entry_cuts.h"
 #include "fix/hooks.h"
 #include "output/read_back.h"
-#include "collection/paths.h"
 #include "test_util.h"
 #include "xml/error.h"
 #include "xml/reader.h"
@@ -142,18 +142,28 @@ TEST(RemovalPass, LaterEntriesDecideWhatTheFirstReadingAssumed) {
         std::string written;
     };
     const Case cases[] = {
-        {later_clean, {"/a.mp3"}, 0, 2,
+        {later_clean,
+         {"/a.mp3"},
+         0,
+         2,
          "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /><STEMS /></ENTRY>"
          "<ENTRY><LOCATION FILE=\"a.mp3\" /><INFO FLAGS=\"12\" /></ENTRY></COLLECTION></NML>"},
-        {later_marked, {"/a.mp3"}, 1, 1,
+        {later_marked,
+         {"/a.mp3"},
+         1,
+         1,
          "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /><INFO FLAGS=\"12\" /></ENTRY>"
          "<ENTRY><LOCATION FILE=\"a.mp3\" /></ENTRY></COLLECTION></NML>"},
-        {collection_late, {"/a.mp3", "/b.mp3"}, 1, 2,
+        {collection_late,
+         {"/a.mp3", "/b.mp3"},
+         1,
+         2,
          "<NML><ENTRY><LOCATION FILE=\"a.mp3\" /><STEMS /></ENTRY><COLLECTION>"
          "<ENTRY><LOCATION FILE=\"b.mp3\" /></ENTRY></COLLECTION></NML>"},
     };
     for (const Case& c : cases) {
-        for (const std::vector<uint64_t>& cuts : {std::vector<uint64_t>{}, std::vector<uint64_t>{c.xml.rfind("<ENTRY")}}) {
+        for (const std::vector<uint64_t>& cuts :
+             {std::vector<uint64_t>{}, std::vector<uint64_t>{c.xml.rfind("<ENTRY")}}) {
             TextFix fixed = fix_text(c.xml, paths(c.targets), true, {}, cuts);
             EXPECT_EQ(fixed.output, std::string(kDecl) + c.written) << c.xml;
             EXPECT_EQ(fixed.fix.stats.matched_entries, c.matched) << c.xml;
@@ -173,9 +183,9 @@ TEST(RemovalPass, FixesAFileAndLeavesTheOriginal) {
     testing::Unchanged unchanged(main);
     std::string out = fixed_output_path(main);
     FixResult r = process_main(main, paths({"/m/a.mp3"}), out);
-    EXPECT_EQ(testing::read_file(out),
-              std::string(kDecl) + "<NML VERSION=\"19\"><COLLECTION ENTRIES=\"1\"><ENTRY TITLE=\"x\">"
-                                   "<LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\" />\n</ENTRY></COLLECTION></NML>");
+    EXPECT_EQ(testing::read_file(out), std::string(kDecl) +
+                                           "<NML VERSION=\"19\"><COLLECTION ENTRIES=\"1\"><ENTRY TITLE=\"x\">"
+                                           "<LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\" />\n</ENTRY></COLLECTION></NML>");
     EXPECT_EQ(r.stats.matched_entries, 1);
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.verified_entries, 1u);
@@ -183,7 +193,8 @@ TEST(RemovalPass, FixesAFileAndLeavesTheOriginal) {
 
 using testing::names_in;
 
-constexpr std::string_view kOneEntry = "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY></COLLECTION></NML>";
+constexpr std::string_view kOneEntry =
+    "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS/></ENTRY></COLLECTION></NML>";
 
 TEST(WriteFixedCollection, ReplacesSymlinkInsteadOfFollowingIt) {
 #ifdef _WIN32
@@ -197,7 +208,8 @@ TEST(WriteFixedCollection, ReplacesSymlinkInsteadOfFollowingIt) {
     process_main(main, paths({"/a.mp3"}), out);
     EXPECT_EQ(testing::read_file(main), kOneEntry);
     EXPECT_FALSE(std::filesystem::is_symlink(out));
-    EXPECT_EQ(testing::read_file(out), std::string(kDecl) + "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /></ENTRY></COLLECTION></NML>");
+    EXPECT_EQ(testing::read_file(out),
+              std::string(kDecl) + "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\" /></ENTRY></COLLECTION></NML>");
 }
 
 TEST(WriteFixedCollection, BackslashesAndLongPaths) {
@@ -235,24 +247,27 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
         "</COLLECTION></NML>";
     // Writers that go wrong in the ways a writer can, each as it changes the bytes it writes.
     const std::pair<std::string, std::function<void(std::string&)>> faults[] = {
-        {"one byte changed in one attribute value", [](std::string& b) { b = replace_first(b, "KEY=\"8m\"", "KEY=\"9m\""); }},
+        {"one byte changed in one attribute value",
+         [](std::string& b) { b = replace_first(b, "KEY=\"8m\"", "KEY=\"9m\""); }},
         {"an attribute dropped", [](std::string& b) { b = replace_first(b, " KEY=\"8m\"", ""); }},
-        {"two elements swapped", [](std::string& b) {
+        {"two elements swapped",
+         [](std::string& b) {
              b = replace_first(b, "(<LOCATION DIR=\"/:m/:\" FILE=\"c.mp3\" />)(\n)(<INFO FLAGS=\"1\" />)", "$3$2$1");
          }},
         {"a tail lost", [](std::string& b) { b = replace_first(b, "(TITLE=\"One\"[^]*?</ENTRY>)\n", "$1"); }},
         {"the file cut short", [](std::string& b) { b.resize(b.size() - 20); }},
-        {"an entry added", [](std::string& b) {
-             b = replace_first(b, "</COLLECTION>", "<ENTRY TITLE=\"Four\" />\n</COLLECTION>");
-         }},
-        {"every TITLE and FILE emptied, INFO dropped", [](std::string& b) {
+        {"an entry added",
+         [](std::string& b) { b = replace_first(b, "</COLLECTION>", "<ENTRY TITLE=\"Four\" />\n</COLLECTION>"); }},
+        {"every TITLE and FILE emptied, INFO dropped",
+         [](std::string& b) {
              b = std::regex_replace(b, std::regex("(TITLE|FILE)=\"[^\"]*\""), "$1=\"\"");
              b = std::regex_replace(b, std::regex("<INFO [^>]*/>"), "");
          }},
         {"not XML at all", [](std::string& b) { b = "not XML at all"; }},
     };
     for (const auto& [what, fault] : faults) {
-        for (const std::vector<uint64_t>& cuts : {std::vector<uint64_t>{}, std::vector<uint64_t>{xml.find("<ENTRY TITLE=\"Two\"")}}) {
+        for (const std::vector<uint64_t>& cuts :
+             {std::vector<uint64_t>{}, std::vector<uint64_t>{xml.find("<ENTRY TITLE=\"Two\"")}}) {
             FixHooks hooks;
             hooks.fault = fault;
             FixOptions options;
@@ -269,7 +284,8 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
     }
 
     // The count is that of the changed document: a STEMS element that held an ENTRY takes it along.
-    TextFix nested = fix_text("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>", paths({"/a.mp3"}), false);
+    TextFix nested = fix_text("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>",
+                              paths({"/a.mp3"}), false);
     EXPECT_EQ(nested.fix.stats.total_entries_scanned, 2);
     EXPECT_EQ(nested.fix.stats.stems_nodes_removed, 1);
     EXPECT_EQ(nested.fix.verified_entries, 1u);
@@ -277,17 +293,22 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
 
 // A collection in Traktor's own layout, large enough to be read in parts.
 std::string traktor_like(size_t entries) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><HEAD "
-                      "COMPANY=\"www.native-instruments.com\" PROGRAM=\"Traktor\"></HEAD>\n<COLLECTION ENTRIES=\"" +
-                      std::to_string(entries) + "\">";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><HEAD "
+        "COMPANY=\"www.native-instruments.com\" PROGRAM=\"Traktor\"></HEAD>\n<COLLECTION ENTRIES=\"" +
+        std::to_string(entries) + "\">";
     for (size_t i = 0; i < entries; ++i) {
         const std::string n = std::to_string(i);
-        xml += "<ENTRY MODIFIED_DATE=\"2026/3/2\" TITLE=\"Track " + n + " &amp; Co\" ARTIST=\"Artist Ø\"><LOCATION "
-               "DIR=\"/:Music/:Crate " + std::to_string(i % 50) + "/:\" FILE=\"" + n + ".mp3\" VOLUME=\"D:\" "
+        xml += "<ENTRY MODIFIED_DATE=\"2026/3/2\" TITLE=\"Track " + n +
+               " &amp; Co\" ARTIST=\"Artist Ø\"><LOCATION "
+               "DIR=\"/:Music/:Crate " +
+               std::to_string(i % 50) + "/:\" FILE=\"" + n +
+               ".mp3\" VOLUME=\"D:\" "
                "VOLUMEID=\"1234\"></LOCATION>\n<INFO BITRATE=\"320000\" GENRE=\"House\" FLAGS=\"" +
-               (i % 7 == 0 ? "76" : "12") + "\"></INFO>\n<TEMPO BPM=\"124.000000\"></TEMPO>\n<CUE_V2 NAME=\"AutoGrid\" "
-               "START=\"12.5\"></CUE_V2>\n" + (i % 20 == 0 ? "<STEMS STEMS=\"{&quot;a&quot;:1}\"></STEMS>\n" : "") +
-               "</ENTRY>\n";
+               (i % 7 == 0 ? "76" : "12") +
+               "\"></INFO>\n<TEMPO BPM=\"124.000000\"></TEMPO>\n<CUE_V2 NAME=\"AutoGrid\" "
+               "START=\"12.5\"></CUE_V2>\n" +
+               (i % 20 == 0 ? "<STEMS STEMS=\"{&quot;a&quot;:1}\"></STEMS>\n" : "") + "</ENTRY>\n";
     }
     return xml + "</COLLECTION>\n<PLAYLISTS></PLAYLISTS></NML>\n";
 }
@@ -335,7 +356,8 @@ TEST(FixInParts, ACancelStopsTheReadingOfParts) {
         total = size;
         cancel = true;
     };
-    EXPECT_THROW(process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options), Cancelled);
+    EXPECT_THROW(process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options),
+                 Cancelled);
     EXPECT_LT(most_read, total);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
 }
@@ -356,7 +378,8 @@ TEST(FixInParts, TheDigestsAreThoseOfTheFilesBytes) {
             FixOptions options;
             options.form = form;
             options.digests = true;
-            const FixResult fixed = process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options);
+            const FixResult fixed =
+                process_main(main, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), dir.file("out.nml"), options);
             ASSERT_TRUE(fixed.written);
             EXPECT_EQ(fixed.source_digest, xml::byte_digest(xml::FileSource(main)));
             EXPECT_EQ(fixed.output_digest, xml::byte_digest(xml::FileSource(dir.file("out.nml"))));
@@ -397,50 +420,78 @@ TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
     const std::string read_back = "the written file does not read back as meant: ";
     const FailedSave cases[] = {
         {.what = "nothing to change", .collection = small, .track = "/other.mp3"},
-        {.what = "the output is a folder", .collection = small, .earlier = false,
+        {.what = "the output is a folder",
+         .collection = small,
+         .earlier = false,
          .prepare = [](const std::string&, const std::string& out) { std::filesystem::create_directory(out); },
          .error = "cannot write '{out}': Is a directory"},
-        {.what = "the output's folder is missing", .collection = small, .out = "no/such/c.fixed.nml", .earlier = false,
-         .error = "cannot write '{out}': ", .names = {"c.nml"}},
-        {.what = "the collection breaks off", .collection = "<NML><COLLECTION><ENTRY>", .error = "no element found: line 1, column 24"},
-        {.what = "a faulty writer", .collection = small,
+        {.what = "the output's folder is missing",
+         .collection = small,
+         .out = "no/such/c.fixed.nml",
+         .earlier = false,
+         .error = "cannot write '{out}': ",
+         .names = {"c.nml"}},
+        {.what = "the collection breaks off",
+         .collection = "<NML><COLLECTION><ENTRY>",
+         .error = "no element found: line 1, column 24"},
+        {.what = "a faulty writer",
+         .collection = small,
          .options =
              [](FixOptions& o) {
                  static const FixHooks faulty{[](std::string& b) { b[b.size() / 2] ^= 1; }, {}};
                  o.hooks = &faulty;
              },
          .error = read_back},
-        {.what = "cancelled", .collection = small, .options = [](FixOptions& o) { o.control.cancel = &cancelled; },
+        {.what = "cancelled",
+         .collection = small,
+         .options = [](FixOptions& o) { o.control.cancel = &cancelled; },
          .error = "cancelled"},
-        {.what = "a byte changed on the disk before the read-back", .collection = small,
-         .options = change_on_disk(byte_changed), .error = read_back},
-        {.what = "a byte more on the disk before the read-back", .collection = small,
-         .options = change_on_disk(byte_more), .error = read_back},
-        {.what = "a byte changed on the disk before the read-back, in parts", .collection = large,
-         .options = change_on_disk(byte_changed), .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
-        {.what = "a byte more on the disk before the read-back, in parts", .collection = large,
-         .options = change_on_disk(byte_more), .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
+        {.what = "a byte changed on the disk before the read-back",
+         .collection = small,
+         .options = change_on_disk(byte_changed),
+         .error = read_back},
+        {.what = "a byte more on the disk before the read-back",
+         .collection = small,
+         .options = change_on_disk(byte_more),
+         .error = read_back},
+        {.what = "a byte changed on the disk before the read-back, in parts",
+         .collection = large,
+         .options = change_on_disk(byte_changed),
+         .error = read_back,
+         .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
+        {.what = "a byte more on the disk before the read-back, in parts",
+         .collection = large,
+         .options = change_on_disk(byte_more),
+         .error = read_back,
+         .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
         // Asked for the digest of the whole output (for a swap), the fix reads the file back by it.
-        {.what = "a byte changed on the disk before the read-back, in parts, with digests", .collection = large,
+        {.what = "a byte changed on the disk before the read-back, in parts, with digests",
+         .collection = large,
          .options =
              [on_disk = change_on_disk(byte_changed)](FixOptions& o) {
                  on_disk(o);
                  o.digests = true;
              },
-         .error = read_back, .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
+         .error = read_back,
+         .track = "/Volumes/D:/Music/Crate 0/0.mp3"},
 #ifndef _WIN32
         // Windows has no folder rights for a test to set; root writes anyway.
-        {.what = "a read-only folder", .collection = small,
-         .prepare = [](const std::string& folder, const std::string&) {
-             std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-         },
-         .error = "cannot write '{out}': Permission denied", .needs_rights = true},
+        {.what = "a read-only folder",
+         .collection = small,
+         .prepare =
+             [](const std::string& folder, const std::string&) {
+                 std::filesystem::permissions(folder,
+                                              std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+             },
+         .error = "cannot write '{out}': Permission denied",
+         .needs_rights = true},
 #endif
     };
     for (const FailedSave& c : cases) {
         SCOPED_TRACE(c.what);
 #ifndef _WIN32
-        if (c.needs_rights && ::geteuid() == 0) continue;  // Faults.UnwritableFolderKeepsTheEarlierOutput runs it as "nobody"
+        if (c.needs_rights && ::geteuid() == 0)
+            continue;  // Faults.UnwritableFolderKeepsTheEarlierOutput runs it as "nobody"
 #endif
         testing::TempDir dir;
         const std::string folder = dir.file("in");

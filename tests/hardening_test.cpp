@@ -81,7 +81,8 @@ TEST(Faults, UnwritableFolderKeepsTheEarlierOutput) {
         // Root writes anywhere: the attempt runs as "nobody" in a child process.
         EXPECT_TRUE(testing::in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); }));
     } else {
-        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(dir.path(),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_TRUE(attempt());
         std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     }
@@ -105,8 +106,9 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
         return false;
     };
     // Root reads anything: the attempt runs as "nobody" in a child process.
-    bool reported = ::geteuid() == 0 ? testing::in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); })
-                                     : attempt();
+    bool reported = ::geteuid() == 0
+                        ? testing::in_child([&] { return ::setgid(65534) == 0 && ::setuid(65534) == 0 && attempt(); })
+                        : attempt();
     EXPECT_TRUE(reported);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
 }
@@ -137,7 +139,8 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
         process_main(main, need, dir.file("out.nml"));
         ADD_FAILURE() << "no error";
     } catch (const XmlError& e) {
-        EXPECT_EQ(std::string(e.what()), "cannot open '" + main + "': " + platform::held_by_another_program().message());
+        EXPECT_EQ(std::string(e.what()),
+                  "cannot open '" + main + "': " + platform::held_by_another_program().message());
     }
     ::CloseHandle(held);
     EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"collection.nml"});
@@ -147,8 +150,7 @@ TEST(Faults, UnreadableCollectionIsReportedAndNothingIsWritten) {
 
 // Every operation that reads a collection or a playlist file, on `content`: the error each one
 // stops with, or nothing when it read the file to its end.
-std::vector<std::pair<std::string, std::optional<XmlError>>> read_by_every_operation(
-    const std::string& content) {
+std::vector<std::pair<std::string, std::optional<XmlError>>> read_by_every_operation(const std::string& content) {
     testing::TempDir dir;
     std::string file = dir.file("hostile.nml");
     testing::write_file(file, content);
@@ -161,8 +163,7 @@ std::vector<std::pair<std::string, std::optional<XmlError>>> read_by_every_opera
         {"targets", [&] { collect_targets_from_subset(file); }},
         {"preview", [&] { preview_lists(file, targets); }},
         {"fix", [&] { process_main(file, targets, dir.file("out.nml")); }},
-        {"fix, keeping the format",
-         [&] { process_main(file, targets, dir.file("out.nml"), keep); }},
+        {"fix, keeping the format", [&] { process_main(file, targets, dir.file("out.nml"), keep); }},
     };
     std::vector<std::pair<std::string, std::optional<XmlError>>> outcomes;
     for (const auto& [step, run] : steps) {
@@ -173,8 +174,7 @@ std::vector<std::pair<std::string, std::optional<XmlError>>> read_by_every_opera
             outcomes.emplace_back(step, e);
         }
     }
-    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"hostile.nml"})
-        << "a refused file leaves no output";
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"hostile.nml"}) << "a refused file leaves no output";
     return outcomes;
 }
 
@@ -209,12 +209,9 @@ TEST(HostileInput, MalformedAndHostileDocumentsAreRefusedWithTheParsersCode) {
     };
     for (const auto& c : cases) {
         for (const auto& [step, error] : read_by_every_operation(c.content)) {
-            ASSERT_TRUE(error.has_value())
-                << c.what << ", " << step << ": read as if it were whole";
-            EXPECT_EQ(error->kind(), XmlError::Kind::parse)
-                << c.what << ", " << step << ": " << error->what();
-            EXPECT_EQ(error->parser_code(), c.code)
-                << c.what << ", " << step << ": " << error->what();
+            ASSERT_TRUE(error.has_value()) << c.what << ", " << step << ": read as if it were whole";
+            EXPECT_EQ(error->kind(), XmlError::Kind::parse) << c.what << ", " << step << ": " << error->what();
+            EXPECT_EQ(error->parser_code(), c.code) << c.what << ", " << step << ": " << error->what();
         }
     }
 }
@@ -223,14 +220,12 @@ TEST(HostileInput, MalformedAndHostileDocumentsAreRefusedWithTheParsersCode) {
 TEST(HostileInput, ATruncatedCollectionIsRefusedAsEndingEarly) {
     std::string sample = testing::read_file(QUARNELLE_SOURCE_DIR "/examples/collection.nml");
     if (std::string real = testing::real_nml_dir(); !real.empty()) {
-        sample =
-            testing::read_file(real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml");
+        sample = testing::read_file(real + "/win-traktor2.11-collection-d-drive-71-stem-files-1978.nml");
     }
     for (int tenth = 0; tenth < 10; ++tenth) {
         const std::string cut = sample.substr(0, sample.size() * static_cast<size_t>(tenth) / 10);
         for (const auto& [step, error] : read_by_every_operation(cut)) {
-            ASSERT_TRUE(error.has_value())
-                << tenth << "/10, " << step << ": read as if it were whole";
+            ASSERT_TRUE(error.has_value()) << tenth << "/10, " << step << ": read as if it were whole";
             EXPECT_TRUE(error->ends_early()) << tenth << "/10, " << step << ": " << error->what();
         }
     }
@@ -258,9 +253,7 @@ TEST(HostileInput, UTF16WithoutAByteOrderMarkIsReadAsUTF16) {
     EXPECT_EQ(preview_lists(dir.file("c.nml"), need).need_rows.size(), 1u);
     FixOptions keep;
     keep.form = OutputForm::keep_format;
-    EXPECT_EQ(
-        process_main(dir.file("c.nml"), need, dir.file("out.nml"), keep).stats.stems_nodes_removed,
-        1);
+    EXPECT_EQ(process_main(dir.file("c.nml"), need, dir.file("out.nml"), keep).stats.stems_nodes_removed, 1);
     EXPECT_EQ(testing::read_file(dir.file("out.nml")), widened(fixed));
 }
 
@@ -282,7 +275,8 @@ TEST(HostileInput, HugeValuesAndManyAttributes) {
     std::string value(20 << 20, 'v');
     PathSet targets;
     targets.insert("/a.mp3");
-    TextFix big = fix_text("<NML><ENTRY TITLE=\"" + value + "\"><LOCATION FILE=\"a.mp3\"/></ENTRY></NML>", targets, true);
+    TextFix big =
+        fix_text("<NML><ENTRY TITLE=\"" + value + "\"><LOCATION FILE=\"a.mp3\"/></ENTRY></NML>", targets, true);
     EXPECT_EQ(big.preview.all_rows.at(0).title.size(), value.size());
     EXPECT_EQ(big.output.size(), value.size() + 99);
     value.resize(100 << 20, 'v');

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "entry_cuts.h"
 #include "collection/fix.h"
+#include "entry_cuts.h"
 #include "fix/hooks.h"
 #include "output/read_back.h"
-#include "xml/error.h"
 #include "test_util.h"
+#include "xml/error.h"
 
 namespace quarnelle {
 namespace {
@@ -40,7 +40,8 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
         std::string in;
         std::string out;
     };
-    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION>";
+    const std::string head =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<NML VERSION=\"19\"><COLLECTION>";
     const std::string tail = "</COLLECTION></NML>\n";
     const std::string loc = "<LOCATION DIR=\"/:m/:\" FILE=\"a.mp3\"></LOCATION>";
     const Case cases[] = {
@@ -53,30 +54,46 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
          head + "<ENTRY>" + loc + "\n  <STEMS>\n  <X/></STEMS> <!-- c -->\n</ENTRY>" + tail,
          head + "<ENTRY>" + loc + "\n  </ENTRY>" + tail},
         {"several INFO, spacing and quotes kept",
-         head + "<ENTRY>" + loc + "<INFO  A='1' FLAGS = '76'\n RATING=\"Stem\" Z=\"2\"></INFO><INFO FLAGS=\"-1\"/><info FLAGS=\"76\"/></ENTRY>" + tail,
-         head + "<ENTRY>" + loc + "<INFO  A='1' FLAGS = '12' Z=\"2\"></INFO><INFO FLAGS=\"-65\"/><info FLAGS=\"76\"/></ENTRY>" + tail},
+         head + "<ENTRY>" + loc +
+             "<INFO  A='1' FLAGS = '76'\n RATING=\"Stem\" Z=\"2\"></INFO><INFO FLAGS=\"-1\"/><info "
+             "FLAGS=\"76\"/></ENTRY>" +
+             tail,
+         head + "<ENTRY>" + loc +
+             "<INFO  A='1' FLAGS = '12' Z=\"2\"></INFO><INFO FLAGS=\"-65\"/><info FLAGS=\"76\"/></ENTRY>" + tail},
         {"values written with references",
          head + "<ENTRY>" + loc + "<INFO FLAGS=\"&#55;6\" RATING=\"&#83;TEM\"/></ENTRY>" + tail,
          head + "<ENTRY>" + loc + "<INFO FLAGS=\"12\"/></ENTRY>" + tail},
         {"comments and other entries kept",
-         head + "<!-- mine --><ENTRY><LOCATION FILE=\"b.mp3\"/><STEMS/></ENTRY><ENTRY>" + loc + "<STEMS/></ENTRY>" + tail,
+         head + "<!-- mine --><ENTRY><LOCATION FILE=\"b.mp3\"/><STEMS/></ENTRY><ENTRY>" + loc + "<STEMS/></ENTRY>" +
+             tail,
          head + "<!-- mine --><ENTRY><LOCATION FILE=\"b.mp3\"/><STEMS/></ENTRY><ENTRY>" + loc + "</ENTRY>" + tail},
-        {"CRLF line ends", "<NML>\r\n<COLLECTION>\r\n<ENTRY>" + loc + "\r\n<STEMS/>\r\n<INFO FLAGS=\"76\"/>\r\n</ENTRY>\r\n</COLLECTION>\r\n</NML>\r\n",
-         "<NML>\r\n<COLLECTION>\r\n<ENTRY>" + loc + "\r\n<INFO FLAGS=\"12\"/>\r\n</ENTRY>\r\n</COLLECTION>\r\n</NML>\r\n"},
-        {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NML><COLLECTION><ENTRY TITLE=\"\xe9t\xe9\">" + loc +
-                           "<INFO FLAGS=\"76\" RATING=\"STEM\"/></ENTRY></COLLECTION></NML>",
+        {"CRLF line ends",
+         "<NML>\r\n<COLLECTION>\r\n<ENTRY>" + loc +
+             "\r\n<STEMS/>\r\n<INFO FLAGS=\"76\"/>\r\n</ENTRY>\r\n</COLLECTION>\r\n</NML>\r\n",
+         "<NML>\r\n<COLLECTION>\r\n<ENTRY>" + loc +
+             "\r\n<INFO FLAGS=\"12\"/>\r\n</ENTRY>\r\n</COLLECTION>\r\n</NML>\r\n"},
+        {"ISO-8859-1",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NML><COLLECTION><ENTRY TITLE=\"\xe9t\xe9\">" + loc +
+             "<INFO FLAGS=\"76\" RATING=\"STEM\"/></ENTRY></COLLECTION></NML>",
          "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><NML><COLLECTION><ENTRY TITLE=\"\xe9t\xe9\">" + loc +
              "<INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>"},
-        {"UTF-16", utf16("<NML><COLLECTION><ENTRY>" + loc + "\n<STEMS/>\n<INFO FLAGS=\"76\" RATING=\"Stem\"/></ENTRY></COLLECTION></NML>"),
+        {"UTF-16",
+         utf16("<NML><COLLECTION><ENTRY>" + loc +
+               "\n<STEMS/>\n<INFO FLAGS=\"76\" RATING=\"Stem\"/></ENTRY></COLLECTION></NML>"),
          utf16("<NML><COLLECTION><ENTRY>" + loc + "\n<INFO FLAGS=\"12\"/></ENTRY></COLLECTION></NML>")},
         // FLAGS from a default of the document type: the cleared value goes into the tag, after
         // its attributes; an entry left alone keeps the default.
         {"FLAGS from a default of the document type",
-         kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO BITRATE=\"1\" /><INFO/></ENTRY><ENTRY><LOCATION "
-                    "FILE=\"b.mp3\"/><INFO/></ENTRY>" + tail,
-         kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO BITRATE=\"1\" FLAGS=\"12\" /><INFO FLAGS=\"12\"/></ENTRY>"
-                    "<ENTRY><LOCATION FILE=\"b.mp3\"/><INFO/></ENTRY>" + tail},
-        {"FLAGS from a default, in UTF-16", utf16(kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO\n/></ENTRY>" + tail),
+         kDoctype + "<NML><COLLECTION><ENTRY>" + loc +
+             "<INFO BITRATE=\"1\" /><INFO/></ENTRY><ENTRY><LOCATION "
+             "FILE=\"b.mp3\"/><INFO/></ENTRY>" +
+             tail,
+         kDoctype + "<NML><COLLECTION><ENTRY>" + loc +
+             "<INFO BITRATE=\"1\" FLAGS=\"12\" /><INFO FLAGS=\"12\"/></ENTRY>"
+             "<ENTRY><LOCATION FILE=\"b.mp3\"/><INFO/></ENTRY>" +
+             tail},
+        {"FLAGS from a default, in UTF-16",
+         utf16(kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO\n/></ENTRY>" + tail),
          utf16(kDoctype + "<NML><COLLECTION><ENTRY>" + loc + "<INFO FLAGS=\"12\"\n/></ENTRY>" + tail)},
     };
     for (const Case& c : cases) {
@@ -96,8 +113,9 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
 // A RATING of "STEM" that a default of the document type gives cannot be taken out of the file's
 // own bytes: the save says so and names the other form, and writes nothing.
 TEST(KeepFormat, WhatCannotBeEditedInPlaceSaysSo) {
-    const std::string in = "<!DOCTYPE NML [<!ATTLIST INFO RATING CDATA \"STEM\">]><NML><COLLECTION><ENTRY>"
-                           "<LOCATION FILE=\"a.mp3\"/><INFO/></ENTRY></COLLECTION></NML>";
+    const std::string in =
+        "<!DOCTYPE NML [<!ATTLIST INFO RATING CDATA \"STEM\">]><NML><COLLECTION><ENTRY>"
+        "<LOCATION FILE=\"a.mp3\"/><INFO/></ENTRY></COLLECTION></NML>";
     try {
         fix_text(in, paths({"/a.mp3"}), false, keeping());
         ADD_FAILURE() << "edited in place";
@@ -110,8 +128,9 @@ TEST(KeepFormat, WhatCannotBeEditedInPlaceSaysSo) {
 }
 
 TEST(KeepFormat, TheReadBackComparesWithTheCollection) {
-    const std::string in = "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/>\n<STEMS/>\n</ENTRY>\n"
-                           "<ENTRY><LOCATION FILE=\"b.mp3\"/></ENTRY></COLLECTION></NML>";
+    const std::string in =
+        "<NML><COLLECTION><ENTRY><LOCATION FILE=\"a.mp3\"/>\n<STEMS/>\n</ENTRY>\n"
+        "<ENTRY><LOCATION FILE=\"b.mp3\"/></ENTRY></COLLECTION></NML>";
     const std::pair<std::string, std::function<void(std::string&)>> faults[] = {
         {"a byte outside the changes", [](std::string& b) { b[b.find("b.mp3")] = 'c'; }},
         {"the file cut short", [](std::string& b) { b.resize(b.size() - 1); }},

@@ -1,7 +1,8 @@
+#include "collection/nml.h"
+
 #include <gtest/gtest.h>
 
 #include "collection/key_set.h"
-#include "collection/nml.h"
 #include "collection/walk.h"
 #include "xml/reader.h"
 
@@ -58,7 +59,8 @@ TEST(EntryMainPath, FirstLocationWithAFileText) {
 }
 
 TEST(EntryKeyPath, RunsVolumeDirAndFileTogether) {
-    EXPECT_EQ(entry("<ENTRY><LOCATION DIR=\"/:Users/:dj/:Music/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY>").key_path,
+    EXPECT_EQ(entry("<ENTRY><LOCATION DIR=\"/:Users/:dj/:Music/:\" FILE=\"a.mp3\" VOLUME=\"Macintosh HD\"/></ENTRY>")
+                  .key_path,
               "/Macintosh HD/Users/dj/Music/a.mp3");
     EXPECT_EQ(entry("<ENTRY><LOCATION DIR=\"/:Music/:\" FILE=\"a.mp3\" VOLUMEID=\"D:\"/></ENTRY>").key_path,
               "/D/Music/a.mp3");
@@ -106,8 +108,9 @@ TEST(CollectionEntries, Rule) {
     EXPECT_EQ(entry_ids("<COLLECTION><ENTRY ID=\"1\"><ENTRY ID=\"2\"/></ENTRY><X><ENTRY ID=\"3\"/></X></COLLECTION>"),
               (V{"2", "1", "3"}));
     // An ENTRY open around the first COLLECTION is none; those before it are forgotten.
-    EXPECT_EQ(entry_ids("<NML><ENTRY ID=\"0\"/><ENTRY ID=\"x\"><COLLECTION><ENTRY ID=\"1\"/></COLLECTION></ENTRY></NML>"),
-              (V{"1"}));
+    EXPECT_EQ(
+        entry_ids("<NML><ENTRY ID=\"0\"/><ENTRY ID=\"x\"><COLLECTION><ENTRY ID=\"1\"/></COLLECTION></ENTRY></NML>"),
+        (V{"1"}));
 }
 
 TEST(KeySet, FindsEveryKeyAndNothingElseAcrossGrowth) {

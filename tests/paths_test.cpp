@@ -1,6 +1,7 @@
+#include "collection/paths.h"
+
 #include <gtest/gtest.h>
 
-#include "collection/paths.h"
 #include "collection/volumes.h"
 
 namespace quarnelle {
@@ -72,9 +73,17 @@ TEST(NormalizePrimaryKey, LeavesBuiltPathsAlone) {
 
 TEST(LexicalNormalize, PosixRules) {
     const std::pair<std::string, std::string> cases[] = {
-        {"/a/./b/../c/", "/a/c"}, {"/..", "/"},     {"///a", "/a"},       {"//a//b", "//a/b"},
-        {"a/../..", ".."},        {"", "."},        {"./", "."},          {"a/b/../../..", ".."},
-        {"/a/b/..", "/a"},        {"../a", "../a"}, {"/Volumes/Media Audio/a/../b.mp3", "/Volumes/Media Audio/b.mp3"},
+        {"/a/./b/../c/", "/a/c"},
+        {"/..", "/"},
+        {"///a", "/a"},
+        {"//a//b", "//a/b"},
+        {"a/../..", ".."},
+        {"", "."},
+        {"./", "."},
+        {"a/b/../../..", ".."},
+        {"/a/b/..", "/a"},
+        {"../a", "../a"},
+        {"/Volumes/Media Audio/a/../b.mp3", "/Volumes/Media Audio/b.mp3"},
     };
     for (const auto& [in, expected] : cases) EXPECT_EQ(lexical_normalize(in), expected) << in;
 }
@@ -148,14 +157,12 @@ TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
 // window shows alike comes back to one path.
 TEST(Volumes, TakeShownPathsBackToTrackPaths) {
     Volumes volumes;
-    for (const char* track :
-         {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
-          "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
+    for (const char* track : {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
+                              "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
         volumes.take(track);
     }
     const std::pair<const char*, const char*> cases[] = {
-        {"D:\\Traktor_Library\\Shogun\\a.stem.mp4",
-         "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
+        {"D:\\Traktor_Library\\Shogun\\a.stem.mp4", "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
         {"d:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
         {"E:\\Promos\\z.mp3", "/Volumes/E:/Promos/z.mp3"},
         {"/D/Traktor_Library/x.mp3", "/Volumes/D:/Traktor_Library/x.mp3"},

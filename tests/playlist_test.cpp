@@ -2,10 +2,10 @@
 
 #include <unordered_map>
 
-#include "entry_cuts.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/preview.h"
+#include "entry_cuts.h"
 #include "test_util.h"
 #include "xml/error.h"
 
@@ -61,20 +61,19 @@ TEST(PlaylistNames, ChoicesShowTheirFoldersAndHowManyPlaylistsTheyChoose) {
         "<NODE TYPE=\"PLAYLIST\" NAME=\"Solo\"><PLAYLIST NAME=\"Inner\"/></NODE>"
         "</SUBNODES></NODE></PLAYLISTS></NML>";
     const PlaylistScan scan = scan_playlists_in_text(xml);
-    EXPECT_EQ(list_playlist_choices(scan),
-              (std::vector<PlaylistChoice>{{"Special", {"Events", "2024"}, 2},
-                                           {"special", {"Events"}, 2},
-                                           {"Warmup", {}, 2},
-                                           {"Inner", {"Solo"}, 1}}));
+    EXPECT_EQ(list_playlist_choices(scan), (std::vector<PlaylistChoice>{{"Special", {"Events", "2024"}, 2},
+                                                                        {"special", {"Events"}, 2},
+                                                                        {"Warmup", {}, 2},
+                                                                        {"Inner", {"Solo"}, 1}}));
     std::vector<std::string> names;
     for (const PlaylistChoice& c : list_playlist_choices(scan)) names.push_back(c.name);
     EXPECT_EQ(names, list_playlist_names(scan));
 
     // An export has playlists; a collection has Traktor's own two besides the user's.
     EXPECT_TRUE(is_playlist_export(scan));
-    EXPECT_FALSE(is_playlist_export(
-        scan_playlists_in_text("<NML><PLAYLISTS><NODE NAME=\"x\"><PLAYLIST/></NODE><NODE NAME=\"_LOOPS\"><PLAYLIST/></NODE>"
-                               "<NODE NAME=\"_RECORDINGS\"><PLAYLIST/></NODE></PLAYLISTS></NML>")));
+    EXPECT_FALSE(is_playlist_export(scan_playlists_in_text(
+        "<NML><PLAYLISTS><NODE NAME=\"x\"><PLAYLIST/></NODE><NODE NAME=\"_LOOPS\"><PLAYLIST/></NODE>"
+        "<NODE NAME=\"_RECORDINGS\"><PLAYLIST/></NODE></PLAYLISTS></NML>")));
     EXPECT_FALSE(is_playlist_export(scan_playlists_in_text("<NML><COLLECTION/></NML>")));
     EXPECT_EQ(scan.root_name, "NML");
 }
@@ -88,8 +87,8 @@ TEST(CollectTargets, TrackAndStemKeysOfTheChosenPlaylist) {
         "<PRIMARYKEY TYPE=\"STEM\" KEY=\"Media Audio/:- Audio -/:A/:one.mp3\"/>"
         "</PLAYLIST></PLAYLISTS></NML>";
     TargetSet t = targets_of(xml, "stems to remove");
-    EXPECT_EQ(t.display_list, (Strings{"/Volumes/Media Audio/- Audio -/A/one.mp3",
-                                       "/Volumes/Media Audio/- Audio -/A/two.mp3"}));
+    EXPECT_EQ(t.display_list,
+              (Strings{"/Volumes/Media Audio/- Audio -/A/one.mp3", "/Volumes/Media Audio/- Audio -/A/two.mp3"}));
     EXPECT_EQ(t.target_paths.in_order(), t.display_list);
 }
 
@@ -108,7 +107,8 @@ TEST(CollectTargets, TitlesAndArtistsOfTheFilesOwnEntries) {
         "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:b.mp3\"/></ENTRY>"
         "</PLAYLIST></NODE></SUBNODES></NODE></PLAYLISTS></NML>";
     const std::vector<uint64_t> cuts = testing::entry_cuts(xml);
-    for (const TargetSet& t : {collect_targets_in_text(xml, std::nullopt), collect_targets_in_text(xml, std::nullopt, cuts)}) {
+    for (const TargetSet& t :
+         {collect_targets_in_text(xml, std::nullopt), collect_targets_in_text(xml, std::nullopt, cuts)}) {
         ASSERT_EQ(t.display_list, (Strings{"/D/Traktor_Library/Shogun/a.stem.mp4", "/D/x/untitled.mp3",
                                            "/Macintosh HD/Users/dj/b.mp3"}));
         ASSERT_NE(t.names_of(t.display_list[0]), nullptr);
@@ -176,7 +176,8 @@ TEST(Preview, TitlesFromTheCollectionAndTheRowsThatNeedRemoval) {
     const std::string two = "/Volumes/Media Audio/- Audio -/A/two.mp3";
     PreviewResult r = preview_lists(main, paths({one, two, "/missing.mp3"}));
     const PreviewRow one_row{"One", "A", one, true, {.flags = true}};
-    EXPECT_EQ(r.all_rows, (std::vector<PreviewRow>{one_row, {"Two", "", two, true, {}}, {"", "", "/missing.mp3", false, {}}}));
+    EXPECT_EQ(r.all_rows,
+              (std::vector<PreviewRow>{one_row, {"Two", "", two, true, {}}, {"", "", "/missing.mp3", false, {}}}));
     EXPECT_EQ(r.need_rows, std::vector<PreviewRow>{one_row});
     EXPECT_EQ(missing_paths(r), std::vector<std::string>{"/missing.mp3"});
 }

@@ -89,8 +89,9 @@ TEST(RealNml, ExportsAndCollectionsAreToldApart) {
 TEST(RealNml, ExportKeysFindTheirEntries) {
     REQUIRE_REAL_NML();
     // An export carries its own tracks as a collection, so every key must find an entry with a title.
-    for (const char* name : {"mac-traktor3-playlist-export-mix-prep-58.nml", "win-traktor3-playlist-export-japanese-21.nml",
-                             "mac-traktor3-playlist-export-nested-folder-6.nml"}) {
+    for (const char* name :
+         {"mac-traktor3-playlist-export-mix-prep-58.nml", "win-traktor3-playlist-export-japanese-21.nml",
+          "mac-traktor3-playlist-export-nested-folder-6.nml"}) {
         std::string file = real_file(name);
         TargetSet targets = collect_targets_from_subset(file);
         ASSERT_FALSE(targets.display_list.empty()) << name;

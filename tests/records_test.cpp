@@ -45,8 +45,7 @@ TEST(SettingsWrite, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
     const struct {
         SaveStep step;
         const std::string& expected;
-    } cases[] = {
-        {SaveStep::opened, old_text}, {SaveStep::written, old_text}, {SaveStep::renamed, new_text}};
+    } cases[] = {{SaveStep::opened, old_text}, {SaveStep::written, old_text}, {SaveStep::renamed, new_text}};
     for (const auto& c : cases) {
         testing::TempDir dir;
         const std::string path = dir.file("quarnelle/config.json");
@@ -74,9 +73,7 @@ TEST(SettingsWrite, TwoProgramsChangingDifferentKeysAtOnceBothKeepTheirChange) {
     auto writer = [&](const std::string& key) {
         return [&path, key] {
             for (int i = 1; i <= kChanges; ++i) {
-                if (!SettingsFile(path).change(
-                        [&](Settings& s) { s.set_text(key, std::to_string(i)); }))
-                    return 1;
+                if (!SettingsFile(path).change([&](Settings& s) { s.set_text(key, std::to_string(i)); })) return 1;
             }
             return 0;
         };
@@ -130,8 +127,7 @@ TEST(SettingsWrite, RunAsRootTheyStayTheHomesOwners) {
     ASSERT_TRUE(SettingsFile(path).change([](Settings& s) { s.set_text("a", "1"); }));
     // A second change replaces the file: the new one is the user's too.
     ASSERT_TRUE(SettingsFile(path).change([](Settings& s) { s.set_text("b", "2"); }));
-    for (const std::string& made :
-         {home + "/.config", home + "/.config/quarnelle", path, path + ".lock"}) {
+    for (const std::string& made : {home + "/.config", home + "/.config/quarnelle", path, path + ".lock"}) {
         struct stat st {};
         ASSERT_EQ(::lstat(made.c_str(), &st), 0) << made;
         EXPECT_EQ(st.st_uid, 4321u) << made;
@@ -140,8 +136,7 @@ TEST(SettingsWrite, RunAsRootTheyStayTheHomesOwners) {
     // And the user can go on changing them alone.
     EXPECT_EQ(testing::child_status([&] {
                   if (::setgid(4321) != 0 || ::setuid(4321) != 0) return 1;
-                  return SettingsFile(path).change([](Settings& s) { s.set_text("c", "3"); }) ? 0
-                                                                                              : 2;
+                  return SettingsFile(path).change([](Settings& s) { s.set_text("c", "3"); }) ? 0 : 2;
               }),
               0);
     EXPECT_EQ(load_config(path).text("c"), "3");
@@ -166,10 +161,8 @@ TEST(SettingsFolder, AsEachSystemKeepsThem) {
     const std::string kept = before ? before : "";
     testing::set_env(testing::kHomeVariable, home.path().string());
 #ifdef _WIN32
-    EXPECT_EQ(fs::path(config_file()),
-              home.path() / "AppData" / "Roaming" / "quarnelle" / "config.json");
-    EXPECT_EQ(fs::path(earlier_config_file()),
-              home.path() / ".config" / "quarnelle" / "config.json");
+    EXPECT_EQ(fs::path(config_file()), home.path() / "AppData" / "Roaming" / "quarnelle" / "config.json");
+    EXPECT_EQ(fs::path(earlier_config_file()), home.path() / ".config" / "quarnelle" / "config.json");
 #else
     EXPECT_EQ(fs::path(config_file()), home.path() / ".config" / "quarnelle" / "config.json");
     EXPECT_EQ(earlier_config_file(), "");
@@ -203,9 +196,7 @@ TEST(SettingsMove, OnceAndNothingLost) {
         EXPECT_EQ(move_settings(from, to), c.moved) << c.name;
         EXPECT_EQ(fs::exists(to) ? testing::read_file(to) : "", c.new_after) << c.name;
         EXPECT_EQ(fs::exists(from), c.old_file && !c.moved) << c.name;
-        EXPECT_EQ(fs::exists(from) ? testing::read_file(from) : "",
-                  c.moved ? "" : c.old_file.value_or(""))
-            << c.name;
+        EXPECT_EQ(fs::exists(from) ? testing::read_file(from) : "", c.moved ? "" : c.old_file.value_or("")) << c.name;
     }
 }
 
@@ -222,8 +213,8 @@ TEST(Records, EverySpellingOfACollectionFindsItsRecord) {
     Settings settings;
     settings.set(setting::kLastWritten, WrittenRecord{record_path("collection.nml"), "d1"});
     fs::current_path(dir.path());
-    std::vector<std::string> spellings = {"Traktor/collection.nml", "./Traktor/collection.nml",
-                                          collection, dir.file("Traktor/Backup/../collection.nml"),
+    std::vector<std::string> spellings = {"Traktor/collection.nml", "./Traktor/collection.nml", collection,
+                                          dir.file("Traktor/Backup/../collection.nml"),
                                           "Traktor/Backup/../collection.nml"};
 #ifndef _WIN32
     fs::create_symlink(collection, dir.file("link.nml"));
@@ -249,16 +240,13 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
         Folder() {
             fs::create_directories(dir.file("Traktor"));
             fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
-            fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"),
-                          dir.file("p.nml"));
+            fs::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
             FixOptions fixing;
             fixing.digests = true;
-            saved = preview_and_save(checked_inputs(collection, dir.file("p.nml"), ""),
-                                     fixed_output_path(collection), fixing)
+            saved = preview_and_save(checked_inputs(collection, dir.file("p.nml"), ""), fixed_output_path(collection),
+                                     fixing)
                         .saved;
-            options.running_programs = [] {
-                return std::optional(std::vector<std::string>{"bash"});
-            };
+            options.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
         }
     };
     using Second = std::function<void(Folder&, const std::string& backup)>;
@@ -292,8 +280,7 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
         const Swapped swapped = swap_in(f.saved, first);
         ASSERT_TRUE(refused) << c.name;
         EXPECT_EQ(refused->stage(), CommandFailure::Stage::other_command) << c.name;
-        EXPECT_NE(refused->cause().find("another quarnelle command"), std::string::npos)
-            << refused->cause();
+        EXPECT_NE(refused->cause().find("another quarnelle command"), std::string::npos) << refused->cause();
         EXPECT_EQ(refused->cause().find("sync client"), std::string::npos) << refused->cause();
         // The first one went on to its end, undisturbed.
         EXPECT_EQ(testing::read_file(f.collection), fixed) << c.name;

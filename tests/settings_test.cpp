@@ -1,9 +1,10 @@
+#include "settings/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "settings/settings.h"
 #include "test_util.h"
 
 namespace quarnelle {
@@ -76,8 +77,7 @@ TEST_F(SettingsOnDisk, TypedValues) {
     EXPECT_EQ(odd.get(setting::kChosenPlaylists), std::nullopt);
     EXPECT_EQ(odd.get(setting::kRecentCollections), std::nullopt);
     const SwapRecord swap{"/c.nml", "/b.nml", "1", "2"};
-    const std::map<std::string, std::string> chosen{{"/c.nml", ">Events\nSpecial"},
-                                                    {"/d.nml", "=stems"}};
+    const std::map<std::string, std::string> chosen{{"/c.nml", ">Events\nSpecial"}, {"/d.nml", "=stems"}};
     EXPECT_TRUE(store.change([&](Settings& s) {
         s.set(setting::kChosenPlaylists, chosen);
         s.set(setting::kLastSwap, swap);

@@ -11,8 +11,8 @@
 namespace quarnelle {
 
 void PrintTo(const CollectionStats& s, std::ostream* out) {
-    *out << "tracks " << s.tracks << ", stem tracks " << s.stem_tracks << " (STEMS " << s.stems
-         << ", FLAGS " << s.flags << ", RATING " << s.rating << "), volumes";
+    *out << "tracks " << s.tracks << ", stem tracks " << s.stem_tracks << " (STEMS " << s.stems << ", FLAGS " << s.flags
+         << ", RATING " << s.rating << "), volumes";
     for (const auto& [volume, count] : s.volumes) *out << " '" << volume << "' " << count;
 }
 

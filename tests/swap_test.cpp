@@ -4,11 +4,10 @@
 // leaves, and the locks that keep two saves from removing each other's file.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <regex>
-
-#include <atomic>
 #ifdef _WIN32
 #include <thread>
 #else
@@ -23,8 +22,8 @@
 #include "platform/processes.h"
 #include "platform/temp_file.h"
 #include "test_util.h"
-#include "xml/reader.h"
 #include "xml/error.h"
+#include "xml/reader.h"
 
 namespace quarnelle {
 namespace {
@@ -36,12 +35,13 @@ using testing::names_in;
 // Anything that may be Traktor counts: a helper, a renamed copy, any letter case. A wrong "no"
 // would let a swap be overwritten when Traktor quits.
 TEST(TraktorNames, AnyNameThatHoldsTraktor) {
-    for (const char* name : {"Traktor", "traktor", "Traktor Pro 4", "Traktor Pro 3.11.1", "Traktor.exe",
-                             "Traktor Pro 4.exe", "TRAKTOR PRO 2.EXE", "Traktor Pro 4 Helper", "traktorhelper",
-                             "NI Traktor", "Traktor DJ", "Traktor.exe "}) {
+    for (const char* name :
+         {"Traktor", "traktor", "Traktor Pro 4", "Traktor Pro 3.11.1", "Traktor.exe", "Traktor Pro 4.exe",
+          "TRAKTOR PRO 2.EXE", "Traktor Pro 4 Helper", "traktorhelper", "NI Traktor", "Traktor DJ", "Traktor.exe "}) {
         EXPECT_TRUE(is_traktor_program(name)) << name;
     }
-    for (const char* name : {"", "bash", "Trakt0r", "Finder", "Tractor"}) EXPECT_FALSE(is_traktor_program(name)) << name;
+    for (const char* name : {"", "bash", "Trakt0r", "Finder", "Tractor"})
+        EXPECT_FALSE(is_traktor_program(name)) << name;
 }
 
 TEST(RunningPrograms, ListThisTestProgram) {
@@ -152,8 +152,9 @@ TEST_F(Swap, SwapInBacksUpReplacesAndUndoPutsBack) {
     const Swapped swapped = swap_in(saved, options);
     EXPECT_EQ(swapped.collection, collection);
     EXPECT_EQ(swapped.backup, backup_at(1765728309));
-    EXPECT_TRUE(std::regex_match(fs::path(swapped.backup).filename().string(),
-                                 std::regex(R"(collection_\d{4}y\d\dm\d\dd_\d\dh\d\dm\d\ds_quarnelle-before-swap\.nml)")));
+    EXPECT_TRUE(
+        std::regex_match(fs::path(swapped.backup).filename().string(),
+                         std::regex(R"(collection_\d{4}y\d\dm\d\dd_\d\dh\d\dm\d\ds_quarnelle-before-swap\.nml)")));
     EXPECT_EQ(testing::read_file(collection), fixed);
     EXPECT_EQ(testing::read_file(swapped.backup), original);
     EXPECT_FALSE(fs::exists(saved.out_path));  // it is the collection now
@@ -195,11 +196,9 @@ TEST(SwapRefusals, ChangeNothing) {
          "Traktor is running", running},
         {"the collection changed since the save",
          [](SavedFolder& f) { testing::write_file(f.collection, f.original + "<!-- imported since -->"); },
-         "Collection changed",
-         std::string(messages::kCollectionChanged)},
+         "Collection changed", std::string(messages::kCollectionChanged)},
         {"the collection only touched", [](SavedFolder& f) { testing::set_modification_time(f.collection, 30); },
-         "Collection changed",
-         std::string(messages::kCollectionChanged)},
+         "Collection changed", std::string(messages::kCollectionChanged)},
         // Found by the backup's copy, which reads the collection's bytes in place of a reading
         // before it.
         {"the collection rewritten at its size and time",
@@ -212,8 +211,7 @@ TEST(SwapRefusals, ChangeNothing) {
          },
          "Collection changed", std::string(messages::kCollectionChanged)},
         {"the fixed file changed", [](SavedFolder& f) { testing::write_file(f.saved.out_path, f.fixed + " "); },
-         "Collection changed",
-         std::string(messages::kFixedFileChanged)},
+         "Collection changed", std::string(messages::kFixedFileChanged)},
         {"a save whose digests were not recorded", [](SavedFolder& f) { f.saved.fixed.digest.clear(); },
          "Collection changed", std::string(messages::kFixedFileChanged)},
         {"the fixed file gone", [](SavedFolder& f) { fs::remove(f.saved.out_path); }, "Collection changed",
@@ -263,7 +261,8 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         if (step == SwapStep::copy_block) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
     };
     const auto replace_fails = [](SwapStep step, const std::string&) {
-        if (step == SwapStep::before_replace) throw std::system_error(std::make_error_code(std::errc::permission_denied));
+        if (step == SwapStep::before_replace)
+            throw std::system_error(std::make_error_code(std::errc::permission_denied));
     };
     const auto fails_after_replace = [](SwapStep step, const std::string&) {
         if (step == SwapStep::after_replace) throw std::system_error(std::make_error_code(std::errc::io_error));
@@ -454,9 +453,8 @@ TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
         {"an empty file", [](const SavedFolder&) { return std::string(); }, "Cannot restore", " is empty"},
         {"a playlist export", [](const SavedFolder& f) { return testing::read_file(f.playlist); }, "Cannot restore",
          " is a playlist export, not a collection"},
-        {"a collection cut short",
-         [](const SavedFolder& f) { return f.original.substr(0, f.original.size() / 2); }, "Cannot restore",
-         " cannot be read completely ("},
+        {"a collection cut short", [](const SavedFolder& f) { return f.original.substr(0, f.original.size() / 2); },
+         "Cannot restore", " cannot be read completely ("},
         {"a picture", [](const SavedFolder&) { return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16); },
          "Cannot restore", " is not an XML file, so not a Traktor collection"},
         {"a collection broken inside",
@@ -496,11 +494,13 @@ TEST(RestoreRefusals, OnlyAWholeCollectionGoesBack) {
             const auto stop = stop_of([&] { restore_backup(f.collection, backup, f.options); });
             ASSERT_TRUE(stop);
             EXPECT_EQ(stop->first, "Cannot restore");
-            EXPECT_EQ(stop->second, backup + " is a backup itself, not a collection to put a backup back into (the "
-                                             "backup comes first, then the collection)");
+            EXPECT_EQ(stop->second, backup +
+                                        " is a backup itself, not a collection to put a backup back into (the "
+                                        "backup comes first, then the collection)");
             EXPECT_EQ(testing::read_file(backup), f.original);
         }
-        EXPECT_EQ(names_in(backup_folder_of(f.collection)), std::vector<std::string>{"collection_2025y01m01d_10h00m00s.nml"});
+        EXPECT_EQ(names_in(backup_folder_of(f.collection)),
+                  std::vector<std::string>{"collection_2025y01m01d_10h00m00s.nml"});
         f.expect_no_temporary_files();
     }
     // Asked for anyway, the small collection goes back, after a backup of the one it replaces.
@@ -608,7 +608,8 @@ TEST_F(Swap, RestoreWithTheCollectionGonePutsTheBackupInPlaceOnlyWhenAllowed) {
     const Restored restored = restore_backup(swapped.backup, collection, options);
     EXPECT_EQ(testing::read_file(collection), original);
     EXPECT_EQ(restored.replaced_backup, "");
-    EXPECT_EQ(names_in(backup_folder_of(collection)), std::vector<std::string>{fs::path(swapped.backup).filename().string()});
+    EXPECT_EQ(names_in(backup_folder_of(collection)),
+              std::vector<std::string>{fs::path(swapped.backup).filename().string()});
     expect_no_temporary_files();
 }
 
@@ -687,8 +688,8 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
     auto kept_at = [](const std::string& collection, int64_t seconds) {
         const platform::LocalTime t = platform::local_time(seconds);
         char moment[32];
-        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month,
-                      t.day, t.hour, t.minute, t.second);
+        std::snprintf(moment, sizeof moment, "%04d-%02d-%02d %02d.%02d.%02d", t.year, t.month, t.day, t.hour, t.minute,
+                      t.second);
         return collection + " (kept " + moment + ").nml";
     };
     struct Case {
@@ -710,8 +711,7 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
         if (c.name_taken) testing::write_file(taken, "another file");
         f.options.fault = [&](SwapStep step, const std::string& path) {
             if (step == SwapStep::before_replace) testing::write_file(path, written);
-            if (step == SwapStep::exchange_back)
-                throw std::system_error(std::make_error_code(std::errc::io_error));
+            if (step == SwapStep::exchange_back) throw std::system_error(std::make_error_code(std::errc::io_error));
             if (step == SwapStep::keep_write && c.rename_fails) {
                 throw std::system_error(std::make_error_code(std::errc::permission_denied));
             }
@@ -720,12 +720,10 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
         ASSERT_TRUE(stop);
         const size_t at = stop->second.find("kept in ");
         ASSERT_NE(at, std::string::npos) << stop->second;
-        const std::string named =
-            stop->second.substr(at + 8, stop->second.find(": with Traktor", at) - at - 8);
-        const std::string expected = std::string_view(c.expect) == "kept" ? taken
-                                     : std::string_view(c.expect) == "next second"
-                                         ? kept_at(f.collection, 1765728310)
-                                         : named;
+        const std::string named = stop->second.substr(at + 8, stop->second.find(": with Traktor", at) - at - 8);
+        const std::string expected = std::string_view(c.expect) == "kept"          ? taken
+                                     : std::string_view(c.expect) == "next second" ? kept_at(f.collection, 1765728310)
+                                                                                   : named;
         EXPECT_EQ(named, expected);
         if (std::string_view(c.expect) == "as it is") {
             EXPECT_TRUE(platform::is_temp_file_name(platform::file_name_of(named))) << named;
@@ -745,7 +743,8 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
 // the last look right before the rename.
 TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
     // A small collection, and one larger than the two blocks the last look reads.
-    for (const auto& [what, padding] : {std::pair<const char*, size_t>{"appended", 0}, {"same size", 0},
+    for (const auto& [what, padding] : {std::pair<const char*, size_t>{"appended", 0},
+                                        {"same size", 0},
                                         {"same size, a large collection", 300'000}}) {
         const std::string_view write = what;  // a lambda below takes it, which a binding cannot be
         SCOPED_TRACE(write);
@@ -852,7 +851,9 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
         mode_t mode;
         bool other_owner;  // owned by another user, as a collection of the DJ's under sudo
     };
-    const Case cases[] = {{"private", 0600, false}, {"read-only", 0444, false}, {"group-readable", 0640, false},
+    const Case cases[] = {{"private", 0600, false},
+                          {"read-only", 0444, false},
+                          {"group-readable", 0640, false},
                           {"the DJ's, swapped by root", 0644, true}};
     for (const Case& c : cases) {
         for (bool exchange : {true, false}) {
@@ -880,8 +881,8 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
             EXPECT_EQ(st.st_mode & 07777, c.mode);
             EXPECT_EQ(testing::read_file(f.collection), f.fixed);
             // The backup, and the folders made for it, as the collection.
-            for (const std::string& path : {swapped.backup, backup_folder_of(f.collection),
-                                            f.dir.file("Traktor/Backup")}) {
+            for (const std::string& path :
+                 {swapped.backup, backup_folder_of(f.collection), f.dir.file("Traktor/Backup")}) {
                 struct stat backup {};
                 ASSERT_EQ(::stat(path.c_str(), &backup), 0);
                 if (path == swapped.backup) {
@@ -986,8 +987,7 @@ TEST(SwapKills, TheFixedFileTakenOverIsNoLeftover) {
             return false;
         }));
         for (const std::string& name : names_in(f.dir.file("Traktor"))) {
-            if (platform::is_temp_file_name(name))
-                testing::set_modification_time(f.dir.file("Traktor/" + name), 60);
+            if (platform::is_temp_file_name(name)) testing::set_modification_time(f.dir.file("Traktor/" + name), 60);
         }
         platform::remove_abandoned_temp_files(f.dir.file("Traktor"));
         EXPECT_EQ(testing::read_file(f.collection), replaced ? f.fixed : f.original);
@@ -1015,8 +1015,7 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
     const Case cases[] = {
         {"the collection's folder, swapping", "Traktor", std::errc::io_error, false, "warned"},
         {"the collection's folder, undoing", "Traktor", std::errc::io_error, true, "warned"},
-        {"a share that cannot sync folders", "Traktor", std::errc::invalid_argument, false,
-         "quiet"},
+        {"a share that cannot sync folders", "Traktor", std::errc::invalid_argument, false, "quiet"},
         {"the backup's folder", "Traktor/Backup/Collection", std::errc::io_error, false, "stopped"},
     };
     for (const Case& c : cases) {
@@ -1031,8 +1030,7 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         std::vector<std::string> warnings;
         f.options.now = [] { return int64_t{1765728400}; };
         const auto stop = stop_of([&] {
-            warnings = c.restore ? undo_swap(*swapped, f.options).warnings
-                                 : swap_in(f.saved, f.options).warnings;
+            warnings = c.restore ? undo_swap(*swapped, f.options).warnings : swap_in(f.saved, f.options).warnings;
         });
         platform::set_folder_sync_for_tests({});
         if (std::string_view(c.expect) == "stopped") {
@@ -1050,9 +1048,8 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         } else {
             ASSERT_EQ(warnings.size(), 1u);
             EXPECT_EQ(warnings[0],
-                      messages::not_synced(
-                          c.restore ? "restore" : "swap",
-                          "'" + failing + "': " + std::make_error_code(c.error).message()));
+                      messages::not_synced(c.restore ? "restore" : "swap",
+                                           "'" + failing + "': " + std::make_error_code(c.error).message()));
         }
     }
 }
@@ -1069,8 +1066,8 @@ TEST(SwapSync, ASaveWhoseFolderCannotBeSyncedSaysSo) {
         });
         f.save();
         PathSet need;
-        for (const PreviewRow& row : build_preview(f.collection, collect_targets_from_subset(f.playlist, "").target_paths)
-                                         .need_rows) {
+        for (const PreviewRow& row :
+             build_preview(f.collection, collect_targets_from_subset(f.playlist, "").target_paths).need_rows) {
             need.insert(row.path);
         }
         const Saved again = remove_and_save(f.collection, need, f.saved.out_path);
@@ -1156,8 +1153,7 @@ TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
     bool wrote = false;
     platform::ExchangeSteps steps;
     // ReplaceFileW's renames: the replaced file aside, the replacement in its place.
-    steps.replace = [&](const std::string& replaced, const std::string& replacement,
-                        const std::string& aside) {
+    steps.replace = [&](const std::string& replaced, const std::string& replacement, const std::string& aside) {
         if (!wrote) testing::write_file(replaced, written);
         wrote = true;
         std::error_code error;
@@ -1170,9 +1166,7 @@ TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
         }
         return 0ul;
     };
-    steps.move = [](const std::string&, const std::string&) {
-        return 32ul;
-    };  // ERROR_SHARING_VIOLATION
+    steps.move = [](const std::string&, const std::string&) { return 32ul; };  // ERROR_SHARING_VIOLATION
     platform::set_exchange_steps_for_tests(steps);
     std::optional<CommandFailure> stop;
     try {
@@ -1327,7 +1321,8 @@ TEST(TempFiles, ASaveCleansItsFolderFirst) {
     testing::set_modification_time(abandoned, 10);
     const Inputs inputs = checked_inputs(dir.file("collection.nml"), dir.file("p.nml"), "");
     ASSERT_EQ(preview_and_save(inputs, dir.file("collection.fixed.nml")).outcome, PreviewAndSave::Outcome::saved);
-    EXPECT_EQ(names_in(dir.path().string()), (std::vector<std::string>{"collection.fixed.nml", "collection.nml", "p.nml"}));
+    EXPECT_EQ(names_in(dir.path().string()),
+              (std::vector<std::string>{"collection.fixed.nml", "collection.nml", "p.nml"}));
 }
 
 #ifndef _WIN32

@@ -19,14 +19,13 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("quarnelle-test-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ =
+            std::filesystem::temp_directory_path() / ("quarnelle-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
         std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
@@ -64,8 +63,8 @@ inline std::vector<std::string> names_in(const std::filesystem::path& folder) {
 
 // The folder of real Traktor files shared beside the project, or "" when it is absent.
 inline std::string real_nml_dir() {
-    for (const char* candidate : {QUARNELLE_SOURCE_DIR "/../shared/real-nml",
-                                  QUARNELLE_SOURCE_DIR "/../../shared/real-nml"}) {
+    for (const char* candidate :
+         {QUARNELLE_SOURCE_DIR "/../shared/real-nml", QUARNELLE_SOURCE_DIR "/../../shared/real-nml"}) {
         if (std::filesystem::is_directory(candidate)) return candidate;
     }
     return {};
@@ -147,7 +146,8 @@ inline void set_modification_time(const std::string& path, int seconds) {
     EXPECT_TRUE(::SetFileTime(h, nullptr, nullptr, &then));
     ::CloseHandle(h);
 #else
-    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+    std::filesystem::last_write_time(path,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
 #endif
 }
 
@@ -209,7 +209,8 @@ public:
         if (::geteuid() == 0) {
             made = std::system(("chattr +i '" + folder_ + "' 2>/dev/null").c_str()) == 0;
         } else {
-            std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            std::filesystem::permissions(folder_,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
             made = true;
         }
     }
@@ -295,8 +296,8 @@ inline ProgramRun run_program(const std::vector<std::string>& args, const std::s
     for (int attempt = 0; attempt < 3 && start_error == ERROR_INTERNAL_ERROR; ++attempt) {
         HANDLE out = open_output(out_file);
         HANDLE err = open_output(err_file);
-        HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
-                                  0, nullptr);
+        HANDLE in = ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                                  nullptr);
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = STARTF_USESTDHANDLES;
@@ -305,8 +306,8 @@ inline ProgramRun run_program(const std::vector<std::string>& args, const std::s
         startup.hStdError = err;
         PROCESS_INFORMATION process{};
         std::wstring command_line = line;
-        const bool started = ::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                              nullptr, &startup, &process);
+        const bool started = ::CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                              &startup, &process);
         start_error = started ? ERROR_SUCCESS : ::GetLastError();
         if (started) {
             ::WaitForSingleObject(process.hProcess, INFINITE);

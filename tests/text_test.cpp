@@ -1,9 +1,9 @@
+#include "collection/text.h"
+
 #include <gtest/gtest.h>
 
-#include "collection/nml.h"
 #include "collection/fix.h"
 #include "collection/nml.h"
-#include "collection/text.h"
 
 namespace quarnelle {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 TEST(CaseMapping, FullUnicodeMappings) {
     EXPECT_EQ(to_upper("stems"), "STEMS");
     EXPECT_EQ(to_upper("straße"), "STRASSE");
-    EXPECT_EQ(to_upper("\u017ftem"), "STEM");  // long s
+    EXPECT_EQ(to_upper("\u017ftem"), "STEM");   // long s
     EXPECT_EQ(to_upper("\ufb06ems"), "STEMS");  // ligature st
     EXPECT_EQ(to_lower("STEMS To Remove"), "stems to remove");
     EXPECT_EQ(to_lower("ÅSA"), "åsa");
@@ -35,14 +35,17 @@ TEST(Trim, WhitespaceSet) {
 TEST(LenientDecimal, StemBit) {
     // Markers, also with whitespace at both ends.
     for (const char* flags : {"76", "+76", "0076", "7_6", "-1", "-64", " 76 ", "\t76\u3000",
-                              "\uff17\uff16",  // fullwidth 76
-                              "\u0667\u0666",  // Arabic-Indic 76
+                              "\uff17\uff16",             // fullwidth 76
+                              "\u0667\u0666",             // Arabic-Indic 76
                               "18446744073709551680"}) {  // 2^64 + 64
         EXPECT_TRUE(flags_have_stem_bit(flags)) << flags;
     }
     // Not markers, and never an error.
-    for (const char* flags : {"12", "-65", "-128", "0x40", "64.0", "1e2", "", " ", "+", "+-76", "- 76",
-                              "_76", "76_", "7__6", "76a", "\x1c" "76", "18446744073709551616"}) {
+    for (const char* flags :
+         {"12", "-65", "-128", "0x40", "64.0", "1e2", "", " ", "+", "+-76", "- 76", "_76", "76_", "7__6", "76a",
+          "\x1c"
+          "76",
+          "18446744073709551616"}) {
         EXPECT_FALSE(flags_have_stem_bit(flags)) << flags;
     }
 }
@@ -54,12 +57,23 @@ TEST(ClearStemFlag, Table) {
         bool changed;
     };
     const Case cases[] = {
-        {"76", "12", true},       {"64", "0", true},        {"1000", "936", true},
-        {"-1", "-65", true},      {"-64", "-128", true},    {"+76", "12", true},
-        {"0076", "12", true},     {" 76 ", "12", true},     {"1_000", "936", true},
-        {"12", "12", false},      {"0", "0", false},        {"-65", "-65", false},
-        {" 12 ", " 12 ", false},  {"0x40", "0x40", false},  {"12.0", "12.0", false},
-        {"", "", false},          {"\uff17\uff16", "12", true},
+        {"76", "12", true},
+        {"64", "0", true},
+        {"1000", "936", true},
+        {"-1", "-65", true},
+        {"-64", "-128", true},
+        {"+76", "12", true},
+        {"0076", "12", true},
+        {" 76 ", "12", true},
+        {"1_000", "936", true},
+        {"12", "12", false},
+        {"0", "0", false},
+        {"-65", "-65", false},
+        {" 12 ", " 12 ", false},
+        {"0x40", "0x40", false},
+        {"12.0", "12.0", false},
+        {"", "", false},
+        {"\uff17\uff16", "12", true},
         {"123456789012345678901234567890", "123456789012345678901234567826", true},
         {"-123456789012345678901234567860", "-123456789012345678901234567924", true},
         {"-123456789012345678901234567890", "-123456789012345678901234567890", false},
@@ -89,13 +103,11 @@ TEST(TypingDistance, Table) {
         {"fix", "restore", 7},
         {"ab", "ba", 1},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(typing_distance(c.a, c.b), c.distance) << c.a << " / " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(typing_distance(c.a, c.b), c.distance) << c.a << " / " << c.b;
 }
 
 TEST(ClosestFirst, BeginningThenHoldingThenByDistance) {
-    const std::vector<std::string> names{"Warm up",   "Techno",          "stems 2023",
-                                         "Old stems", "stems to remove", "Neuro"};
+    const std::vector<std::string> names{"Warm up", "Techno", "stems 2023", "Old stems", "stems to remove", "Neuro"};
     // The names that lead, in their order; the rest follows by distance.
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"stems to remve", {"stems to remove", "stems 2023", "Old stems"}},
@@ -107,9 +119,7 @@ TEST(ClosestFirst, BeginningThenHoldingThenByDistance) {
     for (const auto& [typed, leading] : cases) {
         const std::vector<std::string> sorted = closest_first(typed, names);
         EXPECT_EQ(sorted.size(), names.size()) << typed;
-        EXPECT_EQ(std::vector<std::string>(sorted.begin(),
-                                           sorted.begin() + static_cast<long>(leading.size())),
-                  leading)
+        EXPECT_EQ(std::vector<std::string>(sorted.begin(), sorted.begin() + static_cast<long>(leading.size())), leading)
             << typed;
     }
 }

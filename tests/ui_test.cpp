@@ -1,32 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QDir>
-#include <QFileInfo>
-
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
-#include <QImage>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
-#include <QMessageBox>
-#include <QTreeView>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 
 #include "app/app.h"
 #include "test_util.h"
-#include "waits.h"
 #include "ui/fonts.h"
 #include "ui/header.h"
 #include "ui/logo.h"
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "waits.h"
 
 namespace quarnelle::ui {
 namespace {
@@ -83,8 +82,8 @@ TEST(Fonts, EveryRoleIsDidactGothicInTheWindowAndItsBoxesOnly) {
     EXPECT_TRUE(shown.isEmpty());
 
     // A box of the window's shows in the window's font and palette.
-    QMessageBox box(QMessageBox::Warning, "Missing file", "Please select a valid MAIN collection.nml",
-                    QMessageBox::Ok, &app);
+    QMessageBox box(QMessageBox::Warning, "Missing file", "Please select a valid MAIN collection.nml", QMessageBox::Ok,
+                    &app);
     style_box(&box);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
@@ -98,20 +97,15 @@ TEST(Fonts, EveryRoleIsDidactGothicInTheWindowAndItsBoxesOnly) {
 // The pill and the banner: the rectangle filled but its corners, each corner an arc from r/2
 // before it to r/2 after it, the same at every size and corner parameter.
 TEST(RoundRect, TwelvePointsAndCorners) {
-    const struct {
-        double x1, y1, x2, y2, r;
-    } cases[] = {{1, 1, 99, 41, 16}, {2, 2, 498, 46, 12}, {0, 0, 20, 20, 10}};
+    const struct { double x1, y1, x2, y2, r; } cases[] = {{1, 1, 99, 41, 16}, {2, 2, 498, 46, 12}, {0, 0, 20, 20, 10}};
     for (const auto& c : cases) {
         const QRectF rect(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
         const auto points = round_rect_points(c.x1, c.y1, c.x2, c.y2, c.r);
         for (const QPointF& p : points) {
-            EXPECT_TRUE(p.x() == c.x1 || p.x() == c.x2 || p.y() == c.y1 || p.y() == c.y2)
-                << p.x() << "," << p.y();
+            EXPECT_TRUE(p.x() == c.x1 || p.x() == c.x2 || p.y() == c.y1 || p.y() == c.y2) << p.x() << "," << p.y();
         }
-        for (QPointF corner :
-             {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}) {
-            EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end())
-                << corner.x() << "," << corner.y();
+        for (QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}) {
+            EXPECT_NE(std::find(points.begin(), points.end(), corner), points.end()) << corner.x() << "," << corner.y();
         }
         const QPainterPath path = round_rect(c.x1, c.y1, c.x2, c.y2, c.r);
         EXPECT_EQ(path.boundingRect(), rect) << c.r;
@@ -128,10 +122,8 @@ TEST(RoundRect, TwelvePointsAndCorners) {
                        {rect.bottomRight(), {-1, -1}},
                        {rect.bottomLeft(), {1, -1}}};
         for (const auto& k : corners) {
-            EXPECT_TRUE(path.contains(k.corner + k.inward * (a + d)))
-                << k.corner.x() << "," << k.corner.y();
-            EXPECT_FALSE(path.contains(k.corner + k.inward * (a - d)))
-                << k.corner.x() << "," << k.corner.y();
+            EXPECT_TRUE(path.contains(k.corner + k.inward * (a + d))) << k.corner.x() << "," << k.corner.y();
+            EXPECT_FALSE(path.contains(k.corner + k.inward * (a - d))) << k.corner.x() << "," << k.corner.y();
         }
     }
 }
@@ -145,11 +137,9 @@ TEST(PillButton, SizeFollowsTheCaption) {
     const int padding = reference.sizeHint().width() - metrics.horizontalAdvance("preview");
     EXPECT_GT(padding, 0);
     EXPECT_GT(reference.sizeHint().height(), metrics.height());
-    for (const QString caption :
-         {"", "i", "remove & save", "swap in…", "undo swap — WWWWWWWWWWWWWWWW"}) {
+    for (const QString caption : {"", "i", "remove & save", "swap in…", "undo swap — WWWWWWWWWWWWWWWW"}) {
         PillButton button(&parent, caption);
-        EXPECT_EQ(button.sizeHint(), QSize(metrics.horizontalAdvance(caption) + padding,
-                                           reference.sizeHint().height()))
+        EXPECT_EQ(button.sizeHint(), QSize(metrics.horizontalAdvance(caption) + padding, reference.sizeHint().height()))
             << caption.toStdString();
         PillButton renamed(&parent, "preview");
         renamed.setText(caption);
@@ -161,7 +151,8 @@ TEST(PillButton, HoverColoursAndPresses) {
     QWidget parent;
     parent.resize(300, 100);
     int runs = 0;
-    PillButton button(&parent, "preview", [&] { ++runs; }, palette::kYellow);
+    PillButton button(
+        &parent, "preview", [&] { ++runs; }, palette::kYellow);
     EXPECT_EQ(button.fill(), palette::kYellow);  // the constructor's fill until the pointer enters
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
@@ -216,8 +207,8 @@ TEST(Header, LayoutAndPaintingAtAnySize) {
     EXPECT_DOUBLE_EQ(l.subtitle.center().y(), 24);
     // Any size paints, tiny ones included, and covers the whole canvas; where there is room for
     // the rim, the corner is the background and the banner's middle is yellow.
-    for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(3, 3), QSize(4, 48), QSize(200, 48), QSize(3000, 48),
-                       QSize(1500, 49)}) {
+    for (QSize size :
+         {QSize(0, 0), QSize(1, 1), QSize(3, 3), QSize(4, 48), QSize(200, 48), QSize(3000, 48), QSize(1500, 49)}) {
         QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_ARGB32);
         image.fill(Qt::magenta);
         {
@@ -250,10 +241,10 @@ TEST(Logo, SizeRule) {
         QSize base, shown;
     };
     const Case cases[] = {
-        {800, {800, 200}, {184, 46}},  {800, {2000, 100}, {420, 21}}, {800, {23, 23}, {46, 46}},
-        {800, {10000, 1}, {420, 1}},   {800, {100, 43}, {106, 45}},   {800, {47, 1}, {419, 8}},
-        {1, {800, 200}, {160, 40}},    {1, {1000, 1000}, {46, 46}},   {600, {800, 200}, {184, 46}},
-        {0, {800, 200}, {160, 40}},    {600, {2000, 100}, {240, 12}},
+        {800, {800, 200}, {184, 46}}, {800, {2000, 100}, {420, 21}}, {800, {23, 23}, {46, 46}},
+        {800, {10000, 1}, {420, 1}},  {800, {100, 43}, {106, 45}},   {800, {47, 1}, {419, 8}},
+        {1, {800, 200}, {160, 40}},   {1, {1000, 1000}, {46, 46}},   {600, {800, 200}, {184, 46}},
+        {0, {800, 200}, {160, 40}},   {600, {2000, 100}, {240, 12}},
     };
     for (const Case& c : cases) EXPECT_EQ(logo_size(c.bar, c.base), c.shown) << c.bar << " " << c.base.width();
 }
@@ -266,7 +257,7 @@ TEST(Logo, ScaledWithItsColoursAndTransparency) {
     QImage picture(400, 100, QImage::Format_ARGB32);
     picture.fill(Qt::transparent);
     for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 200; ++x) picture.setPixelColor(x, y, QColor(211, 84, 0, 255));  // ORANGE
+        for (int x = 0; x < 200; ++x) picture.setPixelColor(x, y, QColor(211, 84, 0, 255));     // ORANGE
         for (int x = 200; x < 300; ++x) picture.setPixelColor(x, y, QColor(253, 196, 0, 128));  // YELLOW, half
     }
     const QString file = QString::fromStdString(dir.file("logo.png"));

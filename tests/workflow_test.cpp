@@ -74,11 +74,15 @@ TEST_F(WorkflowTest, TheFieldsAgainstThePreview) {
     };
     const Case cases[] = {
         {"the same", inputs, {}},
-        {"another collection", {"/m/other.nml", "/m/p.nml", "Warmup", std::vector<std::string>{"Gigs"}}, {"collection"}},
-        {"another playlist file", {"/m/collection.nml", "/m/q.nml", "Warmup", std::vector<std::string>{"Gigs"}},
+        {"another collection",
+         {"/m/other.nml", "/m/p.nml", "Warmup", std::vector<std::string>{"Gigs"}},
+         {"collection"}},
+        {"another playlist file",
+         {"/m/collection.nml", "/m/q.nml", "Warmup", std::vector<std::string>{"Gigs"}},
          {"playlist file"}},
         // Only the choice in the list differs: a playlist of the same name in another folder.
-        {"another playlist", {"/m/collection.nml", "/m/p.nml", "Warmup", std::vector<std::string>{"Events"}},
+        {"another playlist",
+         {"/m/collection.nml", "/m/p.nml", "Warmup", std::vector<std::string>{"Events"}},
          {"playlist"}},
         {"every playlist", {"/m/collection.nml", "/m/p.nml", std::nullopt, std::nullopt}, {"playlist"}},
         {"all three", {"/x.nml", "/y.nml", std::nullopt, std::nullopt}, {"collection", "playlist file", "playlist"}},
@@ -88,9 +92,10 @@ TEST_F(WorkflowTest, TheFieldsAgainstThePreview) {
         EXPECT_EQ(w.check_save(c.shown) == Workflow::SaveCheck::stale, !c.changed.empty()) << c.what;
         EXPECT_EQ(w.stale_line(c.shown).empty(), c.changed.empty()) << c.what;
     }
-    EXPECT_EQ(w.stale_line(cases[5].shown),
-              "preview ✓  in playlist: 3 • need removal: 2  — the tables show the preview of collection.nml with p.nml; "
-              "changed since: collection, playlist file, playlist");
+    EXPECT_EQ(
+        w.stale_line(cases[5].shown),
+        "preview ✓  in playlist: 3 • need removal: 2  — the tables show the preview of collection.nml with p.nml; "
+        "changed since: collection, playlist file, playlist");
 }
 
 TEST_F(WorkflowTest, KeptTracksLeaveTheSaveAndANewPreviewTicksEveryTrackAgain) {
@@ -230,8 +235,11 @@ TEST_F(WorkflowTest, TheSwapCountsTheTracksItKept) {
         std::string mark;
     };
     const Case cases[] = {
-        {{}, "2 tracks cleaned", "swapped in: collection.nml no longer carries the stem markers of the tracks on the right"},
-        {{"/m/b.mp3"}, "1 track cleaned, 1 kept its stem markers by choice",
+        {{},
+         "2 tracks cleaned",
+         "swapped in: collection.nml no longer carries the stem markers of the tracks on the right"},
+        {{"/m/b.mp3"},
+         "1 track cleaned, 1 kept its stem markers by choice",
          "swapped in: collection.nml no longer carries the stem markers of the tracks ticked on the right; 1 track "
          "keeps its markers by choice"},
     };
@@ -246,7 +254,8 @@ TEST_F(WorkflowTest, TheSwapCountsTheTracksItKept) {
         const Swapped swap{folder + "/collection.nml", folder + "/Backup/Collection/b.nml", "before", "after"};
         w.set_kept("/m/c.mp3", true);  // a change after the save counts for nothing
         const std::vector<std::string> lines = w.swapped(swap, "undo it");
-        EXPECT_EQ(lines.front(), "swapped in: " + swap.collection + " now holds the fixed collection (" + c.counted + ")");
+        EXPECT_EQ(lines.front(),
+                  "swapped in: " + swap.collection + " now holds the fixed collection (" + c.counted + ")");
         EXPECT_EQ(w.swapped_mark(), c.mark);
         const Notice outcome = w.swap_outcome();
         EXPECT_EQ(outcome.title, "Swapped in");
@@ -262,7 +271,7 @@ TEST_F(WorkflowTest, TheRecentCollectionsAreTheLastPreviewedNewestFirst) {
     for (int i = 0; i < 10; ++i) previewed(w, {"/m/" + std::to_string(i) + ".nml", "/m/p.nml", std::nullopt});
     previewed(w, {"/m/5.nml", "/m/p.nml", std::nullopt});
     EXPECT_EQ(w.recent_collections(), (std::vector<std::string>{"/m/5.nml", "/m/9.nml", "/m/8.nml", "/m/7.nml",
-                                                                 "/m/6.nml", "/m/4.nml", "/m/3.nml", "/m/2.nml"}));
+                                                                "/m/6.nml", "/m/4.nml", "/m/3.nml", "/m/2.nml"}));
     EXPECT_EQ(Workflow(store).recent_collections().front(), "/m/5.nml");
 }
 
@@ -271,17 +280,27 @@ TEST_F(WorkflowTest, TheRecentCollectionsAreTheLastPreviewedNewestFirst) {
 TEST_F(WorkflowTest, WhatMakesASwapBeForgotten) {
     const Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
     using Stage = CommandFailure::Stage;
-    auto stop = [](Stage stage) { return CommandFailure(CommandFailure::Kind::warning, stage, "t", "x", "/m/collection.nml", "x"); };
+    auto stop = [](Stage stage) {
+        return CommandFailure(CommandFailure::Kind::warning, stage, "t", "x", "/m/collection.nml", "x");
+    };
     struct Case {
         const char* what;
         std::function<void(Workflow&)> event;
         bool forgotten;
     };
     const Case cases[] = {
-        {"a restore of its collection", [](Workflow& w) { w.restored({"/m/collection.nml", "/b.nml", "", "d"}); }, true},
-        {"a restore of another collection", [](Workflow& w) { w.restored({"/m/other.nml", "/b.nml", "", "d"}); }, false},
-        {"an undo that finds Traktor saved since", [&](Workflow& w) { w.undo_stopped(stop(Stage::changed_since_swap)); },
+        {"a restore of its collection",
+         [](Workflow& w) {
+             w.restored({"/m/collection.nml", "/b.nml", "", "d"});
+         },
          true},
+        {"a restore of another collection",
+         [](Workflow& w) {
+             w.restored({"/m/other.nml", "/b.nml", "", "d"});
+         },
+         false},
+        {"an undo that finds Traktor saved since",
+         [&](Workflow& w) { w.undo_stopped(stop(Stage::changed_since_swap)); }, true},
         {"an undo refused while Traktor runs", [&](Workflow& w) { w.undo_stopped(stop(Stage::swap)); }, false},
         {"an undo that could not back up", [&](Workflow& w) { w.undo_stopped(stop(Stage::output)); }, false},
     };
@@ -316,12 +335,21 @@ TEST_F(WorkflowTest, AnUndoWritesOnlyTheCollectionInTheField) {
         bool still_remembered;
     } cases[] = {
         {"its own collection and backup", {collection, backup, "b", "a"}, collection, std::nullopt, true},
-        {"the same collection, spelt another way", {collection, backup, "b", "a"},
-         dir.file("Traktor/Backup/../collection.nml"), std::nullopt, true},
-        {"another collection in the field", {dir.file("etc/passwd"), dir.file("etc/b.nml"), "b", "a"}, collection,
-         messages::undo_other_collection(dir.file("etc/passwd"), collection), true},
-        {"a backup outside the collection's backup folder", {collection, dir.file("etc/b.nml"), "b", "a"}, collection,
-         messages::undo_record_elsewhere(collection, dir.file("etc/b.nml")), false},
+        {"the same collection, spelt another way",
+         {collection, backup, "b", "a"},
+         dir.file("Traktor/Backup/../collection.nml"),
+         std::nullopt,
+         true},
+        {"another collection in the field",
+         {dir.file("etc/passwd"), dir.file("etc/b.nml"), "b", "a"},
+         collection,
+         messages::undo_other_collection(dir.file("etc/passwd"), collection),
+         true},
+        {"a backup outside the collection's backup folder",
+         {collection, dir.file("etc/b.nml"), "b", "a"},
+         collection,
+         messages::undo_record_elsewhere(collection, dir.file("etc/b.nml")),
+         false},
     };
     for (const auto& c : cases) {
         SettingsInMemory crafted;
@@ -370,13 +398,21 @@ TEST_F(WorkflowTest, TheFieldsAtStart) {
         StartFields expected;
     };
     const Case cases[] = {
-        {"the last preview's files", dir.file("c.nml"), dir.file("p.nml"),
+        {"the last preview's files",
+         dir.file("c.nml"),
+         dir.file("p.nml"),
          {dir.file("c.nml"), dir.file("p.nml"), messages::remembered_line(dir.file("c.nml"), dir.file("p.nml")), true}},
-        {"its playlist file is gone", dir.file("c.nml"), dir.file("gone.nml"),
+        {"its playlist file is gone",
+         dir.file("c.nml"),
+         dir.file("gone.nml"),
          {dir.file("c.nml"), "", messages::remembered_line(dir.file("c.nml"), ""), false}},
-        {"its collection is gone: the newest Traktor's", dir.file("gone.nml"), dir.file("p.nml"),
+        {"its collection is gone: the newest Traktor's",
+         dir.file("gone.nml"),
+         dir.file("p.nml"),
          {traktor + "/collection.nml", "", messages::found_collection_line(traktor + "/collection.nml"), false}},
-        {"nothing remembered", "", "",
+        {"nothing remembered",
+         "",
+         "",
          {traktor + "/collection.nml", "", messages::found_collection_line(traktor + "/collection.nml"), false}},
     };
     for (const Case& c : cases) {
@@ -439,8 +475,8 @@ TEST_F(WorkflowTest, WhatAPreviewAsksAndSays) {
 
     Preview gone = three_targets();
     gone.targets.selection_found = false;
-    for (const auto& [playlist_file, press] :
-         {std::pair<std::string, std::string>{collection, "its playlists"}, {dir.file("export.nml"), "scan playlists"}}) {
+    for (const auto& [playlist_file, press] : {std::pair<std::string, std::string>{collection, "its playlists"},
+                                               {dir.file("export.nml"), "scan playlists"}}) {
         const PreviewReport report = w.preview_built({collection, playlist_file, std::string("Final")}, gone);
         ASSERT_TRUE(report.playlist_gone);
         EXPECT_EQ(report.playlist_gone->title, "Playlist not found");
@@ -449,8 +485,8 @@ TEST_F(WorkflowTest, WhatAPreviewAsksAndSays) {
     Preview missing = three_targets();
     missing.rows.all_rows[0].found = false;
     const PreviewReport report = w.preview_built(inputs, missing);
-    EXPECT_EQ(report.lines, (std::vector<std::string>{"preview ✓  in playlist: 3 • need removal: 2",
-                                                      messages::missing_line(1, 3)}));
+    EXPECT_EQ(report.lines,
+              (std::vector<std::string>{"preview ✓  in playlist: 3 • need removal: 2", messages::missing_line(1, 3)}));
     EXPECT_FALSE(report.playlist_gone);
 }
 
@@ -477,13 +513,35 @@ TEST_F(WorkflowTest, WhereDroppedFilesGo) {
         bool refused;
     };
     const Case cases[] = {
-        {"anything on the playlist field", {"/a.nml"}, {}, Place::playlist_field, {{"/a.nml", Field::playlist}}, 0, false},
-        {"a collection on its field", {"/c.nml"}, {collection}, Place::collection_field, {{"/c.nml", Field::collection}}, 0, false},
-        {"an export on the collection's field", {"/e.nml"}, {exported}, Place::collection_field,
-         {{"/e.nml", Field::playlist}}, 1, false},
+        {"anything on the playlist field",
+         {"/a.nml"},
+         {},
+         Place::playlist_field,
+         {{"/a.nml", Field::playlist}},
+         0,
+         false},
+        {"a collection on its field",
+         {"/c.nml"},
+         {collection},
+         Place::collection_field,
+         {{"/c.nml", Field::collection}},
+         0,
+         false},
+        {"an export on the collection's field",
+         {"/e.nml"},
+         {exported},
+         Place::collection_field,
+         {{"/e.nml", Field::playlist}},
+         1,
+         false},
         {"an export anywhere", {"/e.nml"}, {exported}, Place::window, {{"/e.nml", Field::playlist}}, 0, false},
-        {"both together", {"/e.nml", "/c.nml"}, {exported, collection}, Place::window,
-         {{"/e.nml", Field::playlist}, {"/c.nml", Field::collection}}, 0, false},
+        {"both together",
+         {"/e.nml", "/c.nml"},
+         {exported, collection},
+         Place::window,
+         {{"/e.nml", Field::playlist}, {"/c.nml", Field::collection}},
+         0,
+         false},
         {"two exports", {"/e.nml", "/f.nml"}, {exported, exported}, Place::window, {}, 0, true},
         {"two collections", {"/c.nml", "/d.nml"}, {collection, collection}, Place::window, {}, 0, true},
     };
@@ -513,8 +571,8 @@ TEST_F(WorkflowTest, WhatTheCommandsDecide) {
     const SwapOptions none;
     EXPECT_TRUE(Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none)->allow_fewer_tracks);
     EXPECT_FALSE(Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none)->allow_rollback);
-    const std::optional<SwapOptions> both =
-        Workflow::allowed_after(stop(Stage::rolls_back, "/c"), *Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none));
+    const std::optional<SwapOptions> both = Workflow::allowed_after(
+        stop(Stage::rolls_back, "/c"), *Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none));
     EXPECT_TRUE(both->allow_fewer_tracks && both->allow_rollback);
     EXPECT_FALSE(Workflow::allowed_after(stop(Stage::swap, "/c"), none));
     EXPECT_FALSE(Workflow::allowed_after(stop(Stage::no_collection, "/c"), none));
@@ -531,8 +589,14 @@ TEST_F(WorkflowTest, EveryChangeIsTold) {
         {"a track kept", [&] { w.set_kept("/m/b.mp3", true); }},
         {"the output form", [&] { w.set_keep_format(true); }},
         {"a save", [&] { w.saved(save_in(dir.path().string())); }},
-        {"a swap", [&] { w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, "undo"); }},
-        {"a restore", [&] { w.restored({"/m/c.nml", "/m/b.nml", "", "1"}); }},
+        {"a swap",
+         [&] {
+             w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, "undo");
+         }},
+        {"a restore",
+         [&] {
+             w.restored({"/m/c.nml", "/m/b.nml", "", "1"});
+         }},
     };
     for (const auto& [what, change] : changes) {
         const int before = told;

@@ -7,10 +7,10 @@
 
 #include "collection/fix.h"
 #include "collection/preview.h"
-#include "test_util.h"
-#include "xml/form.h"
 #include "plain_reader.h"
+#include "test_util.h"
 #include "xml/error.h"
+#include "xml/form.h"
 #include "xml/reader.h"
 
 namespace quarnelle {
@@ -35,8 +35,7 @@ std::string outcome(std::string_view xml, const std::vector<uint64_t>& cuts = {}
 TEST(FormWriter, ExactForm) {
     const std::pair<std::string_view, std::string> cases[] = {
         // Declaration replaced, empty pair shortened, nothing after the root.
-        {"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<A><X></X><Y/></A>\n\n",
-         "<A><X /><Y /></A>"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\n<A><X></X><Y/></A>\n\n", "<A><X /><Y /></A>"},
         // CRLF line ends become LF; indentation survives as texts and tails.
         {"<A>\r\n  <B b=\"1\">t</B>\r\n</A>", "<A>\n  <B b=\"1\">t</B>\n</A>"},
         // Literal tabs and line breaks in attribute values become spaces; references keep them.
@@ -80,7 +79,8 @@ TEST(XmlReading, Encodings) {
         utf16.push_back('\0');
     }
     EXPECT_EQ(rewrite(utf16), std::string(kDecl) + "<A t=\"x\">y</A>");
-    EXPECT_EQ(rewrite("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A t=\"\xe9\"/>"), std::string(kDecl) + "<A t=\"é\" />");
+    EXPECT_EQ(rewrite("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><A t=\"\xe9\"/>"),
+              std::string(kDecl) + "<A t=\"é\" />");
     EXPECT_EQ(rewrite("\xef\xbb\xbf<A/>"), std::string(kDecl) + "<A />");
     EXPECT_EQ(rewrite("<?xml version=\"1.0\" encoding=\"US-ASCII\"?><A/>"), std::string(kDecl) + "<A />");
 }
@@ -136,13 +136,19 @@ TEST(XmlReading, OneTokenBeyondTheLimitIsRefusedWithItsLine) {
         {"an attribute four times the limit", "<ENTRY TITLE=\"" + std::string(5 * kLimit, 'x') + "\"/>", true},
         // Refused before its end is read: a reader never holds more than a few times the limit.
         {"a value that does not end", "<ENTRY TITLE=\"" + std::string(5 * kLimit, 'x'), true},
-        {"a tag of many values", "<ENTRY " + [&] {
-             std::string values;
-             for (int i = 0; values.size() <= kLimit; ++i) values += "A" + std::to_string(i) + "=\"" + below.substr(0, 900) + "\" ";
-             return values;
-         }() + "/>", true},
+        {"a tag of many values",
+         "<ENTRY " +
+             [&] {
+                 std::string values;
+                 for (int i = 0; values.size() <= kLimit; ++i)
+                     values += "A" + std::to_string(i) + "=\"" + below.substr(0, 900) + "\" ";
+                 return values;
+             }() +
+             "/>",
+         true},
         {"a text", "<ENTRY>" + big + "</ENTRY>", true},
-        {"a text of lines", "<ENTRY>" + std::string(kLimit / 2, 'x') + "\n\n" + std::string(kLimit / 2, 'x') + "</ENTRY>", true},
+        {"a text of lines",
+         "<ENTRY>" + std::string(kLimit / 2, 'x') + "\n\n" + std::string(kLimit / 2, 'x') + "</ENTRY>", true},
         {"a comment", "<ENTRY><!--" + big + "--></ENTRY>", true},
         {"a value below the limit", "<ENTRY TITLE=\"" + below + "\">" + below + "</ENTRY>", false},
     };
@@ -201,9 +207,10 @@ TEST(XmlReading, NamespacesKeepTheirFormAndNeverMatchPlainNames) {
         "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\"/></t:COLLECTION>"
         "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION/><ENTRY/></D></NML>";
     TextFix fixed = fix_text(xml, PathSet{}, false);
-    EXPECT_EQ(fixed.output, std::string(kDecl) +
-                                "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\" /></t:COLLECTION>"
-                                "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION /><ENTRY /></D></NML>");
+    EXPECT_EQ(fixed.output,
+              std::string(kDecl) +
+                  "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\" /></t:COLLECTION>"
+                  "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION /><ENTRY /></D></NML>");
     // Neither t:COLLECTION nor anything under a default namespace counts: the one ENTRY left is
     // a collection entry of a file without COLLECTION.
     EXPECT_EQ(fixed.fix.stats.total_entries_scanned, 1);
@@ -233,13 +240,16 @@ TEST(XmlReading, PartsReadExactlyLikeOneParser) {
         // A second COLLECTION, plain, with a default namespace, with a prefix declared.
         "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION><ENTRY a='1'/><ENTRY/></COLLECTION></NML>",
         "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION xmlns='u'><ENTRY/><ENTRY/></COLLECTION></NML>",
-        "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION xmlns:p='u'><ENTRY/><p:E/><ENTRY p:a='1'/></COLLECTION></NML>",
+        "<NML><COLLECTION><ENTRY/></COLLECTION><COLLECTION xmlns:p='u'><ENTRY/><p:E/><ENTRY "
+        "p:a='1'/></COLLECTION></NML>",
         "<NML><COLLECTION><ENTRY/><ENTRY xmlns:p='u'><p:X/></ENTRY><ENTRY/></COLLECTION></NML>",
         "<NML><COLLECTION><ENTRY><ENTRY/></ENTRY><ENTRY><ENTRY/></ENTRY></COLLECTION></NML>",
         "<ENTRY><ENTRY/><ENTRY/></ENTRY>",
         // Only UTF-8 without a document type may be cut.
-        "<!DOCTYPE NML [<!ENTITY e 'x'><!ATTLIST ENTRY d CDATA 'v'>]><NML><COLLECTION><ENTRY a='&e;'/><ENTRY a='&e;'/></COLLECTION></NML>",
-        "<?xml version='1.0' encoding='ISO-8859-1'?><NML><COLLECTION><ENTRY a='\xE9'/><ENTRY a='\xE9'/></COLLECTION></NML>",
+        "<!DOCTYPE NML [<!ENTITY e 'x'><!ATTLIST ENTRY d CDATA 'v'>]><NML><COLLECTION><ENTRY a='&e;'/><ENTRY "
+        "a='&e;'/></COLLECTION></NML>",
+        "<?xml version='1.0' encoding='ISO-8859-1'?><NML><COLLECTION><ENTRY a='\xE9'/><ENTRY "
+        "a='\xE9'/></COLLECTION></NML>",
         // Errors in every part.
         "<NML><COLLECTION><ENTRY/><ENTRY></COLLECTION></NML>",
         "<NML><COLLECTION><ENTRY/><ENTRY/>",
@@ -271,21 +281,51 @@ TEST(XmlReading, PlainPartsReadLikeExpat) {
     // A later part is read by the plain reader where it can, by expat where anything is not plain;
     // either way output and errors are one parser's.
     const std::string_view bodies[] = {
-        "<ENTRY a=\"&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x1F3B5;\" b='x\"y' c=\"t\tn\nr\r\nend\rx\">t&amp;x\r\ny\rz&#13;</ENTRY>",
+        "<ENTRY a=\"&lt;&gt;&amp;&apos;&quot;&#65;&#x42;&#x1F3B5;\" b='x\"y' "
+        "c=\"t\tn\nr\r\nend\rx\">t&amp;x\r\ny\rz&#13;</ENTRY>",
         "<ENTRY>\xC3\xA9 \xE5\xA4\x9C\xE6\x98\x8E\xE3\x81\x91 \xF0\x9F\x8E\xB5 ]] ] > '\"</ENTRY>",
-        "<ENTRY>\xC3\x28</ENTRY>", "<ENTRY>\xC0\xAF</ENTRY>", "<ENTRY>\xED\xA0\x80</ENTRY>",
-        "<ENTRY>\xEF\xBF\xBE</ENTRY>", "<ENTRY a=\"\xF4\x90\x80\x80\"/>", "<ENTRY>\x01</ENTRY>",
-        "<ENTRY a=\"1\" a=\"2\"/>", "<ENTRY>]]></ENTRY>", "<ENTRY><!-- c --></ENTRY>",
-        "<ENTRY><![CDATA[<x>]]></ENTRY>", "<ENTRY><?pi x?></ENTRY>", "<ENTRY x:a=\"1\"/>",
-        "<ENTRY xmlns:x=\"u\" x:a=\"1\"><x:B/></ENTRY>", "<ENTRY xmlns=\"u\"><B/></ENTRY>",
-        "<ENTRY>&#0;</ENTRY>", "<ENTRY>&#xD800;</ENTRY>", "<ENTRY>&#x110000;</ENTRY>", "<ENTRY>&unknown;</ENTRY>",
-        "<ENTRY>&#;</ENTRY>", "<ENTRY>&#x;</ENTRY>", "<ENTRY>&amp</ENTRY>", "<ENTRY\n a = \"1\"\t/>",
-        "<ENTRY a=\"<\"/>", "<ENTRY a=1/>", "<ENTRY a=\"1\"b=\"2\"/>", "<ENTRY></ENTRYX>", "<ENTRY></ENTRY >",
-        "<ENTRY><A-B.C_1 d-e=\"1\"/></ENTRY>", "<ENTRY><\xC3\xA9/></ENTRY>", "<ENTRY><1/></ENTRY>", "<ENTRY/>tail &gt; ",
-        "<ENTRY a=\"\xC3\xA9&#x263A;\"/>", "<ENTRY>\xF0\x9F\x8E</ENTRY>", "<ENTRY a='b'/ >",
+        "<ENTRY>\xC3\x28</ENTRY>",
+        "<ENTRY>\xC0\xAF</ENTRY>",
+        "<ENTRY>\xED\xA0\x80</ENTRY>",
+        "<ENTRY>\xEF\xBF\xBE</ENTRY>",
+        "<ENTRY a=\"\xF4\x90\x80\x80\"/>",
+        "<ENTRY>\x01</ENTRY>",
+        "<ENTRY a=\"1\" a=\"2\"/>",
+        "<ENTRY>]]></ENTRY>",
+        "<ENTRY><!-- c --></ENTRY>",
+        "<ENTRY><![CDATA[<x>]]></ENTRY>",
+        "<ENTRY><?pi x?></ENTRY>",
+        "<ENTRY x:a=\"1\"/>",
+        "<ENTRY xmlns:x=\"u\" x:a=\"1\"><x:B/></ENTRY>",
+        "<ENTRY xmlns=\"u\"><B/></ENTRY>",
+        "<ENTRY>&#0;</ENTRY>",
+        "<ENTRY>&#xD800;</ENTRY>",
+        "<ENTRY>&#x110000;</ENTRY>",
+        "<ENTRY>&unknown;</ENTRY>",
+        "<ENTRY>&#;</ENTRY>",
+        "<ENTRY>&#x;</ENTRY>",
+        "<ENTRY>&amp</ENTRY>",
+        "<ENTRY\n a = \"1\"\t/>",
+        "<ENTRY a=\"<\"/>",
+        "<ENTRY a=1/>",
+        "<ENTRY a=\"1\"b=\"2\"/>",
+        "<ENTRY></ENTRYX>",
+        "<ENTRY></ENTRY >",
+        "<ENTRY><A-B.C_1 d-e=\"1\"/></ENTRY>",
+        "<ENTRY><\xC3\xA9/></ENTRY>",
+        "<ENTRY><1/></ENTRY>",
+        "<ENTRY/>tail &gt; ",
+        "<ENTRY a=\"\xC3\xA9&#x263A;\"/>",
+        "<ENTRY>\xF0\x9F\x8E</ENTRY>",
+        "<ENTRY a='b'/ >",
     };
-    const std::string_view tails[] = {"</COLLECTION></NML>", "</COLLECTION></NML>\n \t\r\n", "</COLLECTION></NML><x/>",
-                                      "</COLLECTION></NML>text", "</COLLECTION></NML><!-- c -->", "</COLLECTION>", ""};
+    const std::string_view tails[] = {"</COLLECTION></NML>",
+                                      "</COLLECTION></NML>\n \t\r\n",
+                                      "</COLLECTION></NML><x/>",
+                                      "</COLLECTION></NML>text",
+                                      "</COLLECTION></NML><!-- c -->",
+                                      "</COLLECTION>",
+                                      ""};
     for (std::string_view body : bodies) {
         for (std::string_view tail : tails) {
             const std::string doc = "<NML><COLLECTION><ENTRY/>" + std::string(body) + std::string(tail);
@@ -338,9 +378,7 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
             const std::lock_guard lock(parts_mutex_);
             return std::make_unique<Recorder>(parts_[info.index], info.position, info.index == 0);
         }
-        void take(std::unique_ptr<xml::Part> part) override {
-            log_ += static_cast<Recorder&>(*part).log_own_;
-        }
+        void take(std::unique_ptr<xml::Part> part) override { log_ += static_cast<Recorder&>(*part).log_own_; }
         void restart() override { log_.clear(); }
         xml::Handler& handler() override { return *this; }
         void region_starts() override { own_ = true; }
@@ -431,7 +469,8 @@ TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
     }
     // Entries inside PLAYLISTS cannot be cut at: the part before reads past those cuts.
     xml += "</COLLECTION><PLAYLISTS>";
-    for (int i = 0; i < 20'000; ++i) xml += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + std::string(100, 'k') + "\"/></ENTRY>";
+    for (int i = 0; i < 20'000; ++i)
+        xml += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + std::string(100, 'k') + "\"/></ENTRY>";
     xml += "</PLAYLISTS></NML>";
     const TextFix whole = fix_text(xml, PathSet{}, false);
     ASSERT_EQ(whole.parts_read, 1u);
@@ -511,7 +550,8 @@ TEST(FormReader, BlocksCutAnywhereReadAsOne) {
 // tokens cut by the slices' ends, read as from a file; an error names the same byte.
 TEST(FormReader, TextInMemoryReadsAsAFile) {
     std::string text = std::string(kDecl) + "<NML>";
-    for (int i = 0; i < 3000; ++i) text += "<ENTRY T=\"a &amp; b " + std::to_string(i) + "\">t&lt;" + std::to_string(i) + "</ENTRY>";
+    for (int i = 0; i < 3000; ++i)
+        text += "<ENTRY T=\"a &amp; b " + std::to_string(i) + "\">t&lt;" + std::to_string(i) + "</ENTRY>";
     text += "<LONG V=\"" + std::string(600'000, 'v') + "\">" + std::string(300'000, 'w') + "&amp;</LONG></NML>";
     struct Names : xml::ElementHandler {
         size_t starts = 0;

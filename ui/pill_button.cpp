@@ -34,8 +34,8 @@ QFont default_button_font() {
     return f;
 }
 
-PillButton::PillButton(QWidget* parent, const QString& text, std::function<void()> command, QColor bg,
-                       QColor fg, int radius, int padx, int pady, QFont font)
+PillButton::PillButton(QWidget* parent, const QString& text, std::function<void()> command, QColor bg, QColor fg,
+                       int radius, int padx, int pady, QFont font)
     : QAbstractButton(parent),
       bg_color_(bg),
       fg_color_(fg),
@@ -112,7 +112,8 @@ void PillButton::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
             if (!event->isAutoRepeat()) activate();
             return;
-        default: QAbstractButton::keyPressEvent(event);
+        default:
+            QAbstractButton::keyPressEvent(event);
     }
 }
 

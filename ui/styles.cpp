@@ -1,12 +1,11 @@
 #include "ui/styles.h"
 
-#include <QPushButton>
-#include <algorithm>
-
 #include <QApplication>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/fonts.h"
 #include "ui/palette.h"
@@ -76,8 +75,13 @@ QCheckBox::indicator { width: 18px; height: 18px; background: %kDark1%; border: 
 QCheckBox::indicator:checked { background: %kYellow%; border: 1px solid %kYellow%; }
 )");
     const std::pair<const char*, QColor> colours[] = {
-        {"%kAppBg%", kAppBg}, {"%kDark1%", kDark1}, {"%kDark2%", kDark2}, {"%kOrange%", kOrange},
-        {"%kYellow%", kYellow}, {"%kTxtOnDark%", kTxtOnDark}, {"%kTxtOnYellow%", kTxtOnYellow},
+        {"%kAppBg%", kAppBg},
+        {"%kDark1%", kDark1},
+        {"%kDark2%", kDark2},
+        {"%kOrange%", kOrange},
+        {"%kYellow%", kYellow},
+        {"%kTxtOnDark%", kTxtOnDark},
+        {"%kTxtOnYellow%", kTxtOnYellow},
     };
     for (const auto& [name, colour] : colours) css.replace(name, hex(colour));
     return css;
@@ -98,8 +102,8 @@ QTreeWidget { background: %kYellow%; color: %kTxtOnYellow%; font: 14pt "Didact G
 QHeaderView::section { background: %kDark2%; color: %kOrange%; font: bold 14pt "Didact Gothic"; border: 0; padding: 3px; }
 )");
     const std::pair<const char*, QColor> colours[] = {
-        {"%kAppBg%", kAppBg}, {"%kDark2%", kDark2}, {"%kOrange%", kOrange}, {"%kYellow%", kYellow},
-        {"%kTxtOnDark%", kTxtOnDark}, {"%kTxtOnYellow%", kTxtOnYellow},
+        {"%kAppBg%", kAppBg},   {"%kDark2%", kDark2},         {"%kOrange%", kOrange},
+        {"%kYellow%", kYellow}, {"%kTxtOnDark%", kTxtOnDark}, {"%kTxtOnYellow%", kTxtOnYellow},
     };
     for (const auto& [name, colour] : colours) css.replace(name, hex(colour));
     return css;

@@ -1,6 +1,6 @@
-#include "xml/form.h"
-
 #include <algorithm>
+
+#include "xml/form.h"
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
@@ -26,7 +26,9 @@ void ContentDigest::absorb() {
     pending_.clear();
 }
 
-void ContentDigest::absorb(std::string_view content) { XXH3_64bits_update(&state_->xxh, content.data(), content.size()); }
+void ContentDigest::absorb(std::string_view content) {
+    XXH3_64bits_update(&state_->xxh, content.data(), content.size());
+}
 
 uint64_t ContentDigest::value() {
     absorb();

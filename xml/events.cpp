@@ -1,8 +1,7 @@
-#include "xml/reader.h"
-
 #include <cstring>
 
 #include "expat_parser.h"
+#include "xml/reader.h"
 
 namespace quarnelle::xml {
 namespace {

@@ -28,9 +28,10 @@ void ExpatParser::throw_error() const {
     const XML_Error code = XML_GetErrorCode(parser_);
     const uint64_t line = XML_GetCurrentLineNumber(parser_);
     const uint64_t column = XML_GetCurrentColumnNumber(parser_);
-    throw XmlError::parse_error(code, std::string(XML_ErrorString(code)) + ": line " + std::to_string(line) +
-                                          ", column " + std::to_string(column),
-                                line, column);
+    throw XmlError::parse_error(
+        code,
+        std::string(XML_ErrorString(code)) + ": line " + std::to_string(line) + ", column " + std::to_string(column),
+        line, column);
 }
 
 Name expat_name(const char* raw, std::string& scratch) {

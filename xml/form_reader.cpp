@@ -1,11 +1,10 @@
-#include "xml/form.h"
-
 #include <array>
 #include <cstring>
 #include <string_view>
 
-#include "xml/error.h"
 #include "scan.h"
+#include "xml/error.h"
+#include "xml/form.h"
 
 namespace quarnelle::xml {
 namespace {
@@ -109,7 +108,8 @@ private:
 
     [[noreturn]] void fail(const char* at, std::string_view what) const {
         const uint64_t offset = at == nullptr ? base_ : base_ + static_cast<uint64_t>(at - begin_);
-        throw XmlError::not_as_written("not as written at byte " + std::to_string(offset) + ": " + std::string(what), offset);
+        throw XmlError::not_as_written("not as written at byte " + std::to_string(offset) + ": " + std::string(what),
+                                       offset);
     }
 
     Open* push(std::string_view name, bool default_namespace) {
@@ -160,8 +160,8 @@ private:
             char c;
             bool in_text;
         };
-        static constexpr Ref kRefs[] = {{"&amp;", '&', true},    {"&lt;", '<', true},    {"&gt;", '>', true},
-                                        {"&#13;", '\r', true},   {"&quot;", '"', false}, {"&#10;", '\n', false},
+        static constexpr Ref kRefs[] = {{"&amp;", '&', true},  {"&lt;", '<', true},    {"&gt;", '>', true},
+                                        {"&#13;", '\r', true}, {"&quot;", '"', false}, {"&#10;", '\n', false},
                                         {"&#09;", '\t', false}};
         for (const Ref& r : kRefs) {
             if ((r.in_text || in_attribute) && rest.starts_with(r.text)) {
@@ -266,8 +266,8 @@ private:
 // The last bytes of a range are fed: they must all be read, and the range end as it must.
 void finish_reading(FormReader& reader, size_t used, size_t fed, uint64_t base, const FormRange& range) {
     if (used != fed) {
-        throw XmlError::not_as_written("not as written at byte " + std::to_string(base + used) + ": an unfinished token",
-                                       base + used);
+        throw XmlError::not_as_written(
+            "not as written at byte " + std::to_string(base + used) + ": an unfinished token", base + used);
     }
     reader.finish(range.end);
 }
@@ -305,9 +305,9 @@ void read_form(const Source& source, const FormRange& range, ContentDigest& cont
         buffer.commit(n);
         pos += n;
         if (n < want) {
-            throw XmlError::not_as_written(
-                "not as written at byte " + std::to_string(pos) + ": the file ends before byte " + std::to_string(range.end),
-                pos);
+            throw XmlError::not_as_written("not as written at byte " + std::to_string(pos) +
+                                               ": the file ends before byte " + std::to_string(range.end),
+                                           pos);
         }
         const bool final = pos == range.end;
         const size_t used = reader.feed(buffer.view(), base, final);

@@ -1,14 +1,12 @@
-#include "xml/form.h"
+#include <expat.h>
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include <expat.h>
-
-#include "xml/error.h"
-
 #include "scan.h"
+#include "xml/error.h"
+#include "xml/form.h"
 
 namespace quarnelle::xml {
 namespace {
@@ -18,7 +16,7 @@ struct EscapeTable {
     std::array<std::string_view, 256> entity{};
     std::array<bool, 256> special{};
     std::array<bool, 256> stop{};  // special, or a control character: ends a plain run
-    char quote = '&';  // '"' where it is escaped (a repeated '&' stands for none)
+    char quote = '&';              // '"' where it is escaped (a repeated '&' stands for none)
     void set(char c, std::string_view e) {
         entity[static_cast<unsigned char>(c)] = e;
         special[static_cast<unsigned char>(c)] = true;

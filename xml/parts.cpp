@@ -1,5 +1,3 @@
-#include "xml/reader.h"
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -13,8 +11,9 @@
 #include "expat_parser.h"
 #include "plain_reader.h"
 #include "platform/processes.h"
-#include "xml/form.h"
 #include "xml/error.h"
+#include "xml/form.h"
+#include "xml/reader.h"
 
 namespace quarnelle::xml {
 namespace {
@@ -42,7 +41,8 @@ uint64_t line_at(const Source& source, uint64_t offset) {
     bool after_cr = false;
     std::vector<char> block(size_t{1} << 20);
     for (uint64_t at = 0; at < offset;) {
-        const size_t n = source.read_at(at, block.data(), static_cast<size_t>(std::min<uint64_t>(block.size(), offset - at)));
+        const size_t n =
+            source.read_at(at, block.data(), static_cast<size_t>(std::min<uint64_t>(block.size(), offset - at)));
         if (n == 0) break;
         for (size_t i = 0; i < n; ++i) {
             const char c = block[i];
@@ -60,8 +60,8 @@ uint64_t line_at(const Source& source, uint64_t offset) {
 
 [[noreturn]] void throw_too_large(const Source& source, uint64_t offset) {
     const uint64_t limit = token_limit();
-    const std::string size = limit % (uint64_t{1} << 20) == 0 ? std::to_string(limit >> 20) + " MB"
-                                                               : std::to_string(limit) + " bytes";
+    const std::string size =
+        limit % (uint64_t{1} << 20) == 0 ? std::to_string(limit >> 20) + " MB" : std::to_string(limit) + " bytes";
     const uint64_t line = line_at(source, offset);
     throw XmlError::too_large("a tag, value or text of more than " + size + " at line " + std::to_string(line) +
                                   ", far beyond anything a Traktor collection holds: not read",
@@ -94,9 +94,7 @@ struct Head {
     static void on_doctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
         static_cast<Head*>(self)->usable = false;
     }
-    static void on_namespace(void* self, const XML_Char*, const XML_Char*) {
-        static_cast<Head*>(self)->usable = false;
-    }
+    static void on_namespace(void* self, const XML_Char*, const XML_Char*) { static_cast<Head*>(self)->usable = false; }
     static void on_start(void* self, const XML_Char* name, const XML_Char**) {
         auto* h = static_cast<Head*>(self);
         if (h->found) return;
@@ -178,7 +176,8 @@ struct Watch {
 // Reads one part with its own parser and hands its events on to the part's handler.
 class PartReading : public EventPosition {
 public:
-    PartReading(const Source& source, uint64_t begin, bool utf8_only) : source_(source), begin_(begin), parser_(utf8_only) {
+    PartReading(const Source& source, uint64_t begin, bool utf8_only)
+        : source_(source), begin_(begin), parser_(utf8_only) {
         XML_Parser p = parser_.get();
         XML_SetUserData(p, this);
         XML_SetElementHandler(p, &PartReading::on_start, &PartReading::on_end);
@@ -198,9 +197,7 @@ public:
     uint64_t event_offset() const override {
         return begin_ + static_cast<uint64_t>(XML_GetCurrentByteIndex(parser_.get())) - prefix_bytes_;
     }
-    uint64_t event_length() const override {
-        return static_cast<uint64_t>(XML_GetCurrentByteCount(parser_.get()));
-    }
+    uint64_t event_length() const override { return static_cast<uint64_t>(XML_GetCurrentByteCount(parser_.get())); }
 
     // Reads the stand-ins, then the source from `begin` on, until a cut of `watch` fits or the
     // source ends. `stop1` and `stop2` are looked at between blocks, either set ends the reading
@@ -468,7 +465,8 @@ private:
             std::string scratch;
             static void on_start(void* self, const XML_Char* name, const XML_Char** atts) {
                 auto* f = static_cast<Forward*>(self);
-                f->part.handler().start(detail::expat_name(name, f->scratch), Attributes(atts, Attributes::Form::expat));
+                f->part.handler().start(detail::expat_name(name, f->scratch),
+                                        Attributes(atts, Attributes::Form::expat));
             }
         } forward{*probe, {}};
         XML_SetUserData(parser.get(), &forward);
@@ -484,7 +482,8 @@ private:
             size_t index;
             {
                 std::unique_lock lock(mutex_);
-                ready_.wait(lock, [&] { return stopping_ || next_claim_ >= slots_.size() || next_claim_ < head_ + limit_; });
+                ready_.wait(lock,
+                            [&] { return stopping_ || next_claim_ >= slots_.size() || next_claim_ < head_ + limit_; });
                 if (stopping_ || next_claim_ >= slots_.size()) return;
                 index = next_claim_++;
                 if (index < head_) continue;  // the parts before it already read past its start
@@ -498,8 +497,8 @@ private:
             if (digest_ != nullptr && index > 0) unchanged = buffers_.take();
             bool failed = false;
             try {
-                if (index > 0 && read_plain(index, bytes, digest_ != nullptr ? &unchanged : nullptr, part, start_state,
-                                            ending)) {
+                if (index > 0 &&
+                    read_plain(index, bytes, digest_ != nullptr ? &unchanged : nullptr, part, start_state, ending)) {
                     slot.plain = true;
                     finish(slot, std::move(part), std::move(bytes), std::move(unchanged), std::move(ending),
                            std::move(start_state), false);
@@ -512,8 +511,8 @@ private:
                 part = sink_.make_part({index, begin_of(index), false, &reading, size_of(index)});
                 reading.attach(*part);
                 // Part `index` starts at cut index - 1 and stops at a later one.
-                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, index, &abandon_, slot.dropped.get(),
-                                     [&](std::string_view read) {
+                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, index, &abandon_,
+                                     slot.dropped.get(), [&](std::string_view read) {
                                          if (digest_ != nullptr) bytes.append(read);
                                          bytes_read_.fetch_add(read.size(), std::memory_order_relaxed);
                                      });

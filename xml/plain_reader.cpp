@@ -1,9 +1,9 @@
 #include "plain_reader.h"
 
-#include "scan.h"
-
 #include <array>
 #include <cstring>
+
+#include "scan.h"
 
 namespace quarnelle::xml::detail {
 namespace {
@@ -144,7 +144,8 @@ void PlainReader::start_tag(size_t& p) {
         if (attribute == "xmlns") throw NotPlain{};
         // The names are compared only when an earlier one has the same mark (its length and
         // last byte): a tag of twenty attributes is not two hundred comparisons.
-        const uint64_t mark = uint64_t{1} << ((attribute.size() * 7 + static_cast<unsigned char>(attribute.back())) & 63);
+        const uint64_t mark = uint64_t{1}
+                              << ((attribute.size() * 7 + static_cast<unsigned char>(attribute.back())) & 63);
         if ((marks & mark) != 0) {
             for (std::string_view seen : attr_names_) {
                 if (seen == attribute) throw NotPlain{};
@@ -242,7 +243,8 @@ void PlainReader::text(size_t& p, size_t stop) {
     size_t run = p;
     while (q < stop) {
         q = static_cast<size_t>(
-            find_stop<Stops::controls_and_high>(text_.data() + q, text_.data() + stop, '&', '<', ']', '&') - text_.data());
+            find_stop<Stops::controls_and_high>(text_.data() + q, text_.data() + stop, '&', '<', ']', '&') -
+            text_.data());
         if (q >= stop) break;
         const char c = text_[q];
         if (kText[static_cast<unsigned char>(c)] == plain) {

@@ -24,7 +24,8 @@ std::vector<Unit> units_of(std::string_view tag, RawEncoding encoding) {
     const size_t width = encoding == RawEncoding::bytes ? 1 : 2;
     for (size_t i = 0; i + width <= tag.size(); i += width) {
         unsigned int code = static_cast<unsigned char>(tag[i]);
-        if (encoding == RawEncoding::utf16le) code |= static_cast<unsigned int>(static_cast<unsigned char>(tag[i + 1])) << 8;
+        if (encoding == RawEncoding::utf16le)
+            code |= static_cast<unsigned int>(static_cast<unsigned char>(tag[i + 1])) << 8;
         if (encoding == RawEncoding::utf16be) code = (code << 8) | static_cast<unsigned char>(tag[i + 1]);
         units.push_back({code < 0x80 ? static_cast<char>(code) : '?', i});
     }

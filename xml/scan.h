@@ -30,8 +30,8 @@ inline unsigned lowest_bit(unsigned mask) {
 
 // Which bytes below 0x20 or above 0x7F stop a run as well as the four given ones.
 enum class Stops {
-    controls,            // 0x00–0x1F
-    controls_and_high,   // 0x00–0x1F and 0x80–0xFF
+    controls,           // 0x00–0x1F
+    controls_and_high,  // 0x00–0x1F and 0x80–0xFF
 };
 
 // The first byte in [p, end) that is one of `a`…`d` or in the range of `stops`; `end` when none
@@ -76,8 +76,8 @@ inline const char* skip_plain_name(const char* p, const char* end) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // As signed bytes, 0x80–0xFF are negative and fall outside every range.
         const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
-        const __m128i letter = _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)),
-                                             _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        const __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
         // "-", ".", "/" and the digits stand together; "/" is taken out again.
         const __m128i digit_dash_dot = _mm_andnot_si128(
             _mm_cmpeq_epi8(x, _mm_set1_epi8('/')),

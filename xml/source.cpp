@@ -1,9 +1,8 @@
-#include "xml/reader.h"
-
 #include <algorithm>
 #include <cstring>
 
 #include "xml/error.h"
+#include "xml/reader.h"
 
 namespace quarnelle::xml {
 
@@ -20,8 +19,8 @@ size_t FileSource::read_at(uint64_t offset, char* buffer, size_t length) const {
     std::error_code error;
     size_t n = file_.read_at(offset, buffer, length, error);
     if (error) {
-        throw XmlError::file_error(XmlError::Kind::cannot_read, "cannot read '" + path_ + "': " + error.message(), path_,
-                                   error);
+        throw XmlError::file_error(XmlError::Kind::cannot_read, "cannot read '" + path_ + "': " + error.message(),
+                                   path_, error);
     }
     return n;
 }

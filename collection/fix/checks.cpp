@@ -68,7 +68,8 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
             const EntryTally& tally = tallies[i];
             const FixSink::Range& r = sink.ranges[i];
             if (tally.entries == r.entries && tally.collection_found() == r.collection_found) return {};
-            return "hold " + std::to_string(tally.entries) + " collection entries instead of " + std::to_string(r.entries);
+            return "hold " + std::to_string(tally.entries) + " collection entries instead of " +
+                   std::to_string(r.entries);
         },
         control.in_phase("checking"));
     size_t entries = 0;
@@ -105,8 +106,8 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
     std::vector<output::ByteEdit> byte_edits;
     byte_edits.reserve(edits.size());
     for (const RawEdit& e : edits) byte_edits.push_back({e.raw.begin, e.raw.end, &e.replacement});
-    output::check_edited_bytes(collection, written, byte_edits, sink.tally.source_end, "the collection changed while it was read",
-                               control.in_phase("checking"));
+    output::check_edited_bytes(collection, written, byte_edits, sink.tally.source_end,
+                               "the collection changed while it was read", control.in_phase("checking"));
 
     const bool entries_alone = !sink.tally.namespace_seen && !sink.tally.doctype_seen && !sink.tally.other_encoding &&
                                sink.encoding() == xml::RawEncoding::bytes;
@@ -117,10 +118,11 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
         } catch (const XmlError& e) {
             output::throw_mismatch(e.what());
         }
-        if (check.digest() != sink.whole_digest.value()) output::throw_mismatch("its content differs from what was meant");
+        if (check.digest() != sink.whole_digest.value())
+            output::throw_mismatch("its content differs from what was meant");
         if (check.entries() != static_cast<size_t>(sink.tally.written_entries)) {
             output::throw_mismatch("it holds " + std::to_string(check.entries()) + " collection entries instead of " +
-                           std::to_string(sink.tally.written_entries));
+                                   std::to_string(sink.tally.written_entries));
         }
         return check.entries();
     }
@@ -132,7 +134,8 @@ size_t check_keep_format(const xml::Source& collection, const xml::Source& writt
         } catch (const XmlError& e) {
             output::throw_mismatch(std::string("a changed entry does not read as XML: ") + e.what());
         }
-        if (check.digest() != changed.content_digest) output::throw_mismatch("a changed entry reads as other content than meant");
+        if (check.digest() != changed.content_digest)
+            output::throw_mismatch("a changed entry reads as other content than meant");
     }
     return static_cast<size_t>(sink.tally.written_entries);
 }

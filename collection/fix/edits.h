@@ -22,8 +22,8 @@ struct MarkerEdit {
     Span out;
     Span content;
     Span raw;
-    std::string replacement;      // in UTF-8
-    std::string raw_replacement;  // in the source's encoding
+    std::string replacement;       // in UTF-8
+    std::string raw_replacement;   // in the source's encoding
     long long entries_inside = 0;  // collection entries inside a STEMS element, which go with it
 };
 
@@ -42,8 +42,7 @@ struct ChangedEntry {
 
 // Replaces the spans of `edits` in `buffer`, whose first byte stands at `base`.
 template <typename Buffer, typename Edit, typename SpanOf, typename ReplacementOf>
-void apply_edits(Buffer& buffer, uint64_t base, std::vector<Edit> edits, SpanOf span_of,
-                 ReplacementOf replacement_of) {
+void apply_edits(Buffer& buffer, uint64_t base, std::vector<Edit> edits, SpanOf span_of, ReplacementOf replacement_of) {
     std::sort(edits.begin(), edits.end(),
               [&](const Edit& a, const Edit& b) { return span_of(a).begin > span_of(b).begin; });
     for (const Edit& e : edits) {

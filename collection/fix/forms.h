@@ -33,11 +33,13 @@ public:
     void place_attribute_marker(MarkerEdit& e, size_t attr_out, size_t name_size) override {
         const size_t attr_end = part_.output.size();
         // ' FLAGS="…"': the value alone goes; ' RATING="…"' all of it.
-        e.out = e.kind == MarkerEdit::Kind::flags ? Span{attr_out + name_size + 3, attr_end - 1} : Span{attr_out, attr_end};
+        e.out =
+            e.kind == MarkerEdit::Kind::flags ? Span{attr_out + name_size + 3, attr_end - 1} : Span{attr_out, attr_end};
     }
     void apply(const Record& r) override {
-        apply_edits(part_.output, 0, r.edits, [](const MarkerEdit& m) { return m.out; },
-                    [](const MarkerEdit& m) -> const std::string& { return m.replacement; });
+        apply_edits(
+            part_.output, 0, r.edits, [](const MarkerEdit& m) { return m.out; },
+            [](const MarkerEdit& m) -> const std::string& { return m.replacement; });
         // An entry left with nothing in it is written as "<ENTRY … />".
         if (!r.has_text && r.children == r.stems) {
             part_.output.truncate(r.tag_end);
@@ -63,7 +65,11 @@ private:
 class FixPart::KeptForm : public FixPart::Form {
 public:
     KeptForm(FixPart& part, xml::RawEncoding encoding, xml::ByteBufferPool& buffers)
-        : part_(part), encoding_(encoding), raw_(buffers.take()), raw_base_(part.info_.begin), emitted_(part.info_.begin) {}
+        : part_(part),
+          encoding_(encoding),
+          raw_(buffers.take()),
+          raw_base_(part.info_.begin),
+          emitted_(part.info_.begin) {}
 
     size_t start(std::string_view) override { return part_.output.size(); }
     uint64_t event_offset() const override { return part_.info_.position->event_offset(); }

@@ -45,8 +45,9 @@ void FixPart::KeptForm::entry_done(const Record& r) {
     for (const RawEdit& e : part_.tally.raw_edits) {
         if (e.raw.begin >= r.raw_begin && e.raw.end <= raw_end) inside.push_back(e);
     }
-    apply_edits(changed.bytes, r.raw_begin, std::move(inside), [](const RawEdit& e) { return e.raw; },
-                [](const RawEdit& e) -> const std::string& { return e.replacement; });
+    apply_edits(
+        changed.bytes, r.raw_begin, std::move(inside), [](const RawEdit& e) { return e.raw; },
+        [](const RawEdit& e) -> const std::string& { return e.replacement; });
     changed.content_digest = xml::ContentDigest::of(part_.content.pending().view().substr(r.content_begin));
     part_.tally.changed_entries.push_back(std::move(changed));
 }

@@ -68,7 +68,8 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
     const size_t count = attributes.size();
     for (size_t i = 0; i < count; ++i) {
         // Whether a name is in a namespace matters on INFO alone.
-        const xml::Name attr = info ? attributes.name(i, scratch_) : xml::Name{attributes.written_name(i, scratch_), false};
+        const xml::Name attr =
+            info ? attributes.name(i, scratch_) : xml::Name{attributes.written_name(i, scratch_), false};
         const std::string_view value = attributes.value(i);
         const size_t attr_out = output.size();
         const size_t attr_content = content.pending().size();
@@ -200,13 +201,18 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
                 ++tally.stats.stems_nodes_removed;
                 tally.written_entries -= m.entries_inside;
                 break;
-            case MarkerEdit::Kind::flags: ++tally.stats.entries_flags_cleared; break;
-            case MarkerEdit::Kind::rating: ++tally.stats.ratings_cleared; break;
+            case MarkerEdit::Kind::flags:
+                ++tally.stats.entries_flags_cleared;
+                break;
+            case MarkerEdit::Kind::rating:
+                ++tally.stats.ratings_cleared;
+                break;
         }
     }
     form_->apply(r);
-    apply_edits(content.pending(), 0, r.edits, [](const MarkerEdit& m) { return m.content; },
-                [](const MarkerEdit& m) -> const std::string& { return m.replacement; });
+    apply_edits(
+        content.pending(), 0, r.edits, [](const MarkerEdit& m) { return m.content; },
+        [](const MarkerEdit& m) -> const std::string& { return m.replacement; });
     return true;
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "collection/fix.h"
 #include "collection/key_set.h"
 #include "collection/walk.h"
-#include "collection/fix.h"
 
 namespace quarnelle::detail {
 

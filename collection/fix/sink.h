@@ -22,7 +22,12 @@ class FixSink : public xml::PartSink {
 public:
     FixSink(const Plan& plan, xml::RawEncoding encoding, output::Destination& destination, const FixOptions& options,
             const std::optional<xml::SplitPlan>& split)
-        : tally(*plan.wanted), plan_(plan), encoding_(encoding), destination_(destination), options_(options), split_(split) {}
+        : tally(*plan.wanted),
+          plan_(plan),
+          encoding_(encoding),
+          destination_(destination),
+          options_(options),
+          split_(split) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override;
 

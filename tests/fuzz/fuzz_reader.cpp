@@ -67,9 +67,11 @@ private:
         if (position_ == nullptr) return;
         char number[24];
         to += '@';
-        to.append(number, static_cast<size_t>(std::to_chars(number, number + sizeof number, position_->event_offset()).ptr - number));
+        to.append(number, static_cast<size_t>(
+                              std::to_chars(number, number + sizeof number, position_->event_offset()).ptr - number));
         to += '+';
-        to.append(number, static_cast<size_t>(std::to_chars(number, number + sizeof number, position_->event_length()).ptr - number));
+        to.append(number, static_cast<size_t>(
+                              std::to_chars(number, number + sizeof number, position_->event_length()).ptr - number));
     }
     void flush_text() {
         if (text_.empty()) return;
@@ -140,7 +142,6 @@ private:
     std::abort();
 }
 
-
 // The fast reader alone, on the bytes as the rest of a document whose root "r" is open, as a
 // later part sees it: where it reads them to their end, expat reads the same events, no error.
 void plain_against_expat(std::string_view rest) {
@@ -149,7 +150,7 @@ void plain_against_expat(std::string_view rest) {
 
     std::vector<std::string> plain;
     {
-        std::string bytes(rest);  // the reader writes where it reads attribute values
+        std::string bytes(rest);                           // the reader writes where it reads attribute values
         static const std::vector<std::string> kOpen{"r"};  // the reader keeps views of the names
         detail::PlainReader reader(bytes, prefix.size(), kOpen);
         Recorder recorder(&reader);
@@ -169,7 +170,8 @@ void plain_against_expat(std::string_view rest) {
     }
     std::vector<std::string> expat = sink.recorder.finish();
     // Expat also reports the root's start, which the fast reader was handed as open.
-    if (expat.empty() || expat.front().rfind("Sr@", 0) != 0) fail("expat's first event is not the root", document, plain, expat);
+    if (expat.empty() || expat.front().rfind("Sr@", 0) != 0)
+        fail("expat's first event is not the root", document, plain, expat);
     expat.erase(expat.begin());
     if (plain != expat) fail("the fast reader and expat disagree", document, plain, expat);
 }

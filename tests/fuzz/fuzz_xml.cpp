@@ -50,7 +50,8 @@ PathSet targets_of(std::string_view input) {
 }
 
 // The output of the fix, or its error.
-std::string outcome(std::string_view input, const PathSet& targets, OutputForm form, const std::vector<uint64_t>& cuts = {}) {
+std::string outcome(std::string_view input, const PathSet& targets, OutputForm form,
+                    const std::vector<uint64_t>& cuts = {}) {
     FixOptions options;
     options.form = form;
     // The parts one after another on this thread: the same readings, without a thread's start

@@ -105,10 +105,11 @@ int window_picture(const QString& out, bool whole_screen, const QString& collect
         QFile in(examples("stems to remove.nml"));
         in.open(QIODevice::ReadOnly);
         QByteArray bytes = in.readAll();
-        bytes.insert(bytes.indexOf("<ENTRY>"),
-                     "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Nightshift.mp3\">"
-                     "</PRIMARYKEY>\n</ENTRY>\n<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
-                     "KEY=\"Macintosh HD/:Users/:dj/:Music/:Oru &amp; Sable/:Low Tide.m4a\"></PRIMARYKEY>\n</ENTRY>\n");
+        bytes.insert(
+            bytes.indexOf("<ENTRY>"),
+            "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"Macintosh HD/:Users/:dj/:Music/:Lena Voss/:Nightshift.mp3\">"
+            "</PRIMARYKEY>\n</ENTRY>\n<ENTRY><PRIMARYKEY TYPE=\"TRACK\" "
+            "KEY=\"Macintosh HD/:Users/:dj/:Music/:Oru &amp; Sable/:Low Tide.m4a\"></PRIMARYKEY>\n</ENTRY>\n");
         QFile listed(list);
         listed.open(QIODevice::WriteOnly);
         listed.write(bytes);
@@ -197,10 +198,11 @@ int dialogs_pictures(const QString& folder) {
 // A made-up collection of a DJ's Windows laptop: `tracks` tracks on D:, every fourth a stem file,
 // and a playlist "stems" of the first 30 stem tracks.
 int demo_collection(const QString& folder, int tracks) {
-    const char* artists[] = {"Marla Quinn", "Oskar Veldt", "Juno Arkady", "The Tidewater Set", "Ines Moray",
-                             "Pale Orchard", "Kito & Brann", "Saffron Hale", "Low Meridian", "Ezra Cole"};
-    const char* words[] = {"Night", "Signal", "Copper", "Drift", "Harbour", "Echo", "Glass", "Ember", "Static", "Velvet",
-                           "North", "Runner", "Prism", "Tide", "Lantern", "Orbit", "Haze", "Circuit", "Amber", "Silk"};
+    const char* artists[] = {"Marla Quinn",  "Oskar Veldt",  "Juno Arkady",  "The Tidewater Set", "Ines Moray",
+                             "Pale Orchard", "Kito & Brann", "Saffron Hale", "Low Meridian",      "Ezra Cole"};
+    const char* words[] = {"Night",   "Signal", "Copper", "Drift",   "Harbour", "Echo",  "Glass",
+                           "Ember",   "Static", "Velvet", "North",   "Runner",  "Prism", "Tide",
+                           "Lantern", "Orbit",  "Haze",   "Circuit", "Amber",   "Silk"};
     QDir().mkpath(folder);
     QString entries;
     QString playlist;
@@ -208,16 +210,17 @@ int demo_collection(const QString& folder, int tracks) {
     for (int i = 0; i < tracks; ++i) {
         const QString artist = artists[i % 10];
         // Two words of twenty: four hundred titles before one comes again.
-        const QString title = QString("%1 %2%3")
-                                  .arg(words[i % 20], words[(i / 20 + 7) % 20], i % 3 == 0 ? " (Extended Mix)" : "");
+        const QString title =
+            QString("%1 %2%3").arg(words[i % 20], words[(i / 20 + 7) % 20], i % 3 == 0 ? " (Extended Mix)" : "");
         const bool stem = i % 4 == 0;
         const QString file = QString("%1 - %2%3").arg(artist, title, stem ? ".stem.mp4" : ".mp3");
         const QString dir = "/:Traktor_Library/:" + artist + "/:";
         auto escaped = [](QString s) { return s.replace("&", "&amp;"); };
-        entries += QString("<ENTRY MODIFIED_DATE=\"2026/11/2\" MODIFIED_TIME=\"%1\" TITLE=\"%2\" ARTIST=\"%3\">"
-                           "<LOCATION DIR=\"%4\" FILE=\"%5\" VOLUME=\"D:\" VOLUMEID=\"d\"></LOCATION>"
-                           "<ALBUM TITLE=\"Demo\"></ALBUM><INFO BITRATE=\"320000\" GENRE=\"House\" PLAYTIME=\"%6\" "
-                           "FLAGS=\"%7\"></INFO>%8</ENTRY>\n")
+        entries += QString(
+                       "<ENTRY MODIFIED_DATE=\"2026/11/2\" MODIFIED_TIME=\"%1\" TITLE=\"%2\" ARTIST=\"%3\">"
+                       "<LOCATION DIR=\"%4\" FILE=\"%5\" VOLUME=\"D:\" VOLUMEID=\"d\"></LOCATION>"
+                       "<ALBUM TITLE=\"Demo\"></ALBUM><INFO BITRATE=\"320000\" GENRE=\"House\" PLAYTIME=\"%6\" "
+                       "FLAGS=\"%7\"></INFO>%8</ENTRY>\n")
                        .arg(30000 + i)
                        .arg(escaped(title), escaped(artist), escaped(dir), escaped(file))
                        .arg(300 + i % 120)

@@ -13,7 +13,7 @@ class PreviewModel;
 
 class DetailsLine : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit DetailsLine(QWidget* parent = nullptr);
     // Shows the current row of `table` (a PreviewTable over a PreviewFilter) whenever it changes.
     void follow(QAbstractItemView* table);
@@ -24,10 +24,10 @@ class DetailsLine : public QLabel {
     const QString& whole_text() const { return whole_; }
     QSize minimumSizeHint() const override;
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void fit();
     QString path_;
     QString about_;

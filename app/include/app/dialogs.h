@@ -48,8 +48,7 @@ public:
     QtDialogs();
     ~QtDialogs() override;
     void message(QWidget* parent, Kind kind, const QString& title, const QString& text) override;
-    QString open_file(QWidget* parent, const QString& title, const QString& start_dir,
-                      const QString& filters) override;
+    QString open_file(QWidget* parent, const QString& title, const QString& start_dir, const QString& filters) override;
     QString save_file(QWidget* parent, const QString& title, const QString& start_path,
                       const QString& filters) override;
     int question(QWidget* parent, const QString& title, const QString& text, const QStringList& answers,

@@ -8,7 +8,7 @@ namespace quarnelle {
 
 class ElidedLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
     void set_whole_text(const QString& text);
     const QString& whole_text() const { return whole_; }
@@ -18,10 +18,10 @@ class ElidedLabel : public QLabel {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void fit();
     QString whole_;
 };

@@ -18,7 +18,7 @@ class Dialogs;
 
 class MenuBar : public QMenuBar {
     Q_OBJECT
-  public:
+public:
     // What the menus run: the window's commands and what they need to know of it.
     struct Commands {
         QAction* open_collection = nullptr;
@@ -51,7 +51,7 @@ class MenuBar : public QMenuBar {
     static QString about_text();
     static QString shortcuts_text(const QList<QAction*>& actions);
 
-  private:
+private:
     void fill_recent();
     void update_show_entries();
 

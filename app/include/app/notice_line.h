@@ -9,18 +9,18 @@ namespace quarnelle {
 
 class NoticeLine : public QLabel {
     Q_OBJECT
-  public:
+public:
     explicit NoticeLine(QWidget* parent = nullptr);
     // Shows `text` (lines joined by line breaks); an empty text hides the line.
     void show_notice(const QString& text);
     void clear_notice() { show_notice({}); }
 
-  protected:
+protected:
     // Keeps the height its wrapped lines need at the width it has, so that a pane that holds it
     // makes room for every line.
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     void keep_height();
 };
 

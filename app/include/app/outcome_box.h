@@ -13,14 +13,14 @@ namespace quarnelle {
 class Dialogs;
 
 class OutcomeBox {
-  public:
+public:
     // The box over `over`; "Show the backup folder" opens the file manager at `backup` (nothing for
     // none), chosen in its folder where the platform can.
     OutcomeBox(Dialogs& dialogs, QWidget* over) : dialogs_(dialogs), over_(over) {}
     // True when the DJ asked to see the backup and a file manager answered.
     bool show(const QString& title, const QString& text, const std::string& backup) const;
 
-  private:
+private:
     Dialogs& dialogs_;
     QWidget* over_;
 };

@@ -51,9 +51,7 @@ public:
     static QString column_id(Column column);
     static std::optional<Column> column_of(const QString& id);
     // The heading of a column, whole.
-    const QString& heading(int section) const {
-        return columns_[static_cast<size_t>(section)].second;
-    }
+    const QString& heading(int section) const { return columns_[static_cast<size_t>(section)].second; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -69,7 +67,7 @@ public:
     // box, the letters of the markers.
     QString short_heading_of(int section) const;
 
-  signals:
+signals:
     // A "clean" check box was ticked or unticked.
     void kept_changed(const QString& path, bool kept);
 

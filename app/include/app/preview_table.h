@@ -19,7 +19,7 @@ namespace quarnelle {
 
 class PreviewTable : public QTreeView {
     Q_OBJECT
-  public:
+public:
     PreviewTable(PreviewFilter* filter, QWidget* parent = nullptr);
     // Copies the chosen rows to the clipboard; nothing when none is chosen.
     void copy_rows();
@@ -49,17 +49,17 @@ class PreviewTable : public QTreeView {
     // The header's context menu: a checkable entry per column; the title cannot be hidden.
     QMenu* column_menu(QWidget* parent);
 
-  signals:
+signals:
     // The DJ showed or hid a column in the header's context menu.
     void columns_chosen();
 
-  protected:
+protected:
     void resizeEvent(QResizeEvent* event) override;
     // Space ticks or unticks the current row, whichever of its cells is current and however it
     // became current (a click, the arrow keys, Tab).
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     void show_column_menu(const QPoint& at);
     void update_hidden();
 

@@ -119,7 +119,8 @@ public:
         std::vector<std::string> lines;
         std::optional<Notice> refused;
     };
-    DropRoute route_drop(const std::vector<std::string>& files, const std::vector<InputKind>& kinds, DropPlace on) const;
+    DropRoute route_drop(const std::vector<std::string>& files, const std::vector<InputKind>& kinds,
+                         DropPlace on) const;
 
     // ---- Playlists ---------------------------------------------------------------------------------
     // True when a scan with these fields scans the collection's own playlists: no playlist file

@@ -48,7 +48,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-
 // Seams for tests (collection/fix/hooks.h); the program sets none.
 struct FixHooks;
 

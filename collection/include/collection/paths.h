@@ -18,8 +18,7 @@ std::string normalize_traktor_dir(std::string_view dir_attr);
 // The track path of a location: "/Volumes/{volume}/{dir}/{file}", lexically normal.
 // A path without volume that begins with "Media Audio/" or "- Audio -/" is placed on the
 // "Media Audio" volume. Absent parts count as empty; the result is at least "/".
-std::string build_path(std::optional<std::string_view> dir_attr,
-                       std::optional<std::string_view> file_attr,
+std::string build_path(std::optional<std::string_view> dir_attr, std::optional<std::string_view> file_attr,
                        std::optional<std::string_view> volume = std::nullopt);
 
 // The track path of a PRIMARYKEY key ("Media Audio/:- Audio -/:a.mp3"): one leading "/",

@@ -86,10 +86,10 @@ private:
 
 // Reads the main collection and looks up each target's entry. Where several entries share a
 // path, the last one counts. Throws XmlError when the file cannot be read or is not well-formed.
-PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths,
-                            const WorkControl& control = {});
+PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths, const WorkControl& control = {});
 // The same on a collection text, cut at the given offsets wherever a cut fits.
-PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths, const std::vector<uint64_t>& cuts = {});
+PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
+                              const std::vector<uint64_t>& cuts = {});
 
 // What one whole reading of a file tells of it as a collection.
 struct CollectionCount {

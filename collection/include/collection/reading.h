@@ -55,7 +55,7 @@ namespace reading_detail {
 
 template <EntryReading Reading>
 class EntryPart : public xml::Part, public xml::Handler {
-  public:
+public:
     explicit EntryPart(const Reading& none) : none_(none), reading(none) {}
 
     xml::Handler& handler() override { return *this; }
@@ -68,8 +68,7 @@ class EntryPart : public xml::Part, public xml::Handler {
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
         if (root_name.empty()) root_name.assign(name.written);
         // The entries met before the first COLLECTION no longer count.
-        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection)
-            reading = none_;
+        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) reading = none_;
     }
     void end(const xml::Name&) override {
         const CollectionWalk::End ended = walk_.end();
@@ -78,18 +77,18 @@ class EntryPart : public xml::Part, public xml::Handler {
 
     bool collection_found() const { return walk_.collection_found(); }
 
-  private:
+private:
     const Reading& none_;
     CollectionWalk walk_{Reading::kWalk};
 
-  public:
+public:
     Reading reading;
     std::string root_name;
 };
 
 template <EntryReading Reading>
 class EntrySink : public xml::PartSink {
-  public:
+public:
     explicit EntrySink(Reading none) : none_(std::move(none)), reading(none_) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
@@ -110,10 +109,10 @@ class EntrySink : public xml::PartSink {
         read = {};
     }
 
-  private:
+private:
     const Reading none_;
 
-  public:
+public:
     Reading reading;
     EntriesRead read;
 };
@@ -130,8 +129,7 @@ Reading read_entries(const xml::Source& source, Reading none, const WorkControl&
     const std::optional<xml::SplitPlan> plan =
         options.cuts == nullptr
             ? xml::plan_split(source, kEntryElement)
-            : (options.cuts->empty() ? std::nullopt
-                                     : xml::plan_split_at(source, kEntryElement, *options.cuts));
+            : (options.cuts->empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, *options.cuts));
     xml::read_parts(source, plan, sink, control, options.digest);
     if (options.read != nullptr) *options.read = std::move(sink.read);
     return std::move(sink.reading);

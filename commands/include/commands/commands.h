@@ -208,7 +208,7 @@ struct PreviewAndSave {
     enum class Outcome { saved, no_targets, nothing_to_remove, no_such_playlist, keep_unmatched };
     Outcome outcome;
     Preview preview;
-    Saved saved;  // when saved
+    Saved saved;      // when saved
     size_t kept = 0;  // tracks with markers left as they were on request
     // Paths to keep that name no track with markers, as given.
     std::vector<std::string> keep_unmatched;

@@ -57,8 +57,8 @@ std::string missing_line(size_t missing_count, size_t all_count);
 
 // The report of a saved fixed collection: the eight lines of the counts and the line that says
 // how many entries were read back from the written file; no line break at the end.
-std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal,
-                    const RemovalStats& stats, size_t verified_entries);
+std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal, const RemovalStats& stats,
+                    size_t verified_entries);
 
 // "kept by choice: 2": the tracks with markers that the save left as they were, on request.
 std::string kept_line(size_t kept);

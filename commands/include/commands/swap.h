@@ -68,7 +68,8 @@ struct SwapOptions {
 bool is_traktor_program(std::string_view name);
 
 // Stops with a CommandFailure (stage traktor_running) when Traktor runs, or when the running
-// programs cannot be listed (nobody can tell then): the same may be tried again once it is closed. `action` names what waits: "swap", "restore".
+// programs cannot be listed (nobody can tell then): the same may be tried again once it is closed. `action` names what
+// waits: "swap", "restore".
 void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action);
 
 // The checks swap_in() makes before anything is written, for a front end to make before it asks
@@ -100,9 +101,9 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options = {});
 
 struct Restored {
     std::string collection;
-    std::string backup;           // the backup that was put back; it stays
-    std::string replaced_backup;  // the collection it replaced, backed up first; "" when there was none
-    std::string digest_after;     // the collection's digest afterwards: the backup's
+    std::string backup;                      // the backup that was put back; it stays
+    std::string replaced_backup;             // the collection it replaced, backed up first; "" when there was none
+    std::string digest_after;                // the collection's digest afterwards: the backup's
     std::vector<std::string> warnings = {};  // as Swapped's
 };
 

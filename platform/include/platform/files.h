@@ -302,7 +302,6 @@ bool create_own_folders(const std::string& path);
 // regular file or larger.
 std::optional<std::string> read_small_file(const std::string& path, size_t max_bytes);
 
-
 // The user's home folder (HOME or the password database; on Windows USERPROFILE or the profile
 // folder), as the system writes it.
 std::string home_folder();

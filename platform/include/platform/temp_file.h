@@ -42,9 +42,7 @@ public:
     void remove();
     // Gives the file the rights (see set_file_rights) through the handle it is locked by, never
     // by its name.
-    void give_rights(const FileRights& rights, std::error_code& error) const {
-        lock_.give_rights(rights, error);
-    }
+    void give_rights(const FileRights& rights, std::error_code& error) const { lock_.give_rights(rights, error); }
     // True after take_over() when the file it took over still has its own name too.
     bool linked() const { return linked_; }
     // Closes the file and lets it be: it took a place of its own by other means, or is gone.

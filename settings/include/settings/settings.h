@@ -42,8 +42,8 @@ struct SwapRecord {
 
 // Every value the program keeps in the settings file.
 namespace setting {
-inline constexpr SettingKey<std::string> kLastFolder{"last_folder"};  // the folder of the last chosen file
-inline constexpr SettingKey<bool> kKeepFormat{"keep_format"};        // the window's output form
+inline constexpr SettingKey<std::string> kLastFolder{"last_folder"};          // the folder of the last chosen file
+inline constexpr SettingKey<bool> kKeepFormat{"keep_format"};                 // the window's output form
 inline constexpr SettingKey<std::string> kLastCollection{"last_collection"};  // the last preview's files
 inline constexpr SettingKey<std::string> kLastPlaylist{"last_playlist"};
 inline constexpr SettingKey<SwapRecord> kLastSwap{"last_swap"};
@@ -56,8 +56,7 @@ inline constexpr SettingKey<std::string> kTableSplit{"table_split"};
 inline constexpr SettingKey<std::string> kLeftHiddenColumns{"left_hidden_columns"};
 inline constexpr SettingKey<std::string> kRightHiddenColumns{"right_hidden_columns"};
 // The playlist of each collection's last preview, by the collection's path (Workflow's form).
-inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{
-    "chosen_playlists"};
+inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{"chosen_playlists"};
 // The collections of the last previews, newest first: the File menu's recent collections.
 inline constexpr SettingKey<std::vector<std::string>> kRecentCollections{"recent_collections"};
 }  // namespace setting
@@ -256,8 +255,8 @@ struct StartCollection {
     std::string path;
     bool remembered = false;
 };
-std::optional<StartCollection> start_collection(
-    const Settings& settings, const std::string& documents = platform::documents_folder());
+std::optional<StartCollection> start_collection(const Settings& settings,
+                                                const std::string& documents = platform::documents_folder());
 
 // The remembered folder if it still exists, else the default start folder.
 std::string initial_dir(const Settings& settings);

@@ -32,9 +32,9 @@ public:
     // A button showing `text` on `bg` in `fg`, with the given corner parameter and padding; the
     // fill until the pointer first enters it is `bg`, then red under the pointer, orange outside.
     // `command`, when given, runs on every click.
-    PillButton(QWidget* parent, const QString& text, std::function<void()> command = {},
-               QColor bg = palette::kOrange, QColor fg = palette::kTxtOnDark, int radius = 16,
-               int padx = 16, int pady = 6, QFont font = default_button_font());
+    PillButton(QWidget* parent, const QString& text, std::function<void()> command = {}, QColor bg = palette::kOrange,
+               QColor fg = palette::kTxtOnDark, int radius = 16, int padx = 16, int pady = 6,
+               QFont font = default_button_font());
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -13,11 +13,11 @@ namespace quarnelle {
 class XmlError : public std::runtime_error {
 public:
     enum class Kind {
-        parse,           // the parser refuses the document (parser_code(), line(), column())
-        cannot_open,     // the file cannot be opened (system_error())
-        cannot_read,     // a read of the file failed (system_error())
-        not_as_written,  // the strict reader of the written form met other bytes (byte())
-        source_changed,  // the source changed while it was read (see SourceChanged)
+        parse,            // the parser refuses the document (parser_code(), line(), column())
+        cannot_open,      // the file cannot be opened (system_error())
+        cannot_read,      // a read of the file failed (system_error())
+        not_as_written,   // the strict reader of the written form met other bytes (byte())
+        source_changed,   // the source changed while it was read (see SourceChanged)
         unwritable_name,  // a name that the written form, UTF-8 XML, does not allow
         too_large,        // one tag, value, text or other markup beyond xml::token_limit() (line())
         out_of_memory,

@@ -244,7 +244,6 @@ public:
     virtual void restart() {}
 };
 
-
 // How a source was read: the parts taken (1 when one parser read it all), and how many of them
 // the plain reader read, expat none of their bytes.
 struct PartsRead {
@@ -254,8 +253,8 @@ struct PartsRead {
 
 // Reads `source` in the parts of `plan`, or in one part without a plan, handing each part to
 // `sink` in order. Throws XmlError with the reader's text, line and column as one parser would,
-// or Cancelled. The control tells the bytes read. With a `digest`, every byte the parsers read of the source, to its real end,
-// goes into it once and in order: the digest of the very bytes the document was made of.
+// or Cancelled. The control tells the bytes read. With a `digest`, every byte the parsers read of the source, to its
+// real end, goes into it once and in order: the digest of the very bytes the document was made of.
 PartsRead read_parts(const Source& source, const std::optional<SplitPlan>& plan, PartSink& sink,
                      const WorkControl& control = {}, StreamDigest* digest = nullptr);
 
