@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the whole suite in the normal build
+# Installs what is missing, checks that every C++ file is as .clang-format writes it, then builds
+# and runs every test: the whole suite in the normal build
 # (g++, warnings as errors) and again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), then each fuzz target for a short run over its seed corpus. On Linux it then runs the
 # window's whole flow from the keyboard on Xvfb, and checks
@@ -11,6 +12,9 @@ scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 linux=false
 [[ "$(uname -s)" == "Linux" ]] && linux=true
+
+echo "== format"
+scripts/format-check.sh
 
 echo "== normal build"
 cmake --preset ci >/dev/null
