@@ -10,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +30,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 
 #include "app/accessible.h"
@@ -58,6 +56,7 @@
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "work_runner.h"
 #include "xml/error.h"
 
 namespace quarnelle {
@@ -65,10 +64,7 @@ namespace quarnelle {
 // A command's work on the worker thread, while it runs.
 struct App::Job {
     Work work;
-    std::atomic<bool> cancel{false};
     std::atomic<int> shown_per_mille{-1};
-    QFutureWatcher<void> watcher;
-    std::exception_ptr error;
 };
 
 namespace {
@@ -126,7 +122,8 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     : QWidget(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
       settings_(settings ? std::move(settings) : std::make_unique<SettingsFile>()),
-      workflow_(*settings_) {
+      workflow_(*settings_),
+      runner_(new WorkRunner(this)) {
     setWindowTitle("quarnelle (v" QUARNELLE_VERSION ")");
     setAutoFillBackground(true);
     QPalette bg = palette();
@@ -486,10 +483,7 @@ void App::fill_fields_at_start() {
 }
 
 App::~App() {
-    if (job_) {
-        job_->cancel = true;
-        job_->watcher.waitForFinished();
-    }
+    if (job_) runner_->stop();
 }
 
 QAction* App::add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
@@ -661,8 +655,7 @@ void App::showEvent(QShowEvent* event) {
 void App::closeEvent(QCloseEvent* event) {
     // A command that runs is cancelled, and the window waits until nothing it began is left.
     if (job_) {
-        job_->cancel = true;
-        job_->watcher.waitForFinished();
+        runner_->stop();
         job_.reset();
     }
     workflow_.remember_window(
@@ -676,39 +669,33 @@ void App::run(Work work) {
     auto job = std::make_unique<Job>();
     Job* j = job.get();
     j->work = std::move(work);
-    connect(&j->watcher, &QFutureWatcher<void>::finished, this, &App::work_finished);
     job_ = std::move(job);
     set_busy(true);
     show_progress(j->work.phase, 0, 0);
-
-    WorkControl control;
-    control.cancel = &j->cancel;
-    control.progress = [this, j](std::string_view step, uint64_t done_bytes, uint64_t total) {
-        if (work_hook_) work_hook_(j->cancel);
-        // Told at most once per thousandth, so that the window's events are not flooded.
-        const int per_mille = total > 0 ? static_cast<int>(done_bytes * 1000 / total) : 0;
-        if (j->shown_per_mille.exchange(per_mille) == per_mille) return;
-        QMetaObject::invokeMethod(
-            this, [this, text = qs(step), done_bytes, total] { show_progress(text, done_bytes, total); },
-            Qt::QueuedConnection);
-    };
-    j->watcher.setFuture(QtConcurrent::run([j, control] {
-        try {
+    runner_->start(
+        [this, j](const std::atomic<bool>& cancel) {
+            WorkControl control;
+            control.cancel = &cancel;
+            control.progress = [this, j, &cancel](std::string_view step, uint64_t done_bytes, uint64_t total) {
+                if (work_hook_) work_hook_(cancel);
+                // Told at most once per thousandth, so that the window's events are not flooded.
+                const int per_mille = total > 0 ? static_cast<int>(done_bytes * 1000 / total) : 0;
+                if (j->shown_per_mille.exchange(per_mille) == per_mille) return;
+                runner_->post([this, text = qs(step), done_bytes, total] { show_progress(text, done_bytes, total); });
+            };
             j->work.run(control);
-        } catch (...) {
-            j->error = std::current_exception();
-        }
-    }));
+        },
+        [this](std::exception_ptr error) { work_finished(std::move(error)); });
 }
 
-void App::work_finished() {
+void App::work_finished(std::exception_ptr error) {
     std::unique_ptr<Job> job = std::move(job_);
     set_busy(false);
     Work& work = job->work;
     if (work.always) work.always();
-    if (!job->error) return work.done();
+    if (!error) return work.done();
     try {
-        std::rethrow_exception(job->error);
+        std::rethrow_exception(error);
     } catch (const Cancelled&) {
         log(work.cancelled);
     } catch (const CommandFailure& failure) {
@@ -720,7 +707,7 @@ void App::work_finished() {
 }
 
 void App::cancel_work() {
-    if (job_) job_->cancel = true;
+    if (job_) runner_->cancel();
 }
 
 void App::set_busy(bool busy) {

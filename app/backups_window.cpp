@@ -11,13 +11,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/accessible.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
 #include "ui/styles.h"
+#include "work_runner.h"
 #include "xml/error.h"
 
 namespace quarnelle {
@@ -41,7 +41,11 @@ QString made_by(const BackupFile& b) {
 
 BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::function<void(const std::string&)> restore,
                              QWidget* parent)
-    : QDialog(parent), collection_(std::move(collection)), dialogs_(dialogs), restore_(std::move(restore)) {
+    : QDialog(parent),
+      collection_(std::move(collection)),
+      dialogs_(dialogs),
+      restore_(std::move(restore)),
+      counting_(new WorkRunner(this)) {
     setWindowTitle("Backups of " + QDir::toNativeSeparators(qs(collection_)));
     ui::style_box(this);
     resize(900, 420);
@@ -105,11 +109,9 @@ void BackupsWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void BackupsWindow::stop_counting() {
-    stop_ = true;
-    counting_.waitForFinished();
-    stop_ = false;
-}
+void BackupsWindow::stop_counting() { counting_->stop(); }
+
+bool BackupsWindow::counting() const { return counting_->running(); }
 
 void BackupsWindow::refresh() {
     stop_counting();
@@ -132,27 +134,24 @@ void BackupsWindow::refresh() {
     // The track counts, one backup after another, each shown once it is read.
     std::vector<std::string> paths;
     for (const BackupFile& b : backups_) paths.push_back(b.path);
-    counting_.setFuture(QtConcurrent::run([this, paths] {
-        for (size_t i = 0; i < paths.size() && !stop_; ++i) {
+    counting_->start([this, paths](const std::atomic<bool>& stop) {
+        for (size_t i = 0; i < paths.size() && !stop; ++i) {
             std::optional<size_t> count;
             try {
-                const CollectionCount read = count_collection(paths[i], {&stop_, nullptr});
+                const CollectionCount read = count_collection(paths[i], {&stop, nullptr});
                 if (read.collection_found) count = read.entries;
             } catch (const XmlError&) {
             } catch (const Cancelled&) {
                 return;
             }
-            QMetaObject::invokeMethod(
-                this,
-                [this, i, count, path = paths[i]] {
-                    if (i >= backups_.size() || backups_[i].path != path) return;
-                    tracks_[i] = count;
-                    list_->topLevelItem(static_cast<int>(i))
-                        ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
-                },
-                Qt::QueuedConnection);
+            counting_->post([this, i, count, path = paths[i]] {
+                if (i >= backups_.size() || backups_[i].path != path) return;
+                tracks_[i] = count;
+                list_->topLevelItem(static_cast<int>(i))
+                    ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
+            });
         }
-    }));
+    });
 }
 
 std::vector<const BackupFile*> BackupsWindow::chosen() const {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,7 @@ class MenuBar;
 class NoticeLine;
 class PreviewFilter;
 class PreviewModel;
+class WorkRunner;
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "collection_playlists", "select_subset",
@@ -135,7 +137,7 @@ private:
 
     // Runs `work` on the worker thread while the window stays alive.
     void run(Work work);
-    void work_finished();
+    void work_finished(std::exception_ptr error);
     void set_busy(bool busy);
     // Enables "swap in…" after a save and "undo swap" after a swap (of this run or an earlier one),
     // while no work runs.
@@ -207,6 +209,7 @@ private:
     Workflow workflow_;
     bool dialog_open_ = false;
     bool laid_out_ = false;
+    WorkRunner* runner_;  // the window's one worker thread
     std::unique_ptr<Job> job_;
     std::function<void(const std::atomic<bool>&)> work_hook_;
     std::function<std::optional<std::vector<std::string>>()> running_programs_;
