@@ -31,6 +31,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QSplitter;
 class QTreeView;
+class QVBoxLayout;
 class QUrl;
 
 namespace quarnelle {
@@ -164,6 +165,26 @@ private:
     // refused with a warning.
     void take_drop(const QList<QUrl>& urls, DropTarget target);
     void put_dropped(const QString& path, DropTarget target);
+    // The window's commands as QActions, with their shortcuts.
+    void add_commands();
+    // Lays out the window's widgets (main_layout.cpp); returns the window's own layout, which
+    // takes the menu bar.
+    QVBoxLayout* lay_out_window();
+    QWidget* lay_out_inputs(QWidget* content);
+    QWidget* lay_out_actions(QWidget* content);
+    QWidget* lay_out_table_bar(QWidget* content);
+    void lay_out_search(QWidget* content);
+    void lay_out_tables(QWidget* content);
+    // One table pane under its heading, `beside` at the heading's right.
+    QTreeView* add_table_pane(const QString& caption, PreviewFilter* model, const QString& name,
+                              const std::vector<QWidget*>& beside = {});
+    void lay_out_log();
+    void make_log(QWidget* status_frame);
+    // Tab goes through the window from top to bottom, starting in the collection field.
+    void set_tab_order();
+    // What the fields and the tables tell the window.
+    void connect_fields();
+    void connect_tables();
     QAction* add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
                          void (App::*command)());
     // The inputs as the fields show them now, the playlist choice included.
