@@ -893,7 +893,8 @@ bool App::may_replace(const std::string& collection, std::string_view action, QW
 }
 
 void App::replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
-                  std::function<void()> done, std::function<bool(const CommandFailure&)> stopped) {
+                  std::function<void()> done, std::function<void()> again, QWidget* over,
+                  std::function<bool(const CommandFailure&)> stopped) {
     run({"checking",
          [options = swap_options(), replace_file = std::move(replace_file)](const WorkControl& control) {
              SwapOptions with_control = options;
@@ -903,7 +904,10 @@ void App::replace(const QString& cancelled, std::function<void(const SwapOptions
          std::move(done),
          cancelled,
          {},
-         std::move(stopped)});
+         [this, over, again = std::move(again), stopped = std::move(stopped)](const CommandFailure& failure) {
+             if (offer_try_again(failure, over != nullptr ? over : this, again)) return true;
+             return stopped && stopped(failure);
+         }});
 }
 
 void App::swap_in() {
@@ -926,20 +930,18 @@ void App::swap_in() {
             replace(
                 "swap cancelled: the collection was not replaced",
                 [saved, swapped](const SwapOptions& options) { *swapped = quarnelle::swap_in(saved, options); },
-                [this, swapped] {
-                    const std::string advice =
-                        messages::undo_advice(companion_command(), swapped->backup, swapped->collection);
-                    for (const std::string& line : workflow_.swapped(*swapped, advice)) log(qs(line));
-                    show_swapped_mark();
-                    note_stem_files();
-                    const Notice outcome = workflow_.swap_outcome();
-                    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped->backup);
-                },
-                [this](const CommandFailure& failure) {
-                    return offer_try_again(failure, this, [this] { swap_in(); });
-                });
+                [this, swapped] { show_swapped(*swapped); }, [this] { swap_in(); });
         },
-        [this](const CommandFailure& failure) { return offer_try_again(failure, this, [this] { swap_in(); }); });
+        [this] { swap_in(); });
+}
+
+void App::show_swapped(const Swapped& swapped) {
+    const std::string advice = messages::undo_advice(companion_command(), swapped.backup, swapped.collection);
+    for (const std::string& line : workflow_.swapped(swapped, advice)) log(qs(line));
+    show_swapped_mark();
+    note_stem_files();
+    const Notice outcome = workflow_.swap_outcome();
+    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped.backup);
 }
 
 void App::undo_swap() {
@@ -962,14 +964,9 @@ void App::undo_swap() {
     replace(
         "undo cancelled: the collection was not replaced",
         [swap, restored](const SwapOptions& options) { *restored = quarnelle::undo_swap(swap, options); },
-        [this, restored] {
-            show_restored(*restored);
-            const Notice outcome = Workflow::restore_outcome(*restored, true);
-            OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), restored->replaced_backup);
-        },
+        [this, restored] { show_restored(*restored, true); }, [this] { undo_swap(); }, this,
         // A collection that changed since the swap cannot be undone any more: its backups can.
         [this](const CommandFailure& failure) {
-            if (offer_try_again(failure, this, [this] { undo_swap(); })) return true;
             workflow_.undo_stopped(failure);
             return false;
         });
@@ -988,8 +985,14 @@ void App::show_backups() {
     backups_window_->show();
 }
 
-void App::show_restored(const Restored& restored) {
+void App::show_restored(const Restored& restored, bool undo) {
     for (const std::string& line : workflow_.restored(restored)) log(qs(line));
+    // A restore chosen in the backups window is told over it, and its list shows the backup the
+    // restore made.
+    if (!undo && backups_window_) backups_window_->refresh();
+    QWidget* above = !undo && backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
+    const Notice outcome = Workflow::restore_outcome(restored, undo);
+    OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored.replaced_backup);
 }
 
 void App::restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed) {
@@ -1012,20 +1015,11 @@ void App::restore_from(const std::string& backup, const std::string& collection,
             restoring.last_written = last_written;
             *restored = restore_backup(backup, collection, restoring);
         },
-        [this, restored] {
-            show_restored(*restored);
-            if (backups_window_) backups_window_->refresh();
-            QWidget* above = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
-            const Notice outcome = Workflow::restore_outcome(*restored, false);
-            OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored->replaced_backup);
-        },
+        [this, restored] { show_restored(*restored, false); },
+        [this, backup, collection, allowed] { restore_from(backup, collection, allowed); }, over,
         // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the
         // same restore allowed that far.
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
-            if (offer_try_again(failure, over,
-                                [this, backup, collection, allowed] { restore_from(backup, collection, allowed); })) {
-                return true;
-            }
             const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
             if (!more) return false;
             log(qs(failure.title()) + ": " + qs(failure.cause()));

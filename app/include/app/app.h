@@ -152,9 +152,14 @@ private:
     // tries again on request), and the DJ answered the question `question` with its first answer.
     bool may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
                      const std::string& question, const QStringList& answers, int default_answer);
-    // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`.
+    // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`. A stop that
+    // waits for Traktor to be closed offers "Try again" over `over` (the window when null), which
+    // runs `again`; any other stop goes to `stopped`, whose box shows unless it returns true.
     void replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
-                 std::function<void()> done, std::function<bool(const CommandFailure&)> stopped = {});
+                 std::function<void()> done, std::function<void()> again, QWidget* over = nullptr,
+                 std::function<bool(const CommandFailure&)> stopped = {});
+    // After a swap: the log's lines of it, the mark above the tables and its box.
+    void show_swapped(const Swapped& swapped);
     // The note on stem files, once per window, after the first save or swap.
     void note_stem_files();
     // Says above the tables that the collection no longer carries the markers on the right.
@@ -211,8 +216,8 @@ private:
     // The collection field's path, checked; when it is missing or unusable, the box says why and
     // there is nothing.
     std::optional<std::string> checked_main_or_tell();
-    // After an undo or a restore: the log's lines of it.
-    void show_restored(const Restored& restored);
+    // After an undo (`undo`) or a restore: the log's lines of it and its box.
+    void show_restored(const Restored& restored, bool undo);
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
     QString choose_file(const QString& title, ui::FileField* entry);
