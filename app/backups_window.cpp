@@ -37,6 +37,21 @@ QString made_by(const BackupFile& b) {
     return b.made ? "Traktor" : "";
 }
 
+// The list of the backups, one a row, several of them chosen at once.
+QTreeWidget* make_backup_list(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName("backup_list");
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setHeaderLabels({"made", "size", "tracks", "made by", "file"});
+    list->header()->setStretchLastSection(true);
+    list->setColumnWidth(kMade, 170);
+    list->setColumnWidth(kSize, 90);
+    list->setColumnWidth(kTracks, 90);
+    list->setColumnWidth(kMadeBy, 190);
+    return list;
+}
+
 }  // namespace
 
 BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::function<void(const std::string&)> restore,
@@ -53,16 +68,7 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
     auto* where = new QLabel("in " + QDir::toNativeSeparators(qs(backup_folder_of(collection_))), this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
-    list_ = new QTreeWidget(this);
-    list_->setObjectName("backup_list");
-    list_->setRootIsDecorated(false);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setHeaderLabels({"made", "size", "tracks", "made by", "file"});
-    list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(kMade, 170);
-    list_->setColumnWidth(kSize, 90);
-    list_->setColumnWidth(kTracks, 90);
-    list_->setColumnWidth(kMadeBy, 190);
+    list_ = make_backup_list(this);
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const char* name, void (BackupsWindow::*command)()) {
