@@ -10,7 +10,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,7 +30,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 
 #include "app/accessible.h"
@@ -58,6 +56,7 @@
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "work_runner.h"
 #include "xml/error.h"
 
 namespace quarnelle {
@@ -65,38 +64,13 @@ namespace quarnelle {
 // A command's work on the worker thread, while it runs.
 struct App::Job {
     Work work;
-    std::atomic<bool> cancel{false};
     std::atomic<int> shown_per_mille{-1};
-    QFutureWatcher<void> watcher;
-    std::exception_ptr error;
 };
 
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string utf8(const QString& s) { return s.toStdString(); }
-
-// A widget placed with margins around it (left/right, top, bottom).
-QWidget* with_margins(QWidget* parent, QWidget* child, int sides, int top, int bottom) {
-    auto* box = new QWidget(parent);
-    auto* layout = new QVBoxLayout(box);
-    layout->setContentsMargins(sides, top, sides, bottom);
-    layout->setSpacing(0);
-    child->setParent(box);
-    layout->addWidget(child);
-    return box;
-}
-
-QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
-    auto* s = new QSplitter(orientation, parent);
-    s->setHandleWidth(8);
-    s->setChildrenCollapsible(false);
-    s->setAutoFillBackground(true);
-    QPalette p = s->palette();
-    p.setColor(QPalette::Window, palette::kAppBg);
-    s->setPalette(p);
-    return s;
-}
 
 const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
 
@@ -126,32 +100,43 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     : QWidget(parent),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>()),
       settings_(settings ? std::move(settings) : std::make_unique<SettingsFile>()),
-      workflow_(*settings_) {
+      workflow_(*settings_),
+      runner_(new WorkRunner(this)) {
     setWindowTitle("quarnelle (v" QUARNELLE_VERSION ")");
     setAutoFillBackground(true);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, palette::kAppBg);
     bg.setColor(QPalette::WindowText, palette::kTxtOnDark);
     setPalette(bg);
+    add_commands();
+    QVBoxLayout* window_layout = lay_out_window();
+    connect_fields();
+    connect_tables();
+    set_tab_order();
 
-    // Everything of the window sits in `content`, which carries the styles; message boxes and
-    // file dialogs are children of the window itself and keep the platform's look.
-    auto* window_layout = new QVBoxLayout(this);
-    window_layout->setContentsMargins(0, 0, 0, 0);
-    auto* content = new QWidget(this);
-    window_layout->addWidget(content);
-    ui::apply_fonts(content);
-    ui::apply_styles(content);
-    auto* root = new QVBoxLayout(content);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    build_menu_bar();
+    window_layout->setMenuBar(menu_bar_);
 
-    header_ = new ui::HeaderCanvas(content, [this] { header_->update(); });
-    header_->setFixedHeight(48);
-    // The menu bar stands right above the banner, which needs no gap of its own there; the rows
-    // the menu bar takes go to the tables from the margins.
-    root->addWidget(with_margins(content, header_, 10, 2, 2));
+    describe_main_window(this);
 
+    // Files dropped anywhere else go where they belong.
+    setAcceptDrops(true);
+    restore_geometry();
+    log(qs(messages::kReady));
+    if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
+        log(qs(messages::last_swap_line(swap->collection, swap->backup)));
+    }
+    // What the window shows of the workflow follows it.
+    workflow_.on_change([this] {
+        update_swap_actions();
+        update_stale_mark();
+        update_shown_count();
+        keep_format_->setChecked(workflow_.keep_format());
+    });
+    fill_fields_at_start();
+}
+
+void App::add_commands() {
     // The commands, with their shortcuts; the buttons trigger them and follow their state.
     select_main_action_ = add_command("select…", "choose the main collection file",
                                       {QKeySequence(Qt::CTRL | Qt::Key_O)}, &App::browse_main);
@@ -177,102 +162,10 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
                                  {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
     cancel_action_->setEnabled(false);
-    auto button_for = [](QWidget* owner, QAction* action, const QString& name) {
-        auto* button = new ui::PillButton(owner, action->text());
-        button->setObjectName(name);
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-        connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
-        return button;
-    };
-
-    // The three input rows, each caption beside its field, so that the tables get the height.
-    auto* top_controls = new QWidget(content);
-    auto* controls_layout = new QGridLayout(top_controls);
-    controls_layout->setContentsMargins(16, 0, 16, 4);
-    controls_layout->setHorizontalSpacing(6);
-    controls_layout->setVerticalSpacing(2);
-    controls_layout->setColumnStretch(1, 1);
-    int input_rows = 0;
-    auto input_row = [&](const QString& caption, QWidget* input, const std::vector<ui::PillButton*>& buttons) {
-        auto* label = new QLabel(caption, top_controls);
-        label->setObjectName("caption");
-        label->setBuddy(input);
-        const int row = input_rows++;
-        controls_layout->addWidget(label, row, 0);
-        input->setParent(top_controls);
-        controls_layout->addWidget(input, row, 1);
-        auto* row_buttons = new QHBoxLayout;
-        row_buttons->setSpacing(6);
-        row_buttons->addStretch(1);
-        for (ui::PillButton* button : buttons) row_buttons->addWidget(button);
-        controls_layout->addLayout(row_buttons, row, 2);
-    };
-    main_entry_ = new ui::FileField;
-    main_entry_->setObjectName("main_entry");
-    subset_entry_ = new ui::FileField;
-    subset_entry_->setObjectName("subset_entry");
-    playlist_combo_ = new QComboBox;
-    playlist_combo_->setObjectName("playlist_combo");
-    playlist_combo_->setEditable(false);
-    // A styled delegate, so that the open list's rows take the style sheet's height and highlight.
-    playlist_combo_->setItemDelegate(new QStyledItemDelegate(playlist_combo_));
-    // Beside the collection: its own playlists, so that no export is needed.
-    ui::PillButton* own_playlists = button_for(top_controls, collection_playlists_action_, "collection_playlists");
-    ui::PillButton* select_main = button_for(top_controls, select_main_action_, "select_main");
-    ui::PillButton* select_subset = button_for(top_controls, select_subset_action_, "select_subset");
-    ui::PillButton* scan = button_for(top_controls, scan_action_, "scan_playlists");
-    // The menu names the two "select…" commands for what they open.
-    select_main_action_->setText("Open collection…");
-    select_subset_action_->setText("Open playlist file…");
-    input_row("main collection.nml", main_entry_, {own_playlists, select_main});
-    input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, {select_subset});
-    input_row("choose playlist (optional)", playlist_combo_, {scan});
-    root->addWidget(top_controls);
-
-    // Actions bar: "preview", the logo (the progress of a running command in its place), the
-    // output form and "remove & save".
-    actions_ = new QWidget(content);
-    actions_->setObjectName("actions");
-    auto* actions_layout = new QHBoxLayout(actions_);
-    actions_layout->setContentsMargins(12 + 4, 2, 12 + 4, 2);
-    actions_layout->setSpacing(4);
-    ui::PillButton* preview_button = button_for(actions_, preview_action_, "preview");
-    actions_layout->addWidget(preview_button);
-    auto* middle = new QHBoxLayout;
-    middle->setContentsMargins(8, 0, 8, 0);
-    middle->setSpacing(8);
-    actions_layout->addLayout(middle, 1);
-    if (ui::LogoLabel* logo = ui::make_logo_label(actions_)) middle->addWidget(logo, 1);
-    progress_ = new QProgressBar(actions_);
-    progress_->setObjectName("progress");
-    progress_->setVisible(false);
-    middle->addWidget(progress_, 1);
-    cancel_button_ = button_for(actions_, cancel_action_, "cancel");
-    cancel_button_->setVisible(false);
-    middle->addWidget(cancel_button_);
-    // Which form the fixed file takes: the specified one, or the collection's own bytes but the
-    // markers. Remembered beside the last folder.
-    keep_format_ = new QCheckBox("keep format", actions_);
-    keep_format_->setObjectName("keep_format");
-    keep_format_->setToolTip(
-        "Write the collection's own bytes and change only the stem markers, so that a diff shows nothing else.\n"
-        "Off: write the fixed collection in its one plain form.");
-    keep_format_->setChecked(workflow_.keep_format());
-    connect(keep_format_, &QCheckBox::toggled, this, [this](bool on) { workflow_.set_keep_format(on); });
-    actions_layout->addWidget(keep_format_);
-    ui::PillButton* fix_button = button_for(actions_, fix_action_, "remove_and_save");
-    actions_layout->addWidget(fix_button);
-    ui::PillButton* swap_button = button_for(actions_, swap_action_, "swap_in");
-    actions_layout->addWidget(swap_button);
-    ui::PillButton* undo_button = button_for(actions_, undo_swap_action_, "undo_swap");
-    actions_layout->addWidget(undo_button);
-    ui::PillButton* backups_button = button_for(actions_, backups_action_, "backups");
-    actions_layout->addWidget(backups_button);
     update_swap_actions();
-    root->addWidget(actions_);
+}
 
+void App::connect_fields() {
     // Return in the playlist field scans it, as choosing the file does.
     connect(subset_entry_, &QLineEdit::returnPressed, scan_action_, &QAction::trigger);
     connect(main_entry_, &ui::FileField::files_dropped, this,
@@ -283,92 +176,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
         connect(field, &QLineEdit::textChanged, this, [this] { update_stale_mark(); });
     }
     connect(playlist_combo_, &QComboBox::currentIndexChanged, this, [this] { update_stale_mark(); });
+}
 
-    // Above the tables, when there is something to say: what they show when the fields name
-    // something else since, or that a swap happened.
-    auto* table_bar = new QWidget(content);
-    auto* bar_layout = new QHBoxLayout(table_bar);
-    bar_layout->setContentsMargins(16, 0, 16, 0);
-    stale_ = new QLabel(table_bar);
-    stale_->setObjectName("stale");
-    stale_->setVisible(false);
-    stale_->setWordWrap(true);
-    stale_->setStyleSheet(QString("QLabel#stale { color: %1; font: 14pt \"Didact Gothic\"; padding: 0 16px; }")
-                              .arg(palette::kTxtMutedOnDark.name()));
-    bar_layout->addWidget(stale_, 1);
-    root->addWidget(table_bar);
-    // The search that filters both tables stands in the right table's heading row.
-    shown_count_ = new QLabel(content);
-    shown_count_->setObjectName("shown_count");
-    shown_count_->setStyleSheet(
-        QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtMutedOnDark.name()));
-    search_ = new QLineEdit(content);
-    search_->setObjectName("search");
-    search_->setPlaceholderText("search title, artist or path");
-    search_->setClearButtonEnabled(true);
-    search_->setToolTip("show only the tracks whose title, artist or path holds this text, in both tables (" +
-                        QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
-    // Wide enough for its hint, whole.
-    search_->ensurePolished();
-    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
-    search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
-    find_action_ = new QAction("Find", this);
-    find_action_->setShortcut(QKeySequence::Find);
-    connect(find_action_, &QAction::triggered, search_, [this] {
-        search_->setFocus(Qt::ShortcutFocusReason);
-        search_->selectAll();
-    });
-    addAction(find_action_);
-
-    // Tables above the log pane.
-    outer_ = make_splitter(Qt::Vertical, content);
-    outer_->setObjectName("log_split");
-    top_pane_ = make_splitter(Qt::Horizontal, outer_);
-    top_pane_->setObjectName("table_split");
-    auto table_pane = [&](const QString& caption, PreviewFilter* model, const QString& name,
-                          const std::vector<QWidget*>& beside = {}) {
-        auto* container = new QWidget(top_pane_);
-        container->setMinimumWidth(200);
-        auto* layout = new QVBoxLayout(container);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        // Both heading rows as high as the search field, so that the tables stand level.
-        auto* heading_row = new QWidget(container);
-        heading_row->setFixedHeight(search_->sizeHint().height());
-        auto* heading = new QHBoxLayout(heading_row);
-        heading->setContentsMargins(4, 0, 0, 0);
-        heading->setSpacing(8);
-        auto* label = new ElidedLabel(caption, heading_row);
-        label->setObjectName("caption");
-        heading->addWidget(label, 1);
-        for (QWidget* widget : beside) {
-            widget->setParent(heading_row);
-            heading->addWidget(widget);
-        }
-        layout->addWidget(heading_row);
-        auto* frame = new QWidget(container);
-        layout->addWidget(frame, 1);
-        top_pane_->addWidget(container);
-        return make_table(frame, model, name);
-    };
-    using Column = PreviewModel::Column;
-    left_model_ = new PreviewModel({{Column::title, "title (main if found)"},
-                                    {Column::artist, "artist (main if found)"},
-                                    {Column::found, "collection"},
-                                    {Column::markers, "markers"},
-                                    {Column::path, "path"}},
-                                   nullptr, this);
-    right_model_ = new PreviewModel({{Column::clean, "clean"},
-                                     {Column::title, "title"},
-                                     {Column::artist, "artist"},
-                                     {Column::markers, "markers"},
-                                     {Column::path, "path"}},
-                                    &workflow_, this);
-    left_filter_ = new PreviewFilter(left_model_, this);
-    right_filter_ = new PreviewFilter(right_model_, this);
-    left_table_ = table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
-    right_table_ =
-        table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right", {search_});
+void App::connect_tables() {
     // The columns each table shows, as the DJ chose them in its header's menu.
     for (auto [table, key] :
          {std::pair{left_table_, setting::kLeftHiddenColumns}, std::pair{right_table_, setting::kRightHiddenColumns}}) {
@@ -385,95 +195,6 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
         update_shown_count();
     });
     connect(right_model_, &PreviewModel::kept_changed, this, [this] { update_shown_count(); });
-    // A wider window widens the right table first.
-    top_pane_->setStretchFactor(0, 1);
-    top_pane_->setStretchFactor(1, 2);
-    outer_->addWidget(top_pane_);
-
-    auto* log_container = new QWidget(outer_);
-    auto* log_layout = new QVBoxLayout(log_container);
-    log_layout->setContentsMargins(0, 0, 0, 0);
-    log_layout->setSpacing(2);
-    auto* log_caption = new QLabel("info / log", log_container);
-    log_caption->setObjectName("caption");
-    log_caption->setContentsMargins(4, 0, 0, 0);
-    // Beside the log's caption, right under the tables: all of the current row, and what the
-    // search and the ticks leave of them.
-    auto* caption_row = new QHBoxLayout;
-    caption_row->setContentsMargins(0, 0, 4, 0);
-    caption_row->setSpacing(24);
-    caption_row->addWidget(log_caption);
-    details_ = new DetailsLine(log_container);
-    caption_row->addWidget(details_, 1);
-    shown_count_->setParent(log_container);
-    caption_row->addWidget(shown_count_);
-    log_layout->addLayout(caption_row);
-    for (QTreeView* table : {left_table_, right_table_}) details_->follow(table);
-    notice_ = new NoticeLine(log_container);
-    log_layout->addWidget(notice_);
-    auto* status_frame = new QWidget(log_container);
-    log_layout->addWidget(status_frame, 1);
-    auto* status_grid = new QGridLayout(status_frame);
-    status_grid->setContentsMargins(0, 0, 0, 0);
-    status_ = new QPlainTextEdit(status_frame);
-    status_->setObjectName("status");
-    status_->setFrameShape(QFrame::NoFrame);
-    // The log is the record of what happened: read, selected and copied, never typed into.
-    status_->setReadOnly(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Tab moves on to the next widget.
-    status_->setTabChangesFocus(true);
-    // A long path breaks where it must rather than run out of sight.
-    status_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    // Its menu copies, selects and saves the log.
-    status_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(status_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = status_->createStandardContextMenu(at);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addSeparator();
-        connect(menu->addAction("Save the log…"), &QAction::triggered, this, &App::save_log);
-        menu->popup(status_->viewport()->mapToGlobal(at));
-    });
-    status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
-                                   "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
-                               .arg(palette::kYellow.name(), palette::kTxtOnYellow.name(), palette::kOrange.name()));
-    QFont log_font("Didact Gothic", 16);
-    status_->setFont(log_font);
-    // The pane is kept at 130 pixels once the window is laid out; the area may shrink to two
-    // lines when the user drags the sash.
-    status_->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 2);
-    status_grid->addWidget(status_, 0, 0);
-    outer_->addWidget(log_container);
-    root->addWidget(with_margins(content, outer_, 12, 4, 6), 1);
-
-    // Tab goes through the window from top to bottom, starting in the collection field.
-    const std::vector<QWidget*> tab_order = {
-        main_entry_,    own_playlists,  select_main,  subset_entry_, select_subset, playlist_combo_,
-        scan,           preview_button, keep_format_, fix_button,    swap_button,   undo_button,
-        backups_button, search_,        left_table_,  right_table_,  status_};
-    for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
-    main_entry_->setFocus();
-
-    build_menu_bar();
-    window_layout->setMenuBar(menu_bar_);
-
-    describe_main_window(this);
-
-    // Files dropped anywhere else go where they belong.
-    setAcceptDrops(true);
-    restore_geometry();
-    log(qs(messages::kReady));
-    if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
-        log(qs(messages::last_swap_line(swap->collection, swap->backup)));
-    }
-    // What the window shows of the workflow follows it.
-    workflow_.on_change([this] {
-        update_swap_actions();
-        update_stale_mark();
-        update_shown_count();
-        keep_format_->setChecked(workflow_.keep_format());
-    });
-    fill_fields_at_start();
 }
 
 void App::fill_fields_at_start() {
@@ -486,10 +207,7 @@ void App::fill_fields_at_start() {
 }
 
 App::~App() {
-    if (job_) {
-        job_->cancel = true;
-        job_->watcher.waitForFinished();
-    }
+    if (job_) runner_->stop();
 }
 
 QAction* App::add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
@@ -661,8 +379,7 @@ void App::showEvent(QShowEvent* event) {
 void App::closeEvent(QCloseEvent* event) {
     // A command that runs is cancelled, and the window waits until nothing it began is left.
     if (job_) {
-        job_->cancel = true;
-        job_->watcher.waitForFinished();
+        runner_->stop();
         job_.reset();
     }
     workflow_.remember_window(
@@ -676,39 +393,33 @@ void App::run(Work work) {
     auto job = std::make_unique<Job>();
     Job* j = job.get();
     j->work = std::move(work);
-    connect(&j->watcher, &QFutureWatcher<void>::finished, this, &App::work_finished);
     job_ = std::move(job);
     set_busy(true);
     show_progress(j->work.phase, 0, 0);
-
-    WorkControl control;
-    control.cancel = &j->cancel;
-    control.progress = [this, j](std::string_view step, uint64_t done_bytes, uint64_t total) {
-        if (work_hook_) work_hook_(j->cancel);
-        // Told at most once per thousandth, so that the window's events are not flooded.
-        const int per_mille = total > 0 ? static_cast<int>(done_bytes * 1000 / total) : 0;
-        if (j->shown_per_mille.exchange(per_mille) == per_mille) return;
-        QMetaObject::invokeMethod(
-            this, [this, text = qs(step), done_bytes, total] { show_progress(text, done_bytes, total); },
-            Qt::QueuedConnection);
-    };
-    j->watcher.setFuture(QtConcurrent::run([j, control] {
-        try {
+    runner_->start(
+        [this, j](const std::atomic<bool>& cancel) {
+            WorkControl control;
+            control.cancel = &cancel;
+            control.progress = [this, j, &cancel](std::string_view step, uint64_t done_bytes, uint64_t total) {
+                if (work_hook_) work_hook_(cancel);
+                // Told at most once per thousandth, so that the window's events are not flooded.
+                const int per_mille = total > 0 ? static_cast<int>(done_bytes * 1000 / total) : 0;
+                if (j->shown_per_mille.exchange(per_mille) == per_mille) return;
+                runner_->post([this, text = qs(step), done_bytes, total] { show_progress(text, done_bytes, total); });
+            };
             j->work.run(control);
-        } catch (...) {
-            j->error = std::current_exception();
-        }
-    }));
+        },
+        [this](std::exception_ptr error) { work_finished(std::move(error)); });
 }
 
-void App::work_finished() {
+void App::work_finished(std::exception_ptr error) {
     std::unique_ptr<Job> job = std::move(job_);
     set_busy(false);
     Work& work = job->work;
     if (work.always) work.always();
-    if (!job->error) return work.done();
+    if (!error) return work.done();
     try {
-        std::rethrow_exception(job->error);
+        std::rethrow_exception(error);
     } catch (const Cancelled&) {
         log(work.cancelled);
     } catch (const CommandFailure& failure) {
@@ -720,7 +431,7 @@ void App::work_finished() {
 }
 
 void App::cancel_work() {
-    if (job_) job_->cancel = true;
+    if (job_) runner_->cancel();
 }
 
 void App::set_busy(bool busy) {
@@ -999,17 +710,6 @@ Inputs App::shown_inputs() const {
 
 // ---- Preview -------------------------------------------------------------------------------------
 
-QTreeView* App::make_table(QWidget* frame, PreviewFilter* filter, const QString& name) {
-    auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* tree = new PreviewTable(filter, frame);
-    tree->setObjectName(name);
-    grid->addWidget(tree, 0, 0);
-    grid->setRowStretch(0, 1);
-    grid->setColumnStretch(0, 1);
-    return tree;
-}
-
 void App::on_preview() {
     if (busy()) return;
     Inputs inputs;
@@ -1193,7 +893,8 @@ bool App::may_replace(const std::string& collection, std::string_view action, QW
 }
 
 void App::replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
-                  std::function<void()> done, std::function<bool(const CommandFailure&)> stopped) {
+                  std::function<void()> done, std::function<void()> again, QWidget* over,
+                  std::function<bool(const CommandFailure&)> stopped) {
     run({"checking",
          [options = swap_options(), replace_file = std::move(replace_file)](const WorkControl& control) {
              SwapOptions with_control = options;
@@ -1203,7 +904,10 @@ void App::replace(const QString& cancelled, std::function<void(const SwapOptions
          std::move(done),
          cancelled,
          {},
-         std::move(stopped)});
+         [this, over, again = std::move(again), stopped = std::move(stopped)](const CommandFailure& failure) {
+             if (offer_try_again(failure, over != nullptr ? over : this, again)) return true;
+             return stopped && stopped(failure);
+         }});
 }
 
 void App::swap_in() {
@@ -1226,20 +930,18 @@ void App::swap_in() {
             replace(
                 "swap cancelled: the collection was not replaced",
                 [saved, swapped](const SwapOptions& options) { *swapped = quarnelle::swap_in(saved, options); },
-                [this, swapped] {
-                    const std::string advice =
-                        messages::undo_advice(companion_command(), swapped->backup, swapped->collection);
-                    for (const std::string& line : workflow_.swapped(*swapped, advice)) log(qs(line));
-                    show_swapped_mark();
-                    note_stem_files();
-                    const Notice outcome = workflow_.swap_outcome();
-                    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped->backup);
-                },
-                [this](const CommandFailure& failure) {
-                    return offer_try_again(failure, this, [this] { swap_in(); });
-                });
+                [this, swapped] { show_swapped(*swapped); }, [this] { swap_in(); });
         },
-        [this](const CommandFailure& failure) { return offer_try_again(failure, this, [this] { swap_in(); }); });
+        [this] { swap_in(); });
+}
+
+void App::show_swapped(const Swapped& swapped) {
+    const std::string advice = messages::undo_advice(companion_command(), swapped.backup, swapped.collection);
+    for (const std::string& line : workflow_.swapped(swapped, advice)) log(qs(line));
+    show_swapped_mark();
+    note_stem_files();
+    const Notice outcome = workflow_.swap_outcome();
+    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped.backup);
 }
 
 void App::undo_swap() {
@@ -1262,14 +964,9 @@ void App::undo_swap() {
     replace(
         "undo cancelled: the collection was not replaced",
         [swap, restored](const SwapOptions& options) { *restored = quarnelle::undo_swap(swap, options); },
-        [this, restored] {
-            show_restored(*restored);
-            const Notice outcome = Workflow::restore_outcome(*restored, true);
-            OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), restored->replaced_backup);
-        },
+        [this, restored] { show_restored(*restored, true); }, [this] { undo_swap(); }, this,
         // A collection that changed since the swap cannot be undone any more: its backups can.
         [this](const CommandFailure& failure) {
-            if (offer_try_again(failure, this, [this] { undo_swap(); })) return true;
             workflow_.undo_stopped(failure);
             return false;
         });
@@ -1288,8 +985,14 @@ void App::show_backups() {
     backups_window_->show();
 }
 
-void App::show_restored(const Restored& restored) {
+void App::show_restored(const Restored& restored, bool undo) {
     for (const std::string& line : workflow_.restored(restored)) log(qs(line));
+    // A restore chosen in the backups window is told over it, and its list shows the backup the
+    // restore made.
+    if (!undo && backups_window_) backups_window_->refresh();
+    QWidget* above = !undo && backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
+    const Notice outcome = Workflow::restore_outcome(restored, undo);
+    OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored.replaced_backup);
 }
 
 void App::restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed) {
@@ -1312,20 +1015,11 @@ void App::restore_from(const std::string& backup, const std::string& collection,
             restoring.last_written = last_written;
             *restored = restore_backup(backup, collection, restoring);
         },
-        [this, restored] {
-            show_restored(*restored);
-            if (backups_window_) backups_window_->refresh();
-            QWidget* above = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
-            const Notice outcome = Workflow::restore_outcome(*restored, false);
-            OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored->replaced_backup);
-        },
+        [this, restored] { show_restored(*restored, false); },
+        [this, backup, collection, allowed] { restore_from(backup, collection, allowed); }, over,
         // Far fewer tracks, or what Traktor changed since rolled back: one more question, and the
         // same restore allowed that far.
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
-            if (offer_try_again(failure, over,
-                                [this, backup, collection, allowed] { restore_from(backup, collection, allowed); })) {
-                return true;
-            }
             const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
             if (!more) return false;
             log(qs(failure.title()) + ": " + qs(failure.cause()));

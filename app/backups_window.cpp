@@ -11,13 +11,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "app/accessible.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
 #include "ui/styles.h"
+#include "work_runner.h"
 #include "xml/error.h"
 
 namespace quarnelle {
@@ -37,11 +37,30 @@ QString made_by(const BackupFile& b) {
     return b.made ? "Traktor" : "";
 }
 
+// The list of the backups, one a row, several of them chosen at once.
+QTreeWidget* make_backup_list(QWidget* parent) {
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName("backup_list");
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setHeaderLabels({"made", "size", "tracks", "made by", "file"});
+    list->header()->setStretchLastSection(true);
+    list->setColumnWidth(kMade, 170);
+    list->setColumnWidth(kSize, 90);
+    list->setColumnWidth(kTracks, 90);
+    list->setColumnWidth(kMadeBy, 190);
+    return list;
+}
+
 }  // namespace
 
 BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::function<void(const std::string&)> restore,
                              QWidget* parent)
-    : QDialog(parent), collection_(std::move(collection)), dialogs_(dialogs), restore_(std::move(restore)) {
+    : QDialog(parent),
+      collection_(std::move(collection)),
+      dialogs_(dialogs),
+      restore_(std::move(restore)),
+      counting_(new WorkRunner(this)) {
     setWindowTitle("Backups of " + QDir::toNativeSeparators(qs(collection_)));
     ui::style_box(this);
     resize(900, 420);
@@ -49,16 +68,7 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
     auto* where = new QLabel("in " + QDir::toNativeSeparators(qs(backup_folder_of(collection_))), this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
-    list_ = new QTreeWidget(this);
-    list_->setObjectName("backup_list");
-    list_->setRootIsDecorated(false);
-    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list_->setHeaderLabels({"made", "size", "tracks", "made by", "file"});
-    list_->header()->setStretchLastSection(true);
-    list_->setColumnWidth(kMade, 170);
-    list_->setColumnWidth(kSize, 90);
-    list_->setColumnWidth(kTracks, 90);
-    list_->setColumnWidth(kMadeBy, 190);
+    list_ = make_backup_list(this);
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const QString& text, const char* name, void (BackupsWindow::*command)()) {
@@ -105,11 +115,9 @@ void BackupsWindow::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void BackupsWindow::stop_counting() {
-    stop_ = true;
-    counting_.waitForFinished();
-    stop_ = false;
-}
+void BackupsWindow::stop_counting() { counting_->stop(); }
+
+bool BackupsWindow::counting() const { return counting_->running(); }
 
 void BackupsWindow::refresh() {
     stop_counting();
@@ -132,27 +140,24 @@ void BackupsWindow::refresh() {
     // The track counts, one backup after another, each shown once it is read.
     std::vector<std::string> paths;
     for (const BackupFile& b : backups_) paths.push_back(b.path);
-    counting_.setFuture(QtConcurrent::run([this, paths] {
-        for (size_t i = 0; i < paths.size() && !stop_; ++i) {
+    counting_->start([this, paths](const std::atomic<bool>& stop) {
+        for (size_t i = 0; i < paths.size() && !stop; ++i) {
             std::optional<size_t> count;
             try {
-                const CollectionCount read = count_collection(paths[i], {&stop_, nullptr});
+                const CollectionCount read = count_collection(paths[i], {&stop, nullptr});
                 if (read.collection_found) count = read.entries;
             } catch (const XmlError&) {
             } catch (const Cancelled&) {
                 return;
             }
-            QMetaObject::invokeMethod(
-                this,
-                [this, i, count, path = paths[i]] {
-                    if (i >= backups_.size() || backups_[i].path != path) return;
-                    tracks_[i] = count;
-                    list_->topLevelItem(static_cast<int>(i))
-                        ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
-                },
-                Qt::QueuedConnection);
+            counting_->post([this, i, count, path = paths[i]] {
+                if (i >= backups_.size() || backups_[i].path != path) return;
+                tracks_[i] = count;
+                list_->topLevelItem(static_cast<int>(i))
+                    ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
+            });
         }
-    }));
+    });
 }
 
 std::vector<const BackupFile*> BackupsWindow::chosen() const {

@@ -149,94 +149,121 @@ QString PreviewTable::tooltip_of(const QModelIndex& index) const {
     return shown_text(index) == whole ? QString() : whole;
 }
 
-void PreviewTable::fit_columns() {
-    const PreviewModel* model = filter_->preview_model();
-    const int margins = text_margins(this);
-    const QFontMetrics text(font());
-    // What the rows hold, measured on the first rows of the model.
-    const int rows = std::min(model->rowCount(), 2000);
-    auto widest = [&](int c, auto&& shown) {
+namespace {
+
+// What the columns' texts need, measured on the first rows of the model.
+struct ColumnMeasure {
+    const PreviewModel* model;
+    int margins;
+    QFontMetrics text;
+    QFontMetrics heading;
+    int rows;
+
+    // A heading whole, or its short form, with the section's padding.
+    static constexpr int kHeadingExtra = 8 + 2;
+
+    template <class Shown>
+    int widest(int c, Shown&& shown) const {
         int most = 0;
         for (int r = 0; r < rows; ++r) most = std::max(most, text.horizontalAdvance(shown(r, c)));
         // A pixel more than the rounded advance: the text is laid out in fractions of one.
         return most + margins + 1;
-    };
-    auto cell = [&](int r, int c) { return model->index(r, c).data().toString(); };
-    header()->ensurePolished();
-    QFont heading_font = header()->font();
-    heading_font.setBold(true);
-    const QFontMetrics heading(heading_font);
-    // A heading whole, or its short form, with the section's padding.
-    const int heading_extra = 8 + 2;
-    auto heading_width = [&](int c) {
-        return heading.horizontalAdvance(filter_->preview_model()->short_heading_of(c)) + heading_extra;
-    };
+    }
+    QString cell(int r, int c) const { return model->index(r, c).data().toString(); }
+    int heading_width(int c) const { return heading.horizontalAdvance(model->short_heading_of(c)) + kHeadingExtra; }
+    int whole_heading_width(int c) const { return heading.horizontalAdvance(model->heading(c)) + kHeadingExtra; }
+};
 
-    // The narrow columns: what their cells need; their headings get the rest of their width only
-    // once the names have theirs.
-    struct Narrow {
-        int column;
-        int needed;
-        int heading;
-    };
+// The narrow columns: what their cells need; their headings get the rest of their width only
+// once the names have theirs.
+struct Narrow {
+    int column;
+    int needed;
+    int heading;
+};
+
+std::vector<Narrow> fit_narrow_columns(QTreeView& table, const ColumnMeasure& m) {
+    const PreviewModel* model = m.model;
     std::vector<Narrow> narrow;
-    int fixed = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (isColumnHidden(c)) continue;
+        if (table.isColumnHidden(c)) continue;
         int width = 0;
         switch (model->column(c)) {
             case Column::clean:
-                width = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 2 * margins;
+                width = table.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &table) + 2 * m.margins;
                 break;
             case Column::markers:
-                width = widest(
+                width = m.widest(
                     c, [&](int r, int) { return PreviewModel::markers_letters(model->rows()[size_t(r)].markers); });
                 break;
             case Column::found: {
-                QFont italic = font();
+                QFont italic = table.font();
                 italic.setItalic(true);
-                width = QFontMetrics(italic).horizontalAdvance(kNotInCollection) + margins + 1;
+                width = QFontMetrics(italic).horizontalAdvance(kNotInCollection) + m.margins + 1;
                 break;
             }
             default:
                 continue;
         }
         // At least its heading's short form; the whole heading once the names have their width.
-        width = std::max(width, heading_width(c));
-        const int whole = heading.horizontalAdvance(model->heading(c)) + heading_extra;
-        narrow.push_back({c, width, whole});
-        setColumnWidth(c, width);
-        fixed += width;
+        width = std::max(width, m.heading_width(c));
+        narrow.push_back({c, width, m.whole_heading_width(c)});
+        table.setColumnWidth(c, width);
     }
+    return narrow;
+}
 
-    // Title, artist and the least of the path each get what their rows need; where the width does
-    // not allow that, a column that needs less than an even share keeps what it needs and the
-    // others share the rest evenly.
-    struct Wide {
-        int column;
-        int wanted;
-        int given = 0;
-    };
+// Title, artist and the least of the path each get what their rows need; where the width does
+// not allow that, a column that needs less than an even share keeps what it needs and the
+// others share the rest evenly.
+struct Wide {
+    int column;
+    int wanted;
+    int given = 0;
+};
+
+std::vector<Wide> wanted_wide_columns(const QTreeView& table, const ColumnMeasure& m) {
+    const PreviewModel* model = m.model;
     std::vector<Wide> wide;
-    int path = -1;
     for (int c = 0; c < model->columnCount(); ++c) {
-        if (isColumnHidden(c)) continue;
+        if (table.isColumnHidden(c)) continue;
         const Column kind = model->column(c);
         if (kind == Column::title || kind == Column::artist) {
-            wide.push_back({c, std::max(widest(c, cell), heading_width(c))});
+            wide.push_back(
+                {c, std::max(m.widest(c, [&](int r, int col) { return m.cell(r, col); }), m.heading_width(c))});
         } else if (kind == Column::path) {
-            path = c;
-            wide.push_back({c, std::max(widest(c, [&](int r, int) { return least_of_path(model->shown_path(r)); }),
-                                        heading_width(c))});
+            wide.push_back({c, std::max(m.widest(c, [&](int r, int) { return least_of_path(model->shown_path(r)); }),
+                                        m.heading_width(c))});
         }
     }
-    int room = std::max(0, viewport()->width() - fixed);
+    return wide;
+}
+
+// Gives each wide column its share of `room`, the narrowest first; `room` keeps what is left.
+void share_room(std::vector<Wide>& wide, int& room) {
     std::sort(wide.begin(), wide.end(), [](const Wide& a, const Wide& b) { return a.wanted < b.wanted; });
     for (size_t i = 0; i < wide.size(); ++i) {
         const int share = room / static_cast<int>(wide.size() - i);
         wide[i].given = std::max(std::min(wide[i].wanted, share), 40);
         room -= wide[i].given;
     }
+}
+
+}  // namespace
+
+void PreviewTable::fit_columns() {
+    const PreviewModel* model = filter_->preview_model();
+    header()->ensurePolished();
+    QFont heading_font = header()->font();
+    heading_font.setBold(true);
+    const ColumnMeasure measure{model, text_margins(this), QFontMetrics(font()), QFontMetrics(heading_font),
+                                std::min(model->rowCount(), 2000)};
+    const std::vector<Narrow> narrow = fit_narrow_columns(*this, measure);
+    int fixed = 0;
+    for (const Narrow& n : narrow) fixed += n.needed;
+    std::vector<Wide> wide = wanted_wide_columns(*this, measure);
+    int room = std::max(0, viewport()->width() - fixed);
+    share_room(wide, room);
     needed_width_ = fixed + frameWidth() * 2 + verticalScrollBar()->sizeHint().width();
     for (const Wide& w : wide) needed_width_ += w.wanted;
     wanted_width_ = needed_width_;
@@ -248,14 +275,13 @@ void PreviewTable::fit_columns() {
     }
     // What is left goes to the path, the last column, to show more of its folders.
     for (Wide& w : wide) {
-        if (w.column == path) w.given += std::max(0, room);
+        if (model->column(w.column) == Column::path) w.given += std::max(0, room);
         setColumnWidth(w.column, w.given);
     }
 
     // A heading that does not fit shows its first words; the tooltip has it whole.
     for (int c = 0; c < model->columnCount(); ++c) {
-        const bool fits = heading.horizontalAdvance(model->heading(c)) + heading_extra <= columnWidth(c) ||
-                          c == model->columnCount() - 1;
+        const bool fits = measure.whole_heading_width(c) <= columnWidth(c) || c == model->columnCount() - 1;
         filter_->preview_model()->set_short_heading(c, !fits);
     }
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QSplitter;
 class QTreeView;
+class QVBoxLayout;
 class QUrl;
 
 namespace quarnelle {
@@ -46,6 +48,7 @@ class MenuBar;
 class NoticeLine;
 class PreviewFilter;
 class PreviewModel;
+class WorkRunner;
 
 // The window's widgets carry object names, by which tests find them: "main_entry",
 // "subset_entry", "playlist_combo", "select_main", "collection_playlists", "select_subset",
@@ -135,7 +138,7 @@ private:
 
     // Runs `work` on the worker thread while the window stays alive.
     void run(Work work);
-    void work_finished();
+    void work_finished(std::exception_ptr error);
     void set_busy(bool busy);
     // Enables "swap in…" after a save and "undo swap" after a swap (of this run or an earlier one),
     // while no work runs.
@@ -149,9 +152,14 @@ private:
     // tries again on request), and the DJ answered the question `question` with its first answer.
     bool may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
                      const std::string& question, const QStringList& answers, int default_answer);
-    // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`.
+    // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`. A stop that
+    // waits for Traktor to be closed offers "Try again" over `over` (the window when null), which
+    // runs `again`; any other stop goes to `stopped`, whose box shows unless it returns true.
     void replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
-                 std::function<void()> done, std::function<bool(const CommandFailure&)> stopped = {});
+                 std::function<void()> done, std::function<void()> again, QWidget* over = nullptr,
+                 std::function<bool(const CommandFailure&)> stopped = {});
+    // After a swap: the log's lines of it, the mark above the tables and its box.
+    void show_swapped(const Swapped& swapped);
     // The note on stem files, once per window, after the first save or swap.
     void note_stem_files();
     // Says above the tables that the collection no longer carries the markers on the right.
@@ -162,6 +170,26 @@ private:
     // refused with a warning.
     void take_drop(const QList<QUrl>& urls, DropTarget target);
     void put_dropped(const QString& path, DropTarget target);
+    // The window's commands as QActions, with their shortcuts.
+    void add_commands();
+    // Lays out the window's widgets (main_layout.cpp); returns the window's own layout, which
+    // takes the menu bar.
+    QVBoxLayout* lay_out_window();
+    QWidget* lay_out_inputs(QWidget* content);
+    QWidget* lay_out_actions(QWidget* content);
+    QWidget* lay_out_table_bar(QWidget* content);
+    void lay_out_search(QWidget* content);
+    void lay_out_tables(QWidget* content);
+    // One table pane under its heading, `beside` at the heading's right.
+    QTreeView* add_table_pane(const QString& caption, PreviewFilter* model, const QString& name,
+                              const std::vector<QWidget*>& beside = {});
+    void lay_out_log();
+    void make_log(QWidget* status_frame);
+    // Tab goes through the window from top to bottom, starting in the collection field.
+    void set_tab_order();
+    // What the fields and the tables tell the window.
+    void connect_fields();
+    void connect_tables();
     QAction* add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
                          void (App::*command)());
     // The inputs as the fields show them now, the playlist choice included.
@@ -188,8 +216,8 @@ private:
     // The collection field's path, checked; when it is missing or unusable, the box says why and
     // there is nothing.
     std::optional<std::string> checked_main_or_tell();
-    // After an undo or a restore: the log's lines of it.
-    void show_restored(const Restored& restored);
+    // After an undo (`undo`) or a restore: the log's lines of it and its box.
+    void show_restored(const Restored& restored, bool undo);
     // Opens the file dialog in the start folder; a chosen file goes into `entry` and its folder
     // into the settings. Returns the chosen path, or "" when the dialog was cancelled.
     QString choose_file(const QString& title, ui::FileField* entry);
@@ -207,6 +235,7 @@ private:
     Workflow workflow_;
     bool dialog_open_ = false;
     bool laid_out_ = false;
+    WorkRunner* runner_;  // the window's one worker thread
     std::unique_ptr<Job> job_;
     std::function<void(const std::atomic<bool>&)> work_hook_;
     std::function<std::optional<std::vector<std::string>>()> running_programs_;

@@ -6,8 +6,6 @@
 // quarnelle's own, deleted after a question.
 
 #include <QDialog>
-#include <QFutureWatcher>
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +18,8 @@ class QPushButton;
 class QTreeWidget;
 
 namespace quarnelle {
+
+class WorkRunner;
 
 class BackupsWindow : public QDialog {
     Q_OBJECT
@@ -36,7 +36,7 @@ public:
     // The track counts found so far, in the order of backups(); nothing where none yet or unreadable.
     const std::vector<std::optional<size_t>>& tracks() const { return tracks_; }
     // True while track counts are read.
-    bool counting() const { return counting_.isRunning(); }
+    bool counting() const;
 
     void restore_chosen();
     void show_chosen();
@@ -55,8 +55,7 @@ private:
     std::function<void(const std::string&)> restore_;
     std::vector<BackupFile> backups_;
     std::vector<std::optional<size_t>> tracks_;
-    std::atomic<bool> stop_{false};
-    QFutureWatcher<void> counting_;
+    WorkRunner* counting_;  // reads the track counts
     QTreeWidget* list_ = nullptr;
     QPushButton* restore_button_ = nullptr;
     QPushButton* show_button_ = nullptr;
