@@ -17,7 +17,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 PreviewModel::PreviewModel(std::vector<std::pair<Column, QString>> columns, Workflow* workflow, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)), workflow_(workflow) {}
 
-void PreviewModel::set_rows(std::vector<PreviewRow> rows, Volumes volumes) {
+void PreviewModel::set_rows(std::vector<PreviewRow> rows, const Volumes& volumes) {
     beginResetModel();
     rows_ = std::move(rows);
     shown_paths_.clear();

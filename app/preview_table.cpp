@@ -143,7 +143,7 @@ QString PreviewTable::shown_text(const QModelIndex& index) const {
 }
 
 QString PreviewTable::tooltip_of(const QModelIndex& index) const {
-    const QString own = index.data(Qt::ToolTipRole).toString();
+    QString own = index.data(Qt::ToolTipRole).toString();
     if (!own.isEmpty()) return own;
     const QString whole = index.data(Qt::DisplayRole).toString();
     return shown_text(index) == whole ? QString() : whole;

@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
         const std::string volume = else_attr(location, "VOLUME", "VOLUMEID");
         const std::string path =
             quarnelle::build_path(dir, file, volume.empty() ? std::nullopt : std::optional(volume));
-        const std::string key = quarnelle::lexical_normalize(quarnelle::normalize_primarykey(volume + dir + file));
+        const std::string key =
+            quarnelle::lexical_normalize(quarnelle::normalize_primarykey(std::string(volume).append(dir).append(file)));
         if (!keys.contains(path) && !keys.contains(key)) continue;
         std::vector<pugi::xml_node> stems;
         for (pugi::xml_node c : entry.children()) {

@@ -41,7 +41,7 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
         err << "note: there is no collection " << collection << "; restore BACKUP \"" << collection
             << "\" --force puts one of these backups there\n";
     }
-    json list = json::array();
+    Json list = Json::array();
     std::vector<std::string> rows;
     for (const BackupFile& b : backups) {
         std::optional<size_t> tracks;
@@ -56,11 +56,11 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
         if (as_json) {
             list.push_back({{"path", b.path},
                             {"name", b.name},
-                            {"made", b.made ? json(made) : json(nullptr)},
+                            {"made", b.made ? Json(made) : Json(nullptr)},
                             {"size", b.size},
-                            {"tracks", tracks ? json(*tracks) : json(nullptr)},
+                            {"tracks", tracks ? Json(*tracks) : Json(nullptr)},
                             {"made_by", b.made_before ? "quarnelle" : (b.made ? "traktor" : "unknown")},
-                            {"made_before", b.made_before ? json(reason_word(*b.made_before)) : json(nullptr)}});
+                            {"made_before", b.made_before ? Json(reason_word(*b.made_before)) : Json(nullptr)}});
             continue;
         }
         char row[512];

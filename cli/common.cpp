@@ -59,12 +59,12 @@ void remember_written(std::ostream& err, const std::string& collection, const st
         << "Traktor changed since " << since << (why.empty() ? "" : " (" + why + ")") << "\n";
 }
 
-std::string dump(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-json rows_json(const std::vector<PreviewRow>& rows, bool with_markers) {
-    json list = json::array();
+Json rows_json(const std::vector<PreviewRow>& rows, bool with_markers) {
+    Json list = Json::array();
     for (const PreviewRow& r : rows) {
-        json row = {{"title", r.title}, {"artist", r.artist}, {"path", r.path}};
+        Json row = {{"title", r.title}, {"artist", r.artist}, {"path", r.path}};
         // A track that is not in the collection: the names its playlist file gives it.
         if (!r.found && !r.listed_title.empty()) row["listed_title"] = r.listed_title;
         if (!r.found && !r.listed_artist.empty()) row["listed_artist"] = r.listed_artist;

@@ -19,7 +19,7 @@
 
 namespace quarnelle::cli {
 
-using json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;
 
 // A stop of the companion: a message for standard error, and the exit status: 1, or 2 for what
 // the command line names wrongly (a track, a file or a command that is not there).
@@ -87,10 +87,10 @@ Inputs selection_inputs(const CommandLine& line);
 void remember_written(std::ostream& err, const std::string& collection, const std::string& digest,
                       std::string_view since);
 
-std::string dump(const json& j);
+std::string dump(const Json& j);
 
 // The rows as JSON objects; need rows also name the markers their entry carries.
-json rows_json(const std::vector<PreviewRow>& rows, bool with_markers);
+Json rows_json(const std::vector<PreviewRow>& rows, bool with_markers);
 
 // Prints the rows under a caption in aligned columns: title, artist and path, and the markers
 // when `with_markers`.

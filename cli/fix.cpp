@@ -88,7 +88,7 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
         return swapped;
     };
     if (request.as_json) {
-        json result = {{"out_path", run.saved.out_path},
+        Json result = {{"out_path", run.saved.out_path},
                        {"total_entries_scanned", s.total_entries_scanned},
                        {"matched_entries", s.matched_entries},
                        {"STEMS_nodes_removed", s.stems_nodes_removed},

@@ -19,7 +19,7 @@ void cmd_playlists(std::ostream& out, const std::string& playlist_typed, bool as
         for (const std::string& name : list_playlist_names(scan)) out << name << "\n";
         return;
     }
-    json list = json::array();
+    Json list = Json::array();
     for (const PlaylistInfo& p : scan.playlists) {
         list.push_back({{"name", p.name}, {"folders", p.folders}, {"entries", p.entries}});
     }

@@ -108,7 +108,7 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             temp.give_rights(given, ignored);
         }
         for (int64_t when = start;; ++when) {
-            const std::string path = named(when);
+            std::string path = named(when);
             std::error_code error;
             const platform::FolderSyncWatch watch;
             temp.rename_new(path, error);

@@ -77,7 +77,8 @@ std::vector<BackupFile> list_backups(const std::string& collection) {
     if (!names) return backups;
     for (const std::string& name : *names) {
         if (to_lower(name).size() < 4 || !to_lower(name).ends_with(".nml")) continue;
-        const std::string path = folder + platform::separator_of(folder) + name;
+        std::string path = folder;
+        path.append(1, platform::separator_of(folder)).append(name);
         if (!platform::is_regular_file(path)) continue;
         std::error_code error;
         const platform::InputFile file = platform::InputFile::open(path, error);

@@ -59,7 +59,7 @@ std::string checked_path(std::string_view typed, Stage stage, std::string_view m
 // empty file, a file that is no XML, one that ends early (cut short) or is broken inside, with
 // the newest of Traktor's backups when it is a collection.
 std::string explained(const std::string& path, const XmlError& e, bool collection) {
-    const std::string error = e.what();
+    std::string error = e.what();
     std::error_code failed;
     const platform::InputFile file = platform::InputFile::open(path, failed);
     if (failed) return error;

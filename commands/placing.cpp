@@ -17,7 +17,7 @@ namespace {
 // The first and the last block of a file, as one digest: a quick look at whether a file is still
 // the one a whole reading found, right before it is replaced.
 std::string edges_digest(const std::string& path) {
-    constexpr size_t kBlock = 64 * 1024;
+    constexpr size_t kBlock = size_t{64} * 1024;
     std::error_code error;
     const platform::InputFile file = platform::InputFile::open(path, error);
     if (error) return {};
@@ -189,7 +189,7 @@ void Placing::give_read_only([[maybe_unused]] const std::string& path) {
 std::string Placing::keep(const std::string& file) {
     const int64_t start = options_.now ? options_.now() : clock_seconds();
     for (int64_t when = start; when - start < 60; ++when) {
-        const std::string kept = kept_name(target_, when);
+        std::string kept = kept_name(target_, when);
         std::error_code error;
         try {
             fault_at(options_, SwapStep::keep_write, file);

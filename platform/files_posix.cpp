@@ -589,9 +589,12 @@ void prepare_standard_streams() {}
 void advise_huge_pages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    uintptr_t begin = (reinterpret_cast<uintptr_t>(p) + kHuge - 1) & ~(kHuge - 1);
-    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(kHuge - 1);
-    if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    // The whole huge pages inside the block: from its first boundary on, advanced from `p` itself
+    // (a pointer made back from an integer would hide where it points from the optimizer).
+    const uintptr_t lead = (kHuge - reinterpret_cast<uintptr_t>(p) % kHuge) % kHuge;
+    if (bytes <= lead) return;
+    const size_t whole = (bytes - lead) & ~(kHuge - 1);
+    if (whole > 0) ::madvise(static_cast<char*>(p) + lead, whole, MADV_HUGEPAGE);
 #endif
 }
 

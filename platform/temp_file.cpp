@@ -27,7 +27,8 @@ std::string free_temp_name(const std::string& target, std::error_code& error, Ma
     for (int attempt = 0;; ++attempt) {
         std::string letters(kLetterCount, ' ');
         for (char& c : letters) c = kLetters[rng() % (sizeof kLetters - 1)];
-        std::string path = folder + "." + name + std::string(kMark) + letters + std::string(kEnd);
+        std::string path = folder;
+        path.append(".").append(name).append(kMark).append(letters).append(kEnd);
         make(path, error);
         if (!error) return path;
         if (error != std::errc::file_exists || attempt == 100) return {};

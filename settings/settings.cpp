@@ -392,7 +392,7 @@ std::optional<std::string> last_written_digest(const Settings& settings, const s
 }
 
 std::string default_traktor_dir(const std::string& documents) {
-    const std::string home = home_dir();
+    std::string home = home_dir();
     try {
         const std::string base = documents + "/Native Instruments";
         std::optional<std::vector<std::string>> names = platform::folder_names(base);
@@ -401,7 +401,8 @@ std::string default_traktor_dir(const std::string& documents) {
         int64_t best_time = 0;
         for (const std::string& name : *names) {
             if (!name.starts_with("Traktor")) continue;
-            std::string path = base + "/" + name;
+            std::string path = base;
+            path.append("/").append(name);
             std::optional<int64_t> time = platform::modification_time(path);
             if (!time) return home;
             if (!platform::is_directory(path)) continue;
@@ -453,7 +454,8 @@ std::string newest_traktor_collection(const std::string& documents) {
         std::vector<long> best_version;
         for (const std::string& name : *names) {
             const std::optional<std::vector<long>> version = version_of(name);
-            const std::string collection = base + "/" + name + "/collection.nml";
+            std::string collection = base;
+            collection.append("/").append(name).append("/collection.nml");
             if (!version || !platform::is_regular_file(collection)) continue;
             if (best.empty() || *version > best_version) {
                 best = collection;

@@ -63,12 +63,12 @@ TEST(Fonts, EveryRoleIsDidactGothicInTheWindowAndItsBoxesOnly) {
     ASSERT_NE(platform_family, kFamily);
     QStringList shown;
     App app(std::make_unique<RecordingDialogs>(&shown));
-    for (FontRole role : {FontRole::Default, FontRole::Menu, FontRole::Text, FontRole::Fixed, FontRole::Icon}) {
+    for (FontRole role : {FontRole::general, FontRole::menu, FontRole::text, FontRole::fixed, FontRole::icon}) {
         EXPECT_EQ(standard_font(role).family(), "Didact Gothic");
         EXPECT_EQ(standard_font(role).pointSize(), 16);
     }
-    EXPECT_EQ(standard_font(FontRole::Heading).family(), "Didact Gothic");
-    EXPECT_EQ(standard_font(FontRole::Heading).pointSize(), 18);
+    EXPECT_EQ(standard_font(FontRole::heading).family(), "Didact Gothic");
+    EXPECT_EQ(standard_font(FontRole::heading).pointSize(), 18);
     EXPECT_EQ(QApplication::font().family(), platform_family);
     EXPECT_TRUE(load_bundled_font());
     app.show();

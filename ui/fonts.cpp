@@ -17,8 +17,8 @@ struct RolePoints {
 };
 
 constexpr RolePoints kRoles[] = {
-    {FontRole::Default, 16}, {FontRole::Menu, 16},  {FontRole::Text, 16},
-    {FontRole::Heading, 18}, {FontRole::Fixed, 16}, {FontRole::Icon, 16},
+    {FontRole::general, 16}, {FontRole::menu, 16},  {FontRole::text, 16},
+    {FontRole::heading, 18}, {FontRole::fixed, 16}, {FontRole::icon, 16},
 };
 
 std::array<QFont, 6>& fonts() {
@@ -48,7 +48,7 @@ void apply_fonts(QWidget* window) {
         font.setPointSize(role.points);
         fonts()[static_cast<size_t>(role.role)] = font;
     }
-    window->setFont(standard_font(FontRole::Default));
+    window->setFont(standard_font(FontRole::general));
 }
 
 QFont standard_font(FontRole role) { return fonts()[static_cast<size_t>(role)]; }

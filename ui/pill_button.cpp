@@ -35,14 +35,8 @@ QFont default_button_font() {
 }
 
 PillButton::PillButton(QWidget* parent, const QString& text, std::function<void()> command, QColor bg, QColor fg,
-                       int radius, int padx, int pady, QFont font)
-    : QAbstractButton(parent),
-      bg_color_(bg),
-      fg_color_(fg),
-      radius_(radius),
-      padx_(padx),
-      pady_(pady),
-      font_(std::move(font)) {
+                       int radius, int padx, int pady, const QFont& font)
+    : QAbstractButton(parent), bg_color_(bg), fg_color_(fg), radius_(radius), padx_(padx), pady_(pady), font_(font) {
     setText(text);
     setAttribute(Qt::WA_Hover, false);
     setFocusPolicy(Qt::StrongFocus);

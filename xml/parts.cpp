@@ -249,7 +249,7 @@ public:
         }
         if (too_large_at_) throw TooLarge{*too_large_at_};
         part_->finish(ending_.end, ending_.cut == kNoCut);
-        return std::move(ending_);
+        return ending_;
     }
 
     const BoundaryState& start_state() const { return start_state_; }
@@ -338,7 +338,7 @@ private:
         if (fits) {
             BoundaryState state = part_->boundary_state();
             if (state == watch_->fresh_state) {
-                ending_ = {next_cut_, offset, std::move(state)};
+                ending_ = {next_cut_, offset, state};
                 stopped_ = true;
                 parser_.stop();
                 return true;
@@ -500,8 +500,7 @@ private:
                 if (index > 0 &&
                     read_plain(index, bytes, digest_ != nullptr ? &unchanged : nullptr, part, start_state, ending)) {
                     slot.plain = true;
-                    finish(slot, std::move(part), std::move(bytes), std::move(unchanged), std::move(ending),
-                           std::move(start_state), false);
+                    finish(slot, std::move(part), std::move(bytes), std::move(unchanged), ending, start_state, false);
                     continue;
                 }
                 // expat leaves the bytes as they are: the digest takes them from `bytes`.
@@ -522,7 +521,7 @@ private:
             } catch (...) {
                 failed = true;
             }
-            finish(slot, std::move(part), std::move(bytes), {}, std::move(ending), std::move(start_state), failed);
+            finish(slot, std::move(part), std::move(bytes), {}, ending, start_state, failed);
         }
     }
 
@@ -533,8 +532,8 @@ private:
             slot.part = std::move(part);
             slot.bytes = std::move(bytes);
             slot.unchanged = std::move(unchanged);
-            slot.ending = std::move(ending);
-            slot.start_state = std::move(start_state);
+            slot.ending = ending;
+            slot.start_state = start_state;
             slot.failed = failed;
             slot.done = true;
         }
@@ -584,7 +583,7 @@ private:
         } else {
             BoundaryState state = p->boundary_state();
             if (!reader.open_names_are(plan_.open_names) || state != fresh_state_) return false;
-            ending = {index, plan_.cuts[index], std::move(state)};
+            ending = {index, plan_.cuts[index], state};
         }
         p->finish(ending.end, last);
         bytes_read_.fetch_add(bytes.size(), std::memory_order_relaxed);
@@ -678,7 +677,8 @@ uint64_t token_limit() {
 
 void set_token_limit_for_tests(uint64_t bytes) { token_limit_for_tests.store(bytes, std::memory_order_relaxed); }
 
-std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element, std::vector<uint64_t> cuts) {
+std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element,
+                                       const std::vector<uint64_t>& cuts) {
     std::optional<Head> head = read_head(source, cut_element);
     if (!head) return std::nullopt;
     SplitPlan plan{std::string(cut_element), head->open_at_cut, {}};
@@ -701,7 +701,7 @@ std::optional<SplitPlan> plan_split(const Source& source, std::string_view cut_e
     for (uint64_t at = std::min(part_bytes, kFirstPartBytes); at + part_bytes / 2 < size; at += part_bytes) {
         if (auto cut = find_split_tag(source, cut_element, at)) cuts.push_back(*cut);
     }
-    return plan_split_at(source, cut_element, std::move(cuts));
+    return plan_split_at(source, cut_element, cuts);
 }
 
 namespace {

@@ -269,7 +269,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
     if (args.size() < 2) return usage();
-    const QString mode = args[0];
+    const QString& mode = args[0];
     ui::init_image_library();
     ui::set_resource_folder(QUARNELLE_SOURCE_DIR "/resources");
     if (mode == "window") {

@@ -31,7 +31,7 @@ public:
                           QObject* parent = nullptr);
 
     // Replaces every row at once; `volumes` decide how paths are shown.
-    void set_rows(std::vector<PreviewRow> rows, Volumes volumes = {});
+    void set_rows(std::vector<PreviewRow> rows, const Volumes& volumes = {});
     const std::vector<PreviewRow>& rows() const { return rows_; }
     Column column(int index) const { return columns_[static_cast<size_t>(index)].first; }
     // The path of a row as the table shows it.

@@ -17,13 +17,13 @@ inline const QString kFamily = "Didact Gothic";
 bool load_bundled_font();
 
 // The six standard font roles of the window and the widgets that show each one:
-// Default → every widget of the window; Menu → QMenu and QMenuBar; Text → QLineEdit, QTextEdit
-// and QPlainTextEdit; Heading → QHeaderView; Fixed → Qt has no fixed-font role of its own, so it
-// is kept here for whatever shows fixed-width text; Icon → QListView (icon captions).
-enum class FontRole { Default, Menu, Text, Heading, Fixed, Icon };
+// general → every widget of the window; menu → QMenu and QMenuBar; text → QLineEdit, QTextEdit
+// and QPlainTextEdit; heading → QHeaderView; fixed → Qt has no fixed-font role of its own, so it
+// is kept here for whatever shows fixed-width text; icon → QListView (icon captions).
+enum class FontRole { general, menu, text, heading, fixed, icon };
 
-// Sets every role to "Didact Gothic" at its size (Heading 18 points, the others 16) and gives
-// `window` the Default font, which its child widgets take over (the style sheet of styles.h sets
+// Sets every role to "Didact Gothic" at its size (heading 18 points, the others 16) and gives
+// `window` the general font, which its child widgets take over (the style sheet of styles.h sets
 // the class roles). Without the family Qt substitutes another, and nothing is reported.
 void apply_fonts(QWidget* window);
 

@@ -34,7 +34,7 @@ public:
     // `command`, when given, runs on every click.
     PillButton(QWidget* parent, const QString& text, std::function<void()> command = {}, QColor bg = palette::kOrange,
                QColor fg = palette::kTxtOnDark, int radius = 16, int padx = 16, int pady = 6,
-               QFont font = default_button_font());
+               const QFont& font = default_button_font());
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

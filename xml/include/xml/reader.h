@@ -174,7 +174,8 @@ inline constexpr uint64_t kPartBytes = uint64_t{2} << 20;
 std::optional<SplitPlan> plan_split(const Source& source, std::string_view cut_element,
                                     uint64_t part_bytes = kPartBytes);
 // The same with the given cuts, for tests; a cut that is no fitting start tag is read past.
-std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element, std::vector<uint64_t> cuts);
+std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element,
+                                       const std::vector<uint64_t>& cuts);
 
 // What a part's handler is in at a place where parts may meet, as a few numbers of the handler's
 // own choosing: a part stops at a cut only where its state equals that of a fresh later part,
