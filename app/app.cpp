@@ -290,7 +290,7 @@ void App::save_log() {
     const QByteArray text = status_->toPlainText().toUtf8() + "\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         return show_box(
-            Dialogs::Kind::Error, qs(messages::kWriteErrorTitle),
+            Dialogs::Kind::error, qs(messages::kWriteErrorTitle),
             "The log could not be saved:\n" + file.errorString() + "\nfile: " + QDir::toNativeSeparators(chosen));
     }
     log("log saved: " + QDir::toNativeSeparators(chosen));
@@ -426,7 +426,7 @@ void App::work_finished(std::exception_ptr error) {
         if (work.stopped && work.stopped(failure)) return;
         show_failure(failure);
     } catch (const std::exception& e) {
-        show_box(Dialogs::Kind::Error, qs(messages::kErrorTitle), qs(e.what()));
+        show_box(Dialogs::Kind::error, qs(messages::kErrorTitle), qs(e.what()));
     }
 }
 
@@ -533,7 +533,7 @@ void App::show_failure(const CommandFailure& failure, const QString& next_step) 
     if (!failure.log_line().empty()) log(qs(failure.log_line()));
     // The cause stays in view above the log once the box is closed.
     notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())) + "\n" + qs(failure.file_line()));
-    auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::Warning : Dialogs::Kind::Error;
+    auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::warning : Dialogs::Kind::error;
     show_box(kind, qs(failure.title()),
              qs(failure.what()) + "\n" + qs(failure.file_line()) + (next_step.isEmpty() ? "" : "\n\n" + next_step));
 }
@@ -617,25 +617,25 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
                                    : target == DropTarget::playlist ? Workflow::DropPlace::playlist_field
                                                                     : Workflow::DropPlace::window;
     if (const std::optional<Notice> refused = workflow_.refuse_drop(static_cast<size_t>(urls.size()), on)) {
-        return show_box(Dialogs::Kind::Warning, qs(refused->title), qs(refused->text));
+        return show_box(Dialogs::Kind::warning, qs(refused->title), qs(refused->text));
     }
     const QString title = qs(messages::kDropTitle);
     std::vector<std::string> paths;
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
         if (path.isEmpty()) {
-            return show_box(Dialogs::Kind::Warning, title,
+            return show_box(Dialogs::Kind::warning, title,
                             "Drop a file of this computer; " + url.toString() + " is not one.");
         }
         if (QFileInfo(path).isDir()) {
-            return show_box(Dialogs::Kind::Warning, title,
+            return show_box(Dialogs::Kind::warning, title,
                             "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
         }
         paths.push_back(utf8(path));
     }
     auto put = [this, paths, on](const std::vector<InputKind>& kinds) {
         const Workflow::DropRoute route = workflow_.route_drop(paths, kinds, on);
-        if (route.refused) return show_box(Dialogs::Kind::Warning, qs(route.refused->title), qs(route.refused->text));
+        if (route.refused) return show_box(Dialogs::Kind::warning, qs(route.refused->title), qs(route.refused->text));
         for (const std::string& line : route.lines) log(qs(line));
         for (const auto& [file, field] : route.files) {
             put_dropped(qs(file), field == Workflow::Field::playlist ? DropTarget::playlist : DropTarget::main);
@@ -772,7 +772,7 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
     notice_->show_notice(warnings.join("\n"));
     update_stale_mark();
     if (report.playlist_gone) {
-        show_box(Dialogs::Kind::Warning, qs(report.playlist_gone->title), qs(report.playlist_gone->text));
+        show_box(Dialogs::Kind::warning, qs(report.playlist_gone->title), qs(report.playlist_gone->text));
     }
 }
 
@@ -816,12 +816,12 @@ void App::on_fix() {
     } else if (check != Workflow::SaveCheck::ready) {
         const auto [line, box] = workflow_.nothing_to_save(check, now);
         log(qs(line));
-        return show_box(Dialogs::Kind::Information, qs(box.title), qs(box.text));
+        return show_box(Dialogs::Kind::information, qs(box.title), qs(box.text));
     }
     save_to(workflow_.save_request(*checked));
 }
 
-void App::save_to(Workflow::SaveRequest request) {
+void App::save_to(const Workflow::SaveRequest& request) {
     auto saved = std::make_shared<Saved>();
     const std::string main_path = request.main_path;
     run({"writing",
@@ -835,7 +835,7 @@ void App::save_to(Workflow::SaveRequest request) {
              for (const std::string& line : report.lines) log(qs(line));
              note_stem_files();
              // The summary is in the log already, line by line.
-             dialogs_->message(this, Dialogs::Kind::Information, qs(messages::kDoneTitle), qs(report.done));
+             dialogs_->message(this, Dialogs::Kind::information, qs(messages::kDoneTitle), qs(report.done));
          },
          "save cancelled: nothing was written",
          {},
@@ -952,7 +952,7 @@ void App::undo_swap() {
     const Workflow::UndoPlan plan = workflow_.undo_plan(*checked);
     if (plan.refused) {
         log(qs(plan.refused->title) + ": " + qs(plan.refused->text));
-        return show_box(Dialogs::Kind::Warning, qs(plan.refused->title), qs(plan.refused->text));
+        return show_box(Dialogs::Kind::warning, qs(plan.refused->title), qs(plan.refused->text));
     }
     const Swapped swap = *plan.swap;
     if (!may_replace(swap.collection, "restore", this, "Undo swap",
@@ -995,7 +995,7 @@ void App::show_restored(const Restored& restored, bool undo) {
     OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored.replaced_backup);
 }
 
-void App::restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed) {
+void App::restore_from(const std::string& backup, const std::string& collection, const SwapOptions& allowed) {
     if (busy()) return;
     QWidget* over = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
     const bool asked = allowed.allow_fewer_tracks || allowed.allow_rollback;

@@ -191,7 +191,7 @@ void BackupsWindow::show_chosen() {
     // The file managers open a folder; the backup's name is on the window's list.
     const QString folder = QDir::toNativeSeparators(qs(backup_folder_of(collection_)));
     if (!dialogs_.show_folder(folder)) {
-        dialogs_.message(this, Dialogs::Kind::Warning, "Cannot show the folder",
+        dialogs_.message(this, Dialogs::Kind::warning, "Cannot show the folder",
                          "No file manager answered. The backups are in\n" + folder +
                              "\n(the name of the chosen one: " + qs(picked.front()->name) + ")");
     }
@@ -215,7 +215,7 @@ void BackupsWindow::delete_chosen() {
         try {
             delete_backup(*b);
         } catch (const CommandFailure& failure) {
-            dialogs_.message(this, Dialogs::Kind::Warning, qs(failure.title()), qs(failure.what()));
+            dialogs_.message(this, Dialogs::Kind::warning, qs(failure.title()), qs(failure.what()));
         }
     }
     refresh();

@@ -35,8 +35,8 @@ void QtDialogs::keep_history() {
 }
 
 void QtDialogs::message(QWidget* parent, Kind kind, const QString& title, const QString& text) {
-    const QMessageBox::Icon icon = kind == Kind::Warning       ? QMessageBox::Warning
-                                   : kind == Kind::Information ? QMessageBox::Information
+    const QMessageBox::Icon icon = kind == Kind::warning       ? QMessageBox::Warning
+                                   : kind == Kind::information ? QMessageBox::Information
                                                                : QMessageBox::Critical;
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     ui::style_box(&box);

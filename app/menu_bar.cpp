@@ -82,10 +82,10 @@ MenuBar::MenuBar(QWidget* window, Commands commands, Dialogs& dialogs, QList<QAc
     QMenu* help = addMenu("&Help");
     help->setObjectName("menu_help");
     add_entry(help, "Keyboard shortcuts", [this, window] {
-        dialogs_.message(window, Dialogs::Kind::Information, "Keyboard shortcuts", shortcuts_text(shortcuts_));
+        dialogs_.message(window, Dialogs::Kind::information, "Keyboard shortcuts", shortcuts_text(shortcuts_));
     });
     QAction* about = add_entry(help, "About quarnelle", [this, window] {
-        dialogs_.message(window, Dialogs::Kind::Information, "About quarnelle", about_text());
+        dialogs_.message(window, Dialogs::Kind::information, "About quarnelle", about_text());
     });
     about->setMenuRole(QAction::AboutRole);
 }

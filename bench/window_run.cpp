@@ -26,7 +26,7 @@ namespace {
 class SilentDialogs : public quarnelle::Dialogs {
 public:
     void message(QWidget*, Kind kind, const QString& title, const QString& text) override {
-        if (kind == Kind::Information && title == QString::fromUtf8(quarnelle::messages::kDoneTitle.data(),
+        if (kind == Kind::information && title == QString::fromUtf8(quarnelle::messages::kDoneTitle.data(),
                                                                     quarnelle::messages::kDoneTitle.size())) {
             done = true;
             return;

@@ -143,7 +143,7 @@ public:
     int question(QWidget*, const QString& title, const QString& text, const QStringList& answers,
                  int default_answer) override {
         if (questions_ == nullptr) return -1;
-        questions_->asked.push_back({Kind::Information, title, text});
+        questions_->asked.push_back({Kind::information, title, text});
         questions_->offered.push_back(answers);
         questions_->defaults.push_back(default_answer);
         if (questions_->answers.empty()) return -1;
@@ -342,7 +342,7 @@ TEST_F(Window, MissingInputsWarnAndChangeNothing) {
         shown.clear();
         status()->clear();
         preview(c.main, c.playlist);
-        const Shown expected = box(Dialogs::Kind::Warning, "Missing file", c.text, c.file_line);
+        const Shown expected = box(Dialogs::Kind::warning, "Missing file", c.text, c.file_line);
         EXPECT_EQ(shown, std::vector<Shown>{expected}) << c.main;
         // The box's text is in the log too, on one line.
         EXPECT_EQ(log_text(), "Missing file: " + expected.text.simplified());
@@ -358,7 +358,7 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
                         "</PLAYLIST></PLAYLISTS></NML>");
     shown.clear();
     preview(dir.file("broken.nml"), dir.file("other.nml"));
-    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Error, "Error",
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::error, "Error",
                                             "Failed to build preview:\nmismatched tag: line 3, column 2",
                                             dir.file("broken.nml"))});
     EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
@@ -368,7 +368,7 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
     // A playlist file that cannot be read changes nothing at all.
     shown.clear();
     preview(main, dir.file("broken.nml"));
-    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Error, "Error",
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::error, "Error",
                                             "Failed to collect targets from subset:\nmismatched tag: line 3, column 2",
                                             dir.file("broken.nml"))});
     EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
@@ -403,7 +403,7 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
     for (int run = 0; run < 2; ++run) {
         shown.clear();
         click(button("remove_and_save"));
-        EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::Information, "Done", summary}}));
+        EXPECT_EQ(shown, (std::vector<Shown>{{Dialogs::Kind::information, "Done", summary}}));
         EXPECT_TRUE(log_text().endsWith("\n" + summary + "\n" + how_to + "\n" + swap_hint +
                                         (run == 0 ? "\n" + stem_note : QString())));
         EXPECT_TRUE(button("swap_in")->isEnabled());
@@ -429,12 +429,12 @@ TEST_F(Window, RemoveAndSaveChecks) {
     const Case cases[] = {
         {"no preview yet",
          [&] { main_entry()->setText(QString::fromStdString(main)); },
-         {Dialogs::Kind::Information, "No targets", "Click Preview first to load the playlist and detect targets."},
+         {Dialogs::Kind::information, "No targets", "Click Preview first to load the playlist and detect targets."},
          "\nno targets — click Preview first\nNo targets: Click Preview first to load the playlist and detect "
          "targets."},
         {"targets, none with stems",
          [&] { preview(main, dir.file("clean.nml")); },
-         {Dialogs::Kind::Information, "Nothing to do", "No entries require changes based on the current playlist."},
+         {Dialogs::Kind::information, "Nothing to do", "No entries require changes based on the current playlist."},
          "\nnothing to remove (need-removal list is empty)\n"
          "Nothing to do: No entries require changes based on the current playlist."},
         {"every track with stems unticked",
@@ -444,12 +444,12 @@ TEST_F(Window, RemoveAndSaveChecks) {
                  model("tree_right")->setData(model("tree_right")->index(r, 0), Qt::Unchecked, Qt::CheckStateRole);
              }
          },
-         {Dialogs::Kind::Information, "Nothing to do", QString::fromStdString(std::string(messages::kAllKept))},
+         {Dialogs::Kind::information, "Nothing to do", QString::fromStdString(std::string(messages::kAllKept))},
          "\nnothing to remove: every track with stem markers is unticked (kept)\nNothing to do: " +
              QString::fromStdString(std::string(messages::kAllKept))},
         // The main path is looked at first.
         {"no collection named", [&] { main_entry()->setText(" "); },
-         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+         box(Dialogs::Kind::warning, "Missing file", "Please select a valid MAIN collection.nml",
              "none (the field is empty)"),
          "Please select a valid MAIN collection.nml file: none (the field is empty)"},
     };
@@ -562,7 +562,7 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
 TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     subset_entry()->setText(QString::fromStdString(dir.path().string()));
     click(button("scan_playlists"));
-    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Warning, "Missing file",
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::warning, "Missing file",
                                             "Please choose a valid playlist NML first.",
                                             dir.path().string() + " (is a folder)")});
     subset_entry()->setText(QString::fromStdString(playlist));
@@ -571,7 +571,7 @@ TEST_F(Window, ScanReportsMissingAndBrokenFiles) {
     shown.clear();
     files.answers = {QString::fromStdString(dir.file("broken.nml"))};
     click(button("select_subset"));
-    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::Error, "Parse error",
+    EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::error, "Parse error",
                                             "Failed to read playlist file:\nmismatched tag: line 3, column 2",
                                             dir.file("broken.nml"))});
     EXPECT_EQ(chosen(), "stems to remove");
@@ -592,26 +592,26 @@ TEST_F(Window, CollectionChangedAfterThePreviewWritesNothing) {
     };
     const Case cases[] = {
         {"deleted", [&] { std::filesystem::remove(main); },
-         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+         box(Dialogs::Kind::warning, "Missing file", "Please select a valid MAIN collection.nml",
              main + " (does not exist)")},
         {"replaced by a folder",
          [&] {
              std::filesystem::remove(main);
              std::filesystem::create_directory(main);
          },
-         box(Dialogs::Kind::Warning, "Missing file", "Please select a valid MAIN collection.nml",
+         box(Dialogs::Kind::warning, "Missing file", "Please select a valid MAIN collection.nml",
              main + " (is a folder)")},
         // What the reader's errors mean, its own words kept as the detail.
         {"emptied", [&] { testing::write_file(main, ""); },
-         box(Dialogs::Kind::Error, "Error", "Failed to process MAIN NML:\nthe file is empty", main)},
+         box(Dialogs::Kind::error, "Error", "Failed to process MAIN NML:\nthe file is empty", main)},
         {"truncated", [&] { testing::write_file(main, testing::read_file(main).substr(0, 100)); },
-         box(Dialogs::Kind::Error, "Error",
+         box(Dialogs::Kind::error, "Error",
              "Failed to process MAIN NML:\nit ends early at line 2: it may be incomplete (copied or saved only in "
              "part) "
              "(unclosed token: line 2, column 18)",
              main)},
         {"not XML", [&] { testing::write_file(main, "ID3\x03 an mp3 named collection.nml"); },
-         box(Dialogs::Kind::Error, "Error",
+         box(Dialogs::Kind::error, "Error",
              "Failed to process MAIN NML:\nit is not an XML file, so not a Traktor file: is it the right file? "
              "(not well-formed (invalid token): line 1, column 3)",
              main)},
@@ -807,7 +807,7 @@ TEST_F(Window, ASaveThatWouldChangeNothingWritesNothing) {
     questions.answers = {1};  // save the previewed tracks
     click(button("remove_and_save"));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].kind, Dialogs::Kind::Warning);
+    EXPECT_EQ(shown[0].kind, Dialogs::Kind::warning);
     EXPECT_EQ(shown[0].title, "Nothing removed");
     EXPECT_TRUE(shown[0].text.startsWith("No entry that the last preview named still carries stem markers in\n" +
                                          QString::fromStdString(cleaned)));
@@ -1006,12 +1006,12 @@ TEST_F(Window, DroppedFilesGoWhereTheyBelong) {
     drop_on(app.get(), {file_url(playlist), file_url(dir.file("export.nml"))});
     settle();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0], (Shown{Dialogs::Kind::Warning, "Drop one file",
+    EXPECT_EQ(shown[0], (Shown{Dialogs::Kind::warning, "Drop one file",
                                "Drop an NML file, not a folder: " + QString::fromStdString(dir.path().string())}));
     EXPECT_EQ(shown[1],
-              (Shown{Dialogs::Kind::Warning, "Drop one file",
+              (Shown{Dialogs::Kind::warning, "Drop one file",
                      "Drop one NML file, or the collection and a playlist export together: 2 were dropped."}));
-    EXPECT_EQ(shown[2], (Shown{Dialogs::Kind::Warning, "Drop one file",
+    EXPECT_EQ(shown[2], (Shown{Dialogs::Kind::warning, "Drop one file",
                                "Both dropped files are playlist exports: drop the collection and one export."}));
     EXPECT_EQ(main_entry()->text().toStdString(), main);
 }
@@ -2056,7 +2056,7 @@ TEST(RealDialogs, EveryBoxShowsItsButtonsWhole) {
         dialogs.question(&app, "The fields changed since the preview", long_text, answers, 0);
     }
     check_and_close();
-    dialogs.message(&app, Dialogs::Kind::Information, "Done", long_text);
+    dialogs.message(&app, Dialogs::Kind::information, "Done", long_text);
     EXPECT_EQ(boxes, 8);
     EXPECT_TRUE(cut.empty()) << cut.front().toStdString();
 }

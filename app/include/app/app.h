@@ -84,7 +84,7 @@ public:
     void on_fix();
     // Saves the fixed collection of the last preview as `request` says; a folder that cannot be
     // written offers another place.
-    void save_to(Workflow::SaveRequest request);
+    void save_to(const Workflow::SaveRequest& request);
     // Puts the fixed file of the last save in the place of its collection, after a question.
     void swap_in();
     // Puts the backup of the last swap back, after a question.
@@ -93,7 +93,7 @@ public:
     void show_backups();
     // Puts a backup back in the place of `collection`, after a question; `allowed`: the restore as
     // the DJ allowed it after a further question (far fewer tracks, a roll-back).
-    void restore_from(const std::string& backup, const std::string& collection, SwapOptions allowed = {});
+    void restore_from(const std::string& backup, const std::string& collection, const SwapOptions& allowed = {});
     // Stops the reading or writing that runs, before anything replaces a file.
     void cancel_work();
     // Edit's commands for the control with the focus (a table, a field, the log), and the log's

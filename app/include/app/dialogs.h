@@ -13,7 +13,7 @@ namespace quarnelle {
 
 class Dialogs {
 public:
-    enum class Kind { Warning, Information, Error };
+    enum class Kind { warning, information, error };
     virtual ~Dialogs() = default;
     // A modal box over `parent` with one button.
     virtual void message(QWidget* parent, Kind kind, const QString& title, const QString& text) = 0;
