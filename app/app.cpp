@@ -409,10 +409,10 @@ void App::run(Work work) {
             };
             j->work.run(control);
         },
-        [this](std::exception_ptr error) { work_finished(std::move(error)); });
+        [this](const std::exception_ptr& error) { work_finished(error); });
 }
 
-void App::work_finished(std::exception_ptr error) {
+void App::work_finished(const std::exception_ptr& error) {
     std::unique_ptr<Job> job = std::move(job_);
     set_busy(false);
     Work& work = job->work;

@@ -138,7 +138,7 @@ private:
 
     // Runs `work` on the worker thread while the window stays alive.
     void run(Work work);
-    void work_finished(std::exception_ptr error);
+    void work_finished(const std::exception_ptr& error);
     void set_busy(bool busy);
     // Enables "swap in…" after a save and "undo swap" after a swap (of this run or an earlier one),
     // while no work runs.
