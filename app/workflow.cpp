@@ -299,7 +299,7 @@ void Workflow::set_kept(const std::string& path, bool kept) {
 Workflow::SaveCheck Workflow::check_save(const Inputs& shown) const {
     if (preview_.targets_set.empty()) return SaveCheck::no_targets;
     if (preview_.needfix_list.empty()) return SaveCheck::nothing_to_remove;
-    if (save_need().empty()) return SaveCheck::all_kept;
+    if (need_fix_paths().empty()) return SaveCheck::all_kept;
     if (!changed_since_preview(shown).empty()) return SaveCheck::stale;
     return SaveCheck::ready;
 }
@@ -343,7 +343,7 @@ std::string Workflow::stale_save_line() const {
     return messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text());
 }
 
-PathSet Workflow::save_need() const {
+PathSet Workflow::need_fix_paths() const {
     PathSet need;
     for (const PreviewRow& row : preview_.needfix_list) {
         if (!kept_.contains(row.path)) need.insert(row.path);
@@ -359,7 +359,7 @@ void Workflow::set_keep_format(bool keep) {
 }
 
 Workflow::SaveRequest Workflow::save_request(const std::string& main_path, std::optional<std::string> out_path) const {
-    SaveRequest request{main_path, out_path ? *out_path : fixed_output_path(main_path), save_need(), {}};
+    SaveRequest request{main_path, out_path ? *out_path : fixed_output_path(main_path), need_fix_paths(), {}};
     request.options.form = keep_format_ ? OutputForm::keep_format : OutputForm::specified;
     // The digests of the very bytes read and written, which a swap of the save checks.
     request.options.digests = true;

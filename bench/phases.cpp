@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     std::printf("targets            %.3f s (%zu)\n", since(t), targets.display_list.size());
     quarnelle::PreviewResult rows = quarnelle::preview_lists(argv[1], targets.target_paths);
     std::printf("preview            %.3f s (%zu need removal)\n", since(t), rows.need_rows.size());
-    std::printf("count entries      %.3f s (%zu)\n", (quarnelle::count_collection_entries(argv[1]), since(t)),
-                quarnelle::count_collection_entries(argv[1]));
+    std::printf("count entries      %.3f s (%zu)\n", (quarnelle::count_collection(argv[1]).entries, since(t)),
+                quarnelle::count_collection(argv[1]).entries);
     since(t);
     quarnelle::FixOptions options;
     double writing = 0;

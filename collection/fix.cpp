@@ -4,15 +4,16 @@
 #include <optional>
 #include <system_error>
 
+#include "collection/collection_testing.h"
 #include "collection/nml.h"
 #include "collection/text.h"
 #include "fix/checks.h"
-#include "fix/hooks.h"
 #include "fix/sink.h"
 #include "output/destination.h"
 #include "platform/files.h"
 #include "xml/error.h"
 #include "xml/reader.h"
+#include "xml/xml_testing.h"
 
 namespace quarnelle {
 
@@ -190,7 +191,7 @@ TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, co
         cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts);
     Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
                           options, split, true);
-    return {std::move(destination.out), std::move(fixed.preview), fixed.result, fixed.parts_read, fixed.plain_parts};
+    return {destination.release(), std::move(fixed.preview), fixed.result, fixed.parts_read, fixed.plain_parts};
 }
 
 }  // namespace quarnelle

@@ -135,13 +135,6 @@ std::string clean_tokens(std::string_view p) {
     return out;
 }
 
-std::string normalize_traktor_dir(std::string_view dir_attr) {
-    std::string out;
-    append_clean(out, dir_attr);
-    strip_slashes(out);
-    return out;
-}
-
 std::string build_path(std::optional<std::string_view> dir_attr, std::optional<std::string_view> file_attr,
                        std::optional<std::string_view> volume) {
     std::string_view dir = strip_quoted(dir_attr.value_or(""));

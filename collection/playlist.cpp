@@ -3,9 +3,11 @@
 #include <memory>
 #include <unordered_map>
 
+#include "collection/collection_testing.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/text.h"
+#include "xml/xml_testing.h"
 
 namespace quarnelle {
 
@@ -345,8 +347,8 @@ bool is_playlist_export(const PlaylistScan& scan) {
     return true;
 }
 
-TargetSet collect_targets(const std::string& subset_path, const PlaylistSelection& selection,
-                          const WorkControl& control) {
+TargetSet collect_targets_from_subset(const std::string& subset_path, const PlaylistSelection& selection,
+                                      const WorkControl& control) {
     xml::FileSource source(subset_path);
     PlaylistSink sink(compared(selection));
     read_playlists(source, xml::plan_split(source, kEntryElement), sink, control);
@@ -359,11 +361,6 @@ TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection&
     PlaylistSink sink(compared(selection));
     read_playlists(source, cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts), sink, {});
     return sink.targets();
-}
-
-TargetSet collect_targets_from_subset(const std::string& subset_path, std::optional<std::string_view> playlist_name,
-                                      const WorkControl& control) {
-    return collect_targets(subset_path, by_name(playlist_name), control);
 }
 
 TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "collection/collection_testing.h"
 #include "collection/paths.h"
 #include "collection/reading.h"
 #include "xml/reader.h"
@@ -128,7 +129,5 @@ CollectionCount count_collection(const std::string& path, const WorkControl& con
     const EntryCount count = read_entries(source, EntryCount{}, control, {.digest = &digest, .read = &read});
     return {std::move(read.root_name), read.collection_found, count.entries, digest.hex()};
 }
-
-size_t count_collection_entries(const std::string& path) { return count_collection(path).entries; }
 
 }  // namespace quarnelle

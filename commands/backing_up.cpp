@@ -110,12 +110,12 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         for (int64_t when = start;; ++when) {
             std::string path = named(when);
             std::error_code error;
-            const platform::FolderSyncWatch watch;
+            const platform::UnsyncedFolders unsynced;
             temp.rename_new(path, error);
-            if (!error && !watch.failures().empty()) {
+            if (!error && !unsynced.failures().empty()) {
                 // A backup a power cut could still take away is no backup to replace anything on.
                 platform::remove_file(path);
-                throw std::runtime_error("the folder " + watch.failures().front() + " could not be synced");
+                throw std::runtime_error("the folder " + unsynced.failures().front() + " could not be synced");
             }
             if (!error) {
                 fault_at(options, SwapStep::backup_made, path);

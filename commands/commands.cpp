@@ -206,10 +206,6 @@ std::optional<std::string> chosen_playlist(std::string_view typed) {
     return name;
 }
 
-std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path, const WorkControl& control) {
-    return list_playlist_choices(scan_playlist_file(playlist_path, control));
-}
-
 PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control) {
     return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed,
                       [&] { return scan_playlists(playlist_path, control.in_phase("reading")); });
@@ -226,19 +222,13 @@ InputKind input_kind_of(const std::string& path) {
 
 TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control) {
     return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed, [&] {
-        return collect_targets(inputs.playlist_path, inputs.selection(), control.in_phase("reading"));
+        return collect_targets_from_subset(inputs.playlist_path, inputs.selection(), control.in_phase("reading"));
     });
 }
 
 PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control) {
     return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed,
                       [&] { return preview_lists(main_path, targets, control.in_phase("reading")); });
-}
-
-Preview preview_inputs(const Inputs& inputs, const WorkControl& control) {
-    TargetSet targets = collect_targets_for(inputs, control);
-    PreviewResult rows = build_preview(inputs.main_path, targets.target_paths, control);
-    return previewed(std::move(targets), std::move(rows));
 }
 
 Preview previewed(TargetSet targets, PreviewResult rows) {
@@ -280,12 +270,6 @@ PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview) {
     return warnings;
 }
 
-PathSet need_set(const std::vector<PreviewRow>& need_rows) {
-    PathSet need;
-    for (const PreviewRow& row : need_rows) need.insert(row.path);
-    return need;
-}
-
 FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     FileStamp stamp = stamp_before_reading(path);
     stamp.digest = xml::byte_digest(xml::FileSource(path), control.in_phase("checking"));
@@ -313,8 +297,8 @@ void require_owners_rights(bool taken, const std::string& collection, CommandFai
 namespace {
 
 // The folders that could not be synced after the fixed file took its name, as warnings of the save.
-void note_unsynced(Saved& saved, const platform::FolderSyncWatch& watch) {
-    for (const std::string& failure : watch.failures()) {
+void note_unsynced(Saved& saved, const platform::UnsyncedFolders& unsynced) {
+    for (const std::string& failure : unsynced.failures()) {
         saved.warnings.push_back(messages::save_not_synced(saved.out_path, failure));
     }
 }
@@ -323,7 +307,7 @@ void note_unsynced(Saved& saved, const platform::FolderSyncWatch& watch) {
 
 Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
                       const FixOptions& options) {
-    const platform::FolderSyncWatch watch;
+    const platform::UnsyncedFolders unsynced;
     const platform::OwnersRights owners(main_path);
     require_owners_rights(owners.ok(), main_path, CommandFailure::Stage::output);
     refuse_own_file(main_path, out_path);
@@ -338,13 +322,13 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need, const s
     }
     Saved saved{out_path, fixed.stats, fixed.verified_entries, {}, {}, {}};
     stamp_saved(saved, main_path, fixed);
-    note_unsynced(saved, watch);
+    note_unsynced(saved, unsynced);
     return saved;
 }
 
 PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_path, const FixOptions& options,
                                 const std::vector<std::string>& keep) {
-    const platform::FolderSyncWatch watch;
+    const platform::UnsyncedFolders unsynced;
     const platform::OwnersRights owners(inputs.main_path);
     require_owners_rights(owners.ok(), inputs.main_path, CommandFailure::Stage::output);
     PreviewAndSave run{PreviewAndSave::Outcome::saved, {collect_targets_for(inputs, options.control), {}}, {}, 0, {}};
@@ -400,7 +384,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         run.saved.stats = fixed.stats;
         run.saved.verified_entries = fixed.verified_entries;
         stamp_saved(run.saved, inputs.main_path, fixed);
-        note_unsynced(run.saved, watch);
+        note_unsynced(run.saved, unsynced);
         return run;
     }
     PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
@@ -413,7 +397,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
     run.saved.stats = fixed.fix.stats;
     run.saved.verified_entries = fixed.fix.verified_entries;
     stamp_saved(run.saved, inputs.main_path, fixed.fix);
-    note_unsynced(run.saved, watch);
+    note_unsynced(run.saved, unsynced);
     return run;
 }
 

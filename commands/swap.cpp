@@ -277,7 +277,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         source.rename_new(fixed, ignored);
     };
     bool atomic = true;
-    const platform::FolderSyncWatch watch;
+    const platform::UnsyncedFolders unsynced;
     try {
         if (control.cancelled()) throw Cancelled();
         if (control.progress) control.progress("swapping", 0, 0);
@@ -298,7 +298,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     // A copy in the linked folder is the collection now, and so is the fixed file.
     if (!moved) platform::remove_file(fixed);
     Swapped swapped{collection, backup, original, saved.fixed.digest, atomic, {}};
-    for (const std::string& failure : watch.failures()) {
+    for (const std::string& failure : unsynced.failures()) {
         swapped.warnings.push_back(messages::not_synced("swap", failure));
     }
     return swapped;
@@ -432,9 +432,9 @@ Restored place_backup(const std::string& backup, const std::string& collection, 
         throw Cancelled();
     }
     if (control.progress) control.progress("putting back", 0, 0);
-    const platform::FolderSyncWatch watch;
+    const platform::UnsyncedFolders unsynced;
     auto synced = [&] {
-        for (const std::string& failure : watch.failures()) {
+        for (const std::string& failure : unsynced.failures()) {
             restored.warnings.push_back(messages::not_synced("restore", failure));
         }
         return restored;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/platform_testing.h"
+
 namespace quarnelle::platform {
 
 InputFile::InputFile(InputFile&& other) noexcept
@@ -76,19 +78,19 @@ std::optional<std::string> read_small_file(const std::string& path, size_t max_b
 
 namespace {
 
-thread_local FolderSyncWatch* innermost_watch = nullptr;
+thread_local UnsyncedFolders* innermost_gathering = nullptr;
 
 }  // namespace
 
-FolderSyncWatch::FolderSyncWatch() : outer_(innermost_watch) { innermost_watch = this; }
+UnsyncedFolders::UnsyncedFolders() : outer_(innermost_gathering) { innermost_gathering = this; }
 
-FolderSyncWatch::~FolderSyncWatch() { innermost_watch = outer_; }
+UnsyncedFolders::~UnsyncedFolders() { innermost_gathering = outer_; }
 
 void note_folder_sync_failure(const std::string& folder, const std::error_code& error) {
     const std::string failure = "'" + folder + "': " + error.message();
-    for (FolderSyncWatch* watch = innermost_watch; watch != nullptr; watch = watch->outer_) {
-        if (std::find(watch->failures_.begin(), watch->failures_.end(), failure) == watch->failures_.end()) {
-            watch->failures_.push_back(failure);
+    for (UnsyncedFolders* folders = innermost_gathering; folders != nullptr; folders = folders->outer_) {
+        if (std::find(folders->failures_.begin(), folders->failures_.end(), failure) == folders->failures_.end()) {
+            folders->failures_.push_back(failure);
         }
     }
 }
@@ -120,7 +122,7 @@ std::error_code left_aside() {
     return {1, category};
 }
 
-std::string aside_name(const std::string& b) {
+std::string testing::aside_name(const std::string& b) {
     const std::string folder = folder_part(b);
     return folder + "." + b.substr(folder.size()) + std::string(kAsideEnd);
 }

@@ -16,6 +16,7 @@
 #include <ctime>
 
 #include "platform/files.h"
+#include "platform/platform_testing.h"
 
 namespace quarnelle::platform {
 namespace {
@@ -56,7 +57,7 @@ std::function<std::error_code(const std::string&)>& folder_sync_stand_in() {
 }
 
 // A new name lives in its folder: syncing the folder makes a rename survive a power cut. The
-// rename stays done either way; a failed sync is told to the watches (a folder that cannot be
+// rename stays done either way; a failed sync is told to the UnsyncedFolders alive (a folder that cannot be
 // opened, or a file system that cannot sync folders at all, some network ones, has nothing to
 // tell).
 void sync_folder_of(const std::string& path) {
@@ -253,7 +254,7 @@ void link_new(const std::string& from, const std::string& to, std::error_code& e
     error.clear();
 }
 
-void set_folder_sync_for_tests(std::function<std::error_code(const std::string& folder)> sync) {
+void testing::set_folder_sync(std::function<std::error_code(const std::string& folder)> sync) {
     folder_sync_stand_in() = std::move(sync);
 }
 

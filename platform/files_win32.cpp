@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "platform/files.h"
+#include "platform/platform_testing.h"
 
 namespace quarnelle::platform {
 namespace {
@@ -308,7 +309,7 @@ void link_new(const std::string&, const std::string&, std::error_code& error) {
 }
 
 // Windows makes a new name durable with MOVEFILE_WRITE_THROUGH; there is no folder to sync.
-void set_folder_sync_for_tests(std::function<std::error_code(const std::string& folder)>) {}
+void testing::set_folder_sync(std::function<std::error_code(const std::string& folder)>) {}
 
 void FileLock::give_rights(const FileRights&, std::error_code& error) const {
     // The read-only attribute alone is copied, once the file stands in its place: it gives no
@@ -334,8 +335,8 @@ DWORD system_move(const std::wstring& from, const std::wstring& to) {
     return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? ERROR_SUCCESS : ::GetLastError();
 }
 
-ExchangeSteps& exchange_steps() {
-    static ExchangeSteps steps;
+testing::ExchangeSteps& exchange_steps() {
+    static testing::ExchangeSteps steps;
     return steps;
 }
 
@@ -353,20 +354,20 @@ DWORD step_retrying(Step step) {
 
 }  // namespace
 
-void set_exchange_steps_for_tests(ExchangeSteps steps) { exchange_steps() = std::move(steps); }
+void testing::set_exchange_steps(ExchangeSteps steps) { exchange_steps() = std::move(steps); }
 
 void exchange_files(const std::string& a, const std::string& b, std::error_code& error, std::string* b_went_to) {
     // ReplaceFileW puts `a` in the place of `b` and moves the file of `b` aside under a third
     // name, which then takes the name of `a`. Where `a` is itself that name (the exchange back of
     // a file the first step left aside, which may be the only copy of another program's write),
     // the file of `b` goes aside under a name of its own: nothing at `a` is taken for a leftover.
-    std::string aside = aside_name(b);
-    if (aside == a) aside = aside_name(a);
+    std::string aside = testing::aside_name(b);
+    if (aside == a) aside = testing::aside_name(a);
     std::string went_to = a;
     const std::wstring wide_a = win_path(a);
     const std::wstring wide_b = win_path(b);
     const std::wstring wide_aside = win_path(aside);
-    const ExchangeSteps& steps = exchange_steps();
+    const testing::ExchangeSteps& steps = exchange_steps();
     auto replace = [&] {
         return steps.replace ? steps.replace(b, a, aside) : system_replace(wide_b, wide_a, wide_aside);
     };

@@ -41,6 +41,7 @@
 #include <set>
 #include <thread>
 
+#include "app/app_testing.h"
 #include "app/backups_window.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
@@ -1152,7 +1153,7 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     preview(main, playlist);
     // The reading waits at each step it reports until it is cancelled.
     std::atomic<int> steps{0};
-    app->set_work_hook([&](const std::atomic<bool>& cancel) {
+    AppSeams::set_work_hook(*app, [&](const std::atomic<bool>& cancel) {
         ++steps;
         while (!cancel) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
@@ -1199,7 +1200,7 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     app->close();
     EXPECT_FALSE(app->busy());
     EXPECT_FALSE(std::filesystem::exists(dir.file("collection.fixed.nml")));
-    app->set_work_hook({});
+    AppSeams::set_work_hook(*app, {});
 }
 
 TEST_F(Window, WarningsForWhatLooksWrong) {
@@ -1302,7 +1303,7 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
 
     // Traktor runs: the box says why, with the collection on its last line, before the swap's
     // question, and offers to try again; "Cancel" changes nothing and leaves the cause in view.
-    app->set_running_programs([] { return std::vector<std::string>{"Traktor Pro 4"}; });
+    AppSeams::set_running_programs(*app, [] { return std::vector<std::string>{"Traktor Pro 4"}; });
     shown.clear();
     questions.answers = {1};
     click(button("swap_in"));
@@ -1321,8 +1322,9 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_TRUE(button("swap_in")->isEnabled());
     // "Try again" while it still runs asks again; once it is closed, the swap's question follows.
     int looks = 0;
-    app->set_running_programs(
-        [&looks] { return ++looks <= 2 ? std::vector<std::string>{"Traktor Pro 4"} : std::vector<std::string>{}; });
+    AppSeams::set_running_programs(*app, [&looks] {
+        return ++looks <= 2 ? std::vector<std::string>{"Traktor Pro 4"} : std::vector<std::string>{};
+    });
     questions = {};
     questions.answers = {0, 0};
     click(button("swap_in"));
@@ -1340,7 +1342,7 @@ TEST_F(Window, SwapInAsksBacksUpAndUndoPutsBack) {
     EXPECT_EQ(QApplication::focusWidget(), button("swap_in"));
 
     // A collection changed since the save is refused before the question, not after it.
-    app->set_running_programs([] { return std::vector<std::string>{}; });
+    AppSeams::set_running_programs(*app, [] { return std::vector<std::string>{}; });
     testing::write_file(main, original + " ");
     questions = {};
     shown.clear();

@@ -18,6 +18,7 @@
 #include "commands/backups.h"
 #include "commands/commands.h"
 #include "platform/files.h"
+#include "platform/platform_testing.h"
 #include "platform/temp_file.h"
 #include "settings/settings.h"
 #include "test_util.h"
@@ -526,7 +527,7 @@ TEST(CliSwap, AFolderThatCannotBeSyncedIsWarnedOf) {
     std::filesystem::create_directories(dir.file("Traktor"));
     std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/collection.nml"), collection);
     std::filesystem::copy_file(std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml"), dir.file("p.nml"));
-    platform::set_folder_sync_for_tests([&](const std::string& folder) {
+    platform::testing::set_folder_sync([&](const std::string& folder) {
         return folder == dir.file("Traktor") ? std::make_error_code(std::errc::io_error) : std::error_code{};
     });
     const std::string warning =
@@ -541,7 +542,7 @@ TEST(CliSwap, AFolderThatCannotBeSyncedIsWarnedOf) {
     const std::string backup = nlohmann::json::parse(swapped.out)["swapped_in"]["backup"];
     const CliRun restored = cli_in_process({"restore", backup, collection});
     EXPECT_TRUE(said(restored, "restore")) << restored.err;
-    platform::set_folder_sync_for_tests({});
+    platform::testing::set_folder_sync({});
 }
 #endif
 

@@ -29,6 +29,20 @@ struct Stop {
     bool operator==(const Stop&) const = default;
 };
 
+// The targets, then their preview, as a front end makes them.
+Preview preview_inputs(const Inputs& inputs) {
+    TargetSet targets = collect_targets_for(inputs);
+    PreviewResult rows = build_preview(inputs.main_path, targets.target_paths);
+    return previewed(std::move(targets), std::move(rows));
+}
+
+// The need set: the paths of the need-fix rows, as they are.
+PathSet need_fix_paths(const std::vector<PreviewRow>& need_rows) {
+    PathSet need;
+    for (const PreviewRow& row : need_rows) need.insert(row.path);
+    return need;
+}
+
 // How `step` stopped, or nothing when it did not.
 std::optional<Stop> stop_of(const std::function<void()>& step) {
     try {
@@ -70,7 +84,7 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
         {[&] { checked_inputs(" " + main + " ", playlist + "\n", " x "); }, std::nullopt},
         {[&] { checked_scan_path(folder); },
          Stop{Kind::warning, "Missing file", "Please choose a valid playlist NML first."}},
-        {[&] { scan_playlist_choices(broken); },
+        {[&] { scan_playlist_file(broken); },
          Stop{Kind::error, "Parse error", "Failed to read playlist file:\n" + mismatched}},
         {[&] {
              collect_targets_for({main, broken, std::nullopt});
@@ -266,7 +280,7 @@ TEST_F(Commands, OneReadingGivesWhatTheStepsGive) {
     EXPECT_EQ(preview.rows.all_rows, rows.all_rows);
     EXPECT_EQ(preview.rows.need_rows, rows.need_rows);
 
-    Saved saved = remove_and_save(main, need_set(rows.need_rows), dir.file("steps.nml"));
+    Saved saved = remove_and_save(main, need_fix_paths(rows.need_rows), dir.file("steps.nml"));
     PreviewAndSave run = preview_and_save(in, dir.file("one.nml"));
     ASSERT_EQ(run.outcome, PreviewAndSave::Outcome::saved);
     EXPECT_EQ(run.preview.rows.need_rows, rows.need_rows);

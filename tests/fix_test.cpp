@@ -24,10 +24,10 @@ extern "C" mode_t umask(mode_t mask) noexcept {
 #include <filesystem>
 #include <regex>
 
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
 #include "collection/paths.h"
 #include "entry_cuts.h"
-#include "fix/hooks.h"
 #include "output/read_back.h"
 #include "test_util.h"
 #include "xml/error.h"

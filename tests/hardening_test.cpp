@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
 #include "collection/preview.h"
 #include "test_util.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
 #include "entry_cuts.h"
-#include "fix/hooks.h"
 #include "output/read_back.h"
 #include "test_util.h"
 #include "xml/error.h"

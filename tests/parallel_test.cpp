@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "parallel.h"  // the read-back's own, not exported
+#include "output/output_testing.h"
 
-namespace quarnelle::output {
+namespace quarnelle::output::testing {
 namespace {
 
 // Records which items were done, and how often.
@@ -37,7 +37,7 @@ TEST(RunInParts, EveryItemOnceWhateverThePartsAndCores) {
     for (size_t parts : {1, 2, 3, 8}) {
         for (size_t count : {0, 1, 7, 1000}) {
             Counts counts(count);
-            detail::run_in_parts(count, parts, counts);
+            run_in_parts(count, parts, [&](size_t b, size_t e) { counts(b, e); });
             EXPECT_TRUE(counts.each_once()) << parts << " parts of " << count;
         }
     }
@@ -74,10 +74,10 @@ TEST(RunInParts, AsManyThreadsAsTheCoresItMayRunOn) {
         }
     }
     ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
-    const size_t on_one = detail::threads_for(0);
+    const size_t on_one = threads_for(0);
     ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
     EXPECT_EQ(on_one, 1u);
-    EXPECT_EQ(detail::threads_for(0), std::min<size_t>(static_cast<size_t>(CPU_COUNT(&all)), 8));
+    EXPECT_EQ(threads_for(0), std::min<size_t>(static_cast<size_t>(CPU_COUNT(&all)), 8));
 }
 #endif
 
@@ -85,12 +85,12 @@ TEST(RunInParts, ThreadsThatCannotStartLeaveTheirPartsToTheCaller) {
     // Starting fails with anything, not only the system's error: the caller does the rest.
     for (int fail_at : {0, 1, 2}) {
         int started = 0;
-        auto start = [&](auto&& f) {
+        auto start = [&] {
             if (started++ == fail_at) throw std::runtime_error("no thread today");
-            return std::thread(std::forward<decltype(f)>(f));
         };
         Counts counts(1000);
-        detail::run_in_parts(1000, 4, counts, start);
+        run_in_parts(
+            1000, 4, [&](size_t b, size_t e) { counts(b, e); }, start);
         EXPECT_TRUE(counts.each_once()) << "failing start " << fail_at;
     }
 }
@@ -101,9 +101,9 @@ TEST(RunInParts, TheFirstErrorOfAnyPartIsRethrownAfterAllAreDone) {
         if (begin != 0) throw std::runtime_error("part failed");
         ++finished;
     };
-    EXPECT_THROW(detail::run_in_parts(100, 4, work), std::runtime_error);
+    EXPECT_THROW(run_in_parts(100, 4, work), std::runtime_error);
     EXPECT_EQ(finished, 1);
 }
 
 }  // namespace
-}  // namespace quarnelle::output
+}  // namespace quarnelle::output::testing

@@ -92,9 +92,6 @@ TEST(CleanTokens, ColonsAndBackslashesBecomeSingleSlashes) {
     EXPECT_EQ(clean_tokens(""), "");
     EXPECT_EQ(clean_tokens("/:Users/:dj/:"), "/Users/dj/");
     EXPECT_EQ(clean_tokens("a::\\\\b:/c"), "a/b/c");
-    EXPECT_EQ(normalize_traktor_dir("/:Users/:dj/:"), "Users/dj");
-    EXPECT_EQ(normalize_traktor_dir(""), "");
-    EXPECT_EQ(normalize_traktor_dir(":::"), "");
 }
 
 TEST(FixedOutputPath, Table) {

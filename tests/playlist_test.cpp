@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "collection/collection_testing.h"
 #include "collection/nml.h"
 #include "collection/paths.h"
 #include "collection/preview.h"

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"

@@ -19,6 +19,7 @@
 #include "commands/commands.h"
 #include "commands/messages.h"
 #include "commands/swap.h"
+#include "platform/platform_testing.h"
 #include "platform/processes.h"
 #include "platform/temp_file.h"
 #include "test_util.h"
@@ -1024,7 +1025,7 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         std::optional<Swapped> swapped;
         if (c.restore) swapped = swap_in(f.saved, f.options);
         const std::string failing = f.dir.file(c.folder);
-        platform::set_folder_sync_for_tests([&](const std::string& folder) {
+        platform::testing::set_folder_sync([&](const std::string& folder) {
             return folder == failing ? std::make_error_code(c.error) : std::error_code{};
         });
         std::vector<std::string> warnings;
@@ -1032,7 +1033,7 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         const auto stop = stop_of([&] {
             warnings = c.restore ? undo_swap(*swapped, f.options).warnings : swap_in(f.saved, f.options).warnings;
         });
-        platform::set_folder_sync_for_tests({});
+        platform::testing::set_folder_sync({});
         if (std::string_view(c.expect) == "stopped") {
             ASSERT_TRUE(stop);
             EXPECT_EQ(stop->first, "Backup failed");
@@ -1061,17 +1062,19 @@ TEST(SwapSync, ASaveWhoseFolderCannotBeSyncedSaysSo) {
     for (const std::errc error : {std::errc::io_error, std::errc::invalid_argument}) {
         SavedFolder f;
         const std::string folder = f.dir.file("Traktor");
-        platform::set_folder_sync_for_tests([&](const std::string& synced) {
+        platform::testing::set_folder_sync([&](const std::string& synced) {
             return synced == folder ? std::make_error_code(error) : std::error_code{};
         });
         f.save();
         PathSet need;
         for (const PreviewRow& row :
-             build_preview(f.collection, collect_targets_from_subset(f.playlist, "").target_paths).need_rows) {
+             build_preview(f.collection,
+                           collect_targets_from_subset(f.playlist, PlaylistSelection{"", std::nullopt}).target_paths)
+                 .need_rows) {
             need.insert(row.path);
         }
         const Saved again = remove_and_save(f.collection, need, f.saved.out_path);
-        platform::set_folder_sync_for_tests({});
+        platform::testing::set_folder_sync({});
         std::vector<std::string> expected;
         if (error == std::errc::io_error) {
             expected = {messages::save_not_synced(f.saved.out_path,
@@ -1107,7 +1110,7 @@ TEST(SwapWindows, EveryOutcomeOfTheReplaceIsTheTrueState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SavedFolder f;
-        platform::ExchangeSteps steps;
+        platform::testing::ExchangeSteps steps;
         if (c.replace_code != 0) {
             steps.replace = [&](const std::string& replaced, const std::string&, const std::string& aside) {
                 if (c.moved_aside) fs::rename(replaced, aside);
@@ -1117,10 +1120,10 @@ TEST(SwapWindows, EveryOutcomeOfTheReplaceIsTheTrueState) {
         if (c.move_back_fails) {
             steps.move = [](const std::string&, const std::string&) { return 32ul; };  // ERROR_SHARING_VIOLATION
         }
-        platform::set_exchange_steps_for_tests(steps);
+        platform::testing::set_exchange_steps(steps);
         const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
-        platform::set_exchange_steps_for_tests({});
-        const std::string aside = platform::aside_name(f.collection);
+        platform::testing::set_exchange_steps({});
+        const std::string aside = platform::testing::aside_name(f.collection);
         if (std::string_view(c.expect) == "swapped") {
             EXPECT_FALSE(stop) << stop->second;
             EXPECT_EQ(testing::read_file(f.collection), f.fixed);
@@ -1151,7 +1154,7 @@ TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
     SavedFolder f;
     const std::string written = f.original + "<!-- imported while swapping -->";
     bool wrote = false;
-    platform::ExchangeSteps steps;
+    platform::testing::ExchangeSteps steps;
     // ReplaceFileW's renames: the replaced file aside, the replacement in its place.
     steps.replace = [&](const std::string& replaced, const std::string& replacement, const std::string& aside) {
         if (!wrote) testing::write_file(replaced, written);
@@ -1167,14 +1170,14 @@ TEST(SwapWindows, AWriteLeftAsideIsNeverRemoved) {
         return 0ul;
     };
     steps.move = [](const std::string&, const std::string&) { return 32ul; };  // ERROR_SHARING_VIOLATION
-    platform::set_exchange_steps_for_tests(steps);
+    platform::testing::set_exchange_steps(steps);
     std::optional<CommandFailure> stop;
     try {
         swap_in(f.saved, f.options);
     } catch (const CommandFailure& e) {
         stop = e;
     }
-    platform::set_exchange_steps_for_tests({});
+    platform::testing::set_exchange_steps({});
     ASSERT_TRUE(stop);
     ASSERT_TRUE(fs::exists(stop->file())) << stop->what();
     EXPECT_EQ(testing::read_file(stop->file()), written) << stop->what();

@@ -103,17 +103,17 @@ TEST_F(WorkflowTest, KeptTracksLeaveTheSaveAndANewPreviewTicksEveryTrackAgain) {
     EXPECT_EQ(w.check_save(inputs), Workflow::SaveCheck::no_targets);
     previewed(w, inputs);
     EXPECT_EQ(w.check_save(inputs), Workflow::SaveCheck::ready);
-    EXPECT_EQ(in_order(w.save_need()), (std::vector<std::string>{"/m/b.mp3", "/m/c.mp3"}));
+    EXPECT_EQ(in_order(w.need_fix_paths()), (std::vector<std::string>{"/m/b.mp3", "/m/c.mp3"}));
     w.set_kept("/m/b.mp3", true);
-    EXPECT_EQ(in_order(w.save_need()), std::vector<std::string>{"/m/c.mp3"});
+    EXPECT_EQ(in_order(w.need_fix_paths()), std::vector<std::string>{"/m/c.mp3"});
     EXPECT_EQ(w.kept_count(), 1u);
     w.set_kept("/m/c.mp3", true);
     EXPECT_EQ(w.check_save(inputs), Workflow::SaveCheck::all_kept);
     w.set_kept("/m/c.mp3", false);
-    EXPECT_EQ(in_order(w.save_need()), std::vector<std::string>{"/m/c.mp3"});
+    EXPECT_EQ(in_order(w.need_fix_paths()), std::vector<std::string>{"/m/c.mp3"});
     previewed(w, inputs);
     EXPECT_EQ(w.kept_count(), 0u);
-    EXPECT_EQ(in_order(w.save_need()), (std::vector<std::string>{"/m/b.mp3", "/m/c.mp3"}));
+    EXPECT_EQ(in_order(w.need_fix_paths()), (std::vector<std::string>{"/m/b.mp3", "/m/c.mp3"}));
 }
 
 // Why a save writes nothing, for each way it can: the log's line and the box.

@@ -5,13 +5,14 @@
 #include <mutex>
 #include <utility>
 
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
 #include "collection/preview.h"
-#include "plain_reader.h"
 #include "test_util.h"
 #include "xml/error.h"
 #include "xml/form.h"
 #include "xml/reader.h"
+#include "xml/xml_testing.h"
 
 namespace quarnelle {
 namespace {
@@ -100,13 +101,13 @@ TEST(XmlReading, ErrorsCarryLineAndColumn) {
 TEST(XmlReading, FileErrorsNameTheFile) {
     testing::TempDir dir;
     try {
-        count_collection_entries(dir.file("missing.nml"));
+        count_collection(dir.file("missing.nml"));
         FAIL();
     } catch (const XmlError& e) {
         EXPECT_EQ(std::string(e.what()), "cannot open '" + dir.file("missing.nml") + "': No such file or directory");
     }
     try {
-        count_collection_entries(dir.path().string());
+        count_collection(dir.path().string());
         FAIL();
     } catch (const XmlError& e) {
         EXPECT_EQ(std::string(e.what()), "cannot read '" + dir.path().string() + "': Is a directory");
@@ -338,10 +339,6 @@ TEST(XmlReading, PlainPartsReadLikeExpat) {
 // text than that (no caller of the XML layer does), it reads nothing that straddles the stop and
 // gives up instead.
 TEST(PlainReader, GivesUpOnWhatStraddlesItsStop) {
-    struct Ignore : xml::Handler {
-        void start(const xml::Name&, const xml::Attributes&) override {}
-        void end(const xml::Name&) override {}
-    } ignore;
     const std::vector<std::string> open{"r"};
     struct Case {
         const char* what;
@@ -353,15 +350,9 @@ TEST(PlainReader, GivesUpOnWhatStraddlesItsStop) {
         {"a tag that runs past the stop", "<a/><bb/>", 6},
         {"text that runs past the stop", "<a/>text<b/>", 6},
     };
-    for (const Case& c : cases) {
-        std::string bytes = c.text;
-        xml::detail::PlainReader reader(bytes, 0, open);
-        EXPECT_THROW(reader.read(ignore, c.stop, false), xml::detail::NotPlain) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_FALSE(xml::testing::plain_reads_to(c.text, open, c.stop)) << c.what;
     // Up to a stop at a tag it reads.
-    std::string bytes = "<a/>text<b/>";
-    xml::detail::PlainReader reader(bytes, 0, open);
-    EXPECT_NO_THROW(reader.read(ignore, 8, false));
+    EXPECT_TRUE(xml::testing::plain_reads_to("<a/>text<b/>", open, 8));
 }
 
 // The parts reading of the XML layer on a document of no Traktor kind, cut at the element the

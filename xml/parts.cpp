@@ -14,6 +14,7 @@
 #include "xml/error.h"
 #include "xml/form.h"
 #include "xml/reader.h"
+#include "xml/xml_testing.h"
 
 namespace quarnelle::xml {
 namespace {

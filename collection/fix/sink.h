@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
-#include "fix/hooks.h"
 #include "fix/part.h"
 #include "fix/tally.h"
 #include "output/destination.h"

@@ -15,6 +15,7 @@
 #include "plain_reader.h"
 #include "xml/error.h"
 #include "xml/reader.h"
+#include "xml/xml_testing.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../entry_cuts.h"
+#include "collection/collection_testing.h"
 #include "collection/fix.h"
 #include "collection/walk.h"
 #include "xml/error.h"

@@ -31,6 +31,7 @@
 #include <thread>
 
 #include "app/app.h"
+#include "app/app_testing.h"
 #include "app/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/logo.h"
@@ -129,7 +130,7 @@ int swap_picture(const QString& out) {
     copy(examples("collection.nml"), main);
     copy(examples("stems to remove.nml"), list);
     App app(std::make_unique<AnsweringDialogs>(), nullptr, std::make_unique<SettingsInMemory>());
-    app.set_running_programs([] { return std::vector<std::string>{}; });
+    AppSeams::set_running_programs(app, [] { return std::vector<std::string>{}; });
     app.show();
     settle(app);
     preview(app, main, list, {});
@@ -160,7 +161,7 @@ int dialogs_pictures(const QString& folder) {
     copy(examples("stems to remove.nml"), list);
     copy(list, work.filePath("warmup.nml"));
     App app(nullptr, nullptr, std::make_unique<SettingsInMemory>());
-    app.set_running_programs([] { return std::vector<std::string>{}; });
+    AppSeams::set_running_programs(app, [] { return std::vector<std::string>{}; });
     app.show();
     settle(app);
     grab_next_box(folder + "/file-dialog.png");
@@ -177,7 +178,7 @@ int dialogs_pictures(const QString& folder) {
     // A save held at work for a moment, then its Done box.
     std::atomic<int> steps{0};
     std::atomic<bool> hold{true};
-    app.set_work_hook([&](const std::atomic<bool>& cancel) {
+    AppSeams::set_work_hook(app, [&](const std::atomic<bool>& cancel) {
         if (++steps < 2) return;
         while (hold && !cancel) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     });
@@ -189,7 +190,7 @@ int dialogs_pictures(const QString& folder) {
     });
     grab_next_box(folder + "/done-box.png", false, 900);
     settle(app);
-    app.set_work_hook({});
+    AppSeams::set_work_hook(app, {});
     grab_next_box(folder + "/swap-question.png", true);
     app.swap_in();
     return 0;

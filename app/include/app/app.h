@@ -108,13 +108,6 @@ public:
     bool dialog_open() const { return dialog_open_; }
     // True while a command reads or writes on the worker thread.
     bool busy() const { return job_ != nullptr; }
-    // For tests: runs on the worker thread each time the work tells how far it is, with the flag
-    // that a cancel sets (a hook that holds the work can let go once it is set).
-    void set_work_hook(std::function<void(const std::atomic<bool>& cancel)> hook) { work_hook_ = std::move(hook); }
-    // For tests: the running programs that a swap looks at instead of the system's list.
-    void set_running_programs(std::function<std::optional<std::vector<std::string>>()> list) {
-        running_programs_ = std::move(list);
-    }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -123,6 +116,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The seams of the tests and the picture maker (app/app_testing.h).
+    friend struct AppSeams;
     // A command's reading or writing, described before it starts.
     struct Work {
         QString phase;                                // what the bar says until the work says more

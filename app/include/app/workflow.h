@@ -181,13 +181,13 @@ public:
     // The question before a stale save, and the log's line when it saves the previewed tracks anyway.
     Notice stale_save_question(const Inputs& shown) const;
     std::string stale_save_line() const;
-    // The tracks a save cleans: the need rows but the unticked ones.
-    PathSet save_need() const;
+    // The need set of a save: the paths of the need-fix rows but the unticked ones.
+    PathSet need_fix_paths() const;
     // The output form of a save, remembered between runs.
     bool keep_format() const { return keep_format_; }
     void set_keep_format(bool keep);
     // How a save of the collection `main_path` (the field's at the click) is made: the fixed file
-    // beside it unless `out_path` names another, the tracks of save_need(), the form.
+    // beside it unless `out_path` names another, the tracks of need_fix_paths(), the form.
     struct SaveRequest {
         std::string main_path;
         std::string out_path;

@@ -12,9 +12,6 @@ namespace quarnelle {
 // Traktor writes "/:Users/:dj/:" where other programs write "/Users/dj/".
 std::string clean_tokens(std::string_view p);
 
-// A DIR attribute without its token noise and without "/" at either end; "" stays "".
-std::string normalize_traktor_dir(std::string_view dir_attr);
-
 // The track path of a location: "/Volumes/{volume}/{dir}/{file}", lexically normal.
 // A path without volume that begins with "Media Audio/" or "- Audio -/" is placed on the
 // "Media Audio" volume. Absent parts count as empty; the result is at least "/".

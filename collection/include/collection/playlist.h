@@ -91,7 +91,6 @@ struct PlaylistScan {
 // Reads the playlists of a file (a large one in parts on all cores). Throws XmlError when it
 // cannot be read or is not well-formed.
 PlaylistScan scan_playlists(const std::string& path, const WorkControl& control = {});
-PlaylistScan scan_playlists_in_text(std::string_view xml, const std::vector<uint64_t>& cuts = {});
 
 // The distinct playlist names of the scan, in order of first appearance (letter case counts).
 std::vector<std::string> list_playlist_names(const PlaylistScan& scan);
@@ -113,19 +112,11 @@ std::vector<PlaylistChoice> list_playlist_choices(const PlaylistScan& scan);
 // playlists "_LOOPS" and "_RECORDINGS" that Traktor keeps in every collection file.
 bool is_playlist_export(const PlaylistScan& scan);
 
-// Reads the playlist file and collects the target set: the tracks of every playlist whose
-// name matches `playlist_name` ignoring case, of every playlist when no name is given, or of the
-// whole document when it has no PLAYLISTS. Throws XmlError when the file cannot be read.
-TargetSet collect_targets_from_subset(const std::string& subset_path,
-                                      std::optional<std::string_view> playlist_name = std::nullopt,
+// Reads the playlist file and collects the target set: the tracks of every playlist the
+// selection takes (a selection by name with folders takes only the playlists of that name in
+// exactly those folders), or of the whole document when it has no PLAYLISTS. Throws XmlError
+// when the file cannot be read.
+TargetSet collect_targets_from_subset(const std::string& subset_path, const PlaylistSelection& selection = {},
                                       const WorkControl& control = {});
-TargetSet collect_targets_in_text(std::string_view xml, std::optional<std::string_view> playlist_name,
-                                  const std::vector<uint64_t>& cuts = {});
-// The same for any selection; a selection by name with folders takes only the playlists of that
-// name in exactly those folders.
-TargetSet collect_targets(const std::string& subset_path, const PlaylistSelection& selection,
-                          const WorkControl& control = {});
-TargetSet collect_targets_in_text(std::string_view xml, const PlaylistSelection& selection,
-                                  const std::vector<uint64_t>& cuts = {});
 
 }  // namespace quarnelle

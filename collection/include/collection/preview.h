@@ -87,9 +87,6 @@ private:
 // Reads the main collection and looks up each target's entry. Where several entries share a
 // path, the last one counts. Throws XmlError when the file cannot be read or is not well-formed.
 PreviewResult preview_lists(const std::string& main_nml, const PathSet& target_paths, const WorkControl& control = {});
-// The same on a collection text, cut at the given offsets wherever a cut fits.
-PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
-                              const std::vector<uint64_t>& cuts = {});
 
 // What one whole reading of a file tells of it as a collection.
 struct CollectionCount {
@@ -100,8 +97,5 @@ struct CollectionCount {
 };
 // Reads the whole file. Throws XmlError as preview_lists does.
 CollectionCount count_collection(const std::string& path, const WorkControl& control = {});
-
-// The number of collection entries of a file. Throws XmlError as preview_lists does.
-size_t count_collection_entries(const std::string& path);
 
 }  // namespace quarnelle

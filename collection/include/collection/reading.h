@@ -24,6 +24,7 @@
 #include "collection/nml.h"
 #include "collection/walk.h"
 #include "xml/reader.h"
+#include "xml/xml_testing.h"  // ReadOptions::cuts
 
 namespace quarnelle {
 

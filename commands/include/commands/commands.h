@@ -130,9 +130,7 @@ Inputs checked_inputs(std::string_view main_typed, std::string_view playlist_typ
 // The playlist name, trimmed; nothing when that leaves it empty.
 std::optional<std::string> chosen_playlist(std::string_view typed);
 
-// The playlists of the playlist file, for the choice of a playlist.
-std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_path, const WorkControl& control = {});
-// The same, each playlist on its own with its folders and entries.
+// The playlists of the playlist file, each on its own with its folders and entries.
 PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control = {});
 
 // Which input a file dropped on the window belongs to, by its content (see is_playlist_export).
@@ -152,7 +150,6 @@ struct Preview {
     TargetSet targets;
     PreviewResult rows;
 };
-Preview preview_inputs(const Inputs& inputs, const WorkControl& control = {});
 // The preview of `targets` with its `rows`: a track that is not in the collection keeps the title
 // and artist its playlist file gives it (PreviewRow::listed_title).
 Preview previewed(TargetSet targets, PreviewResult rows);
@@ -164,9 +161,6 @@ struct PreviewWarnings {
     std::vector<std::string> lines;
 };
 PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview);
-
-// The need set: the paths of the need-fix rows, as they are.
-PathSet need_set(const std::vector<PreviewRow>& need_rows);
 
 // A file as it was at one moment: enough to tell later whether it is still the same.
 struct FileStamp {

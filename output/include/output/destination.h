@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/temp_file.h"
 #include "xml/reader.h"
@@ -56,18 +57,22 @@ private:
 
 class StringDestination : public Destination {
 public:
-    void write(std::string_view bytes) override { out.append(bytes); }
-    void discard() override { out.clear(); }
-    uint64_t size() const override { return out.size(); }
+    void write(std::string_view bytes) override { text_.append(bytes); }
+    void discard() override { text_.clear(); }
+    uint64_t size() const override { return text_.size(); }
     const xml::Source& written() override {
-        reading_.emplace(out);
+        reading_.emplace(text_);
         return *reading_;
     }
     void complete() override {}
-
-    std::string out;
+    // Hands over the bytes written, leaving none.
+    std::string release() {
+        reading_.reset();
+        return std::exchange(text_, {});
+    }
 
 private:
+    std::string text_;
     std::optional<xml::TextSource> reading_;
 };
 

@@ -103,28 +103,25 @@ void rename_new(const std::string& from, const std::string& to, std::error_code&
 void link_new(const std::string& from, const std::string& to, std::error_code& error);
 
 // The folders whose sync after a new name in them (a rename, a link, an exchange) failed on this
-// thread while a watch lived: the name is made, but a power cut may still undo it. A folder whose
-// system cannot sync folders at all (some network shares) is not counted. Watches nest; each
-// sees what failed in its own lifetime.
-class FolderSyncWatch {
+// thread while it lived: the name is made, but a power cut may still undo it. A folder whose
+// system cannot sync folders at all (some network shares) is not counted. They nest; each
+// gathers what failed in its own lifetime.
+class UnsyncedFolders {
 public:
-    FolderSyncWatch();
-    FolderSyncWatch(const FolderSyncWatch&) = delete;
-    FolderSyncWatch& operator=(const FolderSyncWatch&) = delete;
-    ~FolderSyncWatch();
+    UnsyncedFolders();
+    UnsyncedFolders(const UnsyncedFolders&) = delete;
+    UnsyncedFolders& operator=(const UnsyncedFolders&) = delete;
+    ~UnsyncedFolders();
     // Each folder once, with the system's reason: "'/m/Traktor': Input/output error".
     const std::vector<std::string>& failures() const { return failures_; }
 
 private:
     friend void note_folder_sync_failure(const std::string& folder, const std::error_code& error);
     std::vector<std::string> failures_;
-    FolderSyncWatch* outer_ = nullptr;
+    UnsyncedFolders* outer_ = nullptr;
 };
-// Tells this thread's watches of a folder that could not be synced.
+// Tells this thread's UnsyncedFolders of a folder that could not be synced.
 void note_folder_sync_failure(const std::string& folder, const std::error_code& error);
-// A stand-in for the sync of a folder, for tests: it returns the error the sync gives (none for
-// success). An empty function: the system's.
-void set_folder_sync_for_tests(std::function<std::error_code(const std::string& folder)> sync);
 
 // Exchanges the files `a` and `b` of one folder: afterwards `b` holds what stood at `a` and `a`
 // what stood at `b`, and at every moment `b` names a whole file (Linux renameat2 with
@@ -141,23 +138,8 @@ void set_folder_sync_for_tests(std::function<std::error_code(const std::string& 
 void exchange_files(const std::string& a, const std::string& b, std::error_code& error,
                     std::string* b_went_to = nullptr);
 
-#ifdef _WIN32
-// The two steps of a Windows exchange as tests stand in for them, each returning the system's
-// error code (0 for success) and leaving the files as the system would: ReplaceFileW(replaced,
-// replacement, aside), then MoveFileExW(from, to). Empty functions: the system's.
-struct ExchangeSteps {
-    std::function<unsigned long(const std::string& replaced, const std::string& replacement, const std::string& aside)>
-        replace;
-    std::function<unsigned long(const std::string& from, const std::string& to)> move;
-};
-void set_exchange_steps_for_tests(ExchangeSteps steps);
-#endif
-
 // The error of an exchange that left the file of `b` under another name and nothing at `b`.
 std::error_code left_aside();
-
-// The name the first step of a Windows exchange moves the file of `b` to, beside it.
-std::string aside_name(const std::string& b);
 
 // What a file may be used for beside its bytes: its permission bits, owner and group on POSIX
 // (the mode of stat()), the read-only attribute on Windows.

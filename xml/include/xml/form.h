@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,23 +125,18 @@ private:
 // have to map and zero page by page.
 class ByteBufferPool {
 public:
+    ByteBufferPool();
+    ~ByteBufferPool();
+    ByteBufferPool(const ByteBufferPool&) = delete;
+    ByteBufferPool& operator=(const ByteBufferPool&) = delete;
+
     // An empty buffer, with the room of one given back earlier where there is one.
-    ByteBuffer take() {
-        std::lock_guard lock(mutex_);
-        if (free_.empty()) return {};
-        ByteBuffer buffer = std::move(free_.back());
-        free_.pop_back();
-        buffer.clear();
-        return buffer;
-    }
-    void give_back(ByteBuffer buffer) {
-        std::lock_guard lock(mutex_);
-        free_.push_back(std::move(buffer));
-    }
+    ByteBuffer take();
+    void give_back(ByteBuffer buffer);
 
 private:
-    std::mutex mutex_;
-    std::vector<ByteBuffer> free_;
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 // ==== Digests of content ==========================================================================

@@ -173,9 +173,6 @@ inline constexpr uint64_t kPartBytes = uint64_t{2} << 20;
 // about `part_bytes`; nothing otherwise.
 std::optional<SplitPlan> plan_split(const Source& source, std::string_view cut_element,
                                     uint64_t part_bytes = kPartBytes);
-// The same with the given cuts, for tests; a cut that is no fitting start tag is read past.
-std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element,
-                                       const std::vector<uint64_t>& cuts);
 
 // What a part's handler is in at a place where parts may meet, as a few numbers of the handler's
 // own choosing: a part stops at a cut only where its state equals that of a fresh later part,
@@ -268,9 +265,8 @@ void read_all(const Source& source, Handler& handler, const WorkControl& control
 // beyond a tag of a million attributes, so that a reading's memory stays bounded by its parts
 // and a few times this, never by one value.
 inline constexpr uint64_t kMaxTokenBytes = uint64_t{32} << 20;
-// The limit in force: kMaxTokenBytes unless a test set another (0 sets it back).
+// The limit in force: kMaxTokenBytes unless a test set another (see xml/xml_testing.h).
 uint64_t token_limit();
-void set_token_limit_for_tests(uint64_t bytes);
 
 // ==== The digest of the bytes read ================================================================
 // A digest of a source's bytes, to tell later whether a file is still the one that was read.

@@ -1,0 +1,28 @@
+#pragma once
+// What the window's tests and the picture maker reach beside its face: the work held at a step,
+// and the running programs a swap looks at. The program sets neither.
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app.h"
+
+namespace quarnelle {
+
+struct AppSeams {
+    // Runs on the worker thread each time the work tells how far it is, with the flag that a
+    // cancel sets (a hook that holds the work can let go once it is set). An empty one: none.
+    static void set_work_hook(App& app, std::function<void(const std::atomic<bool>& cancel)> hook) {
+        app.work_hook_ = std::move(hook);
+    }
+    // The running programs that a swap looks at instead of the system's list.
+    static void set_running_programs(App& app, std::function<std::optional<std::vector<std::string>>()> list) {
+        app.running_programs_ = std::move(list);
+    }
+};
+
+}  // namespace quarnelle

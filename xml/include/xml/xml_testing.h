@@ -1,0 +1,30 @@
+#pragma once
+// What the XML layer's tests, and the layers' own seams for tests, reach beside its face: a
+// source cut where a test says, another limit on a single token, and the fast reader on its own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/reader.h"
+
+namespace quarnelle::xml {
+
+// plan_split() with the given cuts; a cut that is no fitting start tag is read past.
+std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element,
+                                       const std::vector<uint64_t>& cuts);
+
+// Sets the limit on a single tag, value or text (token_limit()); 0 sets kMaxTokenBytes back.
+void set_token_limit_for_tests(uint64_t bytes);
+
+namespace testing {
+
+// True when the fast reader reads `text`, the bytes of a part from the start of the source with
+// the elements `open` open around it (outermost first), up to the offset `stop` (a tag's "<"),
+// and false when it gives the part up to expat.
+bool plain_reads_to(std::string text, const std::vector<std::string>& open, uint64_t stop);
+
+}  // namespace testing
+}  // namespace quarnelle::xml

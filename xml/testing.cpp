@@ -1,0 +1,27 @@
+// The fast reader as xml/xml_testing.h offers it to tests.
+#include "plain_reader.h"
+#include "xml/xml_testing.h"
+
+namespace quarnelle::xml::testing {
+
+namespace {
+
+struct Ignore : Handler {
+    void start(const Name&, const Attributes&) override {}
+    void end(const Name&) override {}
+};
+
+}  // namespace
+
+bool plain_reads_to(std::string text, const std::vector<std::string>& open, uint64_t stop) {
+    Ignore ignore;
+    detail::PlainReader reader(text, 0, open);
+    try {
+        reader.read(ignore, stop, false);
+    } catch (const detail::NotPlain&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace quarnelle::xml::testing
