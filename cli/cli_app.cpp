@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_testing.h"
 #include "collection/paths.h"
 #include "collection/text.h"
 #include "commands/commands.h"
@@ -209,6 +210,10 @@ int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& 
         return 1;
     }
     return 0;
+}
+
+int run_cli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    return run_cli(argc, argv, out, err, CliSeams{});
 }
 
 }  // namespace quarnelle

@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_app.h"
+#include "cli/cli_testing.h"
 #include "commands/commands.h"
 #include "commands/inputs.h"
+#include "commands/swap.h"
 #include "progress_line.h"
 
 namespace quarnelle::cli {

@@ -80,7 +80,7 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
     auto swap_in_place = [&] {
         SwapOptions swapping;
         swapping.control = progress.control();
-        swapping.fault = context.seams.swap_fault;
+        swapping.faults = &context.seams.swap_faults;
         Swapped swapped = swap_in(run.saved, swapping);
         progress.clear();
         for (const std::string& warning : swapped.warnings) err << warning << "\n";

@@ -50,7 +50,7 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
         err << "note: what quarnelle wrote last went into " << other->collection << ", not into " << collection
             << ", so that record is not used here\n";
     }
-    restoring.fault = seams.swap_fault;
+    restoring.faults = &seams.swap_faults;
     const bool existed = platform::path_exists(collection);
     if (!existed && !force) {
         throw Stop(messages::no_collection(collection) + "; add --force to put the backup there as a new collection",

@@ -64,7 +64,7 @@ bool Placing::run() {
         fail_untouched(e.what());
     }
     std::error_code error;
-    if (options_.exchange) {
+    if (may_exchange(options_)) {
         std::string went_to;
         platform::exchange_files(source_, target_, error, &went_to);
         swapped_out_ = went_to.empty() ? source_ : went_to;
@@ -239,7 +239,7 @@ std::string Placing::replace_error(const std::error_code& error) const {
             if (backup_.empty()) throw std::runtime_error("there is no backup of it");
             SwapOptions putting_back = options_;
             putting_back.control = checking_;
-            putting_back.fault = nullptr;
+            putting_back.faults = nullptr;
             platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, "putting back");
             give_rights(again);
             again.replace(target_, error);

@@ -21,8 +21,10 @@ int64_t clock_seconds() {
 }
 
 void fault_at(const SwapOptions& options, SwapStep step, const std::string& path) {
-    if (options.fault) options.fault(step, path);
+    if (options.faults != nullptr && options.faults->fault) options.faults->fault(step, path);
 }
+
+bool may_exchange(const SwapOptions& options) { return options.faults == nullptr || options.faults->exchange; }
 
 std::string digest_of(const std::string& path, const WorkControl& control) { return stamp_file(path, control).digest; }
 

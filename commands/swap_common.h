@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "commands/commands_testing.h"
 #include "commands/messages.h"
 #include "commands/swap.h"
 
@@ -31,6 +32,8 @@ inline constexpr Action kRestore{"restore", messages::kRestoreFailedTitle};
 int64_t clock_seconds();
 
 void fault_at(const SwapOptions& options, SwapStep step, const std::string& path);
+// False where a test has the swap replace as where the system cannot exchange two files.
+bool may_exchange(const SwapOptions& options);
 
 std::string digest_of(const std::string& path, const WorkControl& control);
 

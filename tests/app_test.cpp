@@ -56,6 +56,7 @@
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "ui/ui_testing.h"
 #include "waits.h"
 
 // Qt's texts as gtest prints them.
@@ -191,7 +192,7 @@ protected:
     // The name of the playlist the list's current entry chooses ("" for every playlist).
     QString chosen() const {
         const int index = combo()->currentIndex();
-        const std::vector<PlaylistOption>& options = app->workflow().playlist_options();
+        const std::vector<PlaylistOption>& options = AppSeams::workflow(*app).playlist_options();
         if (index < 0 || static_cast<size_t>(index) >= options.size()) return {};
         return QString::fromStdString(options[static_cast<size_t>(index)].name.value_or(""));
     }
@@ -278,13 +279,13 @@ TEST_F(Window, StartsEmptyWithTheReadyLine) {
     // offered, no preview, nothing saved that could be swapped in or undone.
     EXPECT_EQ(log_text(), "ready • choose files, preview, then remove & save");
     EXPECT_TRUE(shown.empty());
-    EXPECT_FALSE(app->dialog_open());
+    EXPECT_FALSE(AppSeams::dialog_open(*app));
     EXPECT_EQ(testing::names_in(dir.file("home")), std::vector<std::string>{});
     EXPECT_EQ(combo()->count(), 0);
     EXPECT_EQ(model("tree_left")->rowCount(), 0);
     EXPECT_EQ(model("tree_right")->rowCount(), 0);
-    EXPECT_TRUE(app->preview_state().targets_set.empty());
-    EXPECT_TRUE(app->preview_state().needfix_list.empty());
+    EXPECT_TRUE(AppSeams::preview_state(*app).targets_set.empty());
+    EXPECT_TRUE(AppSeams::preview_state(*app).needfix_list.empty());
     EXPECT_FALSE(button("swap_in")->isEnabled());
     EXPECT_FALSE(button("undo_swap")->isEnabled());
     // Typing goes into the collection field at once.
@@ -313,8 +314,8 @@ TEST_F(Window, PreviewFillsBothTablesWithStripedRows) {
     EXPECT_EQ(model("tree_right")->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "title");
     EXPECT_EQ(log_text(),
               "ready • choose files, preview, then remove & save\npreview ✓  in playlist: 4 • need removal: 3");
-    EXPECT_EQ(app->preview_state().targets_list.size(), 4u);
-    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(AppSeams::preview_state(*app).targets_list.size(), 4u);
+    EXPECT_EQ(AppSeams::preview_state(*app).needfix_list.size(), 3u);
     // Entries keep what was typed.
     EXPECT_EQ(main_entry()->text().toStdString(), "  " + main + " ");
 }
@@ -348,7 +349,7 @@ TEST_F(Window, MissingInputsWarnAndChangeNothing) {
         // The box's text is in the log too, on one line.
         EXPECT_EQ(log_text(), "Missing file: " + expected.text.simplified());
     }
-    EXPECT_TRUE(app->preview_state().targets_set.empty());
+    EXPECT_TRUE(AppSeams::preview_state(*app).targets_set.empty());
 }
 
 TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
@@ -362,8 +363,8 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
     EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::error, "Error",
                                             "Failed to build preview:\nmismatched tag: line 3, column 2",
                                             dir.file("broken.nml"))});
-    EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
-    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(AppSeams::preview_state(*app).targets_list, std::vector<std::string>{"/a/b.mp3"});
+    EXPECT_EQ(AppSeams::preview_state(*app).needfix_list.size(), 3u);
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
 
     // A playlist file that cannot be read changes nothing at all.
@@ -372,7 +373,7 @@ TEST_F(Window, FailedPreviewBuildKeepsEarlierTablesBesideNewTargets) {
     EXPECT_EQ(shown, std::vector<Shown>{box(Dialogs::Kind::error, "Error",
                                             "Failed to collect targets from subset:\nmismatched tag: line 3, column 2",
                                             dir.file("broken.nml"))});
-    EXPECT_EQ(app->preview_state().targets_list, std::vector<std::string>{"/a/b.mp3"});
+    EXPECT_EQ(AppSeams::preview_state(*app).targets_list, std::vector<std::string>{"/a/b.mp3"});
 
     // Remove & save then works from the earlier need rows, counting the new targets, once asked
     // whether the tracks of the earlier preview are meant.
@@ -412,7 +413,7 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
     }
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_TRUE(std::filesystem::exists(dir.file("collection.fixed.nml")));
-    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(AppSeams::preview_state(*app).needfix_list.size(), 3u);
 }
 
 // Each way a save is refused: its box, its log lines, and no file written.
@@ -473,7 +474,7 @@ TEST_F(Window, BrowseRemembersTheFolderAndScansThePlaylistFile) {
     EXPECT_EQ(files.titles.back(), "Select collection.nml");
     EXPECT_EQ(files.filters.back(), "NML files (*.nml);;All files (*.*)");
     EXPECT_TRUE(main_entry()->text().isEmpty());
-    EXPECT_FALSE(app->dialog_open());
+    EXPECT_FALSE(AppSeams::dialog_open(*app));
     EXPECT_FALSE(std::filesystem::exists(config_file()));
 
     // The newest Traktor folder is the default start.
@@ -512,7 +513,7 @@ TEST_F(Window, SecondBrowseWhileADialogIsOpenDoesNothing) {
     };
     click(button("select_main"));
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(app->dialog_open());
+    EXPECT_FALSE(AppSeams::dialog_open(*app));
 }
 
 TEST_F(Window, FocusRestorationLeavesAnOrdinaryWindowInFront) {
@@ -531,7 +532,7 @@ TEST_F(Window, FocusRestorationLeavesAnOrdinaryWindowInFront) {
     click(button("select_subset"));
     EXPECT_SOON(!app->windowFlags().testFlag(Qt::WindowStaysOnTopHint), 5000);
     EXPECT_TRUE(app->isVisible());
-    EXPECT_FALSE(app->dialog_open());
+    EXPECT_FALSE(AppSeams::dialog_open(*app));
 }
 
 TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
@@ -554,7 +555,7 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     click(button("scan_playlists"));
     ASSERT_EQ(combo()->count(), 3);
     EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)");
-    EXPECT_EQ(app->workflow().playlist_options()[1],
+    EXPECT_EQ(AppSeams::workflow(*app).playlist_options()[1],
               (PlaylistOption{"- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)", "2022 Rezidence 19.2",
                               std::vector<std::string>{"- 0", "0 - Rezidence 19"}}));
     EXPECT_EQ(chosen(), "2022 Rezidence 19");
@@ -662,7 +663,7 @@ TEST_F(Window, DialogsOpenWhateverTheSettingsFileHolds) {
         EXPECT_EQ(files.titles.size(), before + 1);
         EXPECT_EQ(files.start_dirs.back().toStdString(), dir.file("home"));
         EXPECT_EQ(main_entry()->text().toStdString(), main);
-        EXPECT_FALSE(app->dialog_open());
+        EXPECT_FALSE(AppSeams::dialog_open(*app));
     }
 }
 
@@ -787,7 +788,7 @@ TEST_F(Window, SortSearchCopyAndKeepATrack) {
     const QRect box = right->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, right);
     QTest::mouseClick(right->viewport(), Qt::LeftButton, {}, box.center());
     EXPECT_EQ(check.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
-    EXPECT_EQ(app->workflow().kept_count(), 1u);
+    EXPECT_EQ(AppSeams::workflow(*app).kept_count(), 1u);
     EXPECT_EQ(find<QLabel>("shown_count")->text(), "kept by choice: 1");
     shown.clear();
     click(button("remove_and_save"));
@@ -1046,7 +1047,7 @@ TEST_F(Window, PlaylistListShowsFoldersSharedNamesAndEveryPlaylist) {
     for (int i = 0; i < combo()->count(); ++i) {
         combo()->setCurrentIndex(i);
         click(button("preview"));
-        EXPECT_EQ(app->preview_state().targets_list, expected[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(AppSeams::preview_state(*app).targets_list, expected[static_cast<size_t>(i)]) << i;
     }
     // Scanning again selects the first name again.
     click(button("scan_playlists"));
@@ -1117,7 +1118,7 @@ TEST_F(Window, AStaleSaveAsksAndEachAnswerDoesWhatItSays) {
     click(button("remove_and_save"));
     settle();
     EXPECT_FALSE(std::filesystem::exists(fixed));
-    EXPECT_EQ(app->preview_state().inputs.playlist_path, dir.file("other.nml"));
+    EXPECT_EQ(AppSeams::preview_state(*app).inputs.playlist_path, dir.file("other.nml"));
     EXPECT_EQ(model("tree_left")->rowCount(), 1);
     EXPECT_FALSE(stale->isVisible());
 }
@@ -1173,7 +1174,7 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     EXPECT_FALSE(find<QCheckBox>("keep_format")->isEnabled());
     EXPECT_FALSE(app->acceptDrops());
     // A second command does nothing while the first runs: no second preview starts.
-    const Inputs previewed = app->preview_state().inputs;
+    const Inputs previewed = AppSeams::preview_state(*app).inputs;
     const QString log_before = log_text();
     app->on_preview();
     EXPECT_EQ(log_text(), log_before);
@@ -1183,7 +1184,7 @@ TEST_F(Window, WorkRunsBesideAWindowThatStaysAliveAndCancelLeavesNothing) {
     settle();
     EXPECT_TRUE(log_text().endsWith("\nsave cancelled: nothing was written"));
     EXPECT_EQ(log_text().count("preview ✓"), log_before.count("preview ✓"));
-    EXPECT_EQ(app->preview_state().inputs, previewed);
+    EXPECT_EQ(AppSeams::preview_state(*app).inputs, previewed);
     EXPECT_TRUE(shown.empty());
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
@@ -1599,7 +1600,7 @@ TEST_F(Window, TheCollectionsOwnPlaylistsNeedNoExport) {
         EXPECT_TRUE(log_text().contains("\nthe collection's own playlists: choose one;"));
     }
     click(button("preview"));
-    EXPECT_EQ(app->preview_state().targets_list.size(), 2u);
+    EXPECT_EQ(AppSeams::preview_state(*app).targets_list.size(), 2u);
     EXPECT_EQ(model("tree_left")->rows()[0].title, "Paper Lanterns");
 }
 
@@ -1699,7 +1700,7 @@ TEST_F(Window, SpaceTogglesTheCurrentRowHoweverItBecameCurrent) {
         SCOPED_TRACE(step.what);
         step.reach();
         QTest::keyClick(right, Qt::Key_Space);
-        EXPECT_EQ(app->workflow().kept_count(), step.kept_after);
+        EXPECT_EQ(AppSeams::workflow(*app).kept_count(), step.kept_after);
     }
 }
 
@@ -1940,7 +1941,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
         ASSERT_SOON(boxes == boxes_after && !app->busy() && QApplication::activeModalWidget() == nullptr, 20000);
     };
     press(QKeySequence(Qt::CTRL | Qt::Key_P), 0);
-    EXPECT_EQ(app->preview_state().needfix_list.size(), 3u);
+    EXPECT_EQ(AppSeams::preview_state(*app).needfix_list.size(), 3u);
     EXPECT_EQ(digest(), original);
     // A click on the right table's title heading sorts it.
     auto* right = app->findChild<QTreeView*>("tree_right");
@@ -1960,7 +1961,7 @@ TEST(KeyboardFlow, PreviewSaveSwapInAndUndo) {
     ASSERT_EQ(QApplication::focusWidget(), right);
     right->setCurrentIndex(right->model()->index(0, 0));
     QTest::keyClick(right, Qt::Key_Space);
-    EXPECT_EQ(app->workflow().kept_count(), 1u);
+    EXPECT_EQ(AppSeams::workflow(*app).kept_count(), 1u);
     press(QKeySequence(Qt::CTRL | Qt::Key_S), 1);  // the "Done" box
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(app->findChild<QPlainTextEdit*>("status")->toPlainText().contains("\nkept by choice: 1"));

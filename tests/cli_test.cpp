@@ -15,6 +15,7 @@
 #include <streambuf>
 
 #include "cli/cli_app.h"
+#include "cli/cli_testing.h"
 #include "commands/backups.h"
 #include "commands/commands.h"
 #include "platform/files.h"

@@ -18,6 +18,7 @@
 
 #include "collection/paths.h"
 #include "commands/commands.h"
+#include "commands/commands_testing.h"
 #include "commands/messages.h"
 #include "commands/swap.h"
 #include "settings/settings.h"
@@ -269,7 +270,9 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
         const std::string fixed = testing::read_file(f.saved.out_path);
         std::optional<CommandFailure> refused;
         SwapOptions first = f.options;
-        first.fault = [&](SwapStep step, const std::string& path) {
+        SwapFaults faults;
+        first.faults = &faults;
+        faults.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::backup_made || refused) return;
             try {
                 c.second(f, path);

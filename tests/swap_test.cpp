@@ -17,6 +17,7 @@
 
 #include "collection/paths.h"
 #include "commands/commands.h"
+#include "commands/commands_testing.h"
 #include "commands/messages.h"
 #include "commands/swap.h"
 #include "platform/platform_testing.h"
@@ -118,7 +119,10 @@ struct SavedFolder {
         save();
         options.running_programs = [] { return std::optional(std::vector<std::string>{"bash", "Finder"}); };
         options.now = [] { return int64_t{1765728309}; };
+        options.faults = &faults;
     }
+    SavedFolder(const SavedFolder&) = delete;
+    SavedFolder& operator=(const SavedFolder&) = delete;
     void save(FixOptions fixing = {}) {
         fixing.digests = true;
         PreviewAndSave run =
@@ -144,6 +148,7 @@ struct SavedFolder {
     std::string original;
     std::string fixed;
     Saved saved;
+    SwapFaults faults;
     SwapOptions options;
 };
 
@@ -285,7 +290,7 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
         SCOPED_TRACE(c.what);
         SavedFolder f;
         if (c.arrange) c.arrange(f);
-        f.options.fault = c.fault;
+        f.faults.fault = c.fault;
         const auto stop = stop_of([&] { swap_in(f.saved, f.options); });
         ASSERT_TRUE(stop);
         EXPECT_EQ(stop->first, c.title);
@@ -307,7 +312,7 @@ TEST(SwapFaults, LeaveTheCollectionAsItWasAndTheBackupWhole) {
 }
 
 TEST_F(Swap, WhenEvenThePutBackFailsItSaysWhereTheBackupIs) {
-    options.fault = [&](SwapStep step, const std::string&) {
+    faults.fault = [&](SwapStep step, const std::string&) {
         if (step != SwapStep::after_replace) return;
         // Both copies of the collection as it was: the one swapped out, and the backup.
         for (const std::string& name : names_in(dir.file("Traktor"))) {
@@ -331,7 +336,7 @@ TEST_F(Swap, RestoreChecksAndPutsBackTheCollectionItReplacedOnAFault) {
     EXPECT_FALSE(fs::exists(backup_at(1765728400, BackupReason::restore)));
 
     options.running_programs = nullptr;  // the system's list: no Traktor here
-    options.fault = [](SwapStep step, const std::string&) {
+    faults.fault = [](SwapStep step, const std::string&) {
         if (step == SwapStep::after_replace) throw std::runtime_error("the step after the replace failed");
     };
     const auto stop = stop_of([&] { restore_backup(swapped.backup, collection, options); });
@@ -356,9 +361,9 @@ TEST(SwapRaces, AWriteToTheCollectionWhileSwappingIsKeptAndRefused) {
     for (bool exchange : {true, false}) {
         SCOPED_TRACE(exchange ? "exchanging" : "renaming");
         SavedFolder f;
-        f.options.exchange = exchange;
+        f.faults.exchange = exchange;
         const std::string written = f.original + "<!-- imported while swapping -->";
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step == SwapStep::before_replace) testing::write_file(path, written);
         };
         EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
@@ -376,8 +381,8 @@ TEST(SwapRaces, AFileAnotherProgramPutInPlaceIsNeverOverwritten) {
     for (bool exchange : {true, false}) {
         SCOPED_TRACE(exchange ? "exchanging" : "renaming");
         SavedFolder f;
-        f.options.exchange = exchange;
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.exchange = exchange;
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::after_replace) return;
             testing::write_file(path + ".sync", "<NML>the sync client's</NML>");
             fs::rename(path + ".sync", path);
@@ -529,8 +534,8 @@ TEST(SwapMessages, SayTheRealState) {
     for (bool exchange : {true, false}) {
         SCOPED_TRACE(exchange ? "exchanging" : "renaming");
         SavedFolder f;
-        f.options.exchange = exchange;
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.exchange = exchange;
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::before_replace) return;
             fs::remove(path);
             throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory));
@@ -546,7 +551,7 @@ TEST(SwapMessages, SayTheRealState) {
         SavedFolder f;
         const Swapped swapped = swap_in(f.saved, f.options);
         f.options.now = [] { return int64_t{1765728400}; };
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step == SwapStep::before_replace) testing::append_file(path, "<!-- Traktor's -->");
         };
         const auto stop = stop_of([&] { undo_swap(swapped, f.options); });
@@ -570,7 +575,7 @@ TEST_F(Swap, ACancelDuringASwapOrAnUndoChangesNothing) {
     std::atomic<bool> cancel{false};
     options.control.cancel = &cancel;
     // Cancelled while the backup is copied.
-    options.fault = [&](SwapStep step, const std::string&) {
+    faults.fault = [&](SwapStep step, const std::string&) {
         if (step == SwapStep::copy_block) cancel = true;
     };
     EXPECT_THROW(swap_in(saved, options), Cancelled);
@@ -580,13 +585,13 @@ TEST_F(Swap, ACancelDuringASwapOrAnUndoChangesNothing) {
     expect_no_temporary_files();
 
     cancel = false;
-    options.fault = nullptr;
+    faults.fault = nullptr;
     const Swapped swapped = swap_in(saved, options);
     ASSERT_EQ(testing::read_file(collection), fixed);
     // Cancelled while the backup is put back, after the collection's own backup.
     options.now = [] { return int64_t{1765728400}; };
     int copies = 0;
-    options.fault = [&](SwapStep step, const std::string&) {
+    faults.fault = [&](SwapStep step, const std::string&) {
         if (step == SwapStep::copy_written && ++copies == 2) cancel = true;
     };
     EXPECT_THROW(undo_swap(swapped, options), Cancelled);
@@ -665,9 +670,9 @@ TEST(SwapRaces, AWriteIntoTheNewCollectionIsNeverUndone) {
         for (bool exchange : {true, false}) {
             SCOPED_TRACE(std::string(c.what) + (exchange ? ", exchanging" : ", renaming"));
             SavedFolder f;
-            f.options.exchange = exchange;
+            f.faults.exchange = exchange;
             std::string written;
-            f.options.fault = [&](SwapStep step, const std::string& path) {
+            f.faults.fault = [&](SwapStep step, const std::string& path) {
                 if (step != SwapStep::after_replace) return;
                 c.write(path);
                 written = testing::read_file(path);
@@ -710,7 +715,7 @@ TEST(SwapRaces, AWriteThatCannotBeExchangedBackIsKeptAndNamed) {
         const std::string written = f.original + "<!-- imported while swapping -->";
         const std::string taken = kept_at(f.collection, 1765728309);
         if (c.name_taken) testing::write_file(taken, "another file");
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step == SwapStep::before_replace) testing::write_file(path, written);
             if (step == SwapStep::exchange_back) throw std::system_error(std::make_error_code(std::errc::io_error));
             if (step == SwapStep::keep_write && c.rename_fails) {
@@ -750,9 +755,9 @@ TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
         const std::string_view write = what;  // a lambda below takes it, which a binding cannot be
         SCOPED_TRACE(write);
         SavedFolder f(padding);
-        f.options.exchange = false;
+        f.faults.exchange = false;
         std::string written;
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::last_look) return;
             written = f.original;
             if (write.starts_with("appended")) {
@@ -861,7 +866,7 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
             SCOPED_TRACE(std::string(c.what) + (exchange ? ", exchanging" : ", renaming"));
             if (c.other_owner && ::geteuid() != 0) continue;
             SavedFolder f;
-            f.options.exchange = exchange;
+            f.faults.exchange = exchange;
             ASSERT_EQ(::chmod(f.collection.c_str(), c.mode), 0);
             if (c.other_owner) {
                 // The DJ's collection in the DJ's folder.
@@ -935,7 +940,7 @@ TEST(SwapRights, ALinkInTheWayGetsNothing) {
         SCOPED_TRACE(c.what);
         if (c.djs && ::geteuid() != 0) continue;
         SavedFolder f;
-        f.options.exchange = c.exchange;
+        f.faults.exchange = c.exchange;
         // Another file and folder of the one who runs it (root's, in the root cases): a private
         // file, and a folder anyone may write, as /tmp is.
         const std::string other_folder = f.dir.file("elsewhere");
@@ -951,7 +956,7 @@ TEST(SwapRights, ALinkInTheWayGetsNothing) {
             f.save();
         }
         if (c.backup_link) fs::create_symlink(other_folder, f.dir.file("Traktor/Backup"));
-        f.options.fault = [&](SwapStep step, const std::string& path) {
+        f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step != SwapStep::after_replace || c.backup_link) return;
             fs::remove(path);
             fs::create_symlink(other, path);
@@ -980,7 +985,7 @@ TEST(SwapKills, TheFixedFileTakenOverIsNoLeftover) {
         const bool replaced = killed_at == SwapStep::after_replace;
         SCOPED_TRACE(replaced ? "killed after the exchange" : "killed before the exchange");
         SavedFolder f;
-        f.options.fault = [&](SwapStep step, const std::string&) {
+        f.faults.fault = [&](SwapStep step, const std::string&) {
             if (step == killed_at) ::_exit(0);  // as a kill: no destructor runs
         };
         EXPECT_TRUE(testing::in_child([&] {
@@ -1189,7 +1194,7 @@ TEST(SwapWindows, AReadOnlyCollectionStaysReadOnly) {
     for (bool exchange : {true, false}) {
         SCOPED_TRACE(exchange ? "exchanging" : "renaming");
         SavedFolder f;
-        f.options.exchange = exchange;
+        f.faults.exchange = exchange;
         fs::permissions(f.collection, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
         f.save();

@@ -25,6 +25,7 @@
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "ui/ui_testing.h"
 #include "waits.h"
 
 namespace quarnelle::ui {

@@ -1,5 +1,7 @@
 #include "ui/logo.h"
 
+#include "ui/ui_testing.h"
+
 #ifdef QUARNELLE_HAVE_ZIMG
 #include <zimg.h>
 #endif

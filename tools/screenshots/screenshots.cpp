@@ -35,6 +35,7 @@
 #include "app/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/logo.h"
+#include "ui/ui_testing.h"
 
 namespace quarnelle {
 namespace {

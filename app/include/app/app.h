@@ -102,10 +102,6 @@ public:
     void select_all_focused();
     void save_log();
 
-    const PreviewState& preview_state() const { return workflow_.preview(); }
-    const Workflow& workflow() const { return workflow_; }
-    // True while a file dialog of a browse command is open.
-    bool dialog_open() const { return dialog_open_; }
     // True while a command reads or writes on the worker thread.
     bool busy() const { return job_ != nullptr; }
 

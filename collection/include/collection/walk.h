@@ -52,8 +52,6 @@ public:
     };
     End end();
 
-    // How many entries are open (nested entries are possible without a COLLECTION).
-    size_t open_entries() const { return open_; }
     // True once this walk met the first COLLECTION; forget_collection() clears it, as after the
     // stand-ins of a later part, whose COLLECTION is none of the part's own.
     bool collection_found() const { return collection_found_; }

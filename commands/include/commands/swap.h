@@ -21,22 +21,8 @@
 
 namespace quarnelle {
 
-// The points where a swap or a restore can be made to fail in tests, each with the file it
-// concerns: a block of a copy about to be written and the copy written, synced and closed, not
-// yet compared (the copy), the backup just named (the backup), the replace about to happen and
-// just done (the collection), the last look at the collection right before a rename where no
-// exchange is made, the exchange back of a collection written while swapping (the file
-// swapped out), and the rename of such a file, when that fails, to a name of its own (the file).
-enum class SwapStep {
-    copy_block,
-    copy_written,
-    backup_made,
-    before_replace,
-    after_replace,
-    last_look,
-    exchange_back,
-    keep_write
-};
+// Seams for tests (commands/commands_testing.h); the program sets none.
+struct SwapFaults;
 
 struct SwapOptions {
     // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
@@ -47,10 +33,7 @@ struct SwapOptions {
     std::function<std::optional<std::vector<std::string>>()> running_programs;
     // The time for the backup's name, in seconds since 1970; the clock when not set.
     std::function<int64_t()> now;
-    // Called at each step; what it throws fails the step.
-    std::function<void(SwapStep, const std::string& path)> fault;
-    // False: replace as where the system cannot exchange two files (tests take that road here).
-    bool exchange = true;
+    const SwapFaults* faults = nullptr;
     // A restore puts back a backup that holds less than half the tracks of the collection it
     // replaces (see restore_backup).
     bool allow_fewer_tracks = false;

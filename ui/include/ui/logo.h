@@ -14,9 +14,8 @@ namespace quarnelle::ui {
 
 // The folder of the program's data files: a macOS bundle's Resources folder, an installed
 // program's <prefix>/share/quarnelle, else the folder of its executable. Tests may point it
-// elsewhere.
+// elsewhere (ui/ui_testing.h).
 QString resource_folder();
-void set_resource_folder(const QString& folder);
 
 // The path of `rel_name` in the resource folder.
 QString resource_path(const QString& rel_name);

@@ -1,0 +1,35 @@
+#pragma once
+// What the commands' tests, and the companion's, reach beside their face: a swap or a restore
+// made to fail at a chosen step, or to take the road of a system that cannot exchange two files.
+
+#include <functional>
+#include <string>
+
+namespace quarnelle {
+
+// The points where a swap or a restore can be made to fail, each with the file it concerns: a
+// block of a copy about to be written and the copy written, synced and closed, not yet compared
+// (the copy), the backup just named (the backup), the replace about to happen and just done (the
+// collection), the last look at the collection right before a rename where no exchange is made,
+// the exchange back of a collection written while swapping (the file swapped out), and the
+// rename of such a file, when that fails, to a name of its own (the file).
+enum class SwapStep {
+    copy_block,
+    copy_written,
+    backup_made,
+    before_replace,
+    after_replace,
+    last_look,
+    exchange_back,
+    keep_write
+};
+
+// Set through SwapOptions::faults.
+struct SwapFaults {
+    // Called at each step; what it throws fails the step.
+    std::function<void(SwapStep, const std::string& path)> fault;
+    // False: replace as where the system cannot exchange two files.
+    bool exchange = true;
+};
+
+}  // namespace quarnelle
