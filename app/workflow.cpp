@@ -87,7 +87,7 @@ void Workflow::remember_hidden_columns(bool right_table, const std::string& ids)
 }
 
 void Workflow::remember_folder_of(const std::string& chosen_file) {
-    remember([&](Settings& s) { s.set(setting::kLastFolder, folder_of(chosen_file)); });
+    remember([&](Settings& s) { s.set(setting::kLastFolder, platform::parent_of(chosen_file)); });
 }
 
 // From the file as it is now (another window may have chosen a folder since): whatever it holds,

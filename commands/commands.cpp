@@ -305,14 +305,14 @@ void note_unsynced(Saved& saved, const platform::UnsyncedFolders& unsynced) {
 
 }  // namespace
 
-Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
+Saved remove_and_save(const std::string& main_path, const PathSet& need_fix_paths, const std::string& out_path,
                       const FixOptions& options) {
     const platform::UnsyncedFolders unsynced;
     const platform::OwnersRights owners(main_path);
     require_owners_rights(owners.ok(), main_path, CommandFailure::Stage::output);
     refuse_own_file(main_path, out_path);
     FixResult fixed = fixing(main_path, out_path, messages::kProcessFailed,
-                             [&] { return process_main(main_path, need, out_path, options); });
+                             [&] { return process_main(main_path, need_fix_paths, out_path, options); });
     // A copy that changes nothing is no fix: the preview no longer fits this collection.
     if (!fixed.written) {
         throw CommandFailure(Kind::warning, Stage::nothing_removed, messages::kNothingRemovedTitle,
@@ -353,7 +353,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         auto key_of = [&](const std::string& path) { return lexical_normalize(volumes.track_path(path)); };
         PathSet kept;
         for (const std::string& path : keep) kept.insert(key_of(path));
-        PathSet need;
+        PathSet need_fix_paths;
         std::set<std::string> matched;
         for (const PreviewRow& row : run.preview.rows.need_rows) {
             const std::string key = key_of(row.path);
@@ -361,7 +361,7 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
                 ++run.kept;
                 matched.insert(key);
             } else {
-                need.insert(row.path);
+                need_fix_paths.insert(row.path);
             }
         }
         for (const std::string& path : keep) {
@@ -371,12 +371,12 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
             run.outcome = PreviewAndSave::Outcome::keep_unmatched;
             return run;
         }
-        if (need.empty()) {
+        if (need_fix_paths.empty()) {
             run.outcome = PreviewAndSave::Outcome::nothing_to_remove;
             return run;
         }
         FixResult fixed = fixing(inputs.main_path, out_path, messages::kProcessFailed,
-                                 [&] { return process_main(inputs.main_path, need, out_path, options); });
+                                 [&] { return process_main(inputs.main_path, need_fix_paths, out_path, options); });
         if (!fixed.written) {
             run.outcome = PreviewAndSave::Outcome::nothing_to_remove;
             return run;

@@ -250,14 +250,12 @@ void append_json(std::string& out, const Json& v) {
 
 }  // namespace
 
-std::string home_dir() { return platform::home_folder(); }
-
 std::string config_dir() { return platform::utf8_of(platform::path_of(platform::settings_folder()) / "quarnelle"); }
 std::string config_file() { return platform::utf8_of(platform::path_of(config_dir()) / "config.json"); }
 
 std::string earlier_config_file() {
 #ifdef _WIN32
-    return home_dir() + "/.config/quarnelle/config.json";
+    return platform::home_folder() + "/.config/quarnelle/config.json";
 #else
     return {};
 #endif
@@ -392,7 +390,7 @@ std::optional<std::string> last_written_digest(const Settings& settings, const s
 }
 
 std::string default_traktor_dir(const std::string& documents) {
-    std::string home = home_dir();
+    std::string home = platform::home_folder();
     try {
         const std::string base = documents + "/Native Instruments";
         std::optional<std::vector<std::string>> names = platform::folder_names(base);
@@ -481,7 +479,5 @@ std::string initial_dir(const Settings& settings) {
     if (folder && !folder->empty() && platform::is_directory(*folder)) return *folder;
     return default_traktor_dir();
 }
-
-std::string folder_of(const std::string& path) { return platform::parent_of(path); }
 
 }  // namespace quarnelle

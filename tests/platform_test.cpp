@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/platform_testing.h"
 #include "test_util.h"
 
@@ -56,6 +57,16 @@ TEST(RunningPrograms, ReadFromTheProcessFolders) {
 }
 
 #endif
+
+// The folder of a chosen file, where the file dialogs start next time: up to its last
+// separator, which stays only for the root folder.
+TEST(ParentOf, ChosenFiles) {
+    EXPECT_EQ(platform::parent_of("/Users/ann/Sets/stems.nml"), "/Users/ann/Sets");
+    EXPECT_EQ(platform::parent_of("/stems.nml"), "/");
+#ifdef _WIN32
+    EXPECT_EQ(platform::parent_of("C:\\Users\\ann\\Sets\\stems.nml"), "C:\\Users\\ann\\Sets");
+#endif
+}
 
 }  // namespace
 }  // namespace quarnelle

@@ -158,13 +158,5 @@ TEST_F(SettingsOnDisk, TheNewestTraktorsCollection) {
     EXPECT_EQ(newest_traktor_collection(documents), base + "/Traktor 4.1.0/collection.nml");
 }
 
-TEST(FolderOf, ChosenFiles) {
-    EXPECT_EQ(folder_of("/Users/ann/Sets/stems.nml"), "/Users/ann/Sets");
-    EXPECT_EQ(folder_of("/stems.nml"), "/");
-#ifdef _WIN32
-    EXPECT_EQ(folder_of("C:\\Users\\ann\\Sets\\stems.nml"), "C:\\Users\\ann\\Sets");
-#endif
-}
-
 }  // namespace
 }  // namespace quarnelle

@@ -188,10 +188,10 @@ struct Saved {
     std::vector<std::string> warnings;
 };
 
-// Reads the main collection afresh, strips the markers of the entries that `need` names and
+// Reads the main collection afresh, strips the markers of the entries that the need set names and
 // writes the result to `out_path` (the collection's own file is refused). When no entry that
-// `need` names carries markers any more, nothing is written: the warning "Nothing removed".
-Saved remove_and_save(const std::string& main_path, const PathSet& need, const std::string& out_path,
+// it names carries markers any more, nothing is written: the warning "Nothing removed".
+Saved remove_and_save(const std::string& main_path, const PathSet& need_fix_paths, const std::string& out_path,
                       const FixOptions& options = {});
 
 // The preview and the fix from one reading of the collection, for a fix run as one command.

@@ -137,9 +137,6 @@ std::optional<SwapRecord> Settings::get(const SettingKey<SwapRecord>& key) const
 template <>
 void Settings::set(const SettingKey<SwapRecord>& key, const SwapRecord& value);
 
-// The user's home folder (HOME on Unix, else the password database; USERPROFILE on Windows).
-std::string home_dir();
-
 // The settings folder, "quarnelle" in the user's settings folder (~/.config, on Windows the roaming
 // AppData folder), and "config.json" inside it, for the current home folder.
 std::string config_dir();
@@ -260,8 +257,5 @@ std::optional<StartCollection> start_collection(const Settings& settings,
 
 // The remembered folder if it still exists, else the default start folder.
 std::string initial_dir(const Settings& settings);
-
-// The folder of a chosen file: up to its last "/", which stays only for the root folder.
-std::string folder_of(const std::string& path);
 
 }  // namespace quarnelle
