@@ -127,7 +127,9 @@ FileStamp stamp_before_reading(const std::string& path) {
 }
 
 void refuse_own_file(const std::string& main_path, const std::string& out_path) {
-    if (replaces_file(out_path, main_path)) {
+    // The same directory entry, not a symbolic link to it, which a write replaces instead of
+    // following.
+    if (platform::is_same_file_entry(out_path, main_path)) {
         const std::string cause = "'" + out_path + "' is the main collection file";
         throw CommandFailure(Kind::error, Stage::output, messages::kWriteErrorTitle,
                              std::string(messages::kWriteFailed) + cause, out_path, cause);

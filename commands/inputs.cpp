@@ -43,8 +43,4 @@ std::string typed_path(std::string_view typed) {
 
 bool is_existing_file(const std::string& path) { return platform::is_regular_file(path); }
 
-bool replaces_file(const std::string& out_path, const std::string& main_path) {
-    return platform::is_same_file_entry(out_path, main_path);
-}
-
 }  // namespace quarnelle

@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/temp_file.h"
+#include "settings/settings_testing.h"
 
 namespace quarnelle {
 

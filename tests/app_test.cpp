@@ -51,6 +51,7 @@
 #include "commands/backups.h"
 #include "commands/messages.h"
 #include "settings/settings.h"
+#include "settings/settings_testing.h"
 #include "test_util.h"
 #include "ui/logo.h"
 #include "ui/palette.h"

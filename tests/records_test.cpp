@@ -22,6 +22,7 @@
 #include "commands/messages.h"
 #include "commands/swap.h"
 #include "settings/settings.h"
+#include "settings/settings_testing.h"
 #include "test_util.h"
 
 namespace quarnelle {

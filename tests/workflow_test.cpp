@@ -11,6 +11,7 @@
 
 #include "commands/messages.h"
 #include "settings/settings.h"
+#include "settings/settings_testing.h"
 #include "test_util.h"
 
 namespace quarnelle {

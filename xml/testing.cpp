@@ -13,9 +13,11 @@ struct Ignore : Handler {
 
 }  // namespace
 
-bool plain_reads_to(std::string text, const std::vector<std::string>& open, uint64_t stop) {
+bool plain_reads_to(std::string_view text, const std::vector<std::string>& open, uint64_t stop) {
     Ignore ignore;
-    detail::PlainReader reader(text, 0, open);
+    // The reader writes into its bytes where it reads attribute values.
+    std::string bytes(text);
+    detail::PlainReader reader(bytes, 0, open);
     try {
         reader.read(ignore, stop, false);
     } catch (const detail::NotPlain&) {

@@ -33,6 +33,7 @@
 #include "app/app.h"
 #include "app/app_testing.h"
 #include "app/dialogs.h"
+#include "settings/settings_testing.h"
 #include "ui/fonts.h"
 #include "ui/logo.h"
 #include "ui/ui_testing.h"

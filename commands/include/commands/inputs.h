@@ -23,8 +23,4 @@ std::string typed_path(std::string_view typed);
 // no "~" expansion, a relative path counts from the working folder.
 bool is_existing_file(const std::string& path);
 
-// True when writing to `out_path` would replace the directory entry of `main_path` itself
-// (the same file, not a symbolic link to it, which a write replaces instead of following).
-bool replaces_file(const std::string& out_path, const std::string& main_path);
-
 }  // namespace quarnelle

@@ -150,9 +150,8 @@ std::string earlier_config_file();
 // without waiting for a writer).
 Settings load_config(const std::string& path = config_file());
 
-// The steps of a save where a test may stop it: the new file made beside the old one, before a
-// byte is written; written and synced; renamed over the old one.
-enum class SaveStep { opened, written, renamed };
+// The steps of a save where a test may stop it (settings/settings_testing.h).
+enum class SaveStep : int;
 
 // Replaces the settings file with `data` in its one-line form, whole (see SettingsFile); false
 // when it cannot be written, and then `why` (when given) says why ("Permission denied", "it is not
@@ -207,21 +206,6 @@ private:
 // written whole at `to`, then `from` removed; nothing is lost when anything fails. True when it
 // moved.
 bool move_settings(const std::string& from, const std::string& to);
-
-// Settings in memory, for tests; `writable` false makes every save fail.
-class SettingsInMemory final : public SettingsStore {
-public:
-    Settings load() const override { return settings_; }
-    bool save(const Settings& settings) override {
-        if (!writable) return false;
-        settings_ = settings;
-        return true;
-    }
-    bool writable = true;
-
-private:
-    Settings settings_;
-};
 
 // How a record names a file: the full path with every symbolic link, "." and ".." resolved as far
 // as the path exists, so that every spelling of one file ("collection.nml", "./collection.nml",

@@ -24,7 +24,7 @@ namespace testing {
 // True when the fast reader reads `text`, the bytes of a part from the start of the source with
 // the elements `open` open around it (outermost first), up to the offset `stop` (a tag's "<"),
 // and false when it gives the part up to expat.
-bool plain_reads_to(std::string text, const std::vector<std::string>& open, uint64_t stop);
+bool plain_reads_to(std::string_view text, const std::vector<std::string>& open, uint64_t stop);
 
 }  // namespace testing
 }  // namespace quarnelle::xml
