@@ -21,7 +21,6 @@
 
 namespace quarnelle {
 
-// Seams for tests (commands/commands_testing.h); the program sets none.
 struct SwapFaults;
 
 struct SwapOptions {
@@ -33,6 +32,7 @@ struct SwapOptions {
     std::function<std::optional<std::vector<std::string>>()> running_programs;
     // The time for the backup's name, in seconds since 1970; the clock when not set.
     std::function<int64_t()> now;
+    // A test's faults (commands/commands_testing.h); the program sets none.
     const SwapFaults* faults = nullptr;
     // A restore puts back a backup that holds less than half the tracks of the collection it
     // replaces (see restore_backup).
