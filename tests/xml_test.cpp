@@ -206,7 +206,7 @@ TEST(XmlReading, NamespacesKeepTheirFormAndNeverMatchPlainNames) {
     std::string_view xml =
         "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\"/></t:COLLECTION>"
         "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION/><ENTRY/></D></NML>";
-    TextFix fixed = fix_text(xml, PathSet{}, false);
+    FixedText fixed = fix_text(xml, PathSet{}, false);
     EXPECT_EQ(fixed.output,
               std::string(kDecl) +
                   "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\" /></t:COLLECTION>"
@@ -378,7 +378,7 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
             const std::lock_guard lock(parts_mutex_);
             return std::make_unique<Recorder>(parts_[info.index], info.position, info.index == 0);
         }
-        void take(std::unique_ptr<xml::Part> part) override { log_ += static_cast<Recorder&>(*part).log_own_; }
+        void receive(std::unique_ptr<xml::Part> part) override { log_ += static_cast<Recorder&>(*part).log_own_; }
         void restart() override { log_.clear(); }
         xml::Handler& handler() override { return *this; }
         void region_starts() override { own_ = true; }
@@ -472,13 +472,13 @@ TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
     for (int i = 0; i < 20'000; ++i)
         xml += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + std::string(100, 'k') + "\"/></ENTRY>";
     xml += "</PLAYLISTS></NML>";
-    const TextFix whole = fix_text(xml, PathSet{}, false);
+    const FixedText whole = fix_text(xml, PathSet{}, false);
     ASSERT_EQ(whole.parts_read, 1u);
 
     xml::TextSource source(xml);
     std::optional<xml::SplitPlan> plan = xml::plan_split(source, kEntryElement, 1 << 20);
     ASSERT_TRUE(plan);
-    const TextFix in_parts = fix_text(xml, PathSet{}, false, {}, plan->cuts);
+    const FixedText in_parts = fix_text(xml, PathSet{}, false, {}, plan->cuts);
     EXPECT_GT(in_parts.parts_read, 4u);
     EXPECT_LT(in_parts.parts_read, plan->cuts.size() + 1);
     EXPECT_EQ(in_parts.output, whole.output);

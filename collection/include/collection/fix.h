@@ -89,23 +89,23 @@ FixResult process_main(const std::string& main_nml, const PathSet& need_fix_path
                        const FixOptions& options = {});
 
 // The preview of `targets` and the fix of the entries its need rows name, from one reading.
-struct PreviewFix {
+struct PreviewAndFix {
     PreviewResult preview;
     FixResult fix;
 };
-PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
-                           const FixOptions& options = {});
+PreviewAndFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
+                              const FixOptions& options = {});
 
 // The same on a collection text with the output in memory, cut at the given offsets wherever
 // a cut fits: for tests. `paths` are the need set, or with `as_targets` the targets.
-struct TextFix {
+struct FixedText {
     std::string output;
     PreviewResult preview;
     FixResult fix;
     size_t parts_read = 1;   // parts the collection was read in at the last pass
     size_t plain_parts = 0;  // of them, those the plain reader read
 };
-TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options = {},
-                 const std::vector<uint64_t>& cuts = {});
+FixedText fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options = {},
+                   const std::vector<uint64_t>& cuts = {});
 
 }  // namespace quarnelle
