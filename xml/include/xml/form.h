@@ -148,6 +148,7 @@ public:
         return buffer;
     }
     void give_back(ByteBuffer buffer) {
+        if (buffer.capacity() == 0) return;  // no room to lend
         std::lock_guard lock(mutex_);
         free_.push_back(std::move(buffer));
     }
