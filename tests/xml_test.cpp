@@ -71,6 +71,25 @@ TEST(ByteBuffer, CopiesEveryLength) {
     }
 }
 
+// A pool lends the smallest room that holds what is asked, else its largest, and never a buffer
+// without room: memory once faulted in goes to the user that needs it.
+TEST(ByteBufferPool, LendsTheRoomThatFits) {
+    auto with_room = [](size_t n) {
+        xml::ByteBuffer b;
+        b.reserve(n);
+        return b;
+    };
+    xml::ByteBufferPool pool;
+    pool.give_back(with_room(size_t{1} << 20));
+    pool.give_back(with_room(size_t{1} << 10));
+    pool.give_back(with_room(size_t{64} << 10));
+    pool.give_back(xml::ByteBuffer{});
+    EXPECT_EQ(pool.borrow(500).capacity(), size_t{1} << 10);
+    EXPECT_EQ(pool.borrow(size_t{2} << 20).capacity(), size_t{1} << 20);
+    EXPECT_EQ(pool.borrow().capacity(), size_t{64} << 10);
+    EXPECT_EQ(pool.borrow().capacity(), 0u);
+}
+
 TEST(XmlReading, Encodings) {
     // UTF-16 with byte-order mark.
     std::string utf16 = "\xff\xfe";
