@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     options.control.progress = [&](std::string_view phase, uint64_t, uint64_t) {
         if (phase == "checking" && writing == 0) writing = since(t);
     };
-    quarnelle::PreviewFix fixed = quarnelle::preview_and_fix(argv[1], targets.target_paths, argv[3], options);
+    quarnelle::PreviewAndFix fixed = quarnelle::preview_and_fix(argv[1], targets.target_paths, argv[3], options);
     std::printf("fix                %.3f s (read, write: %.3f s; sync and read back: the rest; %zu entries)\n",
                 writing + since(t), writing, fixed.fix.verified_entries);
     options.form = quarnelle::OutputForm::keep_format;

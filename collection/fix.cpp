@@ -19,13 +19,14 @@ namespace quarnelle {
 
 std::pair<std::string, bool> clear_stem_flag(std::string_view flags_str) {
     auto number = read_lenient_decimal(flags_str);
-    if (!number || !has_bit64(*number)) return {std::string(flags_str), false};
-    return {to_decimal_text(minus_64(*number)), true};
+    if (!number || !has_bit(*number, kStemFlagBit)) return {std::string(flags_str), false};
+    return {to_decimal_text(minus(*number, kStemFlagBit)), true};
 }
 
 namespace {
 
-struct Fixed {
+// What one run of the fix over a source comes to.
+struct FixRun {
     FixResult result;
     PreviewResult preview;
     size_t parts_read = 1;
@@ -36,15 +37,15 @@ struct Fixed {
 // overturned a decision; reads it back. `need`: the need keys, or null when `wanted` are the
 // targets and their preview decides. With `check_always`, the output is read back (and left
 // in `destination`) even when no entry changed.
-Fixed run_fix(const xml::Source& source, output::Destination& destination, const KeySet& wanted, const KeySet* need,
-              const PathSet* targets, const FixOptions& options, const std::optional<xml::SplitPlan>& split,
-              bool check_always = false) {
+FixRun run_fix(const xml::Source& source, output::Destination& destination, const KeySet& wanted, const KeySet* need,
+               const PathSet* targets, const FixOptions& options, const std::optional<xml::SplitPlan>& split,
+               bool check_always = false) {
     std::string head(4, '\0');
     head.resize(source.read_at(0, head.data(), head.size()));
     detail::Plan plan{&wanted, need, nullptr, false, targets != nullptr, options.form};
     KeySet exact_need;
     KeySet exact_by_path;
-    Fixed fixed;
+    FixRun fixed;
     std::optional<xml::StreamDigest> source_digest;
     if (options.digests) source_digest.emplace();
     for (size_t pass = 1;; ++pass) {
@@ -153,12 +154,12 @@ private:
 
 // The fix of the collection file to `out_path`, committed once read back and the collection is
 // as it was when it was opened: of the need keys `need`, or with `targets` of their preview.
-Fixed fix_file(const std::string& main_nml, const KeySet& wanted, const KeySet* need, const PathSet* targets,
-               const std::string& out_path, const FixOptions& options) {
+FixRun fix_file(const std::string& main_nml, const KeySet& wanted, const KeySet* need, const PathSet* targets,
+                const std::string& out_path, const FixOptions& options) {
     xml::FileSource source(main_nml);
     const SourceWatch watch(main_nml, source);
     output::FileDestination destination(out_path);
-    Fixed fixed = run_fix(source, destination, wanted, need, targets, options, xml::plan_split(source, kEntryElement));
+    FixRun fixed = run_fix(source, destination, wanted, need, targets, options, xml::plan_split(source, kEntryElement));
     watch.stamp(fixed.result);
     if (fixed.result.written) {
         watch.check_unchanged();
@@ -175,22 +176,22 @@ FixResult process_main(const std::string& main_nml, const PathSet& need_fix_path
     return fix_file(main_nml, need, &need, nullptr, out_path, options).result;
 }
 
-PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
-                           const FixOptions& options) {
+PreviewAndFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
+                              const FixOptions& options) {
     const KeySet wanted = lookup_keys(targets);
-    Fixed fixed = fix_file(main_nml, wanted, nullptr, &targets, out_path, options);
+    FixRun fixed = fix_file(main_nml, wanted, nullptr, &targets, out_path, options);
     return {std::move(fixed.preview), fixed.result};
 }
 
-TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options,
-                 const std::vector<uint64_t>& cuts) {
+FixedText fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options,
+                   const std::vector<uint64_t>& cuts) {
     xml::TextSource source(xml);
     const KeySet keys = lookup_keys(paths);
     output::StringDestination destination;
     const std::optional<xml::SplitPlan> split =
         cuts.empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, cuts);
-    Fixed fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
-                          options, split, true);
+    FixRun fixed = run_fix(source, destination, keys, as_targets ? nullptr : &keys, as_targets ? &paths : nullptr,
+                           options, split, true);
     return {destination.release(), std::move(fixed.preview), fixed.result, fixed.parts_read, fixed.plain_parts};
 }
 

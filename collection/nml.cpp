@@ -18,7 +18,7 @@ std::string location_key_path(const LocationTexts& location) {
 
 bool flags_have_stem_bit(std::string_view flags) {
     auto number = read_lenient_decimal(flags);
-    return number && has_bit64(*number);
+    return number && has_bit(*number, kStemFlagBit);
 }
 
 bool is_stem_rating(std::string_view rating) { return !rating.empty() && upper_equals(rating, "STEM"); }

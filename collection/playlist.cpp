@@ -224,7 +224,7 @@ public:
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
         return std::make_unique<PlaylistPart>(chosen_);
     }
-    void take(std::unique_ptr<xml::Part> part) override {
+    void receive(std::unique_ptr<xml::Part> part) override {
         PlaylistReader& r = static_cast<PlaylistPart&>(*part).reader;
         if (first_) scan.root_name = std::move(r.root_name);
         first_ = false;

@@ -10,7 +10,7 @@
 
 namespace quarnelle {
 
-bool EntryLookup::take(const EntrySummary& e) {
+bool EntryLookup::add(const EntrySummary& e) {
     bool named = false;
     // A later entry with the same path replaces an earlier one.
     if (e.path && wanted_->contains(*e.path)) {
@@ -80,8 +80,8 @@ namespace {
 // The preview's reading: the entries the targets find, and the volumes of every track.
 struct PreviewReading {
     static constexpr CollectionWalk::Options kWalk{};
-    void take(const EntrySummary& entry) {
-        lookup.take(entry);
+    void add(const EntrySummary& entry) {
+        lookup.add(entry);
         if (entry.path) volumes.take(*entry.path);
     }
     void merge(PreviewReading&& later) {
@@ -95,7 +95,7 @@ struct PreviewReading {
 // Only the number of entries: the walk leaves their children alone.
 struct EntryCount {
     static constexpr CollectionWalk::Options kWalk{.titles = false, .paths = false, .children = false};
-    void take(const EntrySummary&) { ++entries; }
+    void add(const EntrySummary&) { ++entries; }
     void merge(EntryCount&& later) { entries += later.entries; }
     size_t entries = 0;
 };

@@ -15,7 +15,7 @@ std::string_view volume_of(std::string_view track_path) {
 
 }  // namespace
 
-void CollectionStats::take(const EntrySummary& entry) {
+void CollectionStats::add(const EntrySummary& entry) {
     ++tracks;
     stem_tracks += entry.markers.any() ? 1 : 0;
     stems += entry.markers.stems ? 1 : 0;

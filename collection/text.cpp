@@ -109,9 +109,9 @@ std::string subtract_small(std::string digits, unsigned value) {
     return nz == std::string::npos ? "0" : digits.substr(nz);
 }
 
-unsigned mod_128(const std::string& digits) {
+unsigned remainder_of(const std::string& digits, unsigned modulus) {
     unsigned r = 0;
-    for (char c : digits) r = (r * 10 + static_cast<unsigned>(c - '0')) % 128;
+    for (char c : digits) r = (r * 10 + static_cast<unsigned>(c - '0')) % modulus;
     return r;
 }
 
@@ -224,23 +224,24 @@ std::optional<WholeNumber> read_lenient_decimal(std::string_view text) {
 
 std::string to_decimal_text(const WholeNumber& n) { return (n.negative ? "-" : "") + n.digits; }
 
-bool has_bit64(const WholeNumber& n) {
-    unsigned r = mod_128(n.digits);
-    if (n.negative) r = (128 - r) % 128;
-    return r >= 64;
+bool has_bit(const WholeNumber& n, unsigned weight) {
+    const unsigned modulus = 2 * weight;
+    unsigned r = remainder_of(n.digits, modulus);
+    if (n.negative) r = (modulus - r) % modulus;
+    return r >= weight;
 }
 
-WholeNumber minus_64(const WholeNumber& n) {
+WholeNumber minus(const WholeNumber& n, unsigned amount) {
     WholeNumber out;
     if (n.negative) {
         out.negative = true;
-        out.digits = add_small(n.digits, 64);
-    } else if (less_than(n.digits, 64)) {
-        // 0 ≤ n < 64: the result is −(64 − n).
+        out.digits = add_small(n.digits, amount);
+    } else if (less_than(n.digits, amount)) {
+        // 0 ≤ n < amount: the result is −(amount − n).
         out.negative = true;
-        out.digits = std::to_string(64 - std::stoul(n.digits));
+        out.digits = std::to_string(amount - std::stoul(n.digits));
     } else {
-        out.digits = subtract_small(n.digits, 64);
+        out.digits = subtract_small(n.digits, amount);
     }
     return out;
 }

@@ -389,8 +389,8 @@ PreviewAndSave preview_and_save(const Inputs& inputs, const std::string& out_pat
         note_unsynced(run.saved, unsynced);
         return run;
     }
-    PreviewFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
-                              [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
+    PreviewAndFix fixed = fixing(inputs.main_path, out_path, messages::kPreviewFailed,
+                                 [&] { return preview_and_fix(inputs.main_path, targets, out_path, options); });
     run.preview.rows = std::move(fixed.preview);
     if (!fixed.fix.written) {
         run.outcome = PreviewAndSave::Outcome::nothing_to_remove;

@@ -77,7 +77,7 @@ void check_bytes(const xml::Source& written, const std::vector<ByteRange>& range
             if (control.cancelled()) return;
             const ByteRange& r = ranges[i];
             xml::StreamDigest digest;
-            xml::ByteBuffer block = blocks.take();
+            xml::ByteBuffer block = blocks.borrow();
             const size_t block_size = static_cast<size_t>(std::min<uint64_t>(r.end - r.begin, kCompareBytes));
             char* const room = block.room(block_size);
             for (uint64_t at = r.begin; at < r.end;) {

@@ -52,10 +52,10 @@ struct Outcome {
 // The fix of a collection text, read back and checked, in one part and cut at every ENTRY tag,
 // which must give the same.
 Outcome clean(std::string_view xml, const std::vector<std::string>& need, const FixOptions& options = {}) {
-    TextFix whole = fix_text(xml, paths(need), false, options);
+    FixedText whole = fix_text(xml, paths(need), false, options);
     const std::vector<uint64_t> cuts = testing::entry_cuts(xml);
     if (!cuts.empty()) {
-        TextFix in_parts = fix_text(xml, paths(need), false, options, cuts);
+        FixedText in_parts = fix_text(xml, paths(need), false, options, cuts);
         EXPECT_EQ(in_parts.output, whole.output) << xml;
         EXPECT_EQ(in_parts.fix.stats, whole.fix.stats) << xml;
     }
@@ -164,7 +164,7 @@ TEST(RemovalPass, LaterEntriesDecideWhatTheFirstReadingAssumed) {
     for (const Case& c : cases) {
         for (const std::vector<uint64_t>& cuts :
              {std::vector<uint64_t>{}, std::vector<uint64_t>{c.xml.rfind("<ENTRY")}}) {
-            TextFix fixed = fix_text(c.xml, paths(c.targets), true, {}, cuts);
+            FixedText fixed = fix_text(c.xml, paths(c.targets), true, {}, cuts);
             EXPECT_EQ(fixed.output, std::string(kDecl) + c.written) << c.xml;
             EXPECT_EQ(fixed.fix.stats.matched_entries, c.matched) << c.xml;
             EXPECT_EQ(fixed.fix.passes, c.passes) << c.xml;
@@ -284,8 +284,8 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
     }
 
     // The count is that of the changed document: a STEMS element that held an ENTRY takes it along.
-    TextFix nested = fix_text("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>",
-                              paths({"/a.mp3"}), false);
+    FixedText nested = fix_text("<NML><ENTRY><LOCATION FILE=\"a.mp3\"/><STEMS><ENTRY/></STEMS></ENTRY></NML>",
+                                paths({"/a.mp3"}), false);
     EXPECT_EQ(nested.fix.stats.total_entries_scanned, 2);
     EXPECT_EQ(nested.fix.stats.stems_nodes_removed, 1);
     EXPECT_EQ(nested.fix.verified_entries, 1u);
@@ -313,6 +313,34 @@ std::string traktor_like(size_t entries) {
     return xml + "</COLLECTION>\n<PLAYLISTS></PLAYLISTS></NML>\n";
 }
 
+// A part read beside others reads its output back in memory, a piece at a time while it is
+// written: a writer of the written form that goes wrong in any piece, the first of a part as
+// well as its last, is caught before anything reaches the file.
+TEST(FixInParts, TheReadBackInMemoryCatchesAFaultyWriterInAnyPiece) {
+    const std::string xml = traktor_like(2000);  // two parts of many pieces each
+    const uint64_t cut = xml.find("<ENTRY MODIFIED_DATE=\"2026/3/2\" TITLE=\"Track 1000 ");
+    const std::pair<std::string, std::function<void(std::string&)>> faults[] = {
+        {"a value changed in the first piece", [](std::string& b) { b = replace_first(b, "Track 10 ", "Track 11 "); }},
+        {"a value changed in the last piece", [](std::string& b) { b = replace_first(b, "Track 1999 ", "Track 1 "); }},
+        {"an attribute dropped in a middle piece",
+         [](std::string& b) { b = replace_first(b, " GENRE=\"House\"", ""); }},
+        {"an end tag lost", [](std::string& b) { b = replace_first(b, "(Track 500 [^]*?)</ENTRY>", "$1"); }},
+    };
+    for (const auto& [what, fault] : faults) {
+        FixHooks hooks;
+        hooks.form_fault = fault;
+        FixOptions options;
+        options.hooks = &hooks;
+        try {
+            fix_text(xml, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), false, options, {cut});
+            ADD_FAILURE() << "not caught: " << what;
+        } catch (const output::ReadBackMismatch&) {
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << what << ": another error, " << e.what();
+        }
+    }
+}
+
 // A real-looking collection is read in parts, and every part but the first (which expat reads)
 // by the plain reader: the fast path runs. The real files, where they are, hand a part or two to
 // expat (a character the plain reader leaves to it), the most of them to the plain reader.
@@ -329,7 +357,7 @@ TEST(FixInParts, ThePlainReaderReadsEveryLaterPart) {
         xml::TextSource source(xml);
         const std::optional<xml::SplitPlan> plan = xml::plan_split(source, kEntryElement, 200'000);
         ASSERT_TRUE(plan) << name;
-        const TextFix fixed = fix_text(xml, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), false, {}, plan->cuts);
+        const FixedText fixed = fix_text(xml, paths({"/Volumes/D:/Music/Crate 0/0.mp3"}), false, {}, plan->cuts);
         EXPECT_GE(fixed.parts_read, 4u) << name;
         if (name == "generated") {
             EXPECT_EQ(fixed.plain_parts, fixed.parts_read - 1) << name;
@@ -438,7 +466,7 @@ TEST(WriteFixedCollection, AFailedSaveKeepsTheEarlierOutputAndLeavesNothing) {
          .collection = small,
          .options =
              [](FixOptions& o) {
-                 static const FixHooks faulty{[](std::string& b) { b[b.size() / 2] ^= 1; }, {}};
+                 static const FixHooks faulty{[](std::string& b) { b[b.size() / 2] ^= 1; }, {}, {}};
                  o.hooks = &faulty;
              },
          .error = read_back},

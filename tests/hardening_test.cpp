@@ -276,7 +276,7 @@ TEST(HostileInput, HugeValuesAndManyAttributes) {
     std::string value(20 << 20, 'v');
     PathSet targets;
     targets.insert("/a.mp3");
-    TextFix big =
+    FixedText big =
         fix_text("<NML><ENTRY TITLE=\"" + value + "\"><LOCATION FILE=\"a.mp3\"/></ENTRY></NML>", targets, true);
     EXPECT_EQ(big.preview.all_rows.at(0).title.size(), value.size());
     EXPECT_EQ(big.output.size(), value.size() + 99);

@@ -99,11 +99,11 @@ TEST(KeepFormat, ChangesTheMarkersAndNothingElse) {
     for (const Case& c : cases) {
         const std::vector<uint64_t> cuts = testing::entry_cuts(c.in);
         for (const std::vector<uint64_t>& plan : {std::vector<uint64_t>{}, cuts}) {
-            TextFix kept = fix_text(c.in, paths({"/m/a.mp3"}), false, keeping(), plan);
+            FixedText kept = fix_text(c.in, paths({"/m/a.mp3"}), false, keeping(), plan);
             EXPECT_EQ(kept.output, c.out) << c.name;
             EXPECT_TRUE(kept.fix.written) << c.name;
             // Read as XML, it holds what the specified form holds.
-            TextFix specified = fix_text(c.in, paths({"/m/a.mp3"}), false, {}, plan);
+            FixedText specified = fix_text(c.in, paths({"/m/a.mp3"}), false, {}, plan);
             EXPECT_EQ(fix_text(kept.output, {}, false).output, specified.output) << c.name;
             EXPECT_EQ(kept.fix.stats, specified.fix.stats) << c.name;
         }
@@ -174,7 +174,7 @@ TEST(KeepFormat, NamesThatUtf8DoesNotAllowKeepTheirEncoding) {
         } catch (const XmlError& e) {
             EXPECT_EQ(e.kind(), XmlError::Kind::unwritable_name) << what << ": " << e.what();
         }
-        const TextFix kept = fix_text(in, paths({"/m/a.mp3"}), false, keeping());
+        const FixedText kept = fix_text(in, paths({"/m/a.mp3"}), false, keeping());
         EXPECT_EQ(kept.fix.stats.stems_nodes_removed, 1) << what;
         // What the kept form wrote reads again, as the same collection without the marker.
         EXPECT_EQ(fix_text(kept.output, paths({"/m/a.mp3"}), false, keeping()).fix.stats.matched_entries, 0) << what;

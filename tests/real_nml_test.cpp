@@ -61,10 +61,10 @@ TEST(RealNml, EveryFileRoundTripsStablyAndReadsTheSameInParts) {
     REQUIRE_REAL_NML();
     for (const std::string& file : real_files()) {
         const std::string xml = testing::read_file(file);
-        const TextFix once = fix_text(xml, {}, false);
+        const FixedText once = fix_text(xml, {}, false);
         EXPECT_EQ(once.fix.stats.matched_entries, 0) << file;
         EXPECT_EQ(fix_text(once.output, {}, false).output, once.output) << file;
-        const TextFix in_parts = fix_text(xml, {}, false, {}, cuts_of(xml, 100'000));
+        const FixedText in_parts = fix_text(xml, {}, false, {}, cuts_of(xml, 100'000));
         EXPECT_EQ(in_parts.output, once.output) << file;
     }
 }
@@ -114,7 +114,7 @@ TEST(RealNml, StemFilesOfATraktorCollectionAreCleanedInBothForms) {
     for (OutputForm form : {OutputForm::specified, OutputForm::keep_format}) {
         FixOptions options;
         options.form = form;
-        TextFix fixed = fix_text(xml, targets, true, options, cuts_of(xml, 500'000));
+        FixedText fixed = fix_text(xml, targets, true, options, cuts_of(xml, 500'000));
         EXPECT_EQ(fixed.preview.need_rows.size(), 71u);
         EXPECT_EQ(fixed.fix.stats.matched_entries, 71);
         EXPECT_EQ(fixed.fix.stats.stems_nodes_removed, 71);
@@ -134,8 +134,8 @@ TEST(RealNml, BothFormsHoldTheSameContentForEveryTarget) {
         }
         FixOptions keep;
         keep.form = OutputForm::keep_format;
-        const TextFix specified = fix_text(xml, every, true);
-        const TextFix kept = fix_text(xml, every, true, keep, cuts_of(xml, 200'000));
+        const FixedText specified = fix_text(xml, every, true);
+        const FixedText kept = fix_text(xml, every, true, keep, cuts_of(xml, 200'000));
         EXPECT_EQ(kept.fix.stats, specified.fix.stats) << file;
         EXPECT_EQ(fix_text(kept.output, {}, false).output, specified.output) << file;
         EXPECT_EQ(fix_text(xml, every, true, {}, cuts_of(xml, 200'000)).output, specified.output) << file;

@@ -72,6 +72,25 @@ TEST(ByteBuffer, CopiesEveryLength) {
     }
 }
 
+// A pool lends the smallest room that holds what is asked, else its largest, and never a buffer
+// without room: memory once faulted in goes to the user that needs it.
+TEST(ByteBufferPool, LendsTheRoomThatFits) {
+    auto with_room = [](size_t n) {
+        xml::ByteBuffer b;
+        b.reserve(n);
+        return b;
+    };
+    xml::ByteBufferPool pool;
+    pool.give_back(with_room(size_t{1} << 20));
+    pool.give_back(with_room(size_t{1} << 10));
+    pool.give_back(with_room(size_t{64} << 10));
+    pool.give_back(xml::ByteBuffer{});
+    EXPECT_EQ(pool.borrow(500).capacity(), size_t{1} << 10);
+    EXPECT_EQ(pool.borrow(size_t{2} << 20).capacity(), size_t{1} << 20);
+    EXPECT_EQ(pool.borrow().capacity(), size_t{64} << 10);
+    EXPECT_EQ(pool.borrow().capacity(), 0u);
+}
+
 TEST(XmlReading, Encodings) {
     // UTF-16 with byte-order mark.
     std::string utf16 = "\xff\xfe";
@@ -207,7 +226,7 @@ TEST(XmlReading, NamespacesKeepTheirFormAndNeverMatchPlainNames) {
     std::string_view xml =
         "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\"/></t:COLLECTION>"
         "<D xmlns=\"urn:d\" a=\"1\"><COLLECTION/><ENTRY/></D></NML>";
-    TextFix fixed = fix_text(xml, PathSet{}, false);
+    FixedText fixed = fix_text(xml, PathSet{}, false);
     EXPECT_EQ(fixed.output,
               std::string(kDecl) +
                   "<NML xmlns:t=\"urn:t\"><t:COLLECTION><ENTRY t:TITLE=\"x\" TITLE=\"y\" /></t:COLLECTION>"
@@ -369,7 +388,7 @@ TEST(XmlReading, PartsOfAnyDocumentHandOnOneParsersEventsAndPositions) {
             const std::lock_guard lock(parts_mutex_);
             return std::make_unique<Recorder>(parts_[info.index], info.position, info.index == 0);
         }
-        void take(std::unique_ptr<xml::Part> part) override { log_ += static_cast<Recorder&>(*part).log_own_; }
+        void receive(std::unique_ptr<xml::Part> part) override { log_ += static_cast<Recorder&>(*part).log_own_; }
         void restart() override { log_.clear(); }
         xml::Handler& handler() override { return *this; }
         void region_starts() override { own_ = true; }
@@ -463,13 +482,13 @@ TEST(XmlReading, LargeTextIsReadInPartsWithTheSameOutput) {
     for (int i = 0; i < 20'000; ++i)
         xml += "<ENTRY><PRIMARYKEY TYPE=\"TRACK\" KEY=\"" + std::string(100, 'k') + "\"/></ENTRY>";
     xml += "</PLAYLISTS></NML>";
-    const TextFix whole = fix_text(xml, PathSet{}, false);
+    const FixedText whole = fix_text(xml, PathSet{}, false);
     ASSERT_EQ(whole.parts_read, 1u);
 
     xml::TextSource source(xml);
     std::optional<xml::SplitPlan> plan = xml::plan_split(source, kEntryElement, 1 << 20);
     ASSERT_TRUE(plan);
-    const TextFix in_parts = fix_text(xml, PathSet{}, false, {}, plan->cuts);
+    const FixedText in_parts = fix_text(xml, PathSet{}, false, {}, plan->cuts);
     EXPECT_GT(in_parts.parts_read, 4u);
     EXPECT_LT(in_parts.parts_read, plan->cuts.size() + 1);
     EXPECT_EQ(in_parts.output, whole.output);

@@ -16,16 +16,27 @@ ByteBufferPool::ByteBufferPool() : state_(std::make_unique<State>()) {}
 
 ByteBufferPool::~ByteBufferPool() = default;
 
-ByteBuffer ByteBufferPool::take() {
+ByteBuffer ByteBufferPool::borrow(size_t room) {
     std::lock_guard lock(state_->mutex);
-    if (state_->free.empty()) return {};
-    ByteBuffer buffer = std::move(state_->free.back());
-    state_->free.pop_back();
+    std::vector<ByteBuffer>& free = state_->free;
+    if (free.empty()) return {};
+    size_t pick = free.size() - 1;
+    if (room > 0) {
+        for (size_t i = 0; i < free.size(); ++i) {
+            const size_t have = free[i].capacity();
+            const size_t best = free[pick].capacity();
+            if (have >= room ? best < room || have < best : best < room && have > best) pick = i;
+        }
+    }
+    ByteBuffer buffer = std::move(free[pick]);
+    free[pick] = std::move(free.back());
+    free.pop_back();
     buffer.clear();
     return buffer;
 }
 
 void ByteBufferPool::give_back(ByteBuffer buffer) {
+    if (buffer.capacity() == 0) return;  // no room to lend
     std::lock_guard lock(state_->mutex);
     state_->free.push_back(std::move(buffer));
 }

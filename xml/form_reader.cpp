@@ -293,6 +293,33 @@ void read_form_text(std::string_view text, const FormRange& range, ContentDigest
     }
 }
 
+struct FormTextReader::Reading {
+    FormRange range;
+    FormReader reader;
+    uint64_t at;  // where the bytes not yet read begin
+    Reading(const FormRange& r, ContentDigest& content, ElementHandler& elements)
+        : range(r), reader(range, content, elements), at(r.begin) {}
+};
+
+FormTextReader::FormTextReader(const FormRange& range, ContentDigest& content, ElementHandler& elements)
+    : reading_(std::make_unique<Reading>(range, content, elements)) {}
+
+FormTextReader::~FormTextReader() = default;
+
+size_t FormTextReader::read(std::string_view bytes) {
+    const size_t used = reading_->reader.feed(bytes, reading_->at, false);
+    reading_->at += used;
+    return used;
+}
+
+void FormTextReader::finish(std::string_view rest, bool last) {
+    Reading& r = *reading_;
+    r.range.end = r.at + rest.size();
+    r.range.last = last;
+    const size_t used = r.reader.feed(rest, r.at, true);
+    finish_reading(r.reader, used, rest.size(), r.at, r.range);
+}
+
 void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements,
                size_t block_bytes) {
     FormReader reader(range, content, elements);

@@ -79,7 +79,7 @@ size_t read_room(const Source& source, uint64_t offset, size_t wanted) {
 
 // What the head of a document says about cutting it at `cut_element`: the elements open around
 // its first start tag, found with a parser of its own.
-struct Head {
+struct DocumentHead {
     std::string_view cut_element;
     std::vector<std::string> open;
     std::vector<std::string> open_at_cut;
@@ -89,15 +89,17 @@ struct Head {
     XML_Parser parser = nullptr;
 
     static void on_decl(void* self, const XML_Char*, const XML_Char* encoding, int) {
-        auto* h = static_cast<Head*>(self);
+        auto* h = static_cast<DocumentHead*>(self);
         if (encoding != nullptr && !equals_utf8(encoding)) h->usable = false;
     }
     static void on_doctype(void* self, const XML_Char*, const XML_Char*, const XML_Char*, int) {
-        static_cast<Head*>(self)->usable = false;
+        static_cast<DocumentHead*>(self)->usable = false;
     }
-    static void on_namespace(void* self, const XML_Char*, const XML_Char*) { static_cast<Head*>(self)->usable = false; }
+    static void on_namespace(void* self, const XML_Char*, const XML_Char*) {
+        static_cast<DocumentHead*>(self)->usable = false;
+    }
     static void on_start(void* self, const XML_Char* name, const XML_Char**) {
-        auto* h = static_cast<Head*>(self);
+        auto* h = static_cast<DocumentHead*>(self);
         if (h->found) return;
         if (h->cut_element == name) {
             h->found = true;
@@ -109,7 +111,7 @@ struct Head {
         h->open.emplace_back(name);
     }
     static void on_end(void* self, const XML_Char*) {
-        auto* h = static_cast<Head*>(self);
+        auto* h = static_cast<DocumentHead*>(self);
         if (!h->open.empty()) h->open.pop_back();
     }
     static bool equals_utf8(std::string_view encoding) {
@@ -120,7 +122,7 @@ struct Head {
     }
 };
 
-std::optional<Head> read_head(const Source& source, std::string_view cut_element) {
+std::optional<DocumentHead> read_head(const Source& source, std::string_view cut_element) {
     std::string bytes(read_room(source, 0, kHeadBytes), '\0');
     bytes.resize(source.read_at(0, bytes.data(), bytes.size()));
     // Only UTF-8 (with or without its byte-order mark) is cut; anything else starts otherwise.
@@ -128,15 +130,15 @@ std::optional<Head> read_head(const Source& source, std::string_view cut_element
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (!text.starts_with("<")) return std::nullopt;
 
-    Head head;
+    DocumentHead head;
     head.cut_element = cut_element;
     detail::ExpatParser parser;
     head.parser = parser.get();
     XML_SetUserData(head.parser, &head);
-    XML_SetXmlDeclHandler(head.parser, &Head::on_decl);
-    XML_SetStartDoctypeDeclHandler(head.parser, &Head::on_doctype);
-    XML_SetStartNamespaceDeclHandler(head.parser, &Head::on_namespace);
-    XML_SetElementHandler(head.parser, &Head::on_start, &Head::on_end);
+    XML_SetXmlDeclHandler(head.parser, &DocumentHead::on_decl);
+    XML_SetStartDoctypeDeclHandler(head.parser, &DocumentHead::on_doctype);
+    XML_SetStartNamespaceDeclHandler(head.parser, &DocumentHead::on_namespace);
+    XML_SetElementHandler(head.parser, &DocumentHead::on_start, &DocumentHead::on_end);
     XML_Parse(head.parser, bytes.data(), static_cast<int>(bytes.size()), XML_FALSE);
     // The first cut element must stand inside the root: a later one at the top would be a second root.
     if (!head.found || !head.usable || head.open_at_cut.empty()) return std::nullopt;
@@ -160,14 +162,14 @@ std::optional<uint64_t> find_split_tag(const Source& source, std::string_view cu
 }
 
 // Where reading one part ended: at a cut it stopped at, or at the end of the source.
-struct Ending {
+struct PartEnd {
     size_t cut = kNoCut;  // the index of the cut, kNoCut at the end of the source
     uint64_t end = 0;
     BoundaryState state;  // the part's boundary state at the cut
 };
 
 // The cuts a part watches, and what a part must find at one to stop there.
-struct Watch {
+struct CutRule {
     const std::string& cut_element;
     const std::vector<uint64_t>& cuts;
     const std::vector<std::string>& open_names;
@@ -200,15 +202,16 @@ public:
     }
     uint64_t event_length() const override { return static_cast<uint64_t>(XML_GetCurrentByteCount(parser_.get())); }
 
-    // Reads the stand-ins, then the source from `begin` on, until a cut of `watch` fits or the
-    // source ends. `stop1` and `stop2` are looked at between blocks, either set ends the reading
-    // with Cancelled; `on_bytes` is told of each block read.
+    // Reads the stand-ins, then the source from `begin` on, until a cut of `cut_rule` fits or the
+    // source ends. `given_up` (the whole reading is cancelled or abandoned) and `dropped` (this
+    // part is of no more use) are looked at between blocks, either set ends the reading with
+    // Cancelled; `on_bytes` is told of each block read.
     template <typename OnBytes>
-    Ending run(const std::vector<std::string>* stand_ins, const Watch* watch, size_t first_cut,
-               const std::atomic<bool>* stop1, const std::atomic<bool>* stop2, OnBytes on_bytes) {
-        watch_ = watch;
+    PartEnd run(const std::vector<std::string>* stand_ins, const CutRule* cut_rule, size_t first_cut,
+                const std::atomic<bool>* given_up, const std::atomic<bool>* dropped, OnBytes on_bytes) {
+        cut_rule_ = cut_rule;
         next_cut_ = first_cut;
-        if (watch_ != nullptr) matches_.assign(watch_->open_names.size() + 1, false);
+        if (cut_rule_ != nullptr) matches_.assign(cut_rule_->open_names.size() + 1, false);
         if (stand_ins != nullptr) {
             std::string prefix;
             for (const std::string& name : *stand_ins) prefix += "<" + name + ">";
@@ -222,8 +225,8 @@ public:
         std::string block;
         uint64_t pos = begin_;
         for (;;) {
-            if ((stop1 != nullptr && stop1->load(std::memory_order_relaxed)) ||
-                (stop2 != nullptr && stop2->load(std::memory_order_relaxed))) {
+            if ((given_up != nullptr && given_up->load(std::memory_order_relaxed)) ||
+                (dropped != nullptr && dropped->load(std::memory_order_relaxed))) {
                 throw Cancelled();
             }
             // expat reads a token that a block leaves unfinished from its start again with the
@@ -242,15 +245,15 @@ public:
             const bool last = n == 0;
             if (!parser_.parse(bytes, last)) break;
             if (last) {
-                ending_.end = pos;
+                part_end_.end = pos;
                 break;
             }
             // expat holds an unfinished token whole, from where it stopped on.
             if (pos - event_offset() > limit_) throw TooLarge{event_offset()};
         }
         if (too_large_at_) throw TooLarge{*too_large_at_};
-        part_->finish(ending_.end, ending_.cut == kNoCut);
-        return ending_;
+        part_->finish(part_end_.end, part_end_.cut == kNoCut);
+        return part_end_;
     }
 
     const BoundaryState& start_state() const { return start_state_; }
@@ -264,11 +267,11 @@ private:
         ++r->events_;
         r->text_run_ = 0;
         // A tag at a cut this part stops at is the next part's, to measure as well.
-        if (r->watch_ != nullptr && r->own_region_ && r->at_fitting_cut(name)) return;
+        if (r->cut_rule_ != nullptr && r->own_region_ && r->at_fitting_cut(name)) return;
         if (r->beyond_limit(XML_GetCurrentByteCount(r->parser_.get()))) return;
         ++r->depth_;
-        if (r->watch_ != nullptr && r->depth_ < r->matches_.size()) {
-            r->matches_[r->depth_] = r->watch_->open_names[r->depth_ - 1] == name;
+        if (r->cut_rule_ != nullptr && r->depth_ < r->matches_.size()) {
+            r->matches_[r->depth_] = r->cut_rule_->open_names[r->depth_ - 1] == name;
         }
         r->handler_->start(detail::expat_name(name, r->scratch_), Attributes(atts, Attributes::Form::expat));
     }
@@ -277,7 +280,7 @@ private:
         if (r->stopped_ || r->too_large_at_) return;
         ++r->events_;
         r->text_run_ = 0;
-        if (r->watch_ != nullptr && r->own_region_) r->pass_cuts_before(r->event_offset() + 1);
+        if (r->cut_rule_ != nullptr && r->own_region_) r->pass_cuts_before(r->event_offset() + 1);
         --r->depth_;
         r->handler_->end(detail::expat_name(name, r->scratch_));
     }
@@ -325,7 +328,7 @@ private:
 
     // Passes every cut before `offset`: no start tag of this part stood there.
     void pass_cuts_before(uint64_t offset) {
-        while (next_cut_ < watch_->cuts.size() && watch_->cuts[next_cut_] < offset) ++next_cut_;
+        while (next_cut_ < cut_rule_->cuts.size() && cut_rule_->cuts[next_cut_] < offset) ++next_cut_;
     }
 
     // At a start tag: true when it stands at a cut where this part stops, in the state in which
@@ -333,13 +336,13 @@ private:
     bool at_fitting_cut(const XML_Char* name) {
         const uint64_t offset = event_offset();
         pass_cuts_before(offset);
-        if (next_cut_ >= watch_->cuts.size() || watch_->cuts[next_cut_] != offset) return false;
-        bool fits = !namespace_seen_ && depth_ + 1 == matches_.size() && watch_->cut_element == name;
+        if (next_cut_ >= cut_rule_->cuts.size() || cut_rule_->cuts[next_cut_] != offset) return false;
+        bool fits = !namespace_seen_ && depth_ + 1 == matches_.size() && cut_rule_->cut_element == name;
         for (size_t d = 1; fits && d < matches_.size(); ++d) fits = matches_[d];
         if (fits) {
             BoundaryState state = part_->boundary_state();
-            if (state == watch_->fresh_state) {
-                ending_ = {next_cut_, offset, state};
+            if (state == cut_rule_->fresh_state) {
+                part_end_ = {next_cut_, offset, state};
                 stopped_ = true;
                 parser_.stop();
                 return true;
@@ -354,7 +357,7 @@ private:
     detail::ExpatParser parser_;
     Part* part_ = nullptr;
     Handler* handler_ = nullptr;
-    const Watch* watch_ = nullptr;
+    const CutRule* cut_rule_ = nullptr;
     std::vector<bool> matches_;  // [d]: the element open at depth d has the stand-in's name
     size_t depth_ = 0;
     size_t next_cut_ = 0;
@@ -370,7 +373,7 @@ private:
     std::optional<uint64_t> too_large_at_;
     std::string scratch_;
     BoundaryState start_state_;
-    Ending ending_;
+    PartEnd part_end_;
 };
 
 // Reads the whole source with one parser on the calling thread.
@@ -390,12 +393,12 @@ void read_whole(const Source& source, PartSink& sink, const WorkControl& control
     } catch (const TooLarge& e) {
         throw_too_large(source, e.offset);
     }
-    sink.take(std::move(part));
+    sink.receive(std::move(part));
 }
 
 // A part that failed, or whose start did not fit the part before it: the whole source is read
 // again by one parser.
-struct ReadAgain {};
+struct ReadInOnePart {};
 
 class ParallelReading {
 public:
@@ -407,13 +410,13 @@ public:
 
     ~ParallelReading() { stop_workers(); }
 
-    // The parts taken; throws ReadAgain when one parser must read it all.
+    // The parts taken; throws ReadInOnePart when one parser must read it all.
     PartsRead run() {
         fresh_state_ = probe_fresh_state();
         if (control_.threads == 1) {
             limit_ = slots_.size();
             work();
-            return take_in_order();
+            return receive_in_order();
         }
         const size_t cores = platform::usable_cores();
         const size_t workers =
@@ -426,8 +429,8 @@ public:
                 break;
             }
         }
-        if (threads_.empty()) throw ReadAgain{};
-        return take_in_order();
+        if (threads_.empty()) throw ReadInOnePart{};
+        return receive_in_order();
     }
 
 private:
@@ -441,7 +444,7 @@ private:
         // they stand (the plain reader ends names and decodes values in place).
         ByteBuffer unchanged;
         BoundaryState start_state;
-        Ending ending;
+        PartEnd ending;
         bool done = false;
         bool failed = false;
         std::unique_ptr<std::atomic<bool>> dropped;
@@ -478,7 +481,7 @@ private:
     }
 
     void work() {
-        const Watch watch{plan_.cut_element, plan_.cuts, plan_.open_names, fresh_state_};
+        const CutRule cut_rule{plan_.cut_element, plan_.cuts, plan_.open_names, fresh_state_};
         for (;;) {
             size_t index;
             {
@@ -491,11 +494,11 @@ private:
             }
             Slot& slot = slots_[index];
             std::unique_ptr<Part> part;
-            Ending ending;
+            PartEnd ending;
             BoundaryState start_state;
-            ByteBuffer bytes = buffers_.take();
+            ByteBuffer bytes = buffers_.borrow(static_cast<size_t>(size_of(index)) + 1);
             ByteBuffer unchanged;
-            if (digest_ != nullptr && index > 0) unchanged = buffers_.take();
+            if (digest_ != nullptr && index > 0) unchanged = buffers_.borrow(static_cast<size_t>(size_of(index)));
             bool failed = false;
             try {
                 if (index > 0 &&
@@ -511,7 +514,7 @@ private:
                 part = sink_.make_part({index, begin_of(index), false, &reading, size_of(index)});
                 reading.attach(*part);
                 // Part `index` starts at cut index - 1 and stops at a later one.
-                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &watch, index, &abandon_,
+                ending = reading.run(index > 0 ? &plan_.open_names : nullptr, &cut_rule, index, &abandon_,
                                      slot.dropped.get(), [&](std::string_view read) {
                                          if (digest_ != nullptr) bytes.append(read);
                                          bytes_read_.fetch_add(read.size(), std::memory_order_relaxed);
@@ -526,7 +529,7 @@ private:
         }
     }
 
-    void finish(Slot& slot, std::unique_ptr<Part> part, ByteBuffer bytes, ByteBuffer unchanged, Ending ending,
+    void finish(Slot& slot, std::unique_ptr<Part> part, ByteBuffer bytes, ByteBuffer unchanged, PartEnd ending,
                 BoundaryState start_state, bool failed) {
         {
             std::lock_guard lock(mutex_);
@@ -547,7 +550,7 @@ private:
     // bytes, which its events point into, until the part is taken; the reader changes them where
     // they stand, so a copy goes to `unchanged` first when it is given.
     bool read_plain(size_t index, ByteBuffer& buffer, ByteBuffer* unchanged, std::unique_ptr<Part>& part,
-                    BoundaryState& start_state, Ending& ending) {
+                    BoundaryState& start_state, PartEnd& ending) {
         const uint64_t begin = begin_of(index);
         const bool last = index + 1 == slots_.size();
         // A part that large holds a token beyond the limit, most likely: expat reads it in blocks.
@@ -592,7 +595,7 @@ private:
         return true;
     }
 
-    PartsRead take_in_order() {
+    PartsRead receive_in_order() {
         PartsRead taken{0, 0};
         BoundaryState previous_end;
         for (;;) {
@@ -607,9 +610,9 @@ private:
                 slot = &slots_[head_];
             }
             if (control_.cancelled()) throw Cancelled();
-            if (slot->failed || (head_ > 0 && slot->start_state != previous_end)) throw ReadAgain{};
-            const Ending ending = slot->ending;
-            sink_.take(std::move(slot->part));
+            if (slot->failed || (head_ > 0 && slot->start_state != previous_end)) throw ReadInOnePart{};
+            const PartEnd ending = slot->ending;
+            sink_.receive(std::move(slot->part));
             if (digest_ != nullptr) digest_->update(slot->plain ? slot->unchanged : slot->bytes);
             buffers_.give_back(std::move(slot->bytes));
             if (slot->plain && digest_ != nullptr) buffers_.give_back(std::move(slot->unchanged));
@@ -680,7 +683,7 @@ void set_token_limit_for_tests(uint64_t bytes) { token_limit_for_tests.store(byt
 
 std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cut_element,
                                        const std::vector<uint64_t>& cuts) {
-    std::optional<Head> head = read_head(source, cut_element);
+    std::optional<DocumentHead> head = read_head(source, cut_element);
     if (!head) return std::nullopt;
     SplitPlan plan{std::string(cut_element), head->open_at_cut, {}};
     for (uint64_t cut : cuts) {
@@ -715,7 +718,7 @@ PartsRead read_in_parts(const Source& source, const std::optional<SplitPlan>& pl
         try {
             ParallelReading reading(source, *plan, sink, control, digest);
             return reading.run();
-        } catch (const ReadAgain&) {
+        } catch (const ReadInOnePart&) {
             sink.restart();
         }
     }
@@ -743,7 +746,7 @@ void read_all(const Source& source, Handler& handler, const WorkControl& control
         Handler& handler() override { return handler_; }
         BoundaryState boundary_state() const override { return {}; }
         std::unique_ptr<Part> make_part(const PartInfo&) override { return std::make_unique<Borrowed>(*this); }
-        void take(std::unique_ptr<Part>) override {}
+        void receive(std::unique_ptr<Part>) override {}
 
     private:
         struct Borrowed : Part {

@@ -60,7 +60,7 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
     std::vector<output::FormRangeCheck> ranges;
     for (FixSink::Range& r : sink.ranges) {
         tallies.emplace_back(r.form.first ? nullptr : &r.form.open_names);
-        ranges.push_back({r.form, r.content_known ? r.content : r.digest.value(), &tallies.back()});
+        ranges.push_back({r.form, r.digest.value(), &tallies.back()});
     }
     output::check_form(
         written, ranges,

@@ -49,6 +49,9 @@ public:
     void spill_if_large() override {
         if (part_.output.size() >= kSpillBytes) part_.spill_to_->spill(part_.output, part_.content.pending());
     }
+    void between_entries() override {
+        if (!part_.info_.whole && part_.output.size() - part_.read_back_.read >= kReadBackBytes) part_.check_written();
+    }
     void finish(uint64_t, bool at_source_end) override {
         if (!part_.info_.whole) part_.check_in_memory(at_source_end);
     }
@@ -67,7 +70,7 @@ public:
     KeptForm(FixPart& part, xml::RawEncoding encoding, xml::ByteBufferPool& buffers)
         : part_(part),
           encoding_(encoding),
-          raw_(buffers.take()),
+          raw_(buffers.borrow()),
           raw_base_(part.info_.begin),
           emitted_(part.info_.begin) {}
 

@@ -20,13 +20,15 @@ FixPart::FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding e
       own_(info.index == 0),
       open_names_(open_names),
       buffers_(buffers) {
-    output = buffers.take();
-    content.pending() = buffers.take();
     // A little more than the part's bytes: the written form is about as long, and growing by
-    // doubling would hold twice that.
-    const size_t expected = static_cast<size_t>(std::min<uint64_t>(info.size_hint, kSpillBytes)) / 16 * 17;
-    output.reserve(expected + 4096);
-    content.pending().reserve(expected + 4096);
+    // doubling would hold twice that. The content meant of a part read back as it is written
+    // (see check_written()) is a piece of it at a time.
+    const size_t expected = static_cast<size_t>(std::min<uint64_t>(info.size_hint, kSpillBytes)) / 16 * 17 + 4096;
+    const size_t content_room = plan.form == OutputForm::specified && !info.whole ? kReadBackRoom : expected;
+    output = buffers.borrow(expected);
+    content.pending() = buffers.borrow(content_room);
+    output.reserve(expected);
+    content.pending().reserve(content_room);
     if (plan.form == OutputForm::keep_format) {
         form_ = std::make_unique<KeptForm>(*this, encoding, buffers);
     } else {
@@ -114,35 +116,68 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
     }
 }
 
-// Reads the part's output back while it is still in memory, as check_form() reads its range of
-// the file: in the writer's form exactly, with the content and the collection entries meant.
+FixPart::~FixPart() = default;
+
+void FixPart::read_back_starts() {
+    const bool first = info_.index == 0;
+    // The room of what is read back comes from the pool, as the part's own buffers do.
+    read_back_.content.pending() = buffers_.borrow(kReadBackRoom);
+    read_back_.entries = std::make_unique<EntryTally>(first ? nullptr : &open_names_);
+    read_back_.reader = std::make_unique<xml::FormTextReader>(xml::FormRange{0, 0, open_names_, first, false},
+                                                              read_back_.content, *read_back_.entries);
+}
+
+// Reads the output written since the last call back in the writer's form, while it is still in
+// the cache, as check_form() reads its range of the file, and compares its content with the
+// content meant for it, which then goes: between entries, every token is whole.
+void FixPart::fault_unread() {
+    if (form_fault == nullptr) return;
+    std::string piece(output.view().substr(read_back_.read));
+    (*form_fault)(piece);
+    output.replace(read_back_.read, output.size() - read_back_.read, piece);
+}
+
+void FixPart::check_written() {
+    if (!checked.problem.empty()) return;
+    fault_unread();
+    try {
+        if (!read_back_.reader) read_back_starts();
+        read_back_.content.compare_with(content.pending().view());
+        const std::string_view unread = output.view().substr(read_back_.read);
+        const size_t used = read_back_.reader->read(unread);
+        read_back_.read += used;
+        if (used != unread.size()) {
+            checked.problem =
+                "are not in the written form: an unfinished token at byte " + std::to_string(read_back_.read);
+        } else if (!read_back_.content.same_as_meant()) {
+            checked.problem = "hold other content than was meant";
+        }
+        content.pending().clear();
+    } catch (const XmlError& e) {
+        checked.problem = std::string("are not in the written form: ") + e.what();
+    }
+}
+
+// Reads the rest of the part's output back in memory: the whole output must be in the writer's
+// form exactly, with the content and the collection entries meant.
 void FixPart::check_in_memory(bool last) {
     checked.done = true;
-    const bool first = info_.index == 0;
+    fault_unread();
+    if (digest_output) {
+        xml::StreamDigest bytes;
+        bytes.update(output.view());
+        checked.bytes = bytes.hex();
+    }
+    if (!checked.problem.empty()) return;
     try {
-        // The digest's room comes from the pool, as the part's own buffers do.
-        xml::ContentDigest back;
-        back.pending() = buffers_.take();
-        struct GiveBack {
-            xml::ContentDigest& digest;
-            xml::ByteBufferPool& pool;
-            ~GiveBack() { pool.give_back(std::move(digest.pending())); }
-        } give_back{back, buffers_};
-        EntryTally read(first ? nullptr : &open_names_);
-        // Both sides are in memory: what is read back is compared with what was meant as it
-        // comes. The digest of what was meant is the range's, should the file be read back in
-        // the written form after all.
-        back.compare_with(content.pending().view());
-        checked.content = xml::ContentDigest::of(content.pending().view());
-        if (digest_output) {
-            xml::StreamDigest bytes;
-            bytes.update(output.view());
-            checked.bytes = bytes.hex();
-        }
-        xml::read_form_text(output.view(), {0, output.size(), open_names_, first, last}, back, read);
+        if (!read_back_.reader) read_back_starts();
+        read_back_.content.compare_with(content.pending().view());
+        read_back_.reader->finish(output.view().substr(read_back_.read), last);
+        read_back_.read = output.size();
+        const EntryTally& read = *read_back_.entries;
         checked.entries = read.entries;
         checked.collection_found = read.collection_found();
-        if (!back.same_as_meant()) {
+        if (!read_back_.content.same_as_meant()) {
             checked.problem = "hold other content than was meant";
         } else if (read.entries != static_cast<size_t>(tally.written_entries) ||
                    read.collection_found() != collection_found()) {
@@ -180,7 +215,12 @@ void FixPart::end(const xml::Name& name) {
         records_.pop_back();
     }
     --depth_;
-    if (records_.empty() && spill_to_ != nullptr) form_->spill_if_large();
+    if (!records_.empty()) return;
+    if (spill_to_ != nullptr) {
+        form_->spill_if_large();
+    } else {
+        form_->between_entries();
+    }
 }
 
 // Decides an entry at its end tag; when it changes, its markers go. True when it changed.
@@ -189,7 +229,7 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
     const EntrySummary& e = *ended.entry;
     ++tally.stats.total_entries_scanned;
     ++tally.written_entries;
-    const bool named = tally.lookup.take(e);
+    const bool named = tally.lookup.add(e);
     const bool changed = plan_.changes(e);
     if (plan_.assumes() && named && e.markers.any()) tally.decisions.push_back({e, changed});
     if (!changed) return false;

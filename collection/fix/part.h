@@ -3,6 +3,7 @@
 // the part's form into its output, its content for the read-back, its tally.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,14 @@ namespace quarnelle::detail {
 // A part read alone hands its bytes on in pieces of about this size.
 inline constexpr size_t kSpillBytes = size_t{8} << 20;
 
+// The output of a part read beside others is read back whenever this much more of it is
+// written: it is still in the cache, and the content meant for it can go. Its content, meant
+// and read back, then needs about this room.
+inline constexpr size_t kReadBackBytes = size_t{64} << 10;
+inline constexpr size_t kReadBackRoom = 2 * kReadBackBytes;
+
 class FixSink;
+class EntryTally;
 
 // One part of the collection, read and decided as it comes: an entry is held back only until its
 // own end tag says whether it changes; then its markers go. How the output shows that is the
@@ -35,6 +43,7 @@ public:
     // `buffers`: where the part's buffers come from, and go back to once the sink took the part.
     FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to,
             const std::vector<std::string>& open_names, xml::ByteBufferPool& buffers);
+    ~FixPart() override;
 
     // What the part comes to, taken over by the sink.
     xml::ByteBuffer output;      // its bytes of the fixed file
@@ -47,16 +56,17 @@ public:
         std::string problem;
         size_t entries = 0;
         bool collection_found = false;
-        uint64_t content = 0;  // the digest of the content meant
-        std::string bytes;     // with digest_output, the digest of the part's output
+        std::string bytes;  // with digest_output, the digest of the part's output
     } checked;
     bool digest_output = true;
+    const std::function<void(std::string&)>* form_fault = nullptr;  // for tests (FixHooks)
 
     bool whole() const { return info_.whole; }
     // Once the part is taken: its buffers, for the parts after it.
     void give_buffers_to(xml::ByteBufferPool& buffers) {
         buffers.give_back(std::move(output));
         buffers.give_back(std::move(content.pending()));
+        buffers.give_back(std::move(read_back_.content.pending()));
         form_->give_buffers_to(buffers);
     }
     bool collection_found() const { return walk_.collection_found(); }
@@ -128,6 +138,8 @@ private:
         virtual void entry_done(const Record& /*record*/) {}
         // Between entries of a part read alone: a large output goes to the file.
         virtual void spill_if_large() = 0;
+        // Between entries of a part read beside others.
+        virtual void between_entries() {}
         virtual void finish(uint64_t part_end, bool at_source_end) = 0;
         // The source's bytes as they are read, for a form that keeps them.
         virtual bool wants_raw() const { return false; }
@@ -150,7 +162,17 @@ private:
         r.stems_open = false;
     }
 
+    // The written form's output read back in memory as it grows (see check_written()).
+    struct ReadBack {
+        std::unique_ptr<xml::FormTextReader> reader;
+        xml::ContentDigest content;  // what is read back, compared with the content meant
+        std::unique_ptr<EntryTally> entries;
+        size_t read = 0;  // the output's bytes read back so far
+    };
+    void fault_unread();
+    void check_written();
     void check_in_memory(bool last);
+    void read_back_starts();
     bool finish_entry(Record& r, const CollectionWalk::End& ended);
 
     const Plan& plan_;
@@ -166,6 +188,7 @@ private:
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
     long long changes_ = 0;
     std::string scratch_;
+    ReadBack read_back_;
 };
 
 }  // namespace quarnelle::detail

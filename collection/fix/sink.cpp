@@ -9,10 +9,11 @@ std::unique_ptr<xml::Part> FixSink::make_part(const xml::PartInfo& info) {
     auto part = std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
                                           split_ ? split_->open_names : kNoNames, buffers_);
     part->digest_output = !digests_whole();
+    if (hooks_ != nullptr && hooks_->form_fault) part->form_fault = &hooks_->form_fault;
     return part;
 }
 
-void FixSink::take(std::unique_ptr<xml::Part> taken) {
+void FixSink::receive(std::unique_ptr<xml::Part> taken) {
     auto& part = static_cast<FixPart&>(*taken);
     if (!part.whole() || ranges.empty()) start_range();
     Range& range = ranges.back();
@@ -26,8 +27,7 @@ void FixSink::take(std::unique_ptr<xml::Part> taken) {
         range.read_collection_found = part.checked.collection_found;
         range.bytes = std::move(part.checked.bytes);
     }
-    write_piece(part.output, part.content.pending(),
-                part.checked.done ? std::optional<uint64_t>(part.checked.content) : std::nullopt);
+    write_piece(part.output, part.content.pending(), part.checked.done);
     part.give_buffers_to(buffers_);
     range.entries = static_cast<size_t>(part.tally.written_entries);
     range.collection_found = part.collection_found();

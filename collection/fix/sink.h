@@ -31,13 +31,13 @@ public:
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override;
 
-    void take(std::unique_ptr<xml::Part> taken) override;
+    void receive(std::unique_ptr<xml::Part> taken) override;
     void restart() override;
 
     // Writes a piece of a part that reads the whole source alone.
     void spill(xml::ByteBuffer& output, xml::ByteBuffer& content) {
         if (ranges.empty()) start_range();
-        write_piece(output, content, std::nullopt);
+        write_piece(output, content, false);
     }
 
     // Marks the last range as the end of the file, once every part is taken.
@@ -48,9 +48,7 @@ public:
     // A range of the written file as one part wrote it, and what it must read back as.
     struct Range {
         xml::FormRange form;
-        xml::ContentDigest digest;  // of its content, unless its part gave that (content_known)
-        bool content_known = false;
-        uint64_t content = 0;
+        xml::ContentDigest digest;  // of its content, unless it was checked in memory
         size_t entries = 0;
         bool collection_found = false;
         // Read back in memory as its part wrote it (see FixPart::checked), with what it held.
@@ -85,17 +83,15 @@ private:
         if (split_) range.form.open_names = split_->open_names;
     }
 
-    // `content_digest`: the piece's, when its part took it already on its own core.
-    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content, std::optional<uint64_t> content_digest) {
+    // `checked`: its part compared the piece's content in memory already, on its own core; the
+    // file then needs to hold only the bytes written.
+    void write_piece(xml::ByteBuffer& output, xml::ByteBuffer& content, bool checked) {
         Range& range = ranges.back();
         // The read-back of the kept form looks at the whole content, that of the written form
         // at each range's.
         if (plan_.form == OutputForm::keep_format) {
             whole_digest.absorb(content);
-        } else if (content_digest) {
-            range.content_known = true;
-            range.content = *content_digest;
-        } else {
+        } else if (!checked) {
             range.digest.absorb(content);
         }
         content.clear();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "collection/fix.h"
+#include "collection/nml.h"
 #include "collection/text.h"
 
 namespace {
@@ -24,16 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (changed || value != input) fail("unreadable text changed", input, value);
         return 0;
     }
-    if (changed != quarnelle::has_bit64(*number)) fail("changed does not follow the stem bit", input, value);
+    if (changed != quarnelle::has_bit(*number, quarnelle::kStemFlagBit))
+        fail("changed does not follow the stem bit", input, value);
     if (!changed) {
         if (value != input) fail("unchanged text rewritten", input, value);
         return 0;
     }
     auto after = quarnelle::read_lenient_decimal(value);
     if (!after) fail("new value unreadable", input, value);
-    if (quarnelle::has_bit64(*after)) fail("stem bit still set", input, value);
+    if (quarnelle::has_bit(*after, quarnelle::kStemFlagBit)) fail("stem bit still set", input, value);
     if (quarnelle::to_decimal_text(*after) != value) fail("new value not canonical", input, value);
-    if (quarnelle::minus_64(*number) != *after) fail("difference is not 64", input, value);
+    if (quarnelle::minus(*number, quarnelle::kStemFlagBit) != *after) fail("difference is not 64", input, value);
     // Where the number fits in 64 bits, compare with plain arithmetic.
     if (number->digits.size() < 18) {
         long long v = std::stoll(quarnelle::to_decimal_text(*number));

@@ -98,7 +98,7 @@ public:
         recorder.set_position(info.position);
         return std::make_unique<Recording>(recorder);
     }
-    void take(std::unique_ptr<Part>) override {}
+    void receive(std::unique_ptr<Part>) override {}
     std::vector<std::string> events() { return recorder.finish(); }
     Recorder recorder{nullptr};
 };
@@ -116,7 +116,7 @@ public:
         };
         return std::make_unique<Recording>(info.position, info.index == 0);
     }
-    void take(std::unique_ptr<Part> part) override {
+    void receive(std::unique_ptr<Part> part) override {
         for (std::string& event : static_cast<Recorder&>(part->handler()).finish()) {
             // Text before a cut and text after it are one run of text in one parser's reading.
             if (event.starts_with("T") && !joined_.empty() && joined_.back().starts_with("T")) {

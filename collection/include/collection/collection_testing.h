@@ -24,17 +24,20 @@ struct FixHooks {
     std::function<void(std::string& bytes)> fault;
     // Called with the written file once it is complete (and closed), right before it is read back.
     std::function<void(const std::string& written_path)> before_read_back;
+    // Changes each piece of a part's output in the written form right before the part reads it
+    // back in memory (a part read beside others): a writer that goes wrong.
+    std::function<void(std::string& piece)> form_fault;
 };
 
 // The fix with the output in memory. `paths` are the need set, or with `as_targets` the targets.
-struct TextFix {
+struct FixedText {
     std::string output;
     PreviewResult preview;
     FixResult fix;
     size_t parts_read = 1;   // parts the collection was read in at the last pass
     size_t plain_parts = 0;  // of them, those the plain reader read
 };
-TextFix fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options = {},
+FixedText fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options = {},
                  const std::vector<uint64_t>& cuts = {});
 
 PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,

@@ -89,11 +89,11 @@ FixResult process_main(const std::string& main_nml, const PathSet& need_fix_path
                        const FixOptions& options = {});
 
 // The preview of `targets` and the fix of the entries its need rows name, from one reading.
-struct PreviewFix {
+struct PreviewAndFix {
     PreviewResult preview;
     FixResult fix;
 };
-PreviewFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
-                           const FixOptions& options = {});
+PreviewAndFix preview_and_fix(const std::string& main_nml, const PathSet& targets, const std::string& out_path,
+                              const FixOptions& options = {});
 
 }  // namespace quarnelle

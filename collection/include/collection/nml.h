@@ -17,8 +17,8 @@ namespace quarnelle {
 // parts (see xml::read_parts in xml/reader.h).
 inline constexpr std::string_view kEntryElement = "ENTRY";
 
-// Bit 6 of INFO@FLAGS: Traktor sets it on tracks it treats as stems.
-inline constexpr int kStemFlagBit = 64;
+// Bit 6 of INFO@FLAGS, by its weight: Traktor sets it on tracks it treats as stems.
+inline constexpr unsigned kStemFlagBit = 64;
 
 // The three texts of a LOCATION as the path rules read them:
 // DIR else DIRPATH, FILE else FILENAME, VOLUME else VOLUMEID (absent when neither is set).

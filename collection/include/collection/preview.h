@@ -61,7 +61,7 @@ public:
     explicit EntryLookup(const KeySet& wanted) : wanted_(&wanted) {}
 
     // Takes the next collection entry; true when some wanted key names it.
-    bool take(const EntrySummary& entry);
+    bool add(const EntrySummary& entry);
     // Takes the entries of a later part of the same collection.
     void append(EntryLookup&& later);
     // Forgets every entry taken so far.

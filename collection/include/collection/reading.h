@@ -7,7 +7,7 @@
 //
 // A reading offers:
 //   static constexpr CollectionWalk::Options kWalk;  // what the walk works out of each entry
-//   void take(const EntrySummary& entry);            // the next collection entry
+//   void add(const EntrySummary& entry);             // the next collection entry
 //   void merge(Reading&& later);                     // the reading of the entries that follow
 // and is copied from the value handed to read_entries(), which is the reading of no entry
 // (collection/stats.h is a small one).
@@ -32,7 +32,7 @@ template <class Reading>
 concept EntryReading = std::copy_constructible<Reading> && std::is_copy_assignable_v<Reading> &&
     requires(Reading reading, const EntrySummary& entry) {
     { Reading::kWalk } -> std::convertible_to<CollectionWalk::Options>;
-    reading.take(entry);
+    reading.add(entry);
     reading.merge(std::move(reading));
 };
 
@@ -73,7 +73,7 @@ public:
     }
     void end(const xml::Name&) override {
         const CollectionWalk::End ended = walk_.end();
-        if (ended.entry != nullptr && ended.live) reading.take(*ended.entry);
+        if (ended.entry != nullptr && ended.live) reading.add(*ended.entry);
     }
 
     bool collection_found() const { return walk_.collection_found(); }
@@ -95,7 +95,7 @@ public:
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
         return std::make_unique<EntryPart<Reading>>(none_);
     }
-    void take(std::unique_ptr<xml::Part> taken) override {
+    void receive(std::unique_ptr<xml::Part> taken) override {
         auto& part = static_cast<EntryPart<Reading>&>(*taken);
         if (read.root_name.empty()) read.root_name = std::move(part.root_name);
         // A later part that found the first COLLECTION voids the entries before it.

@@ -14,7 +14,7 @@ namespace quarnelle {
 struct CollectionStats {
     static constexpr CollectionWalk::Options kWalk{.titles = false};
 
-    void take(const EntrySummary& entry);
+    void add(const EntrySummary& entry);
     void merge(CollectionStats&& later);
 
     size_t tracks = 0;       // collection entries

@@ -50,10 +50,11 @@ std::optional<WholeNumber> read_lenient_decimal(std::string_view text);
 // The number in canonical decimal form: ASCII digits, "-" for negatives, nothing else.
 std::string to_decimal_text(const WholeNumber& n);
 
-// Whether bit 6 (weight 64) is set in the two's complement form of `n`.
-bool has_bit64(const WholeNumber& n);
+// Whether the bit of `weight` (a power of two, at most 2^24) is set in the two's complement
+// form of `n`.
+bool has_bit(const WholeNumber& n, unsigned weight);
 
-// `n` − 64, exactly.
-WholeNumber minus_64(const WholeNumber& n);
+// `n` − `amount`, exactly.
+WholeNumber minus(const WholeNumber& n, unsigned amount);
 
 }  // namespace quarnelle

@@ -63,6 +63,7 @@ public:
     const char* data() const { return data_.get(); }
     char* data() { return data_.get(); }
     size_t size() const { return size_; }
+    size_t capacity() const { return capacity_; }
     bool empty() const { return size_ == 0; }
     std::string_view view() const { return {data_.get(), size_}; }
     operator std::string_view() const { return view(); }
@@ -130,8 +131,10 @@ public:
     ByteBufferPool(const ByteBufferPool&) = delete;
     ByteBufferPool& operator=(const ByteBufferPool&) = delete;
 
-    // An empty buffer, with the room of one given back earlier where there is one.
-    ByteBuffer take();
+    // An empty buffer, with the room of one given back earlier where there is one: of those,
+    // with `room`, the smallest that holds it (else the largest), so that a small user leaves
+    // the large rooms to the large ones.
+    ByteBuffer borrow(size_t room = 0);
     void give_back(ByteBuffer buffer);
 
 private:
@@ -333,5 +336,27 @@ void read_form(const Source& source, const FormRange& range, ContentDigest& cont
 // The same of a range in memory: `text` holds its bytes, from range.begin to range.end, and is
 // read where it stands, its content taken into the digest a slice at a time.
 void read_form_text(std::string_view text, const FormRange& range, ContentDigest& content, ElementHandler& elements);
+
+// The same of a range in memory that is read as it is written, a piece at a time: each call
+// reads the whole tokens of the range's bytes from where the last one stopped, so that its
+// content can be compared while the bytes are still in the cache. `range.end` and `range.last`
+// come with finish().
+class FormTextReader {
+public:
+    FormTextReader(const FormRange& range, ContentDigest& content, ElementHandler& elements);
+    ~FormTextReader();
+    FormTextReader(const FormTextReader&) = delete;
+    FormTextReader& operator=(const FormTextReader&) = delete;
+
+    // Reads the whole tokens at the start of `bytes`; returns how many bytes they take.
+    size_t read(std::string_view bytes);
+    // Reads `rest`, the range's last bytes, which must all be read; `last`: the range ends the
+    // file.
+    void finish(std::string_view rest, bool last);
+
+private:
+    struct Reading;
+    std::unique_ptr<Reading> reading_;
+};
 
 }  // namespace quarnelle::xml

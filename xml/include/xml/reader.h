@@ -237,7 +237,7 @@ public:
     virtual std::unique_ptr<Part> make_part(const PartInfo& info) = 0;
     // The parts that make the document, in order, each once it is read and checked; on the
     // calling thread. What it throws ends the reading.
-    virtual void take(std::unique_ptr<Part> part) = 0;
+    virtual void receive(std::unique_ptr<Part> part) = 0;
     // Everything taken so far is void: the whole source follows once more in one part.
     virtual void restart() {}
 };
