@@ -38,7 +38,7 @@ struct FixedText {
     size_t plain_parts = 0;  // of them, those the plain reader read
 };
 FixedText fix_text(std::string_view xml, const PathSet& paths, bool as_targets, const FixOptions& options = {},
-                 const std::vector<uint64_t>& cuts = {});
+                   const std::vector<uint64_t>& cuts = {});
 
 PreviewResult preview_in_text(std::string_view xml, const PathSet& target_paths,
                               const std::vector<uint64_t>& cuts = {});
