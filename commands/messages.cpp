@@ -128,11 +128,14 @@ std::string count_text(size_t count) {
     return text;
 }
 
-std::string tracks_text(size_t count) { return count_text(count) + (count == 1 ? " track" : " tracks"); }
+Text tracks_text(size_t count) {
+    return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks"), "%Ln track", count);
+}
 
 std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view collection, size_t collection_tracks) {
-    return std::string(file) + " holds " + tracks_text(tracks) + ", less than half of the " +
-           tracks_text(collection_tracks) + " in " + std::string(collection) + ": tracks imported since would be gone";
+    return std::string(file) + " holds " + tracks_text(tracks).english() + ", less than half of the " +
+           tracks_text(collection_tracks).english() + " in " + std::string(collection) +
+           ": tracks imported since would be gone";
 }
 
 std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {
@@ -206,9 +209,9 @@ std::string save_not_synced(std::string_view out_path, std::string_view failure)
 std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
                        size_t removed, bool elsewhere, bool since_swap) {
     std::vector<std::string> parts;
-    if (added > 0) parts.push_back(tracks_text(added) + " added");
-    if (changed > 0) parts.push_back(tracks_text(changed) + " changed");
-    if (removed > 0) parts.push_back(tracks_text(removed) + " removed");
+    if (added > 0) parts.push_back(tracks_text(added).english() + " added");
+    if (changed > 0) parts.push_back(tracks_text(changed).english() + " changed");
+    if (removed > 0) parts.push_back(tracks_text(removed).english() + " removed");
     if (elsewhere) parts.push_back("playlists or settings changed");
     std::string what;
     for (size_t i = 0; i < parts.size(); ++i) what += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
@@ -241,14 +244,14 @@ std::string shared_playlist_label(std::string_view name, size_t playlists) {
 std::string playlist_label(const std::vector<std::string>& folders, std::string_view name, size_t entries) {
     std::string label;
     for (const std::string& folder : folders) label += folder + " ▸ ";
-    return label + std::string(name) + "  (" + tracks_text(entries) + ")";
+    return label + std::string(name) + "  (" + tracks_text(entries).english() + ")";
 }
 
 std::string every_playlist_question(size_t playlisted) {
     return "\"" + std::string(kAllPlaylists) +
            "\" of the collection itself: the preview takes every track of every "
            "playlist of the collection" +
-           (playlisted > 0 ? " (" + tracks_text(playlisted) + " in its playlists)" : std::string()) +
+           (playlisted > 0 ? " (" + tracks_text(playlisted).english() + " in its playlists)" : std::string()) +
            ", and \"remove & save\" would clean each of them that carries stem markers.\n\nPreview every playlist, or "
            "choose one playlist first?";
 }
@@ -287,12 +290,12 @@ std::string swapped_mark(std::string_view collection_name, size_t kept) {
                " no longer carries the stem markers of the tracks on the right";
     }
     return "swapped in: " + std::string(collection_name) +
-           " no longer carries the stem markers of the tracks ticked on the right; " + tracks_text(kept) +
+           " no longer carries the stem markers of the tracks ticked on the right; " + tracks_text(kept).english() +
            (kept == 1 ? " keeps its" : " keep their") + " markers by choice";
 }
 
 std::string cleaned_text(size_t cleaned, size_t kept) {
-    std::string text = tracks_text(cleaned) + " cleaned";
+    std::string text = tracks_text(cleaned).english() + " cleaned";
     if (kept > 0)
         text += ", " + count_text(kept) + (kept == 1 ? " kept its" : " kept their") + " stem markers by choice";
     return text;

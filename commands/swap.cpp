@@ -107,8 +107,8 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     }
     if (playlist_export) {
         refuse(messages::kCannotRestoreTitle,
-               messages::not_restorable(
-                   file, "is a playlist export, not a collection (" + messages::tracks_text(count.entries) + ")"),
+               messages::not_restorable(file, "is a playlist export, not a collection (" +
+                                                  messages::tracks_text(count.entries).english() + ")"),
                file);
     }
     return count;

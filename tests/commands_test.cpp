@@ -331,8 +331,8 @@ TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
                                                     {200000, "200,000"},
                                                     {1234567, "1,234,567"}};
     for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count), text);
-    EXPECT_EQ(messages::tracks_text(1), "1 track");
-    EXPECT_EQ(messages::tracks_text(1978), "1,978 tracks");
+    EXPECT_EQ(messages::tracks_text(1).english(), "1 track");
+    EXPECT_EQ(messages::tracks_text(1978).english(), "1,978 tracks");
 }
 
 }  // namespace

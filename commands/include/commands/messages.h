@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "collection/fix.h"
+#include "text/text.h"
 
 namespace quarnelle::messages {
 
@@ -156,7 +157,7 @@ std::string restore_chosen_question(std::string_view backup, std::string_view co
 // "1,978": a count with a comma between each three digits.
 std::string count_text(size_t count);
 // "1 track", "1,978 tracks".
-std::string tracks_text(size_t count);
+Text tracks_text(size_t count);
 
 // The log line of a window that starts with the files of the last preview ("" for no playlist
 // file), and of one that found the newest Traktor's collection instead.

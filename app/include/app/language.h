@@ -1,0 +1,43 @@
+#pragma once
+// The window's language: the languages it speaks, the one it speaks now (its own catalogue and
+// Qt's, and the locale's forms of numbers, sizes and dates), and the one way a Text made below
+// the window becomes what the window shows.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "text/text.h"
+
+class QTranslator;
+
+namespace quarnelle {
+
+// A language of the window: its code ("de", "pt_BR") and its name in itself ("Deutsch").
+struct Language {
+    QString code;
+    QString name;
+};
+
+// English first, then each language with a catalogue, in the order of the Language menu.
+const std::vector<Language>& languages();
+// The code of the language the window speaks now ("en" until another is used).
+QString current_language();
+// The language of the window's first start: the first of the system's languages the window
+// speaks (`system` as QLocale::uiLanguages() gives them), else English.
+QString system_language(const QStringList& system);
+
+// Makes `code` the window's language: its catalogue and Qt's own (the standard buttons, the file
+// dialog) in place of the last ones, and its locale the default one. An unknown code, or one whose
+// catalogue is missing, is English. Every widget is told (QEvent::LanguageChange).
+void use_language(const QString& code);
+// The same with the window's catalogue given: a test's own, such as texts made longer on purpose.
+void use_language(const QString& code, std::unique_ptr<QTranslator> catalogue);
+
+// `text` in the window's language: its sentence from the catalogue (the English one when the
+// catalogue has none), its values in the locale's form, nested texts alike. In English exactly
+// text.english().
+QString shown(const Text& text);
+
+}  // namespace quarnelle
