@@ -36,6 +36,7 @@
 #include "app/backups_window.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
+#include "app/language.h"
 #include "app/menu_bar.h"
 #include "app/notice_line.h"
 #include "app/outcome_box.h"
@@ -122,9 +123,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     // Files dropped anywhere else go where they belong.
     setAcceptDrops(true);
     restore_geometry();
-    log(qs(messages::kReady));
+    log(shown(messages::kReady));
     if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
-        log(qs(messages::last_swap_line(swap->collection, swap->backup)));
+        log(shown(messages::last_swap_line(swap->collection, swap->backup)));
     }
     // What the window shows of the workflow follows it.
     workflow_.on_change([this] {
@@ -202,7 +203,7 @@ void App::fill_fields_at_start() {
     if (start.collection.empty()) return;
     main_entry_->setText(QDir::toNativeSeparators(qs(start.collection)));
     if (!start.playlist.empty()) subset_entry_->setText(QDir::toNativeSeparators(qs(start.playlist)));
-    log(qs(start.log_line));
+    log(shown(start.log_line));
     if (start.scan) scan_playlists();
 }
 
@@ -290,7 +291,7 @@ void App::save_log() {
     const QByteArray text = status_->toPlainText().toUtf8() + "\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         return show_box(
-            Dialogs::Kind::error, qs(messages::kWriteErrorTitle),
+            Dialogs::Kind::error, shown(messages::kWriteErrorTitle),
             "The log could not be saved:\n" + file.errorString() + "\nfile: " + QDir::toNativeSeparators(chosen));
     }
     log("log saved: " + QDir::toNativeSeparators(chosen));
@@ -426,7 +427,7 @@ void App::work_finished(const std::exception_ptr& error) {
         if (work.stopped && work.stopped(failure)) return;
         show_failure(failure);
     } catch (const std::exception& e) {
-        show_box(Dialogs::Kind::error, qs(messages::kErrorTitle), qs(e.what()));
+        show_box(Dialogs::Kind::error, shown(messages::kErrorTitle), qs(e.what()));
     }
 }
 
@@ -461,13 +462,13 @@ void App::update_swap_actions() {
 }
 
 void App::show_swapped_mark() {
-    stale_->setText(qs(workflow_.swapped_mark()));
+    stale_->setText(shown(workflow_.swapped_mark()));
     stale_->setVisible(true);
 }
 
 void App::note_stem_files() {
     if (std::exchange(stem_note_logged_, true)) return;
-    log(qs(messages::kStemFilesNote));
+    log(shown(messages::kStemFilesNote));
 }
 
 void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
@@ -530,12 +531,13 @@ void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text
 }
 
 void App::show_failure(const CommandFailure& failure, const QString& next_step) {
-    if (!failure.log_line().empty()) log(qs(failure.log_line()));
+    if (!failure.log_line().empty()) log(shown(failure.log_line()));
     // The cause stays in view above the log once the box is closed.
-    notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())) + "\n" + qs(failure.file_line()));
+    notice_->show_notice(one_line(shown(failure.title()), shown(failure.text())) + "\n" + shown(failure.file_line()));
     auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::warning : Dialogs::Kind::error;
-    show_box(kind, qs(failure.title()),
-             qs(failure.what()) + "\n" + qs(failure.file_line()) + (next_step.isEmpty() ? "" : "\n\n" + next_step));
+    show_box(
+        kind, shown(failure.title()),
+        shown(failure.text()) + "\n" + shown(failure.file_line()) + (next_step.isEmpty() ? "" : "\n\n" + next_step));
 }
 
 std::optional<std::string> App::checked_main_or_tell() {
@@ -617,9 +619,9 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
                                    : target == DropTarget::playlist ? Workflow::DropPlace::playlist_field
                                                                     : Workflow::DropPlace::window;
     if (const std::optional<Notice> refused = workflow_.refuse_drop(static_cast<size_t>(urls.size()), on)) {
-        return show_box(Dialogs::Kind::warning, qs(refused->title), qs(refused->text));
+        return show_box(Dialogs::Kind::warning, shown(refused->title), shown(refused->text));
     }
-    const QString title = qs(messages::kDropTitle);
+    const QString title = shown(messages::kDropTitle);
     std::vector<std::string> paths;
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
@@ -635,8 +637,9 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
     }
     auto put = [this, paths, on](const std::vector<InputKind>& kinds) {
         const Workflow::DropRoute route = workflow_.route_drop(paths, kinds, on);
-        if (route.refused) return show_box(Dialogs::Kind::warning, qs(route.refused->title), qs(route.refused->text));
-        for (const std::string& line : route.lines) log(qs(line));
+        if (route.refused)
+            return show_box(Dialogs::Kind::warning, shown(route.refused->title), shown(route.refused->text));
+        for (const Text& line : route.lines) log(shown(line));
         for (const auto& [file, field] : route.files) {
             put_dropped(qs(file), field == Workflow::Field::playlist ? DropTarget::playlist : DropTarget::main);
         }
@@ -667,7 +670,7 @@ void App::put_dropped(const QString& dropped, DropTarget target) {
 void App::scan_collection_playlists() {
     if (busy() || !checked_main_or_tell()) return;
     subset_entry_->setText(main_entry_->text().trimmed());
-    log(qs(messages::kCollectionAsPlaylistFile));
+    log(shown(messages::kCollectionAsPlaylistFile));
     scan_playlists();
     // The next thing to choose is the playlist: typing goes to the list, not into a path.
     if (busy()) focus_before_work_ = playlist_combo_;
@@ -691,16 +694,16 @@ void App::scan_playlists() {
 }
 
 void App::fill_playlists(const PlaylistScan& scan) {
-    const std::string line = workflow_.playlists_scanned(scan);
+    const Text line = workflow_.playlists_scanned(scan);
     playlist_combo_->clear();
-    for (const PlaylistOption& option : workflow_.playlist_options()) playlist_combo_->addItem(qs(option.label));
+    for (const PlaylistOption& option : workflow_.playlist_options()) playlist_combo_->addItem(shown(option.label));
     // As many playlists at once as the screen has room for, the rest a scroll away.
     if (const QScreen* screen = this->screen()) {
         const int row = std::max(playlist_combo_->view()->sizeHintForRow(0), 30);
         playlist_combo_->setMaxVisibleItems(std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
     }
     playlist_combo_->setCurrentIndex(workflow_.first_option(utf8(main_entry_->text())));
-    log(qs(line));
+    log(shown(line));
 }
 
 Inputs App::shown_inputs() const {
@@ -719,11 +722,11 @@ void App::on_preview() {
         inputs.playlist_name = shown.playlist_name;
         inputs.playlist_folders = shown.playlist_folders;
     } catch (const CommandFailure& failure) {
-        return show_failure(failure, qs(Workflow::preview_stop_hint(failure)));
+        return show_failure(failure, shown(Workflow::preview_stop_hint(failure)));
     }
     if (const std::optional<Notice> question = workflow_.every_playlist_question(inputs)) {
-        if (dialogs_->question(this, qs(question->title), qs(question->text), {"Preview every playlist", "Cancel"},
-                               1) != 0) {
+        if (dialogs_->question(this, shown(question->title), shown(question->text),
+                               {"Preview every playlist", "Cancel"}, 1) != 0) {
             return;
         }
     }
@@ -763,16 +766,16 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
         table->horizontalScrollBar()->setValue(0);
     }
     update_shown_count();
-    for (const std::string& line : report.lines) log(qs(line));
+    for (const Text& line : report.lines) log(shown(line));
     QStringList warnings;
-    for (const std::string& line : report.warnings) {
-        log_warning(qs(line));
-        warnings << qs(line);
+    for (const Text& line : report.warnings) {
+        log_warning(shown(line));
+        warnings << shown(line);
     }
     notice_->show_notice(warnings.join("\n"));
     update_stale_mark();
     if (report.playlist_gone) {
-        show_box(Dialogs::Kind::warning, qs(report.playlist_gone->title), qs(report.playlist_gone->text));
+        show_box(Dialogs::Kind::warning, shown(report.playlist_gone->title), shown(report.playlist_gone->text));
     }
 }
 
@@ -792,8 +795,8 @@ void App::update_shown_count() {
 }
 
 void App::update_stale_mark() {
-    const std::string line = workflow_.stale_line(shown_inputs());
-    stale_->setText(qs(line));
+    const Text line = workflow_.stale_line(shown_inputs());
+    stale_->setText(shown(line));
     stale_->setVisible(!line.empty());
 }
 
@@ -808,15 +811,15 @@ void App::on_fix() {
     if (check == Workflow::SaveCheck::stale) {
         // The need set is the last preview's: a save of other fields asks first, and says so.
         const Notice question = workflow_.stale_save_question(now);
-        const int answer = dialogs_->question(this, qs(question.title), qs(question.text),
+        const int answer = dialogs_->question(this, shown(question.title), shown(question.text),
                                               {"Preview again", "Save the previewed tracks", "Cancel"}, 0);
         if (answer == 0) on_preview();
         if (answer != 1) return;
-        log(qs(workflow_.stale_save_line()));
+        log(shown(workflow_.stale_save_line()));
     } else if (check != Workflow::SaveCheck::ready) {
         const auto [line, box] = workflow_.nothing_to_save(check, now);
-        log(qs(line));
-        return show_box(Dialogs::Kind::information, qs(box.title), qs(box.text));
+        log(shown(line));
+        return show_box(Dialogs::Kind::information, shown(box.title), shown(box.text));
     }
     save_to(workflow_.save_request(*checked));
 }
@@ -832,20 +835,20 @@ void App::save_to(const Workflow::SaveRequest& request) {
          },
          [this, saved] {
              const SaveReport report = workflow_.saved(*saved);
-             for (const std::string& line : report.lines) log(qs(line));
+             for (const Text& line : report.lines) log(shown(line));
              note_stem_files();
              // The summary is in the log already, line by line.
-             dialogs_->message(this, Dialogs::Kind::information, qs(messages::kDoneTitle), qs(report.done));
+             dialogs_->message(this, Dialogs::Kind::information, shown(messages::kDoneTitle), shown(report.done));
          },
          "save cancelled: nothing was written",
          {},
          // A folder that cannot be written: another place, chosen in a dialog.
          [this, main_path](const CommandFailure& failure) {
              if (failure.stage() != CommandFailure::Stage::unwritable_output) return false;
-             log(one_line(qs(failure.title()), qs(failure.what()) + " " + qs(failure.file_line())));
-             const QString text = qs(failure.what()) + "\n" + qs(failure.file_line()) +
+             log(one_line(shown(failure.title()), shown(failure.text()) + " " + shown(failure.file_line())));
+             const QString text = shown(failure.text()) + "\n" + shown(failure.file_line()) +
                                   "\n\nSave the fixed collection in another place?";
-             if (dialogs_->question(this, qs(failure.title()), text, {"Save as…", "Cancel"}, 0) != 0) return true;
+             if (dialogs_->question(this, shown(failure.title()), text, {"Save as…", "Cancel"}, 0) != 0) return true;
              const QString chosen = dialogs_->save_file(
                  this, "Save the fixed collection as",
                  qs(platform::home_folder() + "/" + utf8(QFileInfo(qs(failure.file())).fileName())), kNmlFilters);
@@ -864,19 +867,20 @@ SwapOptions App::swap_options() const {
 
 bool App::offer_try_again(const CommandFailure& failure, QWidget* over, const std::function<void()>& again) {
     if (failure.stage() != CommandFailure::Stage::traktor_running) return false;
-    const QString text = qs(failure.what()) + "\n" + qs(failure.file_line());
-    log(one_line(qs(failure.title()), text));
-    const int answer = dialogs_->question(over, qs(failure.title()), text, {qs(messages::kTryAgain), "Cancel"}, 0);
+    const QString text = shown(failure.text()) + "\n" + shown(failure.file_line());
+    log(one_line(shown(failure.title()), text));
+    const int answer =
+        dialogs_->question(over, shown(failure.title()), text, {shown(messages::kTryAgain), "Cancel"}, 0);
     if (answer == 0) {
         again();
     } else {
-        notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())));
+        notice_->show_notice(one_line(shown(failure.title()), shown(failure.text())));
     }
     return true;
 }
 
 bool App::may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
-                      const std::string& question, const QStringList& answers, int default_answer) {
+                      const Text& question, const QStringList& answers, int default_answer) {
     // Traktor is looked for before the question, and again right before the replace; once the DJ
     // has closed it, "Try again" goes on.
     for (;;) {
@@ -889,7 +893,7 @@ bool App::may_replace(const std::string& collection, std::string_view action, QW
             if (!again) return false;
         }
     }
-    return dialogs_->question(over, title, qs(question), answers, default_answer) == 0;
+    return dialogs_->question(over, title, shown(question), answers, default_answer) == 0;
 }
 
 void App::replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
@@ -922,7 +926,7 @@ void App::swap_in() {
             const std::string& collection = saved.collection.path;
             if (dialogs_->question(
                     this, "Swap in",
-                    qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
+                    shown(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
                     {"Swap in", "Cancel"}, 0) != 0) {
                 return;
             }
@@ -936,12 +940,12 @@ void App::swap_in() {
 }
 
 void App::show_swapped(const Swapped& swapped) {
-    const std::string advice = messages::undo_advice(companion_command(), swapped.backup, swapped.collection);
-    for (const std::string& line : workflow_.swapped(swapped, advice)) log(qs(line));
+    const Text advice = messages::undo_advice(companion_command(), swapped.backup, swapped.collection);
+    for (const Text& line : workflow_.swapped(swapped, advice)) log(shown(line));
     show_swapped_mark();
     note_stem_files();
     const Notice outcome = workflow_.swap_outcome();
-    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped.backup);
+    OutcomeBox(*dialogs_, this).show(shown(outcome.title), shown(outcome.text), swapped.backup);
 }
 
 void App::undo_swap() {
@@ -951,8 +955,8 @@ void App::undo_swap() {
     if (!checked) return;
     const Workflow::UndoPlan plan = workflow_.undo_plan(*checked);
     if (plan.refused) {
-        log(qs(plan.refused->title) + ": " + qs(plan.refused->text));
-        return show_box(Dialogs::Kind::warning, qs(plan.refused->title), qs(plan.refused->text));
+        log(shown(plan.refused->title) + ": " + shown(plan.refused->text));
+        return show_box(Dialogs::Kind::warning, shown(plan.refused->title), shown(plan.refused->text));
     }
     const Swapped swap = *plan.swap;
     if (!may_replace(swap.collection, "restore", this, "Undo swap",
@@ -986,13 +990,13 @@ void App::show_backups() {
 }
 
 void App::show_restored(const Restored& restored, bool undo) {
-    for (const std::string& line : workflow_.restored(restored)) log(qs(line));
+    for (const Text& line : workflow_.restored(restored)) log(shown(line));
     // A restore chosen in the backups window is told over it, and its list shows the backup the
     // restore made.
     if (!undo && backups_window_) backups_window_->refresh();
     QWidget* above = !undo && backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
     const Notice outcome = Workflow::restore_outcome(restored, undo);
-    OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored.replaced_backup);
+    OutcomeBox(*dialogs_, above).show(shown(outcome.title), shown(outcome.text), restored.replaced_backup);
 }
 
 void App::restore_from(const std::string& backup, const std::string& collection, const SwapOptions& allowed) {
@@ -1022,9 +1026,9 @@ void App::restore_from(const std::string& backup, const std::string& collection,
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
             const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
             if (!more) return false;
-            log(qs(failure.title()) + ": " + qs(failure.cause()));
+            log(shown(failure.title()) + ": " + shown(failure.cause()));
             const int answer =
-                dialogs_->question(over, qs(failure.title()), qs(failure.what()) + "\n\nPut it back anyway?",
+                dialogs_->question(over, shown(failure.title()), shown(failure.text()) + "\n\nPut it back anyway?",
                                    {"Put it back", "Cancel"}, 1);
             if (answer == 0) restore_from(backup, collection, *more);
             return true;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/accessible.h"
+#include "app/language.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
@@ -126,7 +127,7 @@ void BackupsWindow::refresh() {
     list_->clear();
     for (const BackupFile& b : backups_) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(kMade, b.made ? qs(moment_text(*b.made)) : QString());
+        item->setText(kMade, b.made ? shown(moment_text(*b.made)) : QString());
         item->setText(kSize, size_text(b.size));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(kTracks, "…");
@@ -154,7 +155,7 @@ void BackupsWindow::refresh() {
                 if (i >= backups_.size() || backups_[i].path != path) return;
                 tracks_[i] = count;
                 list_->topLevelItem(static_cast<int>(i))
-                    ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
+                    ->setText(kTracks, count ? shown(messages::count_text(*count)) : QString("unreadable"));
             });
         }
     });
@@ -215,7 +216,7 @@ void BackupsWindow::delete_chosen() {
         try {
             delete_backup(*b);
         } catch (const CommandFailure& failure) {
-            dialogs_.message(this, Dialogs::Kind::warning, qs(failure.title()), qs(failure.what()));
+            dialogs_.message(this, Dialogs::Kind::warning, shown(failure.title()), shown(failure.text()));
         }
     }
     refresh();

@@ -1,6 +1,7 @@
 #include "app/outcome_box.h"
 
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "commands/messages.h"
 
 namespace quarnelle {
@@ -11,7 +12,7 @@ bool OutcomeBox::show(const QString& title, const QString& text, const std::stri
         dialogs_.question(over_, title, text, {"OK"}, 0);
         return false;
     }
-    const QStringList answers{QString::fromUtf8(messages::kShowBackup.data(), messages::kShowBackup.size()), "OK"};
+    const QStringList answers{shown(messages::kShowBackup), "OK"};
     if (dialogs_.question(over_, title, text, answers, 1) != 0) return false;
     return dialogs_.show_file(QString::fromStdString(backup));
 }

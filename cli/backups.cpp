@@ -50,7 +50,7 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
             if (count.collection_found) tracks = count.entries;
         } catch (const XmlError&) {
         }
-        const std::string made = b.made ? moment_text(*b.made) : "";
+        const std::string made = b.made ? moment_text(*b.made).english() : "";
         const std::string by =
             b.made_before ? "quarnelle, before " + std::string(reason_word(*b.made_before)) : (b.made ? "Traktor" : "");
         if (as_json) {

@@ -34,7 +34,7 @@ std::optional<Stop> stop_of(const std::function<void()>& step) {
     try {
         step();
     } catch (const CommandFailure& f) {
-        return Stop{f.kind(), f.title(), f.what()};
+        return Stop{f.kind(), f.title().english(), f.what()};
     }
     return std::nullopt;
 }
@@ -106,8 +106,9 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
     try {
         remove_and_save(main, clean, dir.file("out.nml"));
     } catch (const CommandFailure& f) {
-        EXPECT_EQ(f.log_line(), "nothing written: no entry named by the last preview carries stem markers in " + main +
-                                    " — preview again");
+        EXPECT_EQ(
+            f.log_line().english(),
+            "nothing written: no entry named by the last preview carries stem markers in " + main + " — preview again");
     }
 }
 
@@ -149,10 +150,10 @@ TEST_F(Commands, StopsAreDecidedByTheErrorsKindNotItsWords) {
         try {
             c.raise();
         } catch (const std::exception& e) {
-            const CommandFailure f = failure_of(e, c.stage, dir.file("cut.nml"), "Title", "Sentence: ");
+            const CommandFailure f = failure_of(e, c.stage, dir.file("cut.nml"), Text("Title"), "Sentence: %1");
             EXPECT_EQ(f.stage(), c.stops_at) << e.what();
-            EXPECT_TRUE(f.cause().starts_with(c.cause_begins)) << e.what() << "\n" << f.cause();
-            EXPECT_EQ(f.what(), "Sentence: " + f.cause());
+            EXPECT_TRUE(f.cause().english().starts_with(c.cause_begins)) << e.what() << "\n" << f.cause().english();
+            EXPECT_EQ(f.what(), "Sentence: " + f.cause().english());
         }
     }
     // A real file cut short, read by the commands: the parser's code, line and file travel with it.
@@ -161,7 +162,7 @@ TEST_F(Commands, StopsAreDecidedByTheErrorsKindNotItsWords) {
         ADD_FAILURE() << "a file cut short was read";
     } catch (const CommandFailure& f) {
         EXPECT_EQ(f.stage(), Stage::collection);
-        EXPECT_TRUE(f.cause().starts_with("it ends early at line 3")) << f.cause();
+        EXPECT_TRUE(f.cause().english().starts_with("it ends early at line 3")) << f.cause().english();
     }
     try {
         preview_lists(dir.file("cut.nml"), {});
@@ -203,8 +204,8 @@ TEST_F(Commands, AnUnreadableCollectionNamesItsNewestBackup) {
             build_preview(main, {});
             ADD_FAILURE() << "an unreadable collection was read";
         } catch (const CommandFailure& f) {
-            EXPECT_TRUE(f.cause().starts_with(c.cause_begins)) << f.cause();
-            EXPECT_NE(f.cause().find(newest), std::string::npos) << f.cause();
+            EXPECT_TRUE(f.cause().english().starts_with(c.cause_begins)) << f.cause().english();
+            EXPECT_NE(f.cause().english().find(newest), std::string::npos) << f.cause().english();
         }
     }
     std::filesystem::remove_all(dir.file("Backup"));
@@ -213,7 +214,7 @@ TEST_F(Commands, AnUnreadableCollectionNamesItsNewestBackup) {
         build_preview(main, {});
         ADD_FAILURE() << "an unreadable collection was read";
     } catch (const CommandFailure& f) {
-        EXPECT_TRUE(f.cause().starts_with("not well-formed (invalid token): line ")) << f.cause();
+        EXPECT_TRUE(f.cause().english().starts_with("not well-formed (invalid token): line ")) << f.cause().english();
     }
 }
 
@@ -237,8 +238,9 @@ TEST_F(Commands, AnotherProgramsLibraryIsNamedForWhatItIs) {
         const Inputs as_collection{dir.file("other.xml"), playlist, std::nullopt};
         const Inputs as_playlist{main, dir.file("other.xml"), std::nullopt};
         const std::vector<std::string> collection =
-            preview_warnings(as_collection, preview_inputs(as_collection)).lines;
-        const std::vector<std::string> playlist_file = preview_warnings(as_playlist, preview_inputs(as_playlist)).lines;
+            testing::english(preview_warnings(as_collection, preview_inputs(as_collection)).lines);
+        const std::vector<std::string> playlist_file =
+            testing::english(preview_warnings(as_playlist, preview_inputs(as_playlist)).lines);
         ASSERT_FALSE(collection.empty());
         ASSERT_FALSE(playlist_file.empty());
         EXPECT_EQ(collection[0].find("warning: the collection " + dir.file("other.xml") + c.says), 0u) << collection[0];
@@ -330,7 +332,7 @@ TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
                                                     {1978, "1,978"},
                                                     {200000, "200,000"},
                                                     {1234567, "1,234,567"}};
-    for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count), text);
+    for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count).english(), text);
     EXPECT_EQ(messages::tracks_text(1).english(), "1 track");
     EXPECT_EQ(messages::tracks_text(1978).english(), "1,978 tracks");
 }

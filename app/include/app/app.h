@@ -151,7 +151,7 @@ private:
     // Before an undo or a restore of `collection`: Traktor is closed (the box that says it is not
     // tries again on request), and the DJ answered the question `question` with its first answer.
     bool may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
-                     const std::string& question, const QStringList& answers, int default_answer);
+                     const Text& question, const QStringList& answers, int default_answer);
     // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`. A stop that
     // waits for Traktor to be closed offers "Try again" over `over` (the window when null), which
     // runs `again`; any other stop goes to `stopped`, whose box shows unless it returns true.
