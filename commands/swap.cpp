@@ -107,7 +107,7 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     }
     CollectionCount count;
     try {
-        count = count_collection(file, control.in_phase("checking"));
+        count = count_collection(file, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking")));
     } catch (const XmlError& e) {
         const Unrestorable why = !looks_like_xml(file) ? Unrestorable::not_xml
                                  : e.ends_early()      ? Unrestorable::cut_short
@@ -123,7 +123,7 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     }
     bool playlist_export = false;
     try {
-        playlist_export = is_playlist_export(scan_playlists(file, control.in_phase("checking")));
+        playlist_export = is_playlist_export(scan_playlists(file, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking"))));
     } catch (const XmlError&) {
     }
     if (playlist_export) {
@@ -156,7 +156,7 @@ void refuse_rollback(const std::string& backup, const std::string& collection, c
     CollectionDifference difference;
     try {
         difference = compare_collections(xml::FileSource(target), xml::FileSource(backup),
-                                         options.control.in_phase("comparing"));
+                                         options.control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "comparing")));
     } catch (const XmlError&) {
         return;  // the counts and refusals above have read both already
     }
@@ -280,7 +280,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
                     Text(QT_TRANSLATE_NOOP("quarnelle", "cannot move '%1': %2"), {fixed, error.message()}));
             }
         } else {
-            source = checked_copy(fixed, target, saved.fixed.digest, options, "copying");
+            source = checked_copy(fixed, target, saved.fixed.digest, options, QT_TRANSLATE_NOOP("quarnelle", "copying"));
         }
     } catch (const Cancelled&) {
         throw;
@@ -303,7 +303,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const platform::FolderSyncWatch watch;
     try {
         if (control.cancelled()) throw Cancelled();
-        if (control.progress) control.progress("swapping", 0, 0);
+        if (control.progress) control.progress(QT_TRANSLATE_NOOP("quarnelle", "swapping"), 0, 0);
         // Once the fixed file is the collection, its own name goes: a second name of the
         // collection is no fixed file of the DJ's (a later save would take it for the collection).
         atomic = Placing(source, target, original, saved.fixed.digest, backup, options, kSwap)
@@ -445,7 +445,7 @@ Restored place_backup(const std::string& backup, const std::string& collection, 
     check_traktor_closed(options, collection, kRestore.name);
     platform::TempFile copy;
     try {
-        copy = checked_copy(backup, target, wanted.digest, options, "putting back");
+        copy = checked_copy(backup, target, wanted.digest, options, QT_TRANSLATE_NOOP("quarnelle", "putting back"));
     } catch (const Cancelled&) {
         drop_backup(restored.replaced_backup, target, original);
         throw;
@@ -459,7 +459,7 @@ Restored place_backup(const std::string& backup, const std::string& collection, 
         drop_backup(restored.replaced_backup, target, original);
         throw Cancelled();
     }
-    if (control.progress) control.progress("putting back", 0, 0);
+    if (control.progress) control.progress(QT_TRANSLATE_NOOP("quarnelle", "putting back"), 0, 0);
     const platform::FolderSyncWatch watch;
     auto synced = [&] {
         for (const std::string& failure : watch.failures()) {

@@ -337,5 +337,33 @@ TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
     EXPECT_EQ(messages::tracks_text(1978).english(), "1,978 tracks");
 }
 
+// A text made of whole sentences reads in English as it always has: its plural chosen by the
+// count, its counts grouped or not as before, its nested texts and lists in place, its moment.
+TEST(Messages, TheEnglishOfATextIsTheSentenceAsItAlwaysWas) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i) names.push_back("Set " + std::to_string(i));
+    const std::pair<Text, std::string> cases[] = {
+        {messages::cleaned_text(1, 1978), "1 track cleaned, 1,978 kept their stem markers by choice"},
+        {messages::cleaned_text(28, 1), "28 tracks cleaned, 1 kept its stem markers by choice"},
+        {messages::fewer_tracks("/b.nml", 1, "/c.nml", 1978),
+         "/b.nml holds 1 track, less than half of the 1,978 tracks in /c.nml: tracks imported since would be gone"},
+        {messages::rolls_back("/b.nml", "/c.nml", 1, 2, 1000, true, true),
+         "the collection /c.nml changed since quarnelle swapped the fixed collection in (Traktor saved it?): putting "
+         "/b.nml back would roll back 1 track added, 2 tracks changed, 1,000 tracks removed and playlists or settings "
+         "changed since that backup. Nothing was changed."},
+        {messages::no_such_playlist_text("Gigs", "/p.nml", names),
+         "no playlist \"Gigs\" in /p.nml; it has \"Set 1\", \"Set 2\", \"Set 3\", \"Set 4\", \"Set 5\", \"Set 6\", "
+         "\"Set 7\", \"Set 8\", \"Set 9\", \"Set 10\" and 2 more"},
+        {messages::not_traktor_file(messages::InputFile::playlist_file, "/p.xml", "DJ_PLAYLISTS"),
+         "warning: the playlist file /p.xml is a rekordbox library (its root element is <DJ_PLAYLISTS>), not a "
+         "Traktor file: choose Traktor's playlist export (.nml) instead"},
+        {messages::stale_line(1978, 2, "c.nml", "p.nml", {"collection", "playlist"}),
+         "preview ✓  in playlist: 1978 • need removal: 2  — the tables show the preview of c.nml with p.nml; changed "
+         "since: collection, playlist"},
+        {moment_text({2026, 12, 14, 16, 5, 9}), "2026-12-14 16:05:09"},
+    };
+    for (const auto& [text, english] : cases) EXPECT_EQ(text.english(), english);
+}
+
 }  // namespace
 }  // namespace quarnelle

@@ -39,7 +39,8 @@ enum class SwapStep {
 };
 
 struct SwapOptions {
-    // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
+    // Progress ("checking", "backing up", "swapping": each phase marked for the catalogue, for the
+    // window to translate) and cancel, which is heeded only before the
     // collection is replaced.
     WorkControl control;
     // The names of the running programs, nothing when they cannot be listed; the system's list
