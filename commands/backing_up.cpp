@@ -103,7 +103,8 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         const int64_t start = options.now ? options.now() : clock_seconds();
         const char separator = platform::separator_of(folder);
         auto named = [&](int64_t when) { return folder + separator + backup_name(platform::local_time(when), reason); };
-        platform::TempFile temp = checked_copy(file, named(start), expected, options, QT_TRANSLATE_NOOP("quarnelle", "backing up"));
+        platform::TempFile temp =
+            checked_copy(file, named(start), expected, options, QT_TRANSLATE_NOOP("quarnelle", "backing up"));
         if (before_naming) before_naming();
         if (rights) {
             // As private as the collection, through the file's own handle; never read-only on

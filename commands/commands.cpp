@@ -245,8 +245,9 @@ std::vector<PlaylistChoice> scan_playlist_choices(const std::string& playlist_pa
 }
 
 PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control) {
-    return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed,
-                      [&] { return scan_playlists(playlist_path, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading"))); });
+    return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed, [&] {
+        return scan_playlists(playlist_path, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
+    });
 }
 
 InputKind input_kind_of(const std::string& path) {
@@ -260,13 +261,15 @@ InputKind input_kind_of(const std::string& path) {
 
 TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control) {
     return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed, [&] {
-        return collect_targets(inputs.playlist_path, inputs.selection(), control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
+        return collect_targets(inputs.playlist_path, inputs.selection(),
+                               control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
     });
 }
 
 PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control) {
-    return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed,
-                      [&] { return preview_lists(main_path, targets, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading"))); });
+    return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed, [&] {
+        return preview_lists(main_path, targets, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
+    });
 }
 
 Preview preview_inputs(const Inputs& inputs, const WorkControl& control) {
@@ -323,7 +326,8 @@ PathSet need_set(const std::vector<PreviewRow>& need_rows) {
 
 FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     FileStamp stamp = stamp_before_reading(path);
-    stamp.digest = xml::byte_digest(xml::FileSource(path), control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking")));
+    stamp.digest =
+        xml::byte_digest(xml::FileSource(path), control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking")));
     return stamp;
 }
 

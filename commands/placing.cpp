@@ -244,7 +244,8 @@ Text Placing::replace_error(const std::error_code& error) const {
             SwapOptions putting_back = options_;
             putting_back.control = checking_;
             putting_back.fault = nullptr;
-            platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, QT_TRANSLATE_NOOP("quarnelle", "putting back"));
+            platform::TempFile again =
+                checked_copy(backup_, target_, original_, putting_back, QT_TRANSLATE_NOOP("quarnelle", "putting back"));
             give_rights(again);
             again.replace(target_, error);
             if (error) throw StepFailed(replace_error(error));

@@ -123,7 +123,8 @@ CollectionCount restorable(const std::string& file, const WorkControl& control) 
     }
     bool playlist_export = false;
     try {
-        playlist_export = is_playlist_export(scan_playlists(file, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking"))));
+        playlist_export =
+            is_playlist_export(scan_playlists(file, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking"))));
     } catch (const XmlError&) {
     }
     if (playlist_export) {
@@ -280,7 +281,8 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
                     Text(QT_TRANSLATE_NOOP("quarnelle", "cannot move '%1': %2"), {fixed, error.message()}));
             }
         } else {
-            source = checked_copy(fixed, target, saved.fixed.digest, options, QT_TRANSLATE_NOOP("quarnelle", "copying"));
+            source =
+                checked_copy(fixed, target, saved.fixed.digest, options, QT_TRANSLATE_NOOP("quarnelle", "copying"));
         }
     } catch (const Cancelled&) {
         throw;
