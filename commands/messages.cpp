@@ -13,7 +13,12 @@ std::string file_name(std::string_view path) { return platform::file_name_of(pat
 Text comma_list(const std::vector<Text>& items) {
     if (items.empty()) return {};
     Text list = items.back();
-    for (size_t i = items.size() - 1; i-- > 0;) list = Text(QT_TRANSLATE_NOOP("quarnelle", "%1, %2"), {items[i], list});
+    for (size_t i = items.size() - 1; i-- > 0;) {
+        std::vector<Text::Value> pair;
+        pair.emplace_back(items[i]);
+        pair.emplace_back(std::move(list));
+        list = Text(QT_TRANSLATE_NOOP("quarnelle", "%1, %2"), std::move(pair));
+    }
     return list;
 }
 
