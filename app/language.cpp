@@ -129,7 +129,8 @@ void use_language(const QString& code) {
         catalogue = std::make_unique<QTranslator>();
         if (!catalogue->load(catalogue_file(code))) catalogue.reset();
     }
-    use_language(catalogue ? code : QString("en"), std::move(catalogue));
+    const QString spoken_code = catalogue ? code : QString("en");
+    use_language(spoken_code, std::move(catalogue));
 }
 
 void use_language(const QString& code, std::unique_ptr<QTranslator> catalogue) {
@@ -151,6 +152,10 @@ QString shown(const Text& text) {
     const Spoken& now = spoken();
     if (now.catalogue == nullptr) return QString::fromStdString(text.english());
     return QString::fromStdString(text.write(LocaleForms(now.catalogue, QLocale())));
+}
+
+QString shown(std::string_view english) {
+    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
 }
 
 }  // namespace quarnelle

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "text/text.h"
@@ -39,5 +40,7 @@ void use_language(const QString& code, std::unique_ptr<QTranslator> catalogue);
 // catalogue has none), its values in the locale's form, nested texts alike. In English exactly
 // text.english().
 QString shown(const Text& text);
+// A sentence that reaches the window already written in English, as it is.
+QString shown(std::string_view english);
 
 }  // namespace quarnelle
