@@ -4,11 +4,13 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTime>
 #include <QTranslator>
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 
@@ -91,6 +93,25 @@ private:
     QLocale locale_;
 };
 
+// Sets a widget's texts again when its language changes: a widget hands QEvent::LanguageChange on
+// to its children.
+class LanguageFollower final : public QObject {
+public:
+    LanguageFollower(QWidget* owner, std::function<void()> set_texts) : QObject(owner), set_(std::move(set_texts)) {}
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) set_();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> set_;
+};
+
+bool offered(const QString& code) {
+    return std::any_of(languages().begin(), languages().end(),
+                       [&](const Language& language) { return language.code == code; });
+}
+
 }  // namespace
 
 const std::vector<Language>& languages() {
@@ -123,13 +144,29 @@ QString system_language(const QStringList& system) {
     return "en";
 }
 
+QString start_language(const Settings& settings) {
+    const QString chosen = QString::fromStdString(settings.get(setting::kLanguage).value_or(""));
+    if (offered(chosen)) return chosen;
+    return system_language(QLocale::system().uiLanguages());
+}
+
+bool remember_language(SettingsStore& settings, const QString& code) {
+    return settings.change([&](Settings& s) { s.set(setting::kLanguage, code.toStdString()); });
+}
+
+void follow_language(QWidget* owner, std::function<void()> set_texts) {
+    set_texts();
+    new LanguageFollower(owner, std::move(set_texts));
+}
+
 void use_language(const QString& code) {
     std::unique_ptr<QTranslator> catalogue;
     if (code != "en" && QFile::exists(catalogue_file(code))) {
         catalogue = std::make_unique<QTranslator>();
         if (!catalogue->load(catalogue_file(code))) catalogue.reset();
     }
-    use_language(catalogue ? code : QString("en"), std::move(catalogue));
+    const QString spoken_code = catalogue ? code : QString("en");
+    use_language(spoken_code, std::move(catalogue));
 }
 
 void use_language(const QString& code, std::unique_ptr<QTranslator> catalogue) {
@@ -151,6 +188,10 @@ QString shown(const Text& text) {
     const Spoken& now = spoken();
     if (now.catalogue == nullptr) return QString::fromStdString(text.english());
     return QString::fromStdString(text.write(LocaleForms(now.catalogue, QLocale())));
+}
+
+QString shown(std::string_view english) {
+    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
 }
 
 }  // namespace quarnelle

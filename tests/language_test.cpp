@@ -43,6 +43,15 @@ TEST_F(LanguageTest, TheLanguagesAreNamedInThemselvesEnglishFirst) {
     EXPECT_EQ(languages()[5].name, QString::fromUtf8("日本語"));
 }
 
+TEST_F(LanguageTest, EveryLanguageOfTheMenuHasItsCatalogueBuiltIn) {
+    for (const Language& language : languages()) {
+        use_language(language.code);
+        EXPECT_EQ(current_language(), language.code);
+    }
+    use_language("nl");
+    EXPECT_EQ(current_language(), "en");
+}
+
 TEST_F(LanguageTest, TheSystemsFirstLanguageThatTheWindowSpeaksIsTaken) {
     const struct {
         QStringList system;

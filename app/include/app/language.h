@@ -5,12 +5,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "settings/settings.h"
 #include "text/text.h"
 
 class QTranslator;
+class QWidget;
 
 namespace quarnelle {
 
@@ -35,9 +39,21 @@ void use_language(const QString& code);
 // The same with the window's catalogue given: a test's own, such as texts made longer on purpose.
 void use_language(const QString& code, std::unique_ptr<QTranslator> catalogue);
 
+// The language the window starts in: the one the DJ chose in the Language menu, remembered in
+// `settings`, else the system's (system_language).
+QString start_language(const Settings& settings);
+// Remembers `code` as the DJ's choice; false when the settings cannot be saved.
+bool remember_language(SettingsStore& settings, const QString& code);
+
+// Runs `set_texts` now and again each time the window's language changes: the texts of a widget
+// and its parts, set where they are made. `owner` is a widget; it stops with it.
+void follow_language(QWidget* owner, std::function<void()> set_texts);
+
 // `text` in the window's language: its sentence from the catalogue (the English one when the
 // catalogue has none), its values in the locale's form, nested texts alike. In English exactly
 // text.english().
 QString shown(const Text& text);
+// A sentence that reaches the window already written in English, as it is.
+QString shown(std::string_view english);
 
 }  // namespace quarnelle
