@@ -36,6 +36,7 @@
 #include "app/backups_window.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
+#include "app/language.h"
 #include "app/menu_bar.h"
 #include "app/notice_line.h"
 #include "app/outcome_box.h"
@@ -72,13 +73,24 @@ namespace {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string utf8(const QString& s) { return s.toStdString(); }
 
-const QString kNmlFilters = "NML files (*.nml);;All files (*.*)";
+QString nml_filters() { return App::tr("NML files (*.nml);;All files (*.*)"); }
+
+// The phases a command's work names, as the progress bar shows them.
+[[maybe_unused]] constexpr const char* kPhases[] = {
+    QT_TRANSLATE_NOOP("quarnelle", "reading"),  QT_TRANSLATE_NOOP("quarnelle", "writing"),
+    QT_TRANSLATE_NOOP("quarnelle", "checking"), QT_TRANSLATE_NOOP("quarnelle", "comparing"),
+    QT_TRANSLATE_NOOP("quarnelle", "swapping"), QT_TRANSLATE_NOOP("quarnelle", "putting back"),
+    QT_TRANSLATE_NOOP("quarnelle", "counting"),
+};
+QString phase_text(const QString& phase) {
+    return QCoreApplication::translate(kTextContext, phase.toUtf8().constData());
+}
 
 // What a box says, as one line of the log: its title first, unless its text begins with it.
 QString one_line(const QString& title, const QString& text) {
     QString line = text.simplified();
     if (line.startsWith(title, Qt::CaseInsensitive)) return line;
-    return title + ": " + line;
+    return App::tr("%1: %2").arg(title, line);
 }
 
 // How to run the companion: its full path where it stands beside the program (installs do not
@@ -102,7 +114,7 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
       settings_(settings ? std::move(settings) : std::make_unique<SettingsFile>()),
       workflow_(*settings_),
       runner_(new WorkRunner(this)) {
-    setWindowTitle("quarnelle (v" QUARNELLE_VERSION ")");
+    follow_language(this, [this] { setWindowTitle(tr("quarnelle (v%1)").arg(QUARNELLE_VERSION)); });
     setAutoFillBackground(true);
     QPalette bg = palette();
     bg.setColor(QPalette::Window, palette::kAppBg);
@@ -122,9 +134,9 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
     // Files dropped anywhere else go where they belong.
     setAcceptDrops(true);
     restore_geometry();
-    log(qs(messages::kReady));
+    log(shown(messages::kReady));
     if (const std::optional<Swapped>& swap = workflow_.last_swap()) {
-        log(qs(messages::last_swap_line(swap->collection, swap->backup)));
+        log(shown(messages::last_swap_line(swap->collection, swap->backup)));
     }
     // What the window shows of the workflow follows it.
     workflow_.on_change([this] {
@@ -138,29 +150,36 @@ App::App(std::unique_ptr<Dialogs> dialogs, QWidget* parent, std::unique_ptr<Sett
 
 void App::add_commands() {
     // The commands, with their shortcuts; the buttons trigger them and follow their state.
-    select_main_action_ = add_command("select…", "choose the main collection file",
+    // The menu names the two "select…" commands for what they open; their buttons say "select…".
+    select_main_action_ = add_command(QT_TR_NOOP("Open collection…"), QT_TR_NOOP("choose the main collection file"),
                                       {QKeySequence(Qt::CTRL | Qt::Key_O)}, &App::browse_main);
-    select_subset_action_ = add_command("select…", "choose the playlist file and scan it",
-                                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &App::browse_subset);
+    select_subset_action_ =
+        add_command(QT_TR_NOOP("Open playlist file…"), QT_TR_NOOP("choose the playlist file and scan it"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, &App::browse_subset);
     collection_playlists_action_ = add_command(
-        "its playlists", "offer the collection's own playlists: no export needed, the collection is the playlist file",
+        QT_TR_NOOP("its playlists"),
+        QT_TR_NOOP("offer the collection's own playlists: no export needed, the collection is the playlist file"),
         {QKeySequence(Qt::CTRL | Qt::Key_L)}, &App::scan_collection_playlists);
-    scan_action_ = add_command("scan playlists", "scan the playlist file for its playlists",
+    scan_action_ = add_command(QT_TR_NOOP("scan playlists"), QT_TR_NOOP("scan the playlist file for its playlists"),
                                {QKeySequence(Qt::CTRL | Qt::Key_R)}, &App::scan_playlists);
-    preview_action_ = add_command("preview", "preview the playlist's tracks",
+    preview_action_ = add_command(QT_TR_NOOP("preview"), QT_TR_NOOP("preview the playlist's tracks"),
                                   {QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence(Qt::Key_F5)}, &App::on_preview);
-    fix_action_ = add_command("remove & save", "remove the stem markers and save the fixed collection",
-                              {QKeySequence(Qt::CTRL | Qt::Key_S)}, &App::on_fix);
-    swap_action_ = add_command("swap in…",
-                               "put the fixed file in the place of the collection, with Traktor closed and a "
-                               "backup first",
+    fix_action_ =
+        add_command(QT_TR_NOOP("remove & save"), QT_TR_NOOP("remove the stem markers and save the fixed collection"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_S)}, &App::on_fix);
+    swap_action_ = add_command(QT_TR_NOOP("swap in…"),
+                               QT_TR_NOOP("put the fixed file in the place of the collection, with Traktor closed "
+                                          "and a backup first"),
                                {QKeySequence(Qt::CTRL | Qt::Key_I)}, &App::swap_in);
-    undo_swap_action_ = add_command("undo swap", "put the collection back as it was before the swap",
-                                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, &App::undo_swap);
-    backups_action_ = add_command("backups…", "the collection's backups: put one back, or delete quarnelle's",
-                                  {QKeySequence(Qt::CTRL | Qt::Key_B)}, &App::show_backups);
-    cancel_action_ = add_command("cancel", "stop the reading or writing before anything is replaced",
-                                 {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
+    undo_swap_action_ =
+        add_command(QT_TR_NOOP("undo swap"), QT_TR_NOOP("put the collection back as it was before the swap"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)}, &App::undo_swap);
+    backups_action_ =
+        add_command(QT_TR_NOOP("backups…"), QT_TR_NOOP("the collection's backups: put one back, or delete quarnelle's"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_B)}, &App::show_backups);
+    cancel_action_ =
+        add_command(QT_TR_NOOP("cancel"), QT_TR_NOOP("stop the reading or writing before anything is replaced"),
+                    {QKeySequence(Qt::Key_Escape)}, &App::cancel_work);
     cancel_action_->setEnabled(false);
     update_swap_actions();
 }
@@ -202,7 +221,7 @@ void App::fill_fields_at_start() {
     if (start.collection.empty()) return;
     main_entry_->setText(QDir::toNativeSeparators(qs(start.collection)));
     if (!start.playlist.empty()) subset_entry_->setText(QDir::toNativeSeparators(qs(start.playlist)));
-    log(qs(start.log_line));
+    log(shown(start.log_line));
     if (start.scan) scan_playlists();
 }
 
@@ -210,14 +229,16 @@ App::~App() {
     if (job_) runner_->stop();
 }
 
-QAction* App::add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
-                          void (App::*command)()) {
-    auto* action = new QAction(text, this);
+QAction* App::add_command(const char* text, const char* what, const QList<QKeySequence>& keys, void (App::*command)()) {
+    auto* action = new QAction(this);
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
-    QStringList names;
-    for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
-    action->setToolTip(what + " (" + names.join(", ") + ")");
+    follow_language(this, [action, text, what, keys] {
+        QStringList names;
+        for (const QKeySequence& key : keys) names << key.toString(QKeySequence::NativeText);
+        action->setText(tr(text));
+        action->setToolTip(tr("%1 (%2)").arg(tr(what), names.join(", ")));
+    });
     addAction(action);
     // A new command of the DJ's: the cause of the last refusal has been read.
     connect(action, &QAction::triggered, this, [this, command] {
@@ -258,6 +279,11 @@ void App::build_menu_bar() {
     commands.select_all = [this] { select_all_focused(); };
     commands.save_log = [this] { save_log(); };
     commands.quit = [this] { close(); };
+    commands.choose_language = [this](const QString& code) {
+        use_language(code);
+        // As the window's size is: best effort, the language still changes now.
+        remember_language(*settings_, current_language());
+    };
     QList<QAction*> listed;
     for (QAction* action :
          {select_main_action_, select_subset_action_, collection_playlists_action_, scan_action_, preview_action_,
@@ -284,16 +310,17 @@ void App::select_all_focused() {
 
 void App::save_log() {
     const QString start = qs(platform::home_folder() + "/quarnelle-log.txt");
-    const QString chosen = dialogs_->save_file(this, "Save the log", start, "Text files (*.txt);;All files (*.*)");
+    const QString chosen =
+        dialogs_->save_file(this, tr("Save the log"), start, tr("Text files (*.txt);;All files (*.*)"));
     if (chosen.isEmpty()) return;
     QSaveFile file(chosen);
     const QByteArray text = status_->toPlainText().toUtf8() + "\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         return show_box(
-            Dialogs::Kind::error, qs(messages::kWriteErrorTitle),
-            "The log could not be saved:\n" + file.errorString() + "\nfile: " + QDir::toNativeSeparators(chosen));
+            Dialogs::Kind::error, shown(messages::kWriteErrorTitle),
+            tr("The log could not be saved:\n%1\nfile: %2").arg(file.errorString(), QDir::toNativeSeparators(chosen)));
     }
-    log("log saved: " + QDir::toNativeSeparators(chosen));
+    log(tr("log saved: %1").arg(QDir::toNativeSeparators(chosen)));
 }
 
 // ---- The window's size and place ---------------------------------------------------------------
@@ -426,7 +453,7 @@ void App::work_finished(const std::exception_ptr& error) {
         if (work.stopped && work.stopped(failure)) return;
         show_failure(failure);
     } catch (const std::exception& e) {
-        show_box(Dialogs::Kind::error, qs(messages::kErrorTitle), qs(e.what()));
+        show_box(Dialogs::Kind::error, shown(messages::kErrorTitle), qs(e.what()));
     }
 }
 
@@ -461,29 +488,35 @@ void App::update_swap_actions() {
 }
 
 void App::show_swapped_mark() {
-    stale_->setText(qs(workflow_.swapped_mark()));
+    stale_->setText(shown(workflow_.swapped_mark()));
     stale_->setVisible(true);
 }
 
 void App::note_stem_files() {
     if (std::exchange(stem_note_logged_, true)) return;
-    log(qs(messages::kStemFilesNote));
+    log(shown(messages::kStemFilesNote));
 }
 
 void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
     if (!job_) return;
     if (total == 0) {
         progress_->setRange(0, 0);
-        progress_->setFormat(phase + " …");
+        progress_->setFormat(tr("%1 …").arg(phase_text(phase)));
         return;
     }
     progress_->setRange(0, 1000);
     progress_->setValue(static_cast<int>(done * 1000 / total));
-    const QString size = total < (1u << 20)
-                             ? QString("%1 KB").arg((total + 1023) / 1024)
-                             : QString("%1 MB").arg(QString::number(static_cast<double>(total) / (1 << 20), 'f',
-                                                                    total < (10u << 20) ? 1 : 0));
-    progress_->setFormat(QString("%1 %2 % of %3").arg(phase).arg(done * 100 / total).arg(size));
+    // English as it always read: the digits alone; another language in its locale's form.
+    const bool english = current_language() == "en";
+    const auto number = [english](double value, int decimals) {
+        return english ? QString::number(value, 'f', decimals) : QLocale().toString(value, 'f', decimals);
+    };
+    const QString size =
+        total < (1u << 20)
+            ? tr("%1 KB").arg(number(static_cast<double>((total + 1023) / 1024), 0))
+            : tr("%1 MB").arg(number(static_cast<double>(total) / (1 << 20), total < (10u << 20) ? 1 : 0));
+    progress_->setFormat(
+        tr("%1 %2 % of %3").arg(phase_text(phase), number(static_cast<double>(done * 100 / total), 0), size));
 }
 
 // ---- Boxes and the log -------------------------------------------------------------------------
@@ -530,12 +563,13 @@ void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text
 }
 
 void App::show_failure(const CommandFailure& failure, const QString& next_step) {
-    if (!failure.log_line().empty()) log(qs(failure.log_line()));
+    if (!failure.log_line().empty()) log(shown(failure.log_line()));
     // The cause stays in view above the log once the box is closed.
-    notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())) + "\n" + qs(failure.file_line()));
+    notice_->show_notice(one_line(shown(failure.title()), shown(failure.text())) + "\n" + shown(failure.file_line()));
     auto kind = failure.kind() == CommandFailure::Kind::warning ? Dialogs::Kind::warning : Dialogs::Kind::error;
-    show_box(kind, qs(failure.title()),
-             qs(failure.what()) + "\n" + qs(failure.file_line()) + (next_step.isEmpty() ? "" : "\n\n" + next_step));
+    show_box(kind, shown(failure.title()),
+             shown(failure.text()) + "\n" + shown(failure.file_line()) +
+                 (next_step.isEmpty() ? QString() : "\n\n" + next_step));
 }
 
 std::optional<std::string> App::checked_main_or_tell() {
@@ -581,7 +615,7 @@ void App::restore_focus() {
 QString App::choose_file(const QString& title, ui::FileField* entry) {
     QString start = QString::fromStdString(workflow_.dialog_folder());
     // The dialogs give "/" on every system; the field shows the path as the system writes it.
-    QString chosen = QDir::toNativeSeparators(dialogs_->open_file(this, title, start, kNmlFilters));
+    QString chosen = QDir::toNativeSeparators(dialogs_->open_file(this, title, start, nml_filters()));
     if (chosen.isEmpty()) return chosen;
     entry->setText(chosen);
     workflow_.remember_folder_of(chosen.toStdString());
@@ -591,13 +625,13 @@ QString App::choose_file(const QString& title, ui::FileField* entry) {
 void App::browse_main() {
     if (dialog_open_ || busy()) return;
     DialogScope scope(*this);
-    choose_file("Select collection.nml", main_entry_);
+    choose_file(tr("Select collection.nml"), main_entry_);
 }
 
 void App::browse_subset() {
     if (dialog_open_ || busy()) return;
     DialogScope scope(*this);
-    if (choose_file("Select playlist NML", subset_entry_).isEmpty()) return;
+    if (choose_file(tr("Select playlist NML"), subset_entry_).isEmpty()) return;
     scan_playlists();
 }
 
@@ -617,26 +651,28 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
                                    : target == DropTarget::playlist ? Workflow::DropPlace::playlist_field
                                                                     : Workflow::DropPlace::window;
     if (const std::optional<Notice> refused = workflow_.refuse_drop(static_cast<size_t>(urls.size()), on)) {
-        return show_box(Dialogs::Kind::warning, qs(refused->title), qs(refused->text));
+        return show_box(Dialogs::Kind::warning, shown(refused->title), shown(refused->text));
     }
-    const QString title = qs(messages::kDropTitle);
+    const QString title = shown(messages::kDropTitle);
     std::vector<std::string> paths;
     for (const QUrl& url : urls) {
         const QString path = url.toLocalFile();
         if (path.isEmpty()) {
             return show_box(Dialogs::Kind::warning, title,
-                            "Drop a file of this computer; " + url.toString() + " is not one.");
+                            tr("Drop a file of this computer; %1 is not one.").arg(url.toString()));
         }
         if (QFileInfo(path).isDir()) {
             return show_box(Dialogs::Kind::warning, title,
-                            "Drop an NML file, not a folder: " + QDir::toNativeSeparators(path));
+                            tr("Drop an NML file, not a folder: %1").arg(QDir::toNativeSeparators(path)));
         }
         paths.push_back(utf8(path));
     }
     auto put = [this, paths, on](const std::vector<InputKind>& kinds) {
         const Workflow::DropRoute route = workflow_.route_drop(paths, kinds, on);
-        if (route.refused) return show_box(Dialogs::Kind::warning, qs(route.refused->title), qs(route.refused->text));
-        for (const std::string& line : route.lines) log(qs(line));
+        if (route.refused) {
+            return show_box(Dialogs::Kind::warning, shown(route.refused->title), shown(route.refused->text));
+        }
+        for (const auto& line : route.lines) log(shown(line));
         for (const auto& [file, field] : route.files) {
             put_dropped(qs(file), field == Workflow::Field::playlist ? DropTarget::playlist : DropTarget::main);
         }
@@ -648,7 +684,7 @@ void App::take_drop(const QList<QUrl>& urls, DropTarget target) {
          [kinds, paths](const WorkControl&) {
              for (const std::string& file : paths) kinds->push_back(input_kind_of(file));
          },
-         [kinds, put] { put(*kinds); }, "drop cancelled"});
+         [kinds, put] { put(*kinds); }, tr("drop cancelled")});
 }
 
 void App::put_dropped(const QString& dropped, DropTarget target) {
@@ -667,7 +703,7 @@ void App::put_dropped(const QString& dropped, DropTarget target) {
 void App::scan_collection_playlists() {
     if (busy() || !checked_main_or_tell()) return;
     subset_entry_->setText(main_entry_->text().trimmed());
-    log(qs(messages::kCollectionAsPlaylistFile));
+    log(shown(messages::kCollectionAsPlaylistFile));
     scan_playlists();
     // The next thing to choose is the playlist: typing goes to the list, not into a path.
     if (busy()) focus_before_work_ = playlist_combo_;
@@ -687,20 +723,20 @@ void App::scan_playlists() {
     }
     auto scan = std::make_shared<PlaylistScan>();
     run({"reading", [scan, path](const WorkControl& control) { *scan = scan_playlist_file(path, control); },
-         [this, scan] { fill_playlists(*scan); }, "scan cancelled"});
+         [this, scan] { fill_playlists(*scan); }, tr("scan cancelled")});
 }
 
 void App::fill_playlists(const PlaylistScan& scan) {
-    const std::string line = workflow_.playlists_scanned(scan);
+    const auto line = workflow_.playlists_scanned(scan);
     playlist_combo_->clear();
-    for (const PlaylistOption& option : workflow_.playlist_options()) playlist_combo_->addItem(qs(option.label));
+    for (const PlaylistOption& option : workflow_.playlist_options()) playlist_combo_->addItem(shown(option.label));
     // As many playlists at once as the screen has room for, the rest a scroll away.
     if (const QScreen* screen = this->screen()) {
         const int row = std::max(playlist_combo_->view()->sizeHintForRow(0), 30);
         playlist_combo_->setMaxVisibleItems(std::max(10, screen->availableGeometry().height() * 4 / 5 / row));
     }
     playlist_combo_->setCurrentIndex(workflow_.first_option(utf8(main_entry_->text())));
-    log(qs(line));
+    log(shown(line));
 }
 
 Inputs App::shown_inputs() const {
@@ -719,11 +755,11 @@ void App::on_preview() {
         inputs.playlist_name = shown.playlist_name;
         inputs.playlist_folders = shown.playlist_folders;
     } catch (const CommandFailure& failure) {
-        return show_failure(failure, qs(Workflow::preview_stop_hint(failure)));
+        return show_failure(failure, shown(Workflow::preview_stop_hint(failure)));
     }
     if (const std::optional<Notice> question = workflow_.every_playlist_question(inputs)) {
-        if (dialogs_->question(this, qs(question->title), qs(question->text), {"Preview every playlist", "Cancel"},
-                               1) != 0) {
+        if (dialogs_->question(this, shown(question->title), shown(question->text),
+                               {tr("Preview every playlist"), tr("Cancel")}, 1) != 0) {
             return;
         }
     }
@@ -741,7 +777,7 @@ void App::on_preview() {
          [this, result, inputs] {
              show_preview(inputs, previewed(std::move(*result->targets), std::move(result->rows)));
          },
-         "preview cancelled",
+         tr("preview cancelled"),
          [this, result] {
              if (result->targets) workflow_.targets_collected(*result->targets);
          }});
@@ -763,16 +799,16 @@ void App::show_preview(const Inputs& inputs, Preview preview) {
         table->horizontalScrollBar()->setValue(0);
     }
     update_shown_count();
-    for (const std::string& line : report.lines) log(qs(line));
+    for (const auto& line : report.lines) log(shown(line));
     QStringList warnings;
-    for (const std::string& line : report.warnings) {
-        log_warning(qs(line));
-        warnings << qs(line);
+    for (const auto& line : report.warnings) {
+        log_warning(shown(line));
+        warnings << shown(line);
     }
     notice_->show_notice(warnings.join("\n"));
     update_stale_mark();
     if (report.playlist_gone) {
-        show_box(Dialogs::Kind::warning, qs(report.playlist_gone->title), qs(report.playlist_gone->text));
+        show_box(Dialogs::Kind::warning, shown(report.playlist_gone->title), shown(report.playlist_gone->text));
     }
 }
 
@@ -781,20 +817,19 @@ void App::update_shown_count() {
     const int right = right_filter_->rowCount();
     QStringList parts;
     if (!search_->text().trimmed().isEmpty()) {
-        parts << QString("showing %1 of %2 • %3 of %4")
-                     .arg(left)
-                     .arg(left_model_->rowCount())
-                     .arg(right)
-                     .arg(right_model_->rowCount());
+        parts << shown(Text(QT_TRANSLATE_NOOP("quarnelle", "showing %1 of %2 • %3 of %4"),
+                            {left, left_model_->rowCount(), right, right_model_->rowCount()}));
     }
-    if (workflow_.kept_count() > 0) parts << QString("kept by choice: %1").arg(workflow_.kept_count());
+    if (workflow_.kept_count() > 0) {
+        parts << shown(Text(QT_TRANSLATE_NOOP("quarnelle", "kept by choice: %1"), {workflow_.kept_count()}));
+    }
     shown_count_->setText(parts.join("   "));
 }
 
 void App::update_stale_mark() {
-    const std::string line = workflow_.stale_line(shown_inputs());
-    stale_->setText(qs(line));
-    stale_->setVisible(!line.empty());
+    const auto line = workflow_.stale_line(shown_inputs());
+    stale_->setText(shown(line));
+    stale_->setVisible(!stale_->text().isEmpty());
 }
 
 // ---- Remove & save -------------------------------------------------------------------------------
@@ -808,15 +843,15 @@ void App::on_fix() {
     if (check == Workflow::SaveCheck::stale) {
         // The need set is the last preview's: a save of other fields asks first, and says so.
         const Notice question = workflow_.stale_save_question(now);
-        const int answer = dialogs_->question(this, qs(question.title), qs(question.text),
-                                              {"Preview again", "Save the previewed tracks", "Cancel"}, 0);
+        const int answer = dialogs_->question(this, shown(question.title), shown(question.text),
+                                              {tr("Preview again"), tr("Save the previewed tracks"), tr("Cancel")}, 0);
         if (answer == 0) on_preview();
         if (answer != 1) return;
-        log(qs(workflow_.stale_save_line()));
+        log(shown(workflow_.stale_save_line()));
     } else if (check != Workflow::SaveCheck::ready) {
         const auto [line, box] = workflow_.nothing_to_save(check, now);
-        log(qs(line));
-        return show_box(Dialogs::Kind::information, qs(box.title), qs(box.text));
+        log(shown(line));
+        return show_box(Dialogs::Kind::information, shown(box.title), shown(box.text));
     }
     save_to(workflow_.save_request(*checked));
 }
@@ -832,23 +867,25 @@ void App::save_to(const Workflow::SaveRequest& request) {
          },
          [this, saved] {
              const SaveReport report = workflow_.saved(*saved);
-             for (const std::string& line : report.lines) log(qs(line));
+             for (const auto& line : report.lines) log(shown(line));
              note_stem_files();
              // The summary is in the log already, line by line.
-             dialogs_->message(this, Dialogs::Kind::information, qs(messages::kDoneTitle), qs(report.done));
+             dialogs_->message(this, Dialogs::Kind::information, shown(messages::kDoneTitle), shown(report.done));
          },
-         "save cancelled: nothing was written",
+         tr("save cancelled: nothing was written"),
          {},
          // A folder that cannot be written: another place, chosen in a dialog.
          [this, main_path](const CommandFailure& failure) {
              if (failure.stage() != CommandFailure::Stage::unwritable_output) return false;
-             log(one_line(qs(failure.title()), qs(failure.what()) + " " + qs(failure.file_line())));
-             const QString text = qs(failure.what()) + "\n" + qs(failure.file_line()) +
-                                  "\n\nSave the fixed collection in another place?";
-             if (dialogs_->question(this, qs(failure.title()), text, {"Save as…", "Cancel"}, 0) != 0) return true;
+             log(one_line(shown(failure.title()), shown(failure.text()) + " " + shown(failure.file_line())));
+             const QString text = tr("%1\n%2\n\nSave the fixed collection in another place?")
+                                      .arg(shown(failure.text()), shown(failure.file_line()));
+             if (dialogs_->question(this, shown(failure.title()), text, {tr("Save as…"), tr("Cancel")}, 0) != 0) {
+                 return true;
+             }
              const QString chosen = dialogs_->save_file(
-                 this, "Save the fixed collection as",
-                 qs(platform::home_folder() + "/" + utf8(QFileInfo(qs(failure.file())).fileName())), kNmlFilters);
+                 this, tr("Save the fixed collection as"),
+                 qs(platform::home_folder() + "/" + utf8(QFileInfo(qs(failure.file())).fileName())), nml_filters());
              if (!chosen.isEmpty()) save_to(workflow_.save_request(main_path, utf8(chosen)));
              return true;
          }});
@@ -864,19 +901,20 @@ SwapOptions App::swap_options() const {
 
 bool App::offer_try_again(const CommandFailure& failure, QWidget* over, const std::function<void()>& again) {
     if (failure.stage() != CommandFailure::Stage::traktor_running) return false;
-    const QString text = qs(failure.what()) + "\n" + qs(failure.file_line());
-    log(one_line(qs(failure.title()), text));
-    const int answer = dialogs_->question(over, qs(failure.title()), text, {qs(messages::kTryAgain), "Cancel"}, 0);
+    const QString text = shown(failure.text()) + "\n" + shown(failure.file_line());
+    log(one_line(shown(failure.title()), text));
+    const int answer =
+        dialogs_->question(over, shown(failure.title()), text, {shown(messages::kTryAgain), tr("Cancel")}, 0);
     if (answer == 0) {
         again();
     } else {
-        notice_->show_notice(one_line(qs(failure.title()), qs(failure.what())));
+        notice_->show_notice(one_line(shown(failure.title()), shown(failure.text())));
     }
     return true;
 }
 
 bool App::may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
-                      const std::string& question, const QStringList& answers, int default_answer) {
+                      const QString& question, const QStringList& answers, int default_answer) {
     // Traktor is looked for before the question, and again right before the replace; once the DJ
     // has closed it, "Try again" goes on.
     for (;;) {
@@ -889,7 +927,7 @@ bool App::may_replace(const std::string& collection, std::string_view action, QW
             if (!again) return false;
         }
     }
-    return dialogs_->question(over, title, qs(question), answers, default_answer) == 0;
+    return dialogs_->question(over, title, question, answers, default_answer) == 0;
 }
 
 void App::replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
@@ -916,19 +954,19 @@ void App::swap_in() {
     // What would stop the swap is looked at before the question (Traktor closed, the collection and
     // the fixed file as the save left them), and again by the swap itself.
     replace(
-        "swap cancelled: the collection was not replaced",
+        tr("swap cancelled: the collection was not replaced"),
         [saved](const SwapOptions& options) { check_swap(saved, options); },
         [this, saved] {
             const std::string& collection = saved.collection.path;
             if (dialogs_->question(
-                    this, "Swap in",
-                    qs(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
-                    {"Swap in", "Cancel"}, 0) != 0) {
+                    this, tr("Swap in"),
+                    shown(messages::swap_question(collection, saved.out_path, backup_folder_of(collection))),
+                    {tr("Swap in"), tr("Cancel")}, 0) != 0) {
                 return;
             }
             auto swapped = std::make_shared<Swapped>();
             replace(
-                "swap cancelled: the collection was not replaced",
+                tr("swap cancelled: the collection was not replaced"),
                 [saved, swapped](const SwapOptions& options) { *swapped = quarnelle::swap_in(saved, options); },
                 [this, swapped] { show_swapped(*swapped); }, [this] { swap_in(); });
         },
@@ -936,12 +974,12 @@ void App::swap_in() {
 }
 
 void App::show_swapped(const Swapped& swapped) {
-    const std::string advice = messages::undo_advice(companion_command(), swapped.backup, swapped.collection);
-    for (const std::string& line : workflow_.swapped(swapped, advice)) log(qs(line));
+    const Text advice = messages::undo_advice(companion_command(), swapped.backup, swapped.collection);
+    for (const auto& line : workflow_.swapped(swapped, advice)) log(shown(line));
     show_swapped_mark();
     note_stem_files();
     const Notice outcome = workflow_.swap_outcome();
-    OutcomeBox(*dialogs_, this).show(qs(outcome.title), qs(outcome.text), swapped.backup);
+    OutcomeBox(*dialogs_, this).show(shown(outcome.title), shown(outcome.text), swapped.backup);
 }
 
 void App::undo_swap() {
@@ -951,18 +989,18 @@ void App::undo_swap() {
     if (!checked) return;
     const Workflow::UndoPlan plan = workflow_.undo_plan(*checked);
     if (plan.refused) {
-        log(qs(plan.refused->title) + ": " + qs(plan.refused->text));
-        return show_box(Dialogs::Kind::warning, qs(plan.refused->title), qs(plan.refused->text));
+        log(tr("%1: %2").arg(shown(plan.refused->title), shown(plan.refused->text)));
+        return show_box(Dialogs::Kind::warning, shown(plan.refused->title), shown(plan.refused->text));
     }
     const Swapped swap = *plan.swap;
-    if (!may_replace(swap.collection, "restore", this, "Undo swap",
-                     messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection)),
-                     {"Undo swap", "Cancel"}, 0)) {
+    if (!may_replace(swap.collection, "restore", this, tr("Undo swap"),
+                     shown(messages::restore_question(swap.backup, swap.collection, backup_folder_of(swap.collection))),
+                     {tr("Undo swap"), tr("Cancel")}, 0)) {
         return;
     }
     auto restored = std::make_shared<Restored>();
     replace(
-        "undo cancelled: the collection was not replaced",
+        tr("undo cancelled: the collection was not replaced"),
         [swap, restored](const SwapOptions& options) { *restored = quarnelle::undo_swap(swap, options); },
         [this, restored] { show_restored(*restored, true); }, [this] { undo_swap(); }, this,
         // A collection that changed since the swap cannot be undone any more: its backups can.
@@ -986,27 +1024,28 @@ void App::show_backups() {
 }
 
 void App::show_restored(const Restored& restored, bool undo) {
-    for (const std::string& line : workflow_.restored(restored)) log(qs(line));
+    for (const auto& line : workflow_.restored(restored)) log(shown(line));
     // A restore chosen in the backups window is told over it, and its list shows the backup the
     // restore made.
     if (!undo && backups_window_) backups_window_->refresh();
     QWidget* above = !undo && backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
     const Notice outcome = Workflow::restore_outcome(restored, undo);
-    OutcomeBox(*dialogs_, above).show(qs(outcome.title), qs(outcome.text), restored.replaced_backup);
+    OutcomeBox(*dialogs_, above).show(shown(outcome.title), shown(outcome.text), restored.replaced_backup);
 }
 
 void App::restore_from(const std::string& backup, const std::string& collection, const SwapOptions& allowed) {
     if (busy()) return;
     QWidget* over = backups_window_ ? static_cast<QWidget*>(backups_window_) : this;
     const bool asked = allowed.allow_fewer_tracks || allowed.allow_rollback;
-    if (!asked && !may_replace(collection, "restore", over, "Restore a backup",
-                               messages::restore_chosen_question(backup, collection, backup_folder_of(collection)),
-                               {"Restore", "Cancel"}, 1)) {
+    if (!asked &&
+        !may_replace(collection, "restore", over, tr("Restore a backup"),
+                     shown(messages::restore_chosen_question(backup, collection, backup_folder_of(collection))),
+                     {tr("Restore"), tr("Cancel")}, 1)) {
         return;
     }
     auto restored = std::make_shared<Restored>();
     replace(
-        "restore cancelled: the collection was not replaced",
+        tr("restore cancelled: the collection was not replaced"),
         [backup, collection, allowed, restored,
          last_written = workflow_.last_written(collection)](const SwapOptions& options) {
             SwapOptions restoring = options;
@@ -1022,10 +1061,10 @@ void App::restore_from(const std::string& backup, const std::string& collection,
         [this, backup, collection, over, allowed](const CommandFailure& failure) {
             const std::optional<SwapOptions> more = Workflow::allowed_after(failure, allowed);
             if (!more) return false;
-            log(qs(failure.title()) + ": " + qs(failure.cause()));
-            const int answer =
-                dialogs_->question(over, qs(failure.title()), qs(failure.what()) + "\n\nPut it back anyway?",
-                                   {"Put it back", "Cancel"}, 1);
+            log(tr("%1: %2").arg(shown(failure.title()), shown(failure.cause())));
+            const int answer = dialogs_->question(over, shown(failure.title()),
+                                                  tr("%1\n\nPut it back anyway?").arg(shown(failure.text())),
+                                                  {tr("Put it back"), tr("Cancel")}, 1);
             if (answer == 0) restore_from(backup, collection, *more);
             return true;
         });

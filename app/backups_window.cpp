@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/accessible.h"
+#include "app/language.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
 #include "commands/messages.h"
@@ -27,14 +28,11 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<
 
 enum Column { kMade, kSize, kTracks, kMadeBy, kFile };
 
-QString size_text(uint64_t bytes) {
-    if (bytes < (1u << 20)) return QString("%1 KB").arg((bytes + 1023) / 1024);
-    return QString("%1 MB").arg(static_cast<double>(bytes) / (1 << 20), 0, 'f', 1);
-}
+QString size_text(uint64_t bytes) { return shown(Text::joined("%1", {ByteSize{bytes}})); }
 
 QString made_by(const BackupFile& b) {
-    if (b.made_before) return "quarnelle, before " + qs(reason_word(*b.made_before));
-    return b.made ? "Traktor" : "";
+    if (b.made_before) return BackupsWindow::tr("quarnelle, before %1").arg(qs(reason_word(*b.made_before)));
+    return b.made ? QString("Traktor") : QString();
 }
 
 // The list of the backups, one a row, several of them chosen at once.
@@ -43,7 +41,10 @@ QTreeWidget* make_backup_list(QWidget* parent) {
     list->setObjectName("backup_list");
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setHeaderLabels({"made", "size", "tracks", "made by", "file"});
+    follow_language(list, [list] {
+        list->setHeaderLabels({BackupsWindow::tr("made"), BackupsWindow::tr("size"), BackupsWindow::tr("tracks"),
+                               BackupsWindow::tr("made by"), BackupsWindow::tr("file")});
+    });
     list->header()->setStretchLastSection(true);
     list->setColumnWidth(kMade, 170);
     list->setColumnWidth(kSize, 90);
@@ -61,27 +62,32 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
       dialogs_(dialogs),
       restore_(std::move(restore)),
       counting_(new WorkRunner(this)) {
-    setWindowTitle("Backups of " + QDir::toNativeSeparators(qs(collection_)));
+    follow_language(this,
+                    [this] { setWindowTitle(tr("Backups of %1").arg(QDir::toNativeSeparators(qs(collection_)))); });
     ui::style_box(this);
     resize(900, 420);
     auto* layout = new QVBoxLayout(this);
-    auto* where = new QLabel("in " + QDir::toNativeSeparators(qs(backup_folder_of(collection_))), this);
+    auto* where = new QLabel(this);
+    follow_language(where, [this, where] {
+        where->setText(tr("in %1").arg(QDir::toNativeSeparators(qs(backup_folder_of(collection_)))));
+    });
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(where);
     list_ = make_backup_list(this);
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const QString& text, const char* name, void (BackupsWindow::*command)()) {
-        auto* b = new QPushButton(text, this);
+    auto button = [&](const char* text, const char* name, void (BackupsWindow::*command)()) {
+        auto* b = new QPushButton(this);
+        follow_language(b, [b, text] { b->setText(tr(text)); });
         b->setObjectName(name);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, command);
         buttons->addWidget(b);
         return b;
     };
-    restore_button_ = button("restore…", "restore_backup", &BackupsWindow::restore_chosen);
-    show_button_ = button("show in folder", "show_backup", &BackupsWindow::show_chosen);
-    delete_button_ = button("delete…", "delete_backup", &BackupsWindow::delete_chosen);
+    restore_button_ = button(QT_TR_NOOP("restore…"), "restore_backup", &BackupsWindow::restore_chosen);
+    show_button_ = button(QT_TR_NOOP("show in folder"), "show_backup", &BackupsWindow::show_chosen);
+    delete_button_ = button(QT_TR_NOOP("delete…"), "delete_backup", &BackupsWindow::delete_chosen);
     // The keys a file list answers to: Return puts the chosen backup back, Delete deletes it.
     auto key = [&](const QKeySequence& keys, void (BackupsWindow::*command)()) {
         auto* action = new QAction(this);
@@ -91,12 +97,17 @@ BackupsWindow::BackupsWindow(std::string collection, Dialogs& dialogs, std::func
         list_->addAction(action);
         return keys.toString(QKeySequence::NativeText);
     };
-    restore_button_->setToolTip("put the chosen backup back in the place of the collection, after a question (" +
-                                key(QKeySequence(Qt::Key_Return), &BackupsWindow::restore_chosen) + ")");
-    show_button_->setToolTip("open the backup folder in the file manager");
+    const QString restore_key = key(QKeySequence(Qt::Key_Return), &BackupsWindow::restore_chosen);
     delete_key_ = key(QKeySequence::Delete, &BackupsWindow::delete_chosen);
+    follow_language(this, [this, restore_key] {
+        restore_button_->setToolTip(
+            tr("put the chosen backup back in the place of the collection, after a question (%1)").arg(restore_key));
+        show_button_->setToolTip(tr("open the backup folder in the file manager"));
+        update_buttons();
+    });
     buttons->addStretch(1);
-    auto* close = new QPushButton("close", this);
+    auto* close = new QPushButton(this);
+    follow_language(close, [close] { close->setText(tr("close")); });
     close->setObjectName("close_backups");
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -126,10 +137,12 @@ void BackupsWindow::refresh() {
     list_->clear();
     for (const BackupFile& b : backups_) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(kMade, b.made ? qs(moment_text(*b.made)) : QString());
+        item->setText(kMade, b.made ? shown(Text::joined("%1", {Moment{b.made->year, b.made->month, b.made->day,
+                                                                       b.made->hour, b.made->minute, b.made->second}}))
+                                    : QString());
         item->setText(kSize, size_text(b.size));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(kTracks, "…");
+        item->setText(kTracks, QString("…"));
         item->setTextAlignment(kTracks, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(kMadeBy, made_by(b));
         item->setText(kFile, qs(b.name));
@@ -154,7 +167,7 @@ void BackupsWindow::refresh() {
                 if (i >= backups_.size() || backups_[i].path != path) return;
                 tracks_[i] = count;
                 list_->topLevelItem(static_cast<int>(i))
-                    ->setText(kTracks, count ? qs(messages::count_text(*count)) : QString("unreadable"));
+                    ->setText(kTracks, count ? shown(Text::joined("%L1", {*count})) : tr("unreadable"));
             });
         }
     });
@@ -175,8 +188,8 @@ void BackupsWindow::update_buttons() {
     delete_button_->setEnabled(!picked.empty() && std::all_of(picked.begin(), picked.end(), [](const BackupFile* b) {
         return b->made_before.has_value();
     }));
-    delete_button_->setToolTip("delete the chosen backups that quarnelle made; Traktor's own stay (" + delete_key_ +
-                               ")");
+    delete_button_->setToolTip(
+        tr("delete the chosen backups that quarnelle made; Traktor's own stay (%1)").arg(delete_key_));
 }
 
 void BackupsWindow::restore_chosen() {
@@ -191,9 +204,9 @@ void BackupsWindow::show_chosen() {
     // The file managers open a folder; the backup's name is on the window's list.
     const QString folder = QDir::toNativeSeparators(qs(backup_folder_of(collection_)));
     if (!dialogs_.show_folder(folder)) {
-        dialogs_.message(this, Dialogs::Kind::warning, "Cannot show the folder",
-                         "No file manager answered. The backups are in\n" + folder +
-                             "\n(the name of the chosen one: " + qs(picked.front()->name) + ")");
+        dialogs_.message(this, Dialogs::Kind::warning, tr("Cannot show the folder"),
+                         tr("No file manager answered. The backups are in\n%1\n(the name of the chosen one: %2)")
+                             .arg(folder, qs(picked.front()->name)));
     }
 }
 
@@ -206,16 +219,17 @@ void BackupsWindow::delete_chosen() {
         names << "  " + qs(b->name);
         bytes += b->size;
     }
-    const QString text = QString("Delete %1 backup%2 that quarnelle made (%3)?\n\n%4\n\nThey cannot be brought back.")
-                             .arg(picked.size())
-                             .arg(picked.size() == 1 ? "" : "s")
-                             .arg(size_text(bytes), names.join("\n"));
-    if (dialogs_.question(this, "Delete backups", text, {"Delete", "Cancel"}, 1) != 0) return;
+    const QString text = shown(Text::plural(
+        QT_TRANSLATE_N_NOOP("quarnelle",
+                            "Delete %n backups that quarnelle made (%1)?\n\n%2\n\nThey cannot be brought back."),
+        "Delete %n backup that quarnelle made (%1)?\n\n%2\n\nThey cannot be brought back.", picked.size(),
+        {ByteSize{bytes}, names.join("\n").toStdString()}));
+    if (dialogs_.question(this, tr("Delete backups"), text, {tr("Delete"), tr("Cancel")}, 1) != 0) return;
     for (const BackupFile* b : picked) {
         try {
             delete_backup(*b);
         } catch (const CommandFailure& failure) {
-            dialogs_.message(this, Dialogs::Kind::warning, qs(failure.title()), qs(failure.what()));
+            dialogs_.message(this, Dialogs::Kind::warning, shown(failure.title()), shown(failure.text()));
         }
     }
     refresh();

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QResizeEvent>
 
+#include "app/language.h"
 #include "app/preview_model.h"
 #include "app/preview_table.h"
 #include "ui/palette.h"
@@ -20,8 +21,11 @@ DetailsLine::DetailsLine(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setStyleSheet(QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtOnDark.name()));
-    setAccessibleName("current track");
-    setAccessibleDescription("the whole path of the current row of a table and the stem markers its entry carries");
+    follow_language(this, [this] {
+        setAccessibleName(tr("current track"));
+        setAccessibleDescription(
+            tr("the whole path of the current row of a table and the stem markers its entry carries"));
+    });
 }
 
 void DetailsLine::follow(QAbstractItemView* table) {
@@ -38,11 +42,11 @@ void DetailsLine::show_row(const PreviewModel& model, int row) {
     const PreviewRow& r = model.rows()[static_cast<size_t>(row)];
     path_ = model.shown_path(row);
     if (!r.found) {
-        about_ = kNotInCollection;
+        about_ = PreviewModel::tr(kNotInCollection);
     } else if (r.markers.stems || r.markers.flags || r.markers.rating) {
-        about_ = "stem markers: " + PreviewModel::markers_tooltip(r.markers);
+        about_ = tr("stem markers: %1").arg(PreviewModel::markers_tooltip(r.markers));
     } else {
-        about_ = "no stem markers";
+        about_ = tr("no stem markers");
     }
     whole_ = path_ + kSeparator + about_;
     setToolTip(whole_);

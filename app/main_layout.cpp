@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "app/details_line.h"
 #include "app/elided_label.h"
+#include "app/language.h"
 #include "app/notice_line.h"
 #include "app/preview_model.h"
 #include "app/preview_table.h"
@@ -54,14 +55,20 @@ QSplitter* make_splitter(Qt::Orientation orientation, QWidget* parent) {
     return s;
 }
 
-// A button that triggers `action` and follows its state.
-ui::PillButton* button_for(QWidget* owner, QAction* action, const QString& name) {
+// A button that triggers `action` and follows its state and its texts; `caption`, when given, is the
+// source of the button's own name (the menu's may say more).
+ui::PillButton* button_for(QWidget* owner, QAction* action, const QString& name, const char* caption = nullptr) {
     auto* button = new ui::PillButton(owner, action->text());
     button->setObjectName(name);
     button->setToolTip(action->toolTip());
     button->setEnabled(action->isEnabled());
     QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
     QObject::connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    QObject::connect(action, &QAction::changed, button, [button, action, caption] {
+        if (caption == nullptr) button->setText(action->text());
+        button->setToolTip(action->toolTip());
+    });
+    if (caption != nullptr) follow_language(button, [button, caption] { button->setText(App::tr(caption)); });
     return button;
 }
 
@@ -104,8 +111,9 @@ QWidget* App::lay_out_inputs(QWidget* content) {
     controls_layout->setVerticalSpacing(2);
     controls_layout->setColumnStretch(1, 1);
     int input_rows = 0;
-    auto input_row = [&](const QString& caption, QWidget* input, const std::vector<ui::PillButton*>& buttons) {
-        auto* label = new QLabel(caption, top_controls);
+    auto input_row = [&](const char* caption, QWidget* input, const std::vector<ui::PillButton*>& buttons) {
+        auto* label = new QLabel(top_controls);
+        follow_language(label, [label, caption] { label->setText(tr(caption)); });
         label->setObjectName("caption");
         label->setBuddy(input);
         const int row = input_rows++;
@@ -129,15 +137,14 @@ QWidget* App::lay_out_inputs(QWidget* content) {
     playlist_combo_->setItemDelegate(new QStyledItemDelegate(playlist_combo_));
     // Beside the collection: its own playlists, so that no export is needed.
     ui::PillButton* own_playlists = button_for(top_controls, collection_playlists_action_, "collection_playlists");
-    ui::PillButton* select_main = button_for(top_controls, select_main_action_, "select_main");
-    ui::PillButton* select_subset = button_for(top_controls, select_subset_action_, "select_subset");
-    ui::PillButton* scan = button_for(top_controls, scan_action_, "scan_playlists");
     // The menu names the two "select…" commands for what they open.
-    select_main_action_->setText("Open collection…");
-    select_subset_action_->setText("Open playlist file…");
-    input_row("main collection.nml", main_entry_, {own_playlists, select_main});
-    input_row("playlist nml (e.g., 'stems to remove.nml')", subset_entry_, {select_subset});
-    input_row("choose playlist (optional)", playlist_combo_, {scan});
+    ui::PillButton* select_main = button_for(top_controls, select_main_action_, "select_main", QT_TR_NOOP("select…"));
+    ui::PillButton* select_subset =
+        button_for(top_controls, select_subset_action_, "select_subset", QT_TR_NOOP("select…"));
+    ui::PillButton* scan = button_for(top_controls, scan_action_, "scan_playlists");
+    input_row(QT_TR_NOOP("main collection.nml"), main_entry_, {own_playlists, select_main});
+    input_row(QT_TR_NOOP("playlist nml (e.g., 'stems to remove.nml')"), subset_entry_, {select_subset});
+    input_row(QT_TR_NOOP("choose playlist (optional)"), playlist_combo_, {scan});
     return top_controls;
 }
 
@@ -165,11 +172,14 @@ QWidget* App::lay_out_actions(QWidget* content) {
     middle->addWidget(cancel_button_);
     // Which form the fixed file takes: the specified one, or the collection's own bytes but the
     // markers. Remembered beside the last folder.
-    keep_format_ = new QCheckBox("keep format", actions_);
+    keep_format_ = new QCheckBox(actions_);
     keep_format_->setObjectName("keep_format");
-    keep_format_->setToolTip(
-        "Write the collection's own bytes and change only the stem markers, so that a diff shows nothing else.\n"
-        "Off: write the fixed collection in its one plain form.");
+    follow_language(keep_format_, [this] {
+        keep_format_->setText(tr("keep format"));
+        keep_format_->setToolTip(
+            tr("Write the collection's own bytes and change only the stem markers, so that a diff shows nothing "
+               "else.\nOff: write the fixed collection in its one plain form."));
+    });
     keep_format_->setChecked(workflow_.keep_format());
     connect(keep_format_, &QCheckBox::toggled, this, [this](bool on) { workflow_.set_keep_format(on); });
     actions_layout->addWidget(keep_format_);
@@ -208,15 +218,18 @@ void App::lay_out_search(QWidget* content) {
         QString("QLabel { color: %1; font: 14pt \"Didact Gothic\"; }").arg(palette::kTxtMutedOnDark.name()));
     search_ = new QLineEdit(content);
     search_->setObjectName("search");
-    search_->setPlaceholderText("search title, artist or path");
     search_->setClearButtonEnabled(true);
-    search_->setToolTip("show only the tracks whose title, artist or path holds this text, in both tables (" +
-                        QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText) + ")");
-    // Wide enough for its hint, whole.
     search_->ensurePolished();
-    search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
-    search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
-    find_action_ = new QAction("Find", this);
+    follow_language(search_, [this] {
+        search_->setPlaceholderText(tr("search title, artist or path"));
+        search_->setToolTip(tr("show only the tracks whose title, artist or path holds this text, in both tables (%1)")
+                                .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
+        // Wide enough for its hint, whole.
+        search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
+        search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
+    });
+    find_action_ = new QAction(this);
+    follow_language(this, [this] { find_action_->setText(tr("Find")); });
     find_action_->setShortcut(QKeySequence::Find);
     connect(find_action_, &QAction::triggered, search_, [this] {
         search_->setFocus(Qt::ShortcutFocusReason);
@@ -232,30 +245,37 @@ void App::lay_out_tables(QWidget* content) {
     top_pane_ = make_splitter(Qt::Horizontal, outer_);
     top_pane_->setObjectName("table_split");
     using Column = PreviewModel::Column;
-    left_model_ = new PreviewModel({{Column::title, "title (main if found)"},
-                                    {Column::artist, "artist (main if found)"},
-                                    {Column::found, "collection"},
-                                    {Column::markers, "markers"},
-                                    {Column::path, "path"}},
-                                   nullptr, this);
-    right_model_ = new PreviewModel({{Column::clean, "clean"},
-                                     {Column::title, "title"},
-                                     {Column::artist, "artist"},
-                                     {Column::markers, "markers"},
-                                     {Column::path, "path"}},
+    left_model_ =
+        new PreviewModel({{Column::title, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "title (main if found)")},
+                          {Column::artist, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "artist (main if found)")},
+                          {Column::found, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "collection")},
+                          {Column::markers, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "markers")},
+                          {Column::path, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "path")}},
+                         nullptr, this);
+    right_model_ = new PreviewModel({{Column::clean, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "clean")},
+                                     {Column::title, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "title")},
+                                     {Column::artist, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "artist")},
+                                     {Column::markers, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "markers")},
+                                     {Column::path, QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "path")}},
                                     &workflow_, this);
+    // The headings in the window's language.
+    follow_language(this, [this] {
+        for (PreviewModel* model : {left_model_, right_model_}) {
+            emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+        }
+    });
     left_filter_ = new PreviewFilter(left_model_, this);
     right_filter_ = new PreviewFilter(right_model_, this);
-    left_table_ = add_table_pane("tracks in selected playlist (input)", left_filter_, "tree_left");
-    right_table_ =
-        add_table_pane("tracks that will be modified (need-removal only)", right_filter_, "tree_right", {search_});
+    left_table_ = add_table_pane(QT_TR_NOOP("tracks in selected playlist (input)"), left_filter_, "tree_left");
+    right_table_ = add_table_pane(QT_TR_NOOP("tracks that will be modified (need-removal only)"), right_filter_,
+                                  "tree_right", {search_});
     // A wider window widens the right table first.
     top_pane_->setStretchFactor(0, 1);
     top_pane_->setStretchFactor(1, 2);
     outer_->addWidget(top_pane_);
 }
 
-QTreeView* App::add_table_pane(const QString& caption, PreviewFilter* model, const QString& name,
+QTreeView* App::add_table_pane(const char* caption, PreviewFilter* model, const QString& name,
                                const std::vector<QWidget*>& beside) {
     auto* container = new QWidget(top_pane_);
     container->setMinimumWidth(200);
@@ -268,7 +288,8 @@ QTreeView* App::add_table_pane(const QString& caption, PreviewFilter* model, con
     auto* heading = new QHBoxLayout(heading_row);
     heading->setContentsMargins(4, 0, 0, 0);
     heading->setSpacing(8);
-    auto* label = new ElidedLabel(caption, heading_row);
+    auto* label = new ElidedLabel(QString(), heading_row);
+    follow_language(label, [label, caption] { label->set_whole_text(tr(caption)); });
     label->setObjectName("caption");
     heading->addWidget(label, 1);
     for (QWidget* widget : beside) {
@@ -287,7 +308,8 @@ void App::lay_out_log() {
     auto* log_layout = new QVBoxLayout(log_container);
     log_layout->setContentsMargins(0, 0, 0, 0);
     log_layout->setSpacing(2);
-    auto* log_caption = new QLabel("info / log", log_container);
+    auto* log_caption = new QLabel(log_container);
+    follow_language(log_caption, [log_caption] { log_caption->setText(tr("info / log")); });
     log_caption->setObjectName("caption");
     log_caption->setContentsMargins(4, 0, 0, 0);
     // Beside the log's caption, right under the tables: all of the current row, and what the
@@ -329,7 +351,7 @@ void App::make_log(QWidget* status_frame) {
         QMenu* menu = status_->createStandardContextMenu(at);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
-        connect(menu->addAction("Save the log…"), &QAction::triggered, this, &App::save_log);
+        connect(menu->addAction(tr("Save the log…")), &QAction::triggered, this, &App::save_log);
         menu->popup(status_->viewport()->mapToGlobal(at));
     });
     status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "

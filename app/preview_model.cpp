@@ -14,7 +14,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-PreviewModel::PreviewModel(std::vector<std::pair<Column, QString>> columns, Workflow* workflow, QObject* parent)
+PreviewModel::PreviewModel(std::vector<std::pair<Column, const char*>> columns, Workflow* workflow, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)), workflow_(workflow) {}
 
 void PreviewModel::set_rows(std::vector<PreviewRow> rows, const Volumes& volumes) {
@@ -40,10 +40,10 @@ QString PreviewModel::markers_text(const StemMarkers& markers) {
 
 QString PreviewModel::markers_tooltip(const StemMarkers& markers) {
     QStringList words;
-    if (markers.stems) words << "a STEMS element";
-    if (markers.flags) words << "the stem flag in INFO's FLAGS";
-    if (markers.rating) words << "a STEM rating";
-    return words.join(", ");
+    if (markers.stems) words << tr("a STEMS element");
+    if (markers.flags) words << tr("the stem flag in INFO's FLAGS");
+    if (markers.rating) words << tr("a STEM rating");
+    return words.join(tr(", "));
 }
 
 QString PreviewModel::markers_letters(const StemMarkers& markers) {
@@ -54,11 +54,10 @@ QString PreviewModel::markers_letters(const StemMarkers& markers) {
     return letters.join(' ');
 }
 
-const QString& PreviewModel::markers_legend() {
-    static const QString legend =
-        "the stem markers of the track's entry: S a STEMS element, F the stem flag in "
-        "INFO's FLAGS, R a STEM rating";
-    return legend;
+QString PreviewModel::markers_legend() {
+    return tr(
+        "the stem markers of the track's entry: S a STEMS element, F the stem flag in INFO's FLAGS, R a STEM "
+        "rating");
 }
 
 QString PreviewModel::column_id(Column column) {
@@ -110,7 +109,7 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
                 case Column::artist:
                     return qs(r.shown_artist());
                 case Column::found:
-                    return mark ? kNotInCollection : QString();
+                    return mark ? tr(kNotInCollection) : QString();
                 case Column::markers:
                     return markers_text(r.markers);
                 case Column::path:
@@ -130,10 +129,10 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const {
             if (col == Column::clean) return kept ? Qt::Unchecked : Qt::Checked;
             return {};
         case Qt::ToolTipRole:
-            if (mark) return kNotInCollectionTip;
+            if (mark) return tr(kNotInCollectionTip);
             if (col == Column::clean) {
-                return kept ? "kept: remove & save leaves this track's stem markers as they are"
-                            : "cleaned: remove & save removes this track's stem markers; untick to keep them";
+                return kept ? tr("kept: remove & save leaves this track's stem markers as they are")
+                            : tr("cleaned: remove & save removes this track's stem markers; untick to keep them");
             }
             if (col == Column::markers) return markers_tooltip(r.markers);
             if (col == Column::path) return shown_path(index.row());
@@ -178,15 +177,16 @@ Qt::ItemFlags PreviewModel::flags(const QModelIndex& index) const {
 
 QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    const QString& heading = columns_[static_cast<size_t>(section)].second;
+    const QString heading = this->heading(section);
     if (role == Qt::ToolTipRole)
-        return column(section) == Column::markers ? heading + ": " + markers_legend() : heading;
+        return column(section) == Column::markers ? tr("%1: %2").arg(heading, markers_legend()) : heading;
     if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading_of(section) : heading;
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
 
 QString PreviewModel::short_heading(const QString& heading) {
+    // The same in every language that writes a parenthesis so; another keeps its heading whole.
     const qsizetype open = heading.indexOf(" (");
     return open < 0 ? heading : heading.left(open);
 }

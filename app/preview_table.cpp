@@ -199,7 +199,7 @@ std::vector<Narrow> fit_narrow_columns(QTreeView& table, const ColumnMeasure& m)
             case Column::found: {
                 QFont italic = table.font();
                 italic.setItalic(true);
-                width = QFontMetrics(italic).horizontalAdvance(kNotInCollection) + m.margins + 1;
+                width = QFontMetrics(italic).horizontalAdvance(PreviewModel::tr(kNotInCollection)) + m.margins + 1;
                 break;
             }
             default:
@@ -327,8 +327,8 @@ void PreviewTable::show_column_menu(const QPoint& at) {
 QMenu* PreviewTable::column_menu(QWidget* parent) {
     const PreviewModel* model = filter_->preview_model();
     auto* menu = new QMenu(parent);
-    menu->setAccessibleName("columns");
-    menu->setAccessibleDescription("show or hide the columns of this table");
+    menu->setAccessibleName(tr("columns"));
+    menu->setAccessibleDescription(tr("show or hide the columns of this table"));
     for (int c = 0; c < model->columnCount(); ++c) {
         const Column column = model->column(c);
         QAction* action = menu->addAction(model->heading(c));

@@ -102,7 +102,7 @@ std::string Workflow::dialog_folder() const { return initial_dir(store_.load());
 
 std::optional<Notice> Workflow::refuse_drop(size_t count, DropPlace on) const {
     if (count == 1 || (count == 2 && on == DropPlace::window)) return std::nullopt;
-    return Notice{std::string(messages::kDropTitle), messages::drop_how_many(count)};
+    return Notice{messages::kDropTitle, messages::drop_how_many(count)};
 }
 
 Workflow::DropRoute Workflow::route_drop(const std::vector<std::string>& files, const std::vector<InputKind>& kinds,
@@ -113,9 +113,8 @@ Workflow::DropRoute Workflow::route_drop(const std::vector<std::string>& files, 
         return route;
     }
     if (files.size() == 2 && kinds.size() == 2 && kinds[0] == kinds[1]) {
-        route.refused =
-            Notice{std::string(messages::kDropTitle),
-                   std::string(kinds[0] == InputKind::playlist ? messages::kDropTwoExports : messages::kDropNoExport)};
+        route.refused = Notice{messages::kDropTitle,
+                               kinds[0] == InputKind::playlist ? messages::kDropTwoExports : messages::kDropNoExport};
         return route;
     }
     for (size_t i = 0; i < files.size() && i < kinds.size(); ++i) {
@@ -135,13 +134,13 @@ bool Workflow::scans_collection(std::string_view main_typed, std::string_view pl
     return trimmed_input(playlist_typed).empty() && !trimmed_input(main_typed).empty();
 }
 
-std::string Workflow::playlists_scanned(const PlaylistScan& scan) {
+Text Workflow::playlists_scanned(const PlaylistScan& scan) {
     options_.clear();
     playlisted_ = 0;
     const std::vector<PlaylistChoice> choices = list_playlist_choices(scan);
     std::vector<std::string> shared_done;
-    std::string names;
-    for (const PlaylistChoice& choice : choices) names += (names.empty() ? "" : ", ") + choice.name;
+    std::vector<std::string> names;
+    for (const PlaylistChoice& choice : choices) names.push_back(choice.name);
     for (const PlaylistInfo& p : scan.playlists) {
         if (p.name.empty()) continue;
         auto choice = std::find_if(choices.begin(), choices.end(), [&](const PlaylistChoice& c) {
@@ -157,9 +156,9 @@ std::string Workflow::playlists_scanned(const PlaylistScan& scan) {
         playlisted_ += p.entries;
     }
     changed();
-    if (options_.empty()) return std::string(messages::kScanFoundNone);
-    options_.push_back({std::string(messages::kAllPlaylists), std::nullopt, std::nullopt});
-    return std::string(messages::kScanFound) + names;
+    if (options_.empty()) return messages::kScanFoundNone;
+    options_.push_back({messages::kAllPlaylists, std::nullopt, std::nullopt});
+    return messages::scan_found(names);
 }
 
 namespace {
@@ -205,12 +204,12 @@ Inputs Workflow::shown_inputs(std::string_view main_typed, std::string_view play
 
 std::optional<Notice> Workflow::every_playlist_question(const Inputs& inputs) const {
     if (inputs.playlist_name || !same_file(inputs.main_path, inputs.playlist_path)) return std::nullopt;
-    return Notice{std::string(messages::kEveryPlaylistTitle), messages::every_playlist_question(playlisted_)};
+    return Notice{messages::kEveryPlaylistTitle, messages::every_playlist_question(playlisted_)};
 }
 
-std::string Workflow::preview_stop_hint(const CommandFailure& failure) {
+Text Workflow::preview_stop_hint(const CommandFailure& failure) {
     const bool no_playlist_file = failure.stage() == CommandFailure::Stage::playlist_input && failure.file().empty();
-    return no_playlist_file ? std::string(messages::kNoPlaylistFileHint) : std::string();
+    return no_playlist_file ? messages::kNoPlaylistFileHint : Text();
 }
 
 void Workflow::targets_collected(const TargetSet& targets) {
@@ -254,9 +253,11 @@ PreviewReport Workflow::preview_built(const Inputs& inputs, const Preview& previ
     // The chosen playlist is no longer in the file (renamed or removed in Traktor since the scan).
     if (inputs.playlist_name && !preview.targets.selection_found) {
         const bool own = same_file(inputs.main_path, inputs.playlist_path);
-        report.playlist_gone = Notice{std::string(messages::kPlaylistGoneTitle),
-                                      messages::playlist_gone(inputs.selection_text(), inputs.playlist_path,
-                                                              own ? "its playlists" : "scan playlists")};
+        // The button that lists the playlists, by its own name.
+        const Text press = own ? Text(QT_TRANSLATE_NOOP("quarnelle", "its playlists"))
+                               : Text(QT_TRANSLATE_NOOP("quarnelle", "scan playlists"));
+        report.playlist_gone = Notice{messages::kPlaylistGoneTitle,
+                                      messages::playlist_gone(inputs.selection_text(), inputs.playlist_path, press)};
     }
     changed();
     return report;
@@ -272,15 +273,13 @@ std::vector<std::string> Workflow::changed_since_preview(const Inputs& shown) co
     return changed;
 }
 
-std::string Workflow::stale_line(const Inputs& shown) const {
+Text Workflow::stale_line(const Inputs& shown) const {
     const std::vector<std::string> changes = changed_since_preview(shown);
     if (changes.empty()) return {};
-    std::string changed;
-    for (const std::string& change : changes) changed += (changed.empty() ? "" : ", ") + change;
     const Inputs& previewed = preview_.inputs;
     return messages::stale_line(preview_.targets_list.size(), preview_.needfix_list.size(),
                                 platform::file_name_of(previewed.main_path),
-                                platform::file_name_of(previewed.playlist_path), changed);
+                                platform::file_name_of(previewed.playlist_path), changes);
 }
 
 // ---- Tracks that keep their markers ----------------------------------------------------------------
@@ -304,14 +303,13 @@ Workflow::SaveCheck Workflow::check_save(const Inputs& shown) const {
     return SaveCheck::ready;
 }
 
-std::pair<std::string, Notice> Workflow::nothing_to_save(SaveCheck check, const Inputs& shown) const {
-    const std::string nothing_to_do(messages::kNothingToDoTitle);
+std::pair<Text, Notice> Workflow::nothing_to_save(SaveCheck check, const Inputs& shown) const {
+    const Text& nothing_to_do = messages::kNothingToDoTitle;
     switch (check) {
         case SaveCheck::no_targets:
-            return {std::string(messages::kNoTargetsLog),
-                    {std::string(messages::kNoTargetsTitle), std::string(messages::kNoTargets)}};
+            return {messages::kNoTargetsLog, {messages::kNoTargetsTitle, messages::kNoTargets}};
         case SaveCheck::all_kept:
-            return {std::string(messages::kAllKeptLog), {nothing_to_do, std::string(messages::kAllKept)}};
+            return {messages::kAllKeptLog, {nothing_to_do, messages::kAllKept}};
         case SaveCheck::nothing_to_remove:
         case SaveCheck::ready:
         case SaveCheck::stale:
@@ -320,25 +318,23 @@ std::pair<std::string, Notice> Workflow::nothing_to_save(SaveCheck check, const 
     // The fields name another playlist than the previewed one: that one may have some.
     if (!changed_since_preview(shown).empty()) {
         const Inputs& previewed = preview_.inputs;
-        const std::string which = previewed.playlist_name
-                                      ? "\"" + previewed.selection_text() + "\""
-                                      : "every playlist of " + platform::file_name_of(previewed.playlist_path);
-        return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, messages::nothing_in_previewed(which)}};
+        return {messages::kNothingToRemoveLog,
+                {nothing_to_do, messages::nothing_in_previewed(previewed.selection_text(),
+                                                               platform::file_name_of(previewed.playlist_path))}};
     }
-    return {std::string(messages::kNothingToRemoveLog), {nothing_to_do, std::string(messages::kNothingToDo)}};
+    return {messages::kNothingToRemoveLog, {nothing_to_do, messages::kNothingToDo}};
 }
 
 Notice Workflow::stale_save_question(const Inputs& shown) const {
     auto describe = [](const Inputs& in) {
         return messages::inputs_description(
             in.main_path, in.playlist_path,
-            in.playlist_name ? in.selection_text() : std::string(messages::kEveryPlaylist));
+            in.playlist_name ? Text::verbatim(in.selection_text()) : messages::kEveryPlaylist);
     };
-    return {std::string(messages::kStaleSaveTitle),
-            messages::stale_save_question(describe(preview_.inputs), describe(shown))};
+    return {messages::kStaleSaveTitle, messages::stale_save_question(describe(preview_.inputs), describe(shown))};
 }
 
-std::string Workflow::stale_save_line() const {
+Text Workflow::stale_save_line() const {
     const Inputs& previewed = preview_.inputs;
     return messages::preview_made_for(previewed.main_path, previewed.playlist_path, previewed.selection_text());
 }
@@ -370,9 +366,10 @@ SaveReport Workflow::saved(const Saved& save) {
     SaveReport report;
     report.done = messages::summary(save.out_path, preview_.targets_list.size(), preview_.needfix_list.size(),
                                     save.stats, save.verified_entries);
-    if (kept_count() > 0) report.done += "\n" + messages::kept_line(kept_count());
-    if (preview_.missing > 0)
-        report.done += "\n" + messages::missing_line(preview_.missing, preview_.targets_list.size());
+    // One line each below the counts.
+    const auto below = [&](const Text& line) { report.done = Text::joined("%1\n%2", {report.done, line}); };
+    if (kept_count() > 0) below(messages::kept_line(kept_count()));
+    if (preview_.missing > 0) below(messages::missing_line(preview_.missing, preview_.targets_list.size()));
     report.lines = {report.done, messages::how_to_use(save.collection.path, save.out_path)};
     report.lines.insert(report.lines.end(), save.warnings.begin(), save.warnings.end());
     // A swap puts the fixed file in the collection's folder: only where that can be written, and
@@ -393,7 +390,7 @@ SaveReport Workflow::saved(const Saved& save) {
 
 // ---- Swap, undo and restore ------------------------------------------------------------------------
 
-std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::string& undo_advice) {
+std::vector<Text> Workflow::swapped(const Swapped& swap, const Text& undo_advice) {
     const bool from_save = last_save_.has_value();
     swap_cleaned_ = from_save ? static_cast<size_t>(last_save_->stats.matched_entries) : 0;
     swap_kept_ = from_save ? save_kept_ : 0;
@@ -404,9 +401,12 @@ std::vector<std::string> Workflow::swapped(const Swapped& swap, const std::strin
               SwapRecord{full_path(swap.collection), full_path(swap.backup), swap.digest_before, swap.digest_after});
         s.set(setting::kLastWritten, WrittenRecord{record_path(swap.collection), swap.digest_after});
     });
-    std::vector<std::string> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
+    std::vector<Text> lines = messages::swapped_lines(swap.collection, swap.backup, undo_advice, swap.atomic);
     lines.insert(lines.end(), swap.warnings.begin(), swap.warnings.end());
-    if (from_save) lines.front() += " (" + messages::cleaned_text(swap_cleaned_, swap_kept_) + ")";
+    if (from_save) {
+        lines.front() = Text(QT_TRANSLATE_NOOP("quarnelle", "%1 (%2)"),
+                             {lines.front(), messages::cleaned_text(swap_cleaned_, swap_kept_)});
+    }
     if (!recorded) lines.push_back(not_remembered_line(store_.failure()));
     changed();
     return lines;
@@ -416,7 +416,7 @@ Workflow::UndoPlan Workflow::undo_plan(const std::string& collection) {
     UndoPlan plan;
     if (!last_swap_) return plan;
     const Swapped& swap = *last_swap_;
-    const std::string title(messages::kUndoRefusedTitle);
+    const Text& title = messages::kUndoRefusedTitle;
     if (!names_same_file(swap.collection, collection)) {
         plan.refused = Notice{title, messages::undo_other_collection(swap.collection, collection)};
         return plan;
@@ -435,19 +435,19 @@ Workflow::UndoPlan Workflow::undo_plan(const std::string& collection) {
     return plan;
 }
 
-std::string Workflow::swapped_mark() const {
+Text Workflow::swapped_mark() const {
     if (!last_swap_) return {};
     return messages::swapped_mark(platform::file_name_of(last_swap_->collection), swap_kept_);
 }
 
 Notice Workflow::swap_outcome() const {
     if (!last_swap_) return {};
-    return {std::string(messages::kSwappedTitle),
+    return {messages::kSwappedTitle,
             messages::swapped_outcome(last_swap_->collection, last_swap_->backup, swap_cleaned_, swap_kept_)};
 }
 
 Notice Workflow::restore_outcome(const Restored& restored, bool undo) {
-    return {std::string(undo ? messages::kUndoneTitle : messages::kPutBackTitle),
+    return {undo ? messages::kUndoneTitle : messages::kPutBackTitle,
             messages::restored_outcome(restored.collection, restored.backup, restored.replaced_backup, undo)};
 }
 
@@ -457,16 +457,16 @@ void Workflow::undo_stopped(const CommandFailure& failure) {
     changed();
 }
 
-std::vector<std::string> Workflow::restored(const Restored& restored) {
+std::vector<Text> Workflow::restored(const Restored& restored) {
     // The collection holds the backup now, no longer what a swap put there.
     if (last_swap_ && names_same_file(last_swap_->collection, restored.collection)) forget_swap();
-    std::vector<std::string> lines;
+    std::vector<Text> lines;
     if (!remember([&](Settings& s) {
             s.set(setting::kLastWritten, WrittenRecord{record_path(restored.collection), restored.digest_after});
         })) {
         lines.push_back(not_remembered_line(store_.failure()));
     }
-    for (std::string& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
+    for (Text& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
         lines.push_back(std::move(line));
     }
     lines.insert(lines.end(), restored.warnings.begin(), restored.warnings.end());
@@ -494,7 +494,7 @@ std::optional<std::string> Workflow::last_written(const std::string& collection)
     return last_written_digest(store_.load(), collection);
 }
 
-std::string Workflow::not_remembered_line(std::string_view why) { return messages::not_remembered(config_file(), why); }
+Text Workflow::not_remembered_line(std::string_view why) { return messages::not_remembered(config_file(), why); }
 
 void Workflow::forget_swap() {
     last_swap_.reset();

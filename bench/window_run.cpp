@@ -26,8 +26,7 @@ namespace {
 class SilentDialogs : public quarnelle::Dialogs {
 public:
     void message(QWidget*, Kind kind, const QString& title, const QString& text) override {
-        if (kind == Kind::information && title == QString::fromUtf8(quarnelle::messages::kDoneTitle.data(),
-                                                                    quarnelle::messages::kDoneTitle.size())) {
+        if (kind == Kind::information && title == QString::fromStdString(quarnelle::messages::kDoneTitle.english())) {
             done = true;
             return;
         }

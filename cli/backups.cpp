@@ -50,7 +50,7 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
             if (count.collection_found) tracks = count.entries;
         } catch (const XmlError&) {
         }
-        const std::string made = b.made ? moment_text(*b.made) : "";
+        const std::string made = b.made ? moment_text(*b.made).english() : "";
         const std::string by =
             b.made_before ? "quarnelle, before " + std::string(reason_word(*b.made_before)) : (b.made ? "Traktor" : "");
         if (as_json) {
@@ -66,8 +66,8 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
         char row[512];
         std::snprintf(row, sizeof row, "  %-19s  %10s  %14s  %-26s  %s", made.empty() ? "?" : made.c_str(),
                       size_text(b.size).c_str(),
-                      (tracks ? messages::tracks_text(*tracks) : std::string("unreadable")).c_str(), by.c_str(),
-                      b.name.c_str());
+                      (tracks ? messages::tracks_text(*tracks).english() : std::string("unreadable")).c_str(),
+                      by.c_str(), b.name.c_str());
         rows.emplace_back(row);
     }
     progress.clear();

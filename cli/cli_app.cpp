@@ -40,7 +40,7 @@ std::string cli_text(const CommandFailure& f) {
     auto input = [&](std::string_view what) {
         if (f.file().empty()) return "no " + std::string(what) + " named";
         if (f.input_problem() == CommandFailure::InputProblem::missing) return "no such file: " + f.file();
-        return f.file() + " " + f.cause() + ", not a " + std::string(what);
+        return f.file() + " " + f.cause().english() + ", not a " + std::string(what);
     };
     switch (f.stage()) {
         case Stage::collection_input:
@@ -48,26 +48,26 @@ std::string cli_text(const CommandFailure& f) {
         case Stage::playlist_input:
             return input("playlist file");
         case Stage::playlist:
-            return "cannot read the playlist file " + f.file() + ": " + f.cause();
+            return "cannot read the playlist file " + f.file() + ": " + f.cause().english();
         case Stage::collection:
-            return "cannot read the collection " + f.file() + ": " + f.cause();
+            return "cannot read the collection " + f.file() + ": " + f.cause().english();
         case Stage::output:
-            return "cannot write " + f.file() + ": " + f.cause();
+            return "cannot write " + f.file() + ": " + f.cause().english();
         case Stage::unwritable_output:
-            return "cannot write " + f.file() + ": " + f.cause() + "; choose another place with --output";
+            return "cannot write " + f.file() + ": " + f.cause().english() + "; choose another place with --output";
         case Stage::nothing_removed:
-            return "nothing written: " + f.cause() + " in " + f.file();
+            return "nothing written: " + f.cause().english() + " in " + f.file();
         case Stage::swap:
         case Stage::changed_since_swap:
         case Stage::other_command:
         case Stage::traktor_running:
-            return f.cause();
+            return f.cause().english();
         case Stage::fewer_tracks:
-            return f.cause() + "; add --force to put it back anyway";
+            return f.cause().english() + "; add --force to put it back anyway";
         case Stage::rolls_back:
-            return f.cause() + " Add --force to roll that back.";
+            return f.cause().english() + " Add --force to roll that back.";
         case Stage::no_collection:
-            return f.cause() + "; add --force to put the backup there as a new collection";
+            return f.cause().english() + "; add --force to put the backup there as a new collection";
     }
     return f.what();
 }

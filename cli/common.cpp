@@ -104,19 +104,20 @@ void print_table(std::ostream& out, std::string_view caption, std::string_view t
 }
 
 void print_warnings(std::ostream& err, const Inputs& inputs, const Preview& preview) {
-    for (const std::string& line : preview_warnings(inputs, preview).lines) err << line << "\n";
+    for (const Text& line : preview_warnings(inputs, preview).lines) err << line.english() << "\n";
 }
 
 void print_missing(std::ostream& out, const std::vector<std::string>& missing, size_t all_count) {
     if (missing.empty()) return;
-    out << messages::missing_line(missing.size(), all_count) << "\n";
+    out << messages::missing_line(missing.size(), all_count).english() << "\n";
     for (const std::string& path : missing) out << "  " << path << "\n";
 }
 
 void refuse_unknown_playlist(const Inputs& inputs, const TargetSet& targets) {
     if (targets.selection_found || !inputs.playlist_name) return;
     throw Stop(messages::no_such_playlist_text(inputs.selection_text(), inputs.playlist_path,
-                                               closest_first(*inputs.playlist_name, targets.playlist_names)));
+                                               closest_first(*inputs.playlist_name, targets.playlist_names))
+                   .english());
 }
 
 }  // namespace quarnelle::cli

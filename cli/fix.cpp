@@ -42,7 +42,7 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
         // --output cannot go with --swap-in: the fixed file is swapped in from the collection's
         // folder.
         if (!request.swap || f.stage() != CommandFailure::Stage::unwritable_output) throw;
-        throw Stop("cannot write " + f.file() + ": " + f.cause() +
+        throw Stop("cannot write " + f.file() + ": " + f.cause().english() +
                    "; a swap needs the collection's folder to be writable: make it writable, or leave out "
                    "--swap-in and choose another place with --output");
     }
@@ -74,7 +74,7 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
                                  : "nothing to remove: no track of the playlist carries stem markers");
     }
 
-    for (const std::string& warning : run.saved.warnings) err << warning << "\n";
+    for (const Text& warning : run.saved.warnings) err << warning.english() << "\n";
     const RemovalStats& s = run.saved.stats;
     const PreviewResult& rows = run.preview.rows;
     auto swap_in_place = [&] {
@@ -83,7 +83,7 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
         swapping.faults = &context.seams.swap_faults;
         Swapped swapped = swap_in(run.saved, swapping);
         progress.clear();
-        for (const std::string& warning : swapped.warnings) err << warning << "\n";
+        for (const Text& warning : swapped.warnings) err << warning.english() << "\n";
         remember_written(err, swapped.collection, swapped.digest_after, "this swap");
         return swapped;
     };
@@ -104,22 +104,23 @@ void cmd_fix(const Context& context, const Inputs& inputs, const FixRequest& req
         out << dump(result) << "\n";
         return;
     }
-    out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()) << "\n";
+    out << messages::preview_line(rows.all_rows.size(), rows.need_rows.size()).english() << "\n";
     print_missing(out, missing_paths(rows), rows.all_rows.size());
     out << messages::summary(run.saved.out_path, run.preview.targets.display_list.size(), rows.need_rows.size(), s,
                              run.saved.verified_entries)
+               .english()
         << "\n";
-    if (run.kept > 0) out << messages::kept_line(run.kept) << "\n";
+    if (run.kept > 0) out << messages::kept_line(run.kept).english() << "\n";
     if (request.swap) {
         out.flush();
         const Swapped swapped = swap_in_place();
-        for (const std::string& line :
-             messages::swapped_lines(swapped.collection, swapped.backup,
-                                     restore_command(swapped.backup, swapped.collection), swapped.atomic)) {
-            out << line << "\n";
+        for (const Text& line : messages::swapped_lines(
+                 swapped.collection, swapped.backup,
+                 Text::verbatim(restore_command(swapped.backup, swapped.collection)), swapped.atomic)) {
+            out << line.english() << "\n";
         }
     }
-    out << messages::kStemFilesNote << "\n";
+    out << messages::kStemFilesNote.english() << "\n";
 }
 
 }  // namespace

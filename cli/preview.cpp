@@ -24,7 +24,7 @@ void cmd_preview(std::ostream& out, std::ostream& err, const Inputs& inputs, boo
                 p.rows.all_rows, false);
     out << "\n";
     print_table(out, "tracks that will be modified (need-removal only)", "title", "artist", p.rows.need_rows, true);
-    out << "\n" << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()) << "\n";
+    out << "\n" << messages::preview_line(p.rows.all_rows.size(), p.rows.need_rows.size()).english() << "\n";
     print_missing(out, missing, p.rows.all_rows.size());
 }
 

@@ -53,8 +53,9 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     restoring.faults = &seams.swap_faults;
     const bool existed = platform::path_exists(collection);
     if (!existed && !force) {
-        throw Stop(messages::no_collection(collection) + "; add --force to put the backup there as a new collection",
-                   2);
+        throw Stop(
+            messages::no_collection(collection).english() + "; add --force to put the backup there as a new collection",
+            2);
     }
     const std::string folder = platform::parent_of(collection);
     if (!existed && !folder.empty() && !platform::is_directory(folder)) {
@@ -64,12 +65,11 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     }
     const Restored restored = restore_backup(backup, collection, restoring);
     progress.clear();
-    for (const std::string& warning : restored.warnings) err << warning << "\n";
+    for (const Text& warning : restored.warnings) err << warning.english() << "\n";
     remember_written(err, restored.collection, restored.digest_after, "this one");
     if (!existed) out << "new collection: " << collection << " did not exist and was made (--force)\n";
-    for (const std::string& line :
-         messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
-        out << line << "\n";
+    for (const Text& line : messages::restored_lines(restored.collection, restored.backup, restored.replaced_backup)) {
+        out << line.english() << "\n";
     }
 }
 

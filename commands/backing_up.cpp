@@ -8,7 +8,6 @@
 #include <system_error>
 #include <vector>
 
-#include "output/read_back.h"
 #include "swap_common.h"
 #include "xml/error.h"
 #include "xml/reader.h"
@@ -17,11 +16,16 @@ namespace quarnelle::swapping {
 namespace {
 
 // The file a checked copy was made of did not hold the bytes expected of it while it was read.
-class CopiedFileChanged : public std::runtime_error {
+class CopiedFileChanged : public StepFailed {
 public:
     explicit CopiedFileChanged(const std::string& from)
-        : std::runtime_error("'" + from + "' changed before it was copied") {}
+        : StepFailed(Text(QT_TRANSLATE_NOOP("quarnelle", "'%1' changed before it was copied"), {from})) {}
 };
+
+// A step that failed on the system's error `error`: "cannot open '/m/collection.nml': Permission denied".
+[[noreturn]] void fail(const char* sentence, const std::string& path, const std::error_code& error) {
+    throw StepFailed(Text(sentence, {path, error.message()}));
+}
 
 }  // namespace
 
@@ -29,20 +33,20 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
                                 const SwapOptions& options, std::string_view phase) {
     std::error_code error;
     platform::TempFile temp = platform::TempFile::create_beside(target, error);
-    if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
+    if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot write in the folder of '%1': %2"), target, error);
     platform::InputFile in = platform::InputFile::open(from, error);
-    if (error) throw std::system_error(error, "cannot open '" + from + "'");
+    if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot open '%1': %2"), from, error);
     xml::StreamDigest read;
     std::vector<char> block(size_t{4} << 20);
     for (uint64_t offset = 0;;) {
         if (options.control.cancelled()) throw Cancelled();
         const size_t n = in.read_at(offset, block.data(), block.size(), error);
-        if (error) throw std::system_error(error, "cannot read '" + from + "'");
+        if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot read '%1': %2"), from, error);
         if (n == 0) break;
         read.update({block.data(), n});
         fault_at(options, SwapStep::copy_block, temp.path());
         temp.file().write({block.data(), n}, error);
-        if (error) throw std::system_error(error, "cannot write '" + target + "'");
+        if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot write '%1': %2"), target, error);
         // No writeback by steps while copying: the copy would wait for the disk block by block
         // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync
         // do.
@@ -52,16 +56,17 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (read.hex() != expected) throw CopiedFileChanged(from);
     temp.file().sync(error);
     if (!error) temp.file().close(error);
-    if (error) throw std::system_error(error, "cannot write '" + target + "'");
+    if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot write '%1': %2"), target, error);
     fault_at(options, SwapStep::copy_written, temp.path());
     if (digest_of(temp.path(), options.control) != expected) {
-        throw output::ReadBackMismatch("the copy of '" + from + "' does not read back as the file");
+        throw StepFailed(
+            Text(QT_TRANSLATE_NOOP("quarnelle", "the copy of '%1' does not read back as the file"), {from}));
     }
     return temp;
 }
 
 std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
-                    const SwapOptions& options, BackupReason reason, std::string_view changed,
+                    const SwapOptions& options, BackupReason reason, const Text& changed,
                     const std::function<void()>& before_naming) {
     std::vector<std::string> made_folders;  // for the backup, innermost first
     const auto remove_made_folders = [&] {
@@ -86,18 +91,20 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         platform::make_folders_below(base, {platform::file_name_of(backup_root), platform::file_name_of(folder)},
                                      rights, made);
         if (made == std::errc::too_many_symbolic_link_levels) {
-            throw std::runtime_error("the backup folder '" + folder +
-                                     "' is reached through a symbolic link, which quarnelle does not follow there: "
-                                     "make it a folder");
+            throw StepFailed(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                    "the backup folder '%1' is reached through a symbolic link, "
+                                                    "which quarnelle does not follow there: make it a folder"),
+                                  {folder}));
         }
-        if (made) throw std::system_error(made, "cannot create the folder '" + folder + "'");
+        if (made) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot create the folder '%1': %2"), folder, made);
         if (new_folder) made_folders.push_back(folder);
         if (new_root) made_folders.push_back(backup_root);
         platform::remove_abandoned_temp_files(folder);
         const int64_t start = options.now ? options.now() : clock_seconds();
         const char separator = platform::separator_of(folder);
         auto named = [&](int64_t when) { return folder + separator + backup_name(platform::local_time(when), reason); };
-        platform::TempFile temp = checked_copy(file, named(start), expected, options, "backing up");
+        platform::TempFile temp =
+            checked_copy(file, named(start), expected, options, QT_TRANSLATE_NOOP("quarnelle", "backing up"));
         if (before_naming) before_naming();
         if (rights) {
             // As private as the collection, through the file's own handle; never read-only on
@@ -115,14 +122,15 @@ std::string back_up(const std::string& file, const std::string& folder, const st
             if (!error && !unsynced.failures().empty()) {
                 // A backup a power cut could still take away is no backup to replace anything on.
                 platform::remove_file(path);
-                throw std::runtime_error("the folder " + unsynced.failures().front() + " could not be synced");
+                throw StepFailed(Text(QT_TRANSLATE_NOOP("quarnelle", "the folder %1 could not be synced"),
+                                      {unsynced.failures().front()}));
             }
             if (!error) {
                 fault_at(options, SwapStep::backup_made, path);
                 return path;
             }
             if (error != std::errc::file_exists || when - start > 3600) {
-                throw std::system_error(error, "cannot name the backup '" + path + "'");
+                fail(QT_TRANSLATE_NOOP("quarnelle", "cannot name the backup '%1': %2"), path, error);
             }
         }
     } catch (const CommandFailure&) {
@@ -132,12 +140,15 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         throw;
     } catch (const CopiedFileChanged&) {
         remove_made_folders();
-        refuse(messages::kCollectionChangedTitle, std::string(changed), file);
+        refuse(messages::kCollectionChangedTitle, changed, file);
     } catch (const std::exception& e) {
-        const std::string cause = e.what();
+        const Text cause = reason_of(e);
         stop(Kind::error, messages::kBackupFailedTitle,
-             "Could not back up the collection, so nothing was changed:\n" + cause, file,
-             "could not back up the collection, so nothing was changed: " + cause);
+             Text(QT_TRANSLATE_NOOP("quarnelle", "Could not back up the collection, so nothing was changed:\n%1"),
+                  {cause}),
+             file,
+             Text(QT_TRANSLATE_NOOP("quarnelle", "could not back up the collection, so nothing was changed: %1"),
+                  {cause}));
     }
 }
 

@@ -26,7 +26,7 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
 // changes when it fails: a backup is either whole, checked and in place, or not there at all, and
 // the folders made for it go again.
 std::string back_up(const std::string& file, const std::string& folder, const std::string& expected,
-                    const SwapOptions& options, BackupReason reason, std::string_view changed,
+                    const SwapOptions& options, BackupReason reason, const Text& changed,
                     const std::function<void()>& before_naming = {});
 
 }  // namespace quarnelle::swapping

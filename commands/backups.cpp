@@ -10,6 +10,11 @@
 #include "platform/temp_file.h"
 
 namespace quarnelle {
+namespace {
+
+const Text kNotDeletedTitle{QT_TRANSLATE_NOOP("quarnelle", "Not deleted")};
+
+}  // namespace
 
 std::string_view reason_word(BackupReason reason) {
     switch (reason) {
@@ -100,26 +105,24 @@ std::vector<BackupFile> list_backups(const std::string& collection) {
     return backups;
 }
 
-std::string moment_text(const platform::LocalTime& when) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", when.year, when.month, when.day, when.hour,
-                  when.minute, when.second);
-    return text;
+Text moment_text(const platform::LocalTime& when) {
+    return Text::joined("%1", {Moment{when.year, when.month, when.day, when.hour, when.minute, when.second}});
 }
 
 void delete_backup(const BackupFile& backup) {
     const platform::OwnersRights owners(backup.path);
     require_owners_rights(owners.ok(), backup.path, CommandFailure::Stage::swap);
     if (!backup.made_before) {
-        const std::string text = backup.path + " is not a backup quarnelle made, so it stays";
-        throw CommandFailure(CommandFailure::Kind::warning, CommandFailure::Stage::swap, "Not deleted", text,
+        const Text text(QT_TRANSLATE_NOOP("quarnelle", "%1 is not a backup quarnelle made, so it stays"),
+                        {backup.path});
+        throw CommandFailure(CommandFailure::Kind::warning, CommandFailure::Stage::swap, kNotDeletedTitle, text,
                              backup.path, text);
     }
     platform::remove_file(backup.path);
     if (platform::path_exists(backup.path)) {
-        const std::string text = "cannot delete " + backup.path;
-        throw CommandFailure(CommandFailure::Kind::error, CommandFailure::Stage::swap, "Not deleted", text, backup.path,
-                             text);
+        const Text text(QT_TRANSLATE_NOOP("quarnelle", "cannot delete %1"), {backup.path});
+        throw CommandFailure(CommandFailure::Kind::error, CommandFailure::Stage::swap, kNotDeletedTitle, text,
+                             backup.path, text);
     }
 }
 

@@ -30,27 +30,27 @@ InputProblem input_problem(const std::string& path) {
     return InputProblem::not_regular;
 }
 
-std::string_view problem_text(InputProblem problem) {
+Text problem_text(InputProblem problem) {
     switch (problem) {
         case InputProblem::not_named:
-            return "no file named";
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "no file named"));
         case InputProblem::folder:
-            return "is a folder";
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "is a folder"));
         case InputProblem::missing:
-            return "does not exist";
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "does not exist"));
         case InputProblem::not_regular:
         case InputProblem::none:
             break;
     }
-    return "is no regular file";
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "is no regular file"));
 }
 
-std::string checked_path(std::string_view typed, Stage stage, std::string_view missing_text) {
+std::string checked_path(std::string_view typed, Stage stage, const Text& missing_text) {
     std::string path = trimmed_input(typed);
     if (!is_existing_file(path)) {
         const InputProblem problem = input_problem(path);
-        throw CommandFailure(Kind::warning, stage, messages::kMissingFileTitle, std::string(missing_text), path,
-                             std::string(problem_text(problem)), {}, problem);
+        throw CommandFailure(Kind::warning, stage, messages::kMissingFileTitle, missing_text, path,
+                             problem_text(problem), {}, problem);
     }
     return path;
 }
@@ -58,22 +58,50 @@ std::string checked_path(std::string_view typed, Stage stage, std::string_view m
 // What an error of reading `path` means for a DJ, the reader's own words kept as the detail: an
 // empty file, a file that is no XML, one that ends early (cut short) or is broken inside, with
 // the newest of Traktor's backups when it is a collection.
-std::string explained(const std::string& path, const XmlError& e, bool collection) {
-    std::string error = e.what();
+Text explained(const std::string& path, const XmlError& e, bool collection) {
+    const std::string error = e.what();
     std::error_code failed;
     const platform::InputFile file = platform::InputFile::open(path, failed);
-    if (failed) return error;
-    const std::string hint = collection ? backups_hint(path) : std::string();
-    if (file.size() == 0) return "the file is empty" + hint;
-    if (!looks_like_xml(path))
-        return "it is not an XML file, so not a Traktor file: is it the right file? (" + error + ")";
-    if (e.ends_early()) {
-        return "it ends early" + (e.line() > 0 ? " at line " + std::to_string(e.line()) : std::string()) +
-               ": it may be incomplete (copied or saved only in part)" + hint + " (" + error + ")";
+    if (failed) return Text::verbatim(error);
+    const Text hint = collection ? backups_hint(path) : Text();
+    const bool at_line = e.line() > 0;
+    if (file.size() == 0) {
+        return hint.empty() ? Text(QT_TRANSLATE_NOOP("quarnelle", "the file is empty"))
+                            : Text(QT_TRANSLATE_NOOP("quarnelle", "the file is empty; %1"), {hint});
     }
-    if (hint.empty()) return error;
-    return "it is broken" + (e.line() > 0 ? " at line " + std::to_string(e.line()) : std::string()) + hint + " (" +
-           error + ")";
+    if (!looks_like_xml(path)) {
+        return Text(
+            QT_TRANSLATE_NOOP("quarnelle", "it is not an XML file, so not a Traktor file: is it the right file? (%1)"),
+            {error});
+    }
+    if (e.ends_early()) {
+        if (at_line && !hint.empty()) {
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "it ends early at line %1: it may be incomplete (copied or saved only in "
+                                          "part); %2 (%3)"),
+                        {e.line(), hint, error});
+        }
+        if (at_line) {
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "it ends early at line %1: it may be incomplete (copied or saved only in "
+                                          "part) (%2)"),
+                        {e.line(), error});
+        }
+        if (!hint.empty()) {
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "it ends early: it may be incomplete (copied or saved only in part); %1 "
+                                          "(%2)"),
+                        {hint, error});
+        }
+        return Text(
+            QT_TRANSLATE_NOOP("quarnelle", "it ends early: it may be incomplete (copied or saved only in part) (%1)"),
+            {error});
+    }
+    if (hint.empty()) return Text::verbatim(error);
+    if (at_line) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "it is broken at line %1; %2 (%3)"), {e.line(), hint, error});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "it is broken; %1 (%2)"), {hint, error});
 }
 
 // The output's folder refuses to be written: another place would do.
@@ -83,16 +111,20 @@ bool folder_refuses(std::error_code code) {
 }
 
 // The reason a file cannot be written, worded for a DJ.
-std::string write_cause(std::error_code code) {
-    if (folder_refuses(code)) return "its folder cannot be written (" + code.message() + ")";
-    if (code == std::errc::no_such_file_or_directory) return "its folder does not exist";
-    return code.message();
+Text write_cause(std::error_code code) {
+    if (folder_refuses(code)) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "its folder cannot be written (%1)"), {code.message()});
+    }
+    if (code == std::errc::no_such_file_or_directory) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "its folder does not exist"));
+    }
+    return Text::verbatim(code.message());
 }
 
 // Runs `step`, which reads `file`; an error it raises becomes the command's failure at `stage`
 // with `title` and `sentence`. A cancel passes through as it is.
 template <typename Step>
-auto failing_as(Stage stage, const std::string& file, std::string_view title, std::string_view sentence, Step step) {
+auto failing_as(Stage stage, const std::string& file, const Text& title, const char* sentence, Step step) {
     try {
         return step();
     } catch (const CommandFailure&) {
@@ -107,14 +139,14 @@ auto failing_as(Stage stage, const std::string& file, std::string_view title, st
 // A fix: an error of reading the collection stops it with `read_failed`, anything else that
 // goes wrong (writing, reading back) as a write error.
 template <typename Step>
-auto fixing(const std::string& main_path, const std::string& out_path, std::string_view read_failed, Step step) {
+auto fixing(const std::string& main_path, const std::string& out_path, const char* read_failed, Step step) {
     return failing_as(Stage::output, out_path, messages::kWriteErrorTitle, messages::kWriteFailed, [&] {
         try {
             return step();
         } catch (const XmlError& e) {
-            const std::string cause = explained(main_path, e, true);
-            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle,
-                                 std::string(read_failed) + cause, main_path, cause);
+            const Text cause = explained(main_path, e, true);
+            throw CommandFailure(Kind::error, Stage::collection, messages::kErrorTitle, Text(read_failed, {cause}),
+                                 main_path, cause);
         }
     });
 }
@@ -130,29 +162,31 @@ void refuse_own_file(const std::string& main_path, const std::string& out_path) 
     // The same directory entry, not a symbolic link to it, which a write replaces instead of
     // following.
     if (platform::is_same_file_entry(out_path, main_path)) {
-        const std::string cause = "'" + out_path + "' is the main collection file";
+        const Text cause(QT_TRANSLATE_NOOP("quarnelle", "'%1' is the main collection file"), {out_path});
         throw CommandFailure(Kind::error, Stage::output, messages::kWriteErrorTitle,
-                             std::string(messages::kWriteFailed) + cause, out_path, cause);
+                             Text(messages::kWriteFailed, {cause}), out_path, cause);
     }
 }
 
 }  // namespace
 
-CommandFailure failure_of(const std::exception& e, Stage stage, const std::string& file, std::string_view title,
-                          std::string_view sentence) {
+CommandFailure failure_of(const std::exception& e, Stage stage, const std::string& file, const Text& title,
+                          const char* sentence) {
     if (const auto* xml = dynamic_cast<const XmlError*>(&e)) {
-        const std::string cause = stage == Stage::output ? e.what() : explained(file, *xml, stage == Stage::collection);
-        return {Kind::error, stage, title, std::string(sentence) + cause, file, cause};
+        const Text cause =
+            stage == Stage::output ? Text::verbatim(e.what()) : explained(file, *xml, stage == Stage::collection);
+        return {Kind::error, stage, title, Text(sentence, {cause}), file, cause};
     }
     if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
         // The file is named once, on the box's last line: the cause is the reason alone.
         const bool output = stage == Stage::output;
-        const std::string cause = output ? write_cause(system->code()) : e.what();
+        const Text cause = output ? write_cause(system->code()) : Text::verbatim(e.what());
         return {Kind::error, output && folder_refuses(system->code()) ? Stage::unwritable_output : stage,
-                title,       std::string(sentence) + cause,
+                title,       Text(sentence, {cause}),
                 file,        cause};
     }
-    return {Kind::error, stage, title, std::string(sentence) + e.what(), file, e.what()};
+    const Text cause = Text::verbatim(e.what());
+    return {Kind::error, stage, title, Text(sentence, {cause}), file, cause};
 }
 
 bool looks_like_xml(const std::string& path) {
@@ -168,23 +202,23 @@ bool looks_like_xml(const std::string& path) {
     return first == std::string_view::npos || start[first] == '<';
 }
 
-std::string backups_hint(const std::string& collection) {
+Text backups_hint(const std::string& collection) {
     const std::string folder = backup_folder_of(collection);
     if (!platform::is_directory(folder)) return {};
-    std::string hint = "; Traktor keeps backups of it in " + folder;
     const std::vector<BackupFile> backups = list_backups(collection);
     if (!backups.empty() && backups.front().made) {
-        hint += ", the newest " + backups.front().name + " (" + moment_text(*backups.front().made) + ")";
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "Traktor keeps backups of it in %1, the newest %2 (%3)"),
+                    {folder, backups.front().name, moment_text(*backups.front().made)});
     }
-    return hint;
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "Traktor keeps backups of it in %1"), {folder});
 }
 
-std::string CommandFailure::file_line() const {
-    if (file_.empty()) return "file: none (the field is empty)";
+Text CommandFailure::file_line() const {
+    if (file_.empty()) return Text(QT_TRANSLATE_NOOP("quarnelle", "file: none (the field is empty)"));
     if (stage_ == Stage::collection_input || stage_ == Stage::playlist_input) {
-        return "file: " + file_ + " (" + cause_ + ")";
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "file: %1 (%2)"), {file_, cause_});
     }
-    return "file: " + file_;
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "file: %1"), {file_});
 }
 
 std::string checked_main_path(std::string_view typed) {
@@ -209,8 +243,9 @@ std::optional<std::string> chosen_playlist(std::string_view typed) {
 }
 
 PlaylistScan scan_playlist_file(const std::string& playlist_path, const WorkControl& control) {
-    return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed,
-                      [&] { return scan_playlists(playlist_path, control.in_phase("reading")); });
+    return failing_as(Stage::playlist, playlist_path, messages::kParseErrorTitle, messages::kReadPlaylistFailed, [&] {
+        return scan_playlists(playlist_path, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
+    });
 }
 
 InputKind input_kind_of(const std::string& path) {
@@ -224,13 +259,15 @@ InputKind input_kind_of(const std::string& path) {
 
 TargetSet collect_targets_for(const Inputs& inputs, const WorkControl& control) {
     return failing_as(Stage::playlist, inputs.playlist_path, messages::kErrorTitle, messages::kCollectFailed, [&] {
-        return collect_targets_from_subset(inputs.playlist_path, inputs.selection(), control.in_phase("reading"));
+        return collect_targets_from_subset(inputs.playlist_path, inputs.selection(),
+                                           control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
     });
 }
 
 PreviewResult build_preview(const std::string& main_path, const PathSet& targets, const WorkControl& control) {
-    return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed,
-                      [&] { return preview_lists(main_path, targets, control.in_phase("reading")); });
+    return failing_as(Stage::collection, main_path, messages::kErrorTitle, messages::kPreviewFailed, [&] {
+        return preview_lists(main_path, targets, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "reading")));
+    });
 }
 
 Preview previewed(TargetSet targets, PreviewResult rows) {
@@ -254,11 +291,12 @@ std::string Inputs::selection_text() const {
 PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview) {
     PreviewWarnings warnings;
     if (!preview.rows.root_name.empty() && preview.rows.root_name != "NML") {
-        warnings.lines.push_back(messages::not_traktor_file("collection", inputs.main_path, preview.rows.root_name));
+        warnings.lines.push_back(
+            messages::not_traktor_file(messages::InputFile::collection, inputs.main_path, preview.rows.root_name));
     }
     if (!preview.targets.root_name.empty() && preview.targets.root_name != "NML") {
-        warnings.lines.push_back(
-            messages::not_traktor_file("playlist file", inputs.playlist_path, preview.targets.root_name));
+        warnings.lines.push_back(messages::not_traktor_file(messages::InputFile::playlist_file, inputs.playlist_path,
+                                                            preview.targets.root_name));
     }
     if (!preview.targets.selection_found && inputs.playlist_name) {
         warnings.lines.push_back(
@@ -274,7 +312,8 @@ PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview) {
 
 FileStamp stamp_file(const std::string& path, const WorkControl& control) {
     FileStamp stamp = stamp_before_reading(path);
-    stamp.digest = xml::byte_digest(xml::FileSource(path), control.in_phase("checking"));
+    stamp.digest =
+        xml::byte_digest(xml::FileSource(path), control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking")));
     return stamp;
 }
 
@@ -290,10 +329,13 @@ void stamp_saved(Saved& saved, const std::string& main_path, const FixResult& fi
 
 void require_owners_rights(bool taken, const std::string& collection, CommandFailure::Stage stage) {
     if (taken) return;
-    const std::string text = "cannot take the rights of the owner of " + collection +
-                             " (run as root, quarnelle works on another user's collection as that user), so "
-                             "nothing was changed";
-    throw CommandFailure(CommandFailure::Kind::error, stage, "Cannot take the owner's rights", text, collection, text);
+    const Text text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "cannot take the rights of the owner of %1 (run as root, quarnelle works on "
+                                      "another user's collection as that user), so nothing was changed"),
+                    {collection});
+    throw CommandFailure(CommandFailure::Kind::error, stage,
+                         Text(QT_TRANSLATE_NOOP("quarnelle", "Cannot take the owner's rights")), text, collection,
+                         text);
 }
 
 namespace {
@@ -317,10 +359,10 @@ Saved remove_and_save(const std::string& main_path, const PathSet& need_fix_path
                              [&] { return process_main(main_path, need_fix_paths, out_path, options); });
     // A copy that changes nothing is no fix: the preview no longer fits this collection.
     if (!fixed.written) {
-        throw CommandFailure(Kind::warning, Stage::nothing_removed, messages::kNothingRemovedTitle,
-                             messages::nothing_removed(main_path), main_path,
-                             "no entry named by the last preview carries stem markers",
-                             messages::nothing_removed_log(main_path));
+        throw CommandFailure(
+            Kind::warning, Stage::nothing_removed, messages::kNothingRemovedTitle, messages::nothing_removed(main_path),
+            main_path, Text(QT_TRANSLATE_NOOP("quarnelle", "no entry named by the last preview carries stem markers")),
+            messages::nothing_removed_log(main_path));
     }
     Saved saved{out_path, fixed.stats, fixed.verified_entries, {}, {}, {}};
     stamp_saved(saved, main_path, fixed);

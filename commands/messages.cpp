@@ -5,354 +5,563 @@
 #include "platform/files.h"
 
 namespace quarnelle::messages {
-
-std::string preview_line(size_t all_count, size_t need_count) {
-    return "preview ✓  in playlist: " + std::to_string(all_count) + " • need removal: " + std::to_string(need_count);
-}
-
-std::string missing_line(size_t missing_count, size_t all_count) {
-    return "not in collection: " + std::to_string(missing_count) + " of " + std::to_string(all_count) +
-           " (check that the playlist was exported from this collection)";
-}
-
-std::string summary(std::string_view out_path, size_t in_playlist, size_t need_removal, const RemovalStats& stats,
-                    size_t verified_entries) {
-    return "saved ✓  " + std::string(out_path) +                                        //
-           "\nin playlist: " + std::to_string(in_playlist) +                            //
-           "\nneed removal: " + std::to_string(need_removal) +                          //
-           "\ntotal entries scanned: " + std::to_string(stats.total_entries_scanned) +  //
-           "\nmodified entries: " + std::to_string(stats.matched_entries) +             //
-           "\nSTEMS nodes removed: " + std::to_string(stats.stems_nodes_removed) +      //
-           "\nflags cleared: " + std::to_string(stats.entries_flags_cleared) +          //
-           "\nratings cleared: " + std::to_string(stats.ratings_cleared) +              //
-           "\nverified ✓  " + std::to_string(verified_entries) + " collection entries read back from the saved file";
-}
-
 namespace {
 
 std::string file_name(std::string_view path) { return platform::file_name_of(path); }
 
+// "a, b, c": phrases joined as a list of equals.
+Text comma_list(const std::vector<Text>& items) {
+    if (items.empty()) return {};
+    Text list = items.back();
+    for (size_t i = items.size() - 1; i-- > 0;) {
+        std::vector<Text::Value> pair;
+        pair.emplace_back(items[i]);
+        pair.emplace_back(std::move(list));
+        list = Text(QT_TRANSLATE_NOOP("quarnelle", "%1, %2"), std::move(pair));
+    }
+    return list;
+}
+
+// "a, b and c": phrases joined as a list that ends with its last.
+Text and_list(const std::vector<Text>& items) {
+    if (items.size() < 2) return comma_list(items);
+    std::vector<Text> head(items.begin(), items.end() - 2);
+    head.push_back(Text(QT_TRANSLATE_NOOP("quarnelle", "%1 and %2"), {items[items.size() - 2], items.back()}));
+    return comma_list(head);
+}
+
+// A name as the texts quote it: "Set 1".
+Text quoted_name(std::string_view name) { return Text(QT_TRANSLATE_NOOP("quarnelle", "\"%1\""), {name}); }
+
+// "warning: …" before a line of the log or the companion.
+Text warning(Text text) { return Text(QT_TRANSLATE_NOOP("quarnelle", "warning: %1"), {std::move(text)}); }
+
+bool is_swap(std::string_view action) { return action == "swap"; }
+
 }  // namespace
 
-std::string how_to_use(std::string_view main_path, std::string_view out_path) {
-    const std::string main_name(file_name(main_path));
-    const std::string fixed_name(file_name(out_path));
-    return "to use it: quit Traktor first, keep " + main_name +
-           " as a backup (copy it elsewhere),\n"
-           "then rename " +
-           fixed_name + " to " + main_name + " and start Traktor again";
+Text scan_found(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "playlists found: %1"), {list});
 }
 
-std::string nothing_removed(std::string_view main_path) {
-    return "No entry that the last preview named still carries stem markers in\n" + std::string(main_path) +
-           "\nso no file was written.\n\nThe collection may have changed since the preview, or it is another "
-           "file than the one previewed. Click Preview to look again.";
+Text preview_line(size_t all_count, size_t need_count) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "preview ✓  in playlist: %1 • need removal: %2"),
+                {all_count, need_count});
 }
 
-std::string nothing_removed_log(std::string_view main_path) {
-    return "nothing written: no entry named by the last preview carries stem markers in " + std::string(main_path) +
-           " — preview again";
+Text missing_line(size_t missing_count, size_t all_count) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "not in collection: %1 of %2 (check that the playlist was exported from this "
+                                  "collection)"),
+                {missing_count, all_count});
 }
 
-std::string no_track_found(size_t all_count) {
-    return "warning: none of the " + std::to_string(all_count) +
-           " tracks of the playlist is in the collection: probably the playlist was exported from another "
-           "collection, or the collection's folder paths differ (a macOS export against a Windows collection)";
+Text summary(std::string_view out_path, size_t in_playlist, size_t need_removal, const RemovalStats& stats,
+             size_t verified_entries) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "saved ✓  %1\nin playlist: %2\nneed removal: %3\ntotal entries scanned: %4\n"
+                                  "modified entries: %5\nSTEMS nodes removed: %6\nflags cleared: %7\n"
+                                  "ratings cleared: %8\nverified ✓  %9 collection entries read back from the saved "
+                                  "file"),
+                {out_path, in_playlist, need_removal, stats.total_entries_scanned, stats.matched_entries,
+                 stats.stems_nodes_removed, stats.entries_flags_cleared, stats.ratings_cleared, verified_entries});
 }
 
-std::string_view other_library(std::string_view root_name) {
-    if (root_name == "DJ_PLAYLISTS") return "a rekordbox library";
-    if (root_name == "plist") return "an iTunes or Music library";
-    if (root_name == "VirtualDJ_Database") return "a VirtualDJ database";
+Text how_to_use(std::string_view main_path, std::string_view out_path) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "to use it: quit Traktor first, keep %1 as a backup (copy it elsewhere),\n"
+                                  "then rename %2 to %1 and start Traktor again"),
+                {file_name(main_path), file_name(out_path)});
+}
+
+Text nothing_removed(std::string_view main_path) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "No entry that the last preview named still carries stem markers in\n%1\nso no "
+                                  "file was written.\n\nThe collection may have changed since the preview, or it is "
+                                  "another file than the one previewed. Click Preview to look again."),
+                {main_path});
+}
+
+Text nothing_removed_log(std::string_view main_path) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "nothing written: no entry named by the last preview carries stem markers in %1 — "
+                                  "preview again"),
+                {main_path});
+}
+
+Text no_track_found(size_t all_count) {
+    return warning(Text::plural(QT_TRANSLATE_N_NOOP("quarnelle",
+                                                    "none of the %n tracks of the playlist is in the collection: "
+                                                    "probably the playlist was exported from another collection, or "
+                                                    "the collection's folder paths differ (a macOS export against a "
+                                                    "Windows collection)"),
+                                "none of the %n tracks of the playlist is in the collection: probably the playlist "
+                                "was exported from another collection, or the collection's folder paths differ (a "
+                                "macOS export against a Windows collection)",
+                                all_count));
+}
+
+Text other_library(std::string_view root_name) {
+    if (root_name == "DJ_PLAYLISTS") return Text(QT_TRANSLATE_NOOP("quarnelle", "a rekordbox library"));
+    if (root_name == "plist") return Text(QT_TRANSLATE_NOOP("quarnelle", "an iTunes or Music library"));
+    if (root_name == "VirtualDJ_Database") return Text(QT_TRANSLATE_NOOP("quarnelle", "a VirtualDJ database"));
     return {};
 }
 
-std::string not_traktor_file(std::string_view what, std::string_view path, std::string_view root_name) {
-    if (const std::string_view library = other_library(root_name); !library.empty()) {
-        return "warning: the " + std::string(what) + " " + std::string(path) + " is " + std::string(library) +
-               " (its root element is <" + std::string(root_name) + ">), not a Traktor file: choose Traktor's " +
-               (what == "collection" ? "collection.nml" : "playlist export (.nml)") + " instead";
+Text not_traktor_file(InputFile what, std::string_view path, std::string_view root_name) {
+    const bool collection = what == InputFile::collection;
+    if (Text library = other_library(root_name); !library.empty()) {
+        return warning(collection ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                           "the collection %1 is %2 (its root element is <%3>), not "
+                                                           "a Traktor file: choose Traktor's collection.nml instead"),
+                                         {path, library, root_name})
+                                  : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                           "the playlist file %1 is %2 (its root element is <%3>), "
+                                                           "not a Traktor file: choose Traktor's playlist export "
+                                                           "(.nml) instead"),
+                                         {path, library, root_name}));
     }
-    return "warning: the " + std::string(what) + " " + std::string(path) +
-           " does not look like a Traktor file: its root element is <" + std::string(root_name) + ">, not <NML>";
+    return warning(collection ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                       "the collection %1 does not look like a Traktor file: its "
+                                                       "root element is <%2>, not <NML>"),
+                                     {path, root_name})
+                              : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                       "the playlist file %1 does not look like a Traktor file: its "
+                                                       "root element is <%2>, not <NML>"),
+                                     {path, root_name}));
 }
 
-std::string no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
-    return "warning: " + no_such_playlist_text(name, path, names);
+Text no_such_playlist(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
+    return warning(no_such_playlist_text(name, path, names));
 }
 
-std::string no_such_playlist_text(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
-    std::string line = "no playlist \"" + std::string(name) + "\" in " + std::string(path);
-    if (names.empty()) return line + "; it has no playlists";
-    line += "; it has ";
+Text no_such_playlist_text(std::string_view name, std::string_view path, const std::vector<std::string>& names) {
+    if (names.empty()) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "no playlist \"%1\" in %2; it has no playlists"), {name, path});
+    }
     const size_t shown = std::min<size_t>(names.size(), 10);
-    for (size_t i = 0; i < shown; ++i) line += (i > 0 ? ", \"" : "\"") + names[i] + "\"";
-    if (names.size() > shown) line += " and " + std::to_string(names.size() - shown) + " more";
-    return line;
-}
-
-std::string preview_made_for(std::string_view main_path, std::string_view playlist_path,
-                             std::string_view playlist_name) {
-    std::string line =
-        "note: the last preview was made for " + std::string(main_path) + " with " + std::string(playlist_path);
-    if (!playlist_name.empty()) line += " (playlist \"" + std::string(playlist_name) + "\")";
-    return line;
-}
-
-std::string kept_line(size_t kept) { return "kept by choice: " + std::to_string(kept); }
-
-std::string traktor_running(std::string_view program, std::string_view action) {
-    return "Traktor is running (" + std::string(program) +
-           "): quit Traktor first. Traktor writes its collection "
-           "when it quits, which would undo the " +
-           std::string(action) + ".";
-}
-
-std::string traktor_unknown(std::string_view action) {
-    return "Cannot tell whether Traktor is running: the list of running programs cannot be read. Traktor writes its "
-           "collection when it quits, which would undo the " +
-           std::string(action) + ", so nothing was changed; make sure Traktor is closed, then try again.";
-}
-
-std::string not_restorable(std::string_view file, std::string_view why) {
-    return std::string(file) + " " + std::string(why) + ", so it was not put back and nothing was changed";
-}
-
-std::string count_text(size_t count) {
-    const std::string digits = std::to_string(count);
-    std::string text;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-        text += digits[i];
+    std::vector<Text> listed;
+    for (size_t i = 0; i < shown; ++i) listed.push_back(quoted_name(names[i]));
+    if (names.size() > shown) {
+        return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "no playlist \"%1\" in %2; it has %3 and %n more"),
+                            "no playlist \"%1\" in %2; it has %3 and %n more", names.size() - shown,
+                            {name, path, comma_list(listed)});
     }
-    return text;
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "no playlist \"%1\" in %2; it has %3"),
+                {name, path, comma_list(listed)});
 }
 
-std::string tracks_text(size_t count) { return count_text(count) + (count == 1 ? " track" : " tracks"); }
-
-std::string fewer_tracks(std::string_view file, size_t tracks, std::string_view collection, size_t collection_tracks) {
-    return std::string(file) + " holds " + tracks_text(tracks) + ", less than half of the " +
-           tracks_text(collection_tracks) + " in " + std::string(collection) + ": tracks imported since would be gone";
+Text preview_made_for(std::string_view main_path, std::string_view playlist_path, std::string_view playlist_name) {
+    if (playlist_name.empty()) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "note: the last preview was made for %1 with %2"),
+                    {main_path, playlist_path});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "note: the last preview was made for %1 with %2 (playlist \"%3\")"),
+                {main_path, playlist_path, playlist_name});
 }
 
-std::string swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {
-    return "Put the fixed collection in the place of your collection?\n\n  collection: " + std::string(collection) +
-           "\n  fixed file: " + std::string(fixed) +
-           "\n  backup of the collection goes to: " + std::string(backup_folder) +
-           "\n\nTraktor must be closed. \"undo swap\" puts the backup back.";
+Text kept_line(size_t kept) { return Text(QT_TRANSLATE_NOOP("quarnelle", "kept by choice: %1"), {kept}); }
+
+Text traktor_running(std::string_view program, std::string_view action) {
+    if (is_swap(action)) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "Traktor is running (%1): quit Traktor first. Traktor writes its collection "
+                                      "when it quits, which would undo the swap."),
+                    {program});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "Traktor is running (%1): quit Traktor first. Traktor writes its collection when "
+                                  "it quits, which would undo the restore."),
+                {program});
 }
 
-std::string restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder) {
-    return "Put the collection back as it was before the swap?\n\n  backup: " + std::string(backup) +
-           "\n  collection: " + std::string(collection) + "\n\nThe collection as it is now is backed up first, to " +
-           std::string(backup_folder) + ". Traktor must be closed.";
+Text traktor_unknown(std::string_view action) {
+    if (is_swap(action)) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "Cannot tell whether Traktor is running: the list of running programs cannot be "
+                                      "read. Traktor writes its collection when it quits, which would undo the swap, "
+                                      "so nothing was changed; make sure Traktor is closed, then try again."));
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "Cannot tell whether Traktor is running: the list of running programs cannot be "
+                                  "read. Traktor writes its collection when it quits, which would undo the restore, "
+                                  "so nothing was changed; make sure Traktor is closed, then try again."));
 }
 
-std::string restore_chosen_question(std::string_view backup, std::string_view collection,
-                                    std::string_view backup_folder) {
-    return "Put this backup back in the place of your collection?\n\n  backup: " + std::string(backup) +
-           "\n  collection: " + std::string(collection) + "\n\nThe collection as it is now is backed up first, to " +
-           std::string(backup_folder) + ". Traktor must be closed.";
+Text not_restorable(std::string_view file, Unrestorable why, std::string_view detail, size_t tracks) {
+    switch (why) {
+        case Unrestorable::empty:
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "%1 is empty, so it was not put back and nothing was changed"),
+                        {file});
+        case Unrestorable::not_xml:
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 is not an XML file, so not a Traktor collection, so it was not put "
+                                          "back and nothing was changed"),
+                        {file});
+        case Unrestorable::cut_short:
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 cannot be read completely (%2): it may be cut short, so it was not put "
+                                          "back and nothing was changed"),
+                        {file, detail});
+        case Unrestorable::broken:
+            return Text(
+                QT_TRANSLATE_NOOP("quarnelle", "%1 is broken (%2), so it was not put back and nothing was changed"),
+                {file, detail});
+        case Unrestorable::not_nml:
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 is not a Traktor collection: its root element is <%2>, not <NML>, so it "
+                                          "was not put back and nothing was changed"),
+                        {file, detail});
+        case Unrestorable::no_collection:
+            return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 is not a Traktor collection: it has no COLLECTION, so it was not put "
+                                          "back and nothing was changed"),
+                        {file});
+        case Unrestorable::playlist_export:
+            break;
+    }
+    return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle",
+                                            "%1 is a playlist export, not a collection (%Ln tracks), so it was not "
+                                            "put back and nothing was changed"),
+                        "%1 is a playlist export, not a collection (%Ln track), so it was not put back and nothing "
+                        "was changed",
+                        tracks, {file});
 }
 
-std::string remembered_line(std::string_view collection, std::string_view playlist) {
-    std::string line = "the files of the last preview: " + std::string(collection);
-    if (!playlist.empty()) line += " with " + std::string(playlist);
-    return line;
+Text count_text(size_t count) { return Text::joined("%L1", {count}); }
+
+Text tracks_text(size_t count) {
+    return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks"), "%Ln track", count);
 }
 
-std::string found_collection_line(std::string_view collection) {
-    return "found the newest Traktor's collection: " + std::string(collection) + " (choose another with \"select…\")";
+Text fewer_tracks(std::string_view file, size_t tracks, std::string_view collection, size_t collection_tracks) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "%1 holds %2, less than half of the %3 in %4: tracks imported since would be gone"),
+                {file, tracks_text(tracks), tracks_text(collection_tracks), collection});
 }
 
-std::string last_swap_line(std::string_view collection, std::string_view backup) {
-    return "the last swap, into " + std::string(collection) + ", can still be undone: \"undo swap\" puts back " +
-           std::string(backup);
+Text swap_question(std::string_view collection, std::string_view fixed, std::string_view backup_folder) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "Put the fixed collection in the place of your collection?\n\n  collection: %1\n  "
+                                  "fixed file: %2\n  backup of the collection goes to: %3\n\nTraktor must be closed. "
+                                  "\"undo swap\" puts the backup back."),
+                {collection, fixed, backup_folder});
 }
 
-std::vector<std::string> swapped_lines(std::string_view collection, std::string_view backup, std::string_view undo,
-                                       bool atomic) {
-    std::vector<std::string> lines{"swapped in: " + std::string(collection) + " now holds the fixed collection"};
+Text restore_question(std::string_view backup, std::string_view collection, std::string_view backup_folder) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "Put the collection back as it was before the swap?\n\n  backup: %1\n  collection: "
+                                  "%2\n\nThe collection as it is now is backed up first, to %3. Traktor must be "
+                                  "closed."),
+                {backup, collection, backup_folder});
+}
+
+Text restore_chosen_question(std::string_view backup, std::string_view collection, std::string_view backup_folder) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "Put this backup back in the place of your collection?\n\n  backup: %1\n  "
+                                  "collection: %2\n\nThe collection as it is now is backed up first, to %3. Traktor "
+                                  "must be closed."),
+                {backup, collection, backup_folder});
+}
+
+Text remembered_line(std::string_view collection, std::string_view playlist) {
+    if (playlist.empty()) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "the files of the last preview: %1"), {collection});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "the files of the last preview: %1 with %2"), {collection, playlist});
+}
+
+Text found_collection_line(std::string_view collection) {
+    return Text(
+        QT_TRANSLATE_NOOP("quarnelle", "found the newest Traktor's collection: %1 (choose another with \"select…\")"),
+        {collection});
+}
+
+Text last_swap_line(std::string_view collection, std::string_view backup) {
+    return Text(
+        QT_TRANSLATE_NOOP("quarnelle", "the last swap, into %1, can still be undone: \"undo swap\" puts back %2"),
+        {collection, backup});
+}
+
+std::vector<Text> swapped_lines(std::string_view collection, std::string_view backup, const Text& undo, bool atomic) {
+    std::vector<Text> lines{
+        Text(QT_TRANSLATE_NOOP("quarnelle", "swapped in: %1 now holds the fixed collection"), {collection})};
     if (!atomic) {
-        lines.push_back(
-            "note: this volume cannot exchange two files in one step (FAT, exFAT or a network share?), so the "
-            "collection was replaced right after a last look at it; keep Traktor and sync clients closed while "
-            "swapping");
+        lines.emplace_back(QT_TRANSLATE_NOOP("quarnelle",
+                                             "note: this volume cannot exchange two files in one step (FAT, exFAT or "
+                                             "a network share?), so the collection was replaced right after a last "
+                                             "look at it; keep Traktor and sync clients closed while swapping"));
     }
-    lines.push_back("backup of the collection as it was: " + std::string(backup));
-    lines.push_back("to undo: " + std::string(undo) +
-                    " (once Traktor has saved the collection, this asks first: it would roll back what Traktor "
-                    "changed since)");
+    lines.push_back(Text(QT_TRANSLATE_NOOP("quarnelle", "backup of the collection as it was: %1"), {backup}));
+    lines.push_back(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                           "to undo: %1 (once Traktor has saved the collection, this asks first: it "
+                                           "would roll back what Traktor changed since)"),
+                         {undo}));
     return lines;
 }
 
-std::string changed_while_swapping(std::string_view action) {
-    if (action == "swap") return std::string(kChangedWhileSwapping);
-    return "the collection changed while putting the backup back (Traktor or a sync client wrote it): it holds what "
-           "that program wrote, and nothing was replaced. Quit Traktor and any sync client, then restore again.";
+Text changed_while_swapping(std::string_view action) {
+    if (is_swap(action)) return kChangedWhileSwapping;
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "the collection changed while putting the backup back (Traktor or a sync client "
+                                  "wrote it): it holds what that program wrote, and nothing was replaced. Quit "
+                                  "Traktor and any sync client, then restore again."));
 }
 
-std::string not_synced(std::string_view action, std::string_view failure) {
-    return "warning: the " + std::string(action) + " is done, but the folder " + std::string(failure) +
-           " could not be synced: a power cut in the next moments could still undo it. The backup "
-           "stays.";
+Text not_synced(std::string_view action, std::string_view failure) {
+    if (is_swap(action)) {
+        return warning(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                              "the swap is done, but the folder %1 could not be synced: a power cut "
+                                              "in the next moments could still undo it. The backup stays."),
+                            {failure}));
+    }
+    return warning(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "the restore is done, but the folder %1 could not be synced: a power cut in "
+                                          "the next moments could still undo it. The backup stays."),
+                        {failure}));
 }
 
-std::string save_not_synced(std::string_view out_path, std::string_view failure) {
-    return "warning: " + std::string(out_path) + " is written, but the folder " + std::string(failure) +
-           " could not be synced: a power cut in the next moments could still undo it.";
+Text save_not_synced(std::string_view out_path, std::string_view failure) {
+    return warning(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 is written, but the folder %2 could not be synced: a power cut in the "
+                                          "next moments could still undo it."),
+                        {out_path, failure}));
 }
 
-std::string rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed,
-                       size_t removed, bool elsewhere, bool since_swap) {
-    std::vector<std::string> parts;
-    if (added > 0) parts.push_back(tracks_text(added) + " added");
-    if (changed > 0) parts.push_back(tracks_text(changed) + " changed");
-    if (removed > 0) parts.push_back(tracks_text(removed) + " removed");
-    if (elsewhere) parts.push_back("playlists or settings changed");
-    std::string what;
-    for (size_t i = 0; i < parts.size(); ++i) what += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    if (what.empty()) what = "nothing but stem markers";
-    return "the collection " + std::string(collection) + " changed since quarnelle " +
-           (since_swap ? "swapped the fixed collection in" : "last put a file in its place") +
-           " (Traktor saved it?): putting " + std::string(backup) + " back would roll back " + what +
-           " since that backup. Nothing was changed.";
+Text rolls_back(std::string_view backup, std::string_view collection, size_t added, size_t changed, size_t removed,
+                bool elsewhere, bool since_swap) {
+    std::vector<Text> parts;
+    if (added > 0) {
+        parts.push_back(Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks added"), "%Ln track added", added));
+    }
+    if (changed > 0) {
+        parts.push_back(
+            Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks changed"), "%Ln track changed", changed));
+    }
+    if (removed > 0) {
+        parts.push_back(
+            Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks removed"), "%Ln track removed", removed));
+    }
+    if (elsewhere) parts.emplace_back(QT_TRANSLATE_NOOP("quarnelle", "playlists or settings changed"));
+    const Text what =
+        parts.empty() ? Text(QT_TRANSLATE_NOOP("quarnelle", "nothing but stem markers")) : and_list(parts);
+    if (since_swap) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "the collection %1 changed since quarnelle swapped the fixed collection in "
+                                      "(Traktor saved it?): putting %2 back would roll back %3 since that backup. "
+                                      "Nothing was changed."),
+                    {collection, backup, what});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "the collection %1 changed since quarnelle last put a file in its place (Traktor "
+                                  "saved it?): putting %2 back would roll back %3 since that backup. Nothing was "
+                                  "changed."),
+                {collection, backup, what});
 }
 
-std::string no_collection(std::string_view collection) {
-    return "there is no collection " + std::string(collection) +
-           " (a typo, or a drive not connected?), so nothing was put back";
+Text no_collection(std::string_view collection) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "there is no collection %1 (a typo, or a drive not connected?), so nothing was put "
+                                  "back"),
+                {collection});
 }
 
-std::vector<std::string> restored_lines(std::string_view collection, std::string_view backup,
-                                        std::string_view replaced_backup) {
-    std::vector<std::string> lines{"put back: " + std::string(collection) + " holds the backup " + std::string(backup)};
+std::vector<Text> restored_lines(std::string_view collection, std::string_view backup,
+                                 std::string_view replaced_backup) {
+    std::vector<Text> lines{
+        Text(QT_TRANSLATE_NOOP("quarnelle", "put back: %1 holds the backup %2"), {collection, backup})};
     if (!replaced_backup.empty()) {
-        lines.push_back("backup of the collection it replaced: " + std::string(replaced_backup));
+        lines.push_back(
+            Text(QT_TRANSLATE_NOOP("quarnelle", "backup of the collection it replaced: %1"), {replaced_backup}));
     }
     return lines;
 }
 
-std::string shared_playlist_label(std::string_view name, size_t playlists) {
-    return std::string(name) + " — " + std::to_string(playlists) + " playlists, " + (playlists == 2 ? "both" : "all") +
-           " are used";
+Text shared_playlist_label(std::string_view name, size_t playlists) {
+    if (playlists == 2) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle", "%1 — %2 playlists, both are used"), {name, playlists});
+    }
+    return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%1 — %n playlists, all are used"),
+                        "%1 — %n playlists, all are used", playlists, {name});
 }
 
-std::string playlist_label(const std::vector<std::string>& folders, std::string_view name, size_t entries) {
+Text playlist_label(const std::vector<std::string>& folders, std::string_view name, size_t entries) {
     std::string label;
     for (const std::string& folder : folders) label += folder + " ▸ ";
-    return label + std::string(name) + "  (" + tracks_text(entries) + ")";
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "%1  (%2)"), {label + std::string(name), tracks_text(entries)});
 }
 
-std::string every_playlist_question(size_t playlisted) {
-    return "\"" + std::string(kAllPlaylists) +
-           "\" of the collection itself: the preview takes every track of every "
-           "playlist of the collection" +
-           (playlisted > 0 ? " (" + tracks_text(playlisted) + " in its playlists)" : std::string()) +
-           ", and \"remove & save\" would clean each of them that carries stem markers.\n\nPreview every playlist, or "
-           "choose one playlist first?";
+Text every_playlist_question(size_t playlisted) {
+    if (playlisted > 0) {
+        return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle",
+                                                "\"%1\" of the collection itself: the preview takes every track of "
+                                                "every playlist of the collection (%Ln tracks in its playlists), and "
+                                                "\"remove & save\" would clean each of them that carries stem "
+                                                "markers.\n\nPreview every playlist, or choose one playlist first?"),
+                            "\"%1\" of the collection itself: the preview takes every track of every playlist of the "
+                            "collection (%Ln track in its playlists), and \"remove & save\" would clean each of them "
+                            "that carries stem markers.\n\nPreview every playlist, or choose one playlist first?",
+                            playlisted, {kAllPlaylists});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "\"%1\" of the collection itself: the preview takes every track of every playlist "
+                                  "of the collection, and \"remove & save\" would clean each of them that carries "
+                                  "stem markers.\n\nPreview every playlist, or choose one playlist first?"),
+                {kAllPlaylists});
 }
 
-std::string playlist_gone(std::string_view selection, std::string_view playlist_path, std::string_view press) {
-    return "The playlist \"" + std::string(selection) + "\" is not in " + std::string(playlist_path) +
-           " any more (renamed or removed in Traktor?), so the preview shows no track.\n\nPress \"" +
-           std::string(press) + "\" to list the playlists the file has now.";
+Text playlist_gone(std::string_view selection, std::string_view playlist_path, const Text& press) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "The playlist \"%1\" is not in %2 any more (renamed or removed in Traktor?), so the "
+                                  "preview shows no track.\n\nPress \"%3\" to list the playlists the file has now."),
+                {selection, playlist_path, press});
 }
 
-std::string nothing_in_previewed(std::string_view which) {
-    return "No track of the previewed playlist, " + std::string(which) +
-           ", carries stem markers; the fields now name another. Press \"preview\" to see what they name.";
+Text nothing_in_previewed(std::string_view selection, std::string_view playlist_file_name) {
+    if (selection.empty()) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "No track of the previewed playlist, every playlist of %1, carries stem "
+                                      "markers; the fields now name another. Press \"preview\" to see what they "
+                                      "name."),
+                    {playlist_file_name});
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "No track of the previewed playlist, \"%1\", carries stem markers; the fields now "
+                                  "name another. Press \"preview\" to see what they name."),
+                {selection});
 }
 
-std::string inputs_description(std::string_view collection, std::string_view playlist_file, std::string_view playlist) {
-    return "  collection: " + std::string(collection) + "\n  playlist file: " + std::string(playlist_file) +
-           "\n  playlist: " + std::string(playlist);
+Text inputs_description(std::string_view collection, std::string_view playlist_file, const Text& playlist) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "  collection: %1\n  playlist file: %2\n  playlist: %3"),
+                {collection, playlist_file, playlist});
 }
 
-std::string stale_save_question(std::string_view previewed, std::string_view now) {
-    return "The tables show the preview of\n" + std::string(previewed) + "\n\nbut the fields now say\n" +
-           std::string(now) +
-           "\n\nPreview again to see what the fields name, or save the tracks of the earlier preview.";
+Text stale_save_question(const Text& previewed, const Text& now) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "The tables show the preview of\n%1\n\nbut the fields now say\n%2\n\nPreview again "
+                                  "to see what the fields name, or save the tracks of the earlier preview."),
+                {previewed, now});
 }
 
-std::string stale_line(size_t all_count, size_t need_count, std::string_view collection_name,
-                       std::string_view playlist_name, std::string_view changed) {
-    return preview_line(all_count, need_count) + "  — the tables show the preview of " + std::string(collection_name) +
-           " with " + std::string(playlist_name) + "; changed since: " + std::string(changed);
+Text stale_line(size_t all_count, size_t need_count, std::string_view collection_name, std::string_view playlist_name,
+                const std::vector<std::string>& changed) {
+    std::vector<Text> parts;
+    for (const std::string& change : changed) {
+        if (change == "collection") {
+            parts.emplace_back(QT_TRANSLATE_NOOP("quarnelle", "collection"));
+        } else if (change == "playlist file") {
+            parts.emplace_back(QT_TRANSLATE_NOOP("quarnelle", "playlist file"));
+        } else {
+            parts.emplace_back(QT_TRANSLATE_NOOP("quarnelle", "playlist"));
+        }
+    }
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "%1  — the tables show the preview of %2 with %3; changed since: %4"),
+                {preview_line(all_count, need_count), collection_name, playlist_name, comma_list(parts)});
 }
 
-std::string swapped_mark(std::string_view collection_name, size_t kept) {
+Text swapped_mark(std::string_view collection_name, size_t kept) {
     if (kept == 0) {
-        return "swapped in: " + std::string(collection_name) +
-               " no longer carries the stem markers of the tracks on the right";
+        return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "swapped in: %1 no longer carries the stem markers of the tracks on the right"),
+                    {collection_name});
     }
-    return "swapped in: " + std::string(collection_name) +
-           " no longer carries the stem markers of the tracks ticked on the right; " + tracks_text(kept) +
-           (kept == 1 ? " keeps its" : " keep their") + " markers by choice";
+    return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle",
+                                            "swapped in: %1 no longer carries the stem markers of the tracks ticked "
+                                            "on the right; %Ln tracks keep their markers by choice"),
+                        "swapped in: %1 no longer carries the stem markers of the tracks ticked on the right; %Ln "
+                        "track keeps its markers by choice",
+                        kept, {collection_name});
 }
 
-std::string cleaned_text(size_t cleaned, size_t kept) {
-    std::string text = tracks_text(cleaned) + " cleaned";
-    if (kept > 0)
-        text += ", " + count_text(kept) + (kept == 1 ? " kept its" : " kept their") + " stem markers by choice";
-    return text;
+Text cleaned_text(size_t cleaned, size_t kept) {
+    Text text = Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks cleaned"), "%Ln track cleaned", cleaned);
+    if (kept == 0) return text;
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "%1, %2"),
+                {text, Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln kept their stem markers by choice"),
+                                    "%Ln kept its stem markers by choice", kept)});
 }
 
-std::string swapped_outcome(std::string_view collection, std::string_view backup, size_t cleaned, size_t kept) {
-    return "The fixed collection is now your collection:\n  " + std::string(collection) + "\n" +
-           cleaned_text(cleaned, kept) + ".\n\nThe collection as it was is backed up in:\n  " + std::string(backup) +
-           "\n\n\"undo swap\" puts it back.";
+Text swapped_outcome(std::string_view collection, std::string_view backup, size_t cleaned, size_t kept) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "The fixed collection is now your collection:\n  %1\n%2.\n\nThe collection as it was "
+                                  "is backed up in:\n  %3\n\n\"undo swap\" puts it back."),
+                {collection, cleaned_text(cleaned, kept), backup});
 }
 
-std::string restored_outcome(std::string_view collection, std::string_view backup, std::string_view replaced_backup,
-                             bool undo) {
-    std::string text = std::string(undo ? "The collection is back as it was before the swap:\n  "
-                                        : "The backup is back in the place of your collection:\n  ") +
-                       std::string(collection) + "\nput back from:\n  " + std::string(backup);
-    if (!replaced_backup.empty()) {
-        text += "\n\nThe collection it replaced is backed up in:\n  " + std::string(replaced_backup);
+Text restored_outcome(std::string_view collection, std::string_view backup, std::string_view replaced_backup,
+                      bool undo) {
+    const Text put_back =
+        undo ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "The collection is back as it was before the swap:\n  %1\nput back from:\n  %2"),
+                    {collection, backup})
+             : Text(QT_TRANSLATE_NOOP(
+                        "quarnelle", "The backup is back in the place of your collection:\n  %1\nput back from:\n  %2"),
+                    {collection, backup});
+    if (replaced_backup.empty()) return put_back;
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "%1\n\nThe collection it replaced is backed up in:\n  %2"),
+                {put_back, replaced_backup});
+}
+
+Text undo_advice(std::string_view companion, std::string_view backup, std::string_view collection) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "press \"undo swap\", or run %1 restore \"%2\" \"%3\""),
+                {companion, backup, collection});
+}
+
+Text other_command_holds(std::string_view collection, std::string_view action) {
+    if (is_swap(action)) {
+        return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                      "another quarnelle command (in another window or the companion) is swapping or "
+                                      "restoring the collection %1 right now, so the swap changed nothing: let that "
+                                      "one finish, then try again"),
+                    {collection});
     }
-    return text;
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "another quarnelle command (in another window or the companion) is swapping or "
+                                  "restoring the collection %1 right now, so the restore changed nothing: let that "
+                                  "one finish, then try again"),
+                {collection});
 }
 
-std::string undo_advice(std::string_view companion, std::string_view backup, std::string_view collection) {
-    return "press \"undo swap\", or run " + std::string(companion) + " restore \"" + std::string(backup) + "\" \"" +
-           std::string(collection) + "\"";
+Text undo_other_collection(std::string_view swapped, std::string_view field) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "The last swap was of %1, not of the collection in the field (%2): an undo puts "
+                                  "back only the collection the field names, so nothing was changed. Put %1 in the "
+                                  "field to undo that swap."),
+                {swapped, field});
 }
 
-std::string other_command_holds(std::string_view collection, std::string_view action) {
-    return "another quarnelle command (in another window or the companion) is swapping or restoring the collection " +
-           std::string(collection) + " right now, so the " + std::string(action) +
-           " changed nothing: let that one finish, then try again";
+Text undo_record_elsewhere(std::string_view collection, std::string_view backup) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle",
+                                  "The remembered swap names the backup %1, which is not in the backup folder of %2: "
+                                  "no swap of quarnelle's made it, so it is not used and nothing was changed. The "
+                                  "collection's own backups are in \"backups…\"."),
+                {backup, collection});
 }
 
-std::string undo_other_collection(std::string_view swapped, std::string_view field) {
-    return "The last swap was of " + std::string(swapped) + ", not of the collection in the field (" +
-           std::string(field) + "): an undo puts back only the collection the field names, so nothing was changed. " +
-           "Put " + std::string(swapped) + " in the field to undo that swap.";
+Text not_remembered(std::string_view settings_file, std::string_view why) {
+    if (why.empty()) {
+        return warning(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                              "%1 cannot be written, so after a restart quarnelle cannot tell what "
+                                              "Traktor changed since; the backups stay in \"backups…\""),
+                            {settings_file}));
+    }
+    return warning(Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 cannot be written, so after a restart quarnelle cannot tell what Traktor "
+                                          "changed since; the backups stay in \"backups…\" (%2)"),
+                        {settings_file, why}));
 }
 
-std::string undo_record_elsewhere(std::string_view collection, std::string_view backup) {
-    return "The remembered swap names the backup " + std::string(backup) + ", which is not in the backup folder of " +
-           std::string(collection) +
-           ": no swap of quarnelle's made it, so it is not used and nothing was changed. The collection's own "
-           "backups are in \"backups…\".";
+Text drop_how_many(size_t count) {
+    return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle",
+                                            "Drop one NML file, or the collection and a playlist export together: %n "
+                                            "were dropped."),
+                        "Drop one NML file, or the collection and a playlist export together: %n were dropped.", count);
 }
 
-std::string not_remembered(std::string_view settings_file, std::string_view why) {
-    return "warning: " + std::string(settings_file) +
-           " cannot be written, so after a restart quarnelle cannot tell what Traktor changed since; the backups stay "
-           "in \"backups…\"" +
-           (why.empty() ? "" : " (" + std::string(why) + ")");
-}
-
-std::string drop_how_many(size_t count) {
-    return "Drop one NML file, or the collection and a playlist export together: " + std::to_string(count) +
-           " were dropped.";
-}
-
-std::string export_went_on(std::string_view path) {
-    return std::string(path) + " is a playlist export: it went into the playlist field";
+Text export_went_on(std::string_view path) {
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "%1 is a playlist export: it went into the playlist field"), {path});
 }
 
 }  // namespace quarnelle::messages

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "backing_up.h"
-#include "output/read_back.h"
 #include "xml/error.h"
 #include "xml/reader.h"
 
@@ -61,7 +60,7 @@ bool Placing::run() {
         // Windows exchanges only files that nobody holds open.
         source_file_.unlock();
     } catch (const std::exception& e) {
-        fail_untouched(e.what());
+        fail_untouched(reason_of(e));
     }
     std::error_code error;
     if (may_exchange(options_)) {
@@ -76,8 +75,12 @@ bool Placing::run() {
         if (error == platform::left_aside()) {
             put_back_failed(
                 replace_error(error),
-                "the system moved the collection aside to " + swapped_out_ + " and could not give it its name back",
-                swapped_out_, "With Traktor closed, rename " + swapped_out_ + " to " + target_ + ".");
+                Text(QT_TRANSLATE_NOOP("quarnelle",
+                                       "the system moved the collection aside to %1 and could not give "
+                                       "it its name back"),
+                     {swapped_out_}),
+                swapped_out_,
+                Text(QT_TRANSLATE_NOOP("quarnelle", "With Traktor closed, rename %1 to %2."), {swapped_out_, target_}));
         }
         if (error != std::errc::operation_not_supported) fail_untouched(replace_error(error));
     }
@@ -89,7 +92,7 @@ void Placing::after_exchange() {
     try {
         fault_at(options_, SwapStep::after_replace, target_);
     } catch (const std::exception& e) {
-        return put_back(e.what());
+        return put_back(reason_of(e));
     }
     // The collection's place is read back beside the file swapped out of it: both come from
     // the cache now, on two cores.
@@ -113,11 +116,13 @@ void Placing::after_exchange() {
             // remove it from here on, and it stays, under a name of its own.
             if (swapped_out_ == source_) source_file_.forget();
             const std::string kept = keep(swapped_out_);
-            put_back_failed("a write to the collection came in while swapping",
-                            "cannot exchange the files back: " + error.message(), kept,
-                            "What that program wrote is kept in " + kept +
-                                ": with Traktor closed, put it in the place of " + target_ +
-                                " if it is the newer collection.");
+            put_back_failed(
+                Text(QT_TRANSLATE_NOOP("quarnelle", "a write to the collection came in while swapping")),
+                Text(QT_TRANSLATE_NOOP("quarnelle", "cannot exchange the files back: %1"), {error.message()}), kept,
+                Text(QT_TRANSLATE_NOOP("quarnelle",
+                                       "What that program wrote is kept in %1: with Traktor closed, put "
+                                       "it in the place of %2 if it is the newer collection."),
+                     {kept, target_}));
         }
         // That program's file is back with its own rights.
         refuse(messages::kCollectionChangedTitle, messages::changed_while_swapping(action_.name), target_);
@@ -149,7 +154,7 @@ void Placing::replace() {
     try {
         fault_at(options_, SwapStep::after_replace, target_);
     } catch (const std::exception& e) {
-        return put_back(e.what());
+        return put_back(reason_of(e));
     }
     give_read_only(target_);
     read_back();
@@ -159,7 +164,8 @@ void Placing::read_back() { read_back(digest_or_nothing(target_, checking_)); }
 // `placed`: the digest of what the collection's place holds.
 void Placing::read_back(const std::string& placed) {
     if (placed != wanted_) {
-        put_back("'" + target_ + "' does not read back as the file put in its place");
+        put_back(
+            Text(QT_TRANSLATE_NOOP("quarnelle", "'%1' does not read back as the file put in its place"), {target_}));
     }
 }
 
@@ -203,25 +209,23 @@ std::string Placing::keep(const std::string& file) {
     return file;
 }
 
-std::string Placing::replace_error(const std::error_code& error) const {
-    return "cannot replace '" + target_ + "': " + error.message();
+Text Placing::replace_error(const std::error_code& error) const {
+    return Text(QT_TRANSLATE_NOOP("quarnelle", "cannot replace '%1': %2"), {target_, error.message()});
 }
 
 // The replace itself failed: the collection is as it was, or another program removed it.
-[[noreturn]] void Placing::fail_untouched(const std::string& cause) {
-    if (!platform::path_exists(target_)) {
-        fail_with("is gone: another program removed it meanwhile, and nothing was put in its place", cause, false);
-    }
-    fail_with("is as it was", cause, true);
+[[noreturn]] void Placing::fail_untouched(const Text& cause) {
+    fail_with(platform::path_exists(target_) ? State::as_it_was : State::gone, cause);
 }
 
 // Something failed after the replace: the collection goes back as it was, if it still holds
 // what was put there.
-[[noreturn]] void Placing::put_back(const std::string& cause) {
+[[noreturn]] void Placing::put_back(const Text& cause) {
     if (digest_or_nothing(target_, checking_) != wanted_) {
         put_back_failed(cause,
-                        "another program wrote the collection or put a file in its place meanwhile; what it "
-                        "holds now was left as it is",
+                        Text(QT_TRANSLATE_NOOP("quarnelle",
+                                               "another program wrote the collection or put a file in its place "
+                                               "meanwhile; what it holds now was left as it is")),
                         target_);
     }
     try {
@@ -236,50 +240,117 @@ std::string Placing::replace_error(const std::error_code& error) const {
             error = std::make_error_code(std::errc::operation_not_supported);
         }
         if (error) {
-            if (backup_.empty()) throw std::runtime_error("there is no backup of it");
+            if (backup_.empty()) throw StepFailed(Text(QT_TRANSLATE_NOOP("quarnelle", "there is no backup of it")));
             SwapOptions putting_back = options_;
             putting_back.control = checking_;
             putting_back.faults = nullptr;
-            platform::TempFile again = checked_copy(backup_, target_, original_, putting_back, "putting back");
+            platform::TempFile again =
+                checked_copy(backup_, target_, original_, putting_back, QT_TRANSLATE_NOOP("quarnelle", "putting back"));
             give_rights(again);
             again.replace(target_, error);
-            if (error) throw std::system_error(error, "cannot replace '" + target_ + "'");
+            if (error) throw StepFailed(replace_error(error));
         }
         give_read_only(target_);
         if (digest_of(target_, checking_) != original_) {
-            throw output::ReadBackMismatch("'" + target_ + "' does not read back as the backup");
+            throw StepFailed(Text(QT_TRANSLATE_NOOP("quarnelle", "'%1' does not read back as the backup"), {target_}));
         }
     } catch (const std::exception& again) {
-        put_back_failed(cause, again.what(), target_);
+        put_back_failed(cause, reason_of(again), target_);
     }
-    fail_with("is back as it was", cause, true);
+    fail_with(State::back, cause);
 }
 
-// The action failed, and the collection `state` ("is as it was"); `as_it_was`: it holds what
-// it held before, so that a backup made for this placing alone goes again.
-[[noreturn]] void Placing::fail_with(const std::string& state, const std::string& cause, bool as_it_was) {
-    const bool drop =
-        as_it_was && backup_only_for_this_ && !backup_.empty() && digest_or_nothing(target_, checking_) == original_;
+// The action failed, and the collection is in `state`; when it holds what it held before, a
+// backup made for this placing alone goes again.
+[[noreturn]] void Placing::fail_with(State state, const Text& cause) {
+    const bool drop = state != State::gone && backup_only_for_this_ && !backup_.empty() &&
+                      digest_or_nothing(target_, checking_) == original_;
     if (drop) platform::remove_file(backup_);
-    const bool named = !backup_.empty() && !drop;
-    stop(Kind::error, action_.failed_title,
-         "The " + std::string(action_.name) + " failed, and the collection " + state + ":\n" + cause +
-             (named ? "\nThe backup stays: " + backup_ : ""),
-         target_,
-         "the " + std::string(action_.name) + " failed, and the collection " + state + ": " + cause +
-             (named ? "; the backup stays: " + backup_ : ""));
+    Text text;
+    Text line;
+    const bool swap = action_.swap;
+    switch (state) {
+        case State::as_it_was:
+            text =
+                swap ? Text(QT_TRANSLATE_NOOP("quarnelle", "The swap failed, and the collection is as it was:\n%1"),
+                            {cause})
+                     : Text(QT_TRANSLATE_NOOP("quarnelle", "The restore failed, and the collection is as it was:\n%1"),
+                            {cause});
+            line = swap
+                       ? Text(QT_TRANSLATE_NOOP("quarnelle", "the swap failed, and the collection is as it was: %1"),
+                              {cause})
+                       : Text(QT_TRANSLATE_NOOP("quarnelle", "the restore failed, and the collection is as it was: %1"),
+                              {cause});
+            break;
+        case State::back:
+            text =
+                swap
+                    ? Text(QT_TRANSLATE_NOOP("quarnelle", "The swap failed, and the collection is back as it was:\n%1"),
+                           {cause})
+                    : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                             "The restore failed, and the collection is back as it was:\n%1"),
+                           {cause});
+            line =
+                swap ? Text(QT_TRANSLATE_NOOP("quarnelle", "the swap failed, and the collection is back as it was: %1"),
+                            {cause})
+                     : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                              "the restore failed, and the collection is back as it was: %1"),
+                            {cause});
+            break;
+        case State::gone:
+            text = swap ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                 "The swap failed, and the collection is gone: another program "
+                                                 "removed it meanwhile, and nothing was put in its place:\n%1"),
+                               {cause})
+                        : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                 "The restore failed, and the collection is gone: another program "
+                                                 "removed it meanwhile, and nothing was put in its place:\n%1"),
+                               {cause});
+            line = swap ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                 "the swap failed, and the collection is gone: another program "
+                                                 "removed it meanwhile, and nothing was put in its place: %1"),
+                               {cause})
+                        : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                                 "the restore failed, and the collection is gone: another program "
+                                                 "removed it meanwhile, and nothing was put in its place: %1"),
+                               {cause});
+            break;
+    }
+    if (!backup_.empty() && !drop) {
+        text = Text(QT_TRANSLATE_NOOP("quarnelle", "%1\nThe backup stays: %2"), {text, backup_});
+        line = Text(QT_TRANSLATE_NOOP("quarnelle", "%1; the backup stays: %2"), {line, backup_});
+    }
+    stop(Kind::error, action_.failed_title(), text, target_, line);
 }
 
 // `advice`: what to do by hand; by default, copy the backup over the collection.
-[[noreturn]] void Placing::put_back_failed(const std::string& cause, const std::string& why, const std::string& file,
-                                           std::string advice) {
+[[noreturn]] void Placing::put_back_failed(const Text& cause, const Text& why, const std::string& file, Text advice) {
     if (advice.empty() && !backup_.empty()) {
-        advice = "With Traktor closed, copy the backup " + backup_ + " over " + target_ + ".";
+        advice = Text(QT_TRANSLATE_NOOP("quarnelle", "With Traktor closed, copy the backup %1 over %2."),
+                      {backup_, target_});
     }
-    const std::string text = "The " + std::string(action_.name) +
-                             " failed, and the collection could not be put back as it was:\n" + cause + "\n" + why +
-                             (advice.empty() ? "" : "\n" + advice);
-    stop(Kind::error, action_.failed_title, text, file, text);
+    const bool swap = action_.swap;
+    Text text;
+    if (advice.empty()) {
+        text = swap ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                             "The swap failed, and the collection could not be put back as it "
+                                             "was:\n%1\n%2"),
+                           {cause, why})
+                    : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                             "The restore failed, and the collection could not be put back as it "
+                                             "was:\n%1\n%2"),
+                           {cause, why});
+    } else {
+        text = swap ? Text(QT_TRANSLATE_NOOP("quarnelle",
+                                             "The swap failed, and the collection could not be put back as it "
+                                             "was:\n%1\n%2\n%3"),
+                           {cause, why, advice})
+                    : Text(QT_TRANSLATE_NOOP("quarnelle",
+                                             "The restore failed, and the collection could not be put back as it "
+                                             "was:\n%1\n%2\n%3"),
+                           {cause, why, advice});
+    }
+    stop(Kind::error, action_.failed_title(), text, file, text);
 }
 
 }  // namespace quarnelle::swapping

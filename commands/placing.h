@@ -63,12 +63,14 @@ private:
     void give_rights(const platform::TempFile& file);
     void give_read_only(const std::string& path);
     std::string keep(const std::string& file);
-    std::string replace_error(const std::error_code& error) const;
-    [[noreturn]] void fail_untouched(const std::string& cause);
-    [[noreturn]] void put_back(const std::string& cause);
-    [[noreturn]] void fail_with(const std::string& state, const std::string& cause, bool as_it_was);
-    [[noreturn]] void put_back_failed(const std::string& cause, const std::string& why, const std::string& file,
-                                      std::string advice = {});
+    // What the collection is after a failure: as it was, gone (another program removed it), or
+    // put back as it was.
+    enum class State { as_it_was, gone, back };
+    Text replace_error(const std::error_code& error) const;
+    [[noreturn]] void fail_untouched(const Text& cause);
+    [[noreturn]] void put_back(const Text& cause);
+    [[noreturn]] void fail_with(State state, const Text& cause);
+    [[noreturn]] void put_back_failed(const Text& cause, const Text& why, const std::string& file, Text advice = {});
 
     platform::TempFile& source_file_;
     const std::string source_;  // its name, which it forgets once it lets go of the file

@@ -25,6 +25,7 @@
 namespace quarnelle {
 namespace {
 
+using swapping::Action;
 using swapping::back_up;
 using swapping::checked_copy;
 using swapping::digest_or_nothing;
@@ -32,22 +33,41 @@ using swapping::Kind;
 using swapping::kRestore;
 using swapping::kSwap;
 using swapping::Placing;
+using swapping::reason_of;
 using swapping::refuse;
 using swapping::Stage;
+using swapping::StepFailed;
 using swapping::stop;
 
 // The file a swap or a restore replaces: the collection, or the file its symbolic link leads to
 // (DJs keep the collection in a synced folder and link it into Traktor's). Replacing it in its
 // own folder keeps the replace atomic and the link as it is.
-std::string replaced_file(const std::string& collection, std::string_view action) {
+std::string replaced_file(const std::string& collection, const Action& action) {
     if (std::optional<std::string> target = platform::link_target(collection)) return *target;
     if (platform::path_exists(collection) && !platform::is_regular_file(collection)) {
-        const std::string kind = platform::is_directory(collection)     ? "is a folder, not a collection file"
-                                 : !platform::file_identity(collection) ? "is a symbolic link that leads to no file"
-                                                                        : "is not a regular file (a device or a pipe?)";
-        const std::string text = "the collection " + collection + " " + kind + ", so the " + std::string(action) +
-                                 " changed nothing: name the collection.nml file itself";
-        refuse(messages::kCollectionChangedTitle, text, collection);
+        const bool swap = action.swap;
+        const char* text =
+            platform::is_directory(collection)
+                ? (swap ? QT_TRANSLATE_NOOP("quarnelle",
+                                            "the collection %1 is a folder, not a collection file, so the swap "
+                                            "changed nothing: name the collection.nml file itself")
+                        : QT_TRANSLATE_NOOP("quarnelle",
+                                            "the collection %1 is a folder, not a collection file, so the restore "
+                                            "changed nothing: name the collection.nml file itself"))
+            : !platform::file_identity(collection)
+                ? (swap ? QT_TRANSLATE_NOOP("quarnelle",
+                                            "the collection %1 is a symbolic link that leads to no file, so the swap "
+                                            "changed nothing: name the collection.nml file itself")
+                        : QT_TRANSLATE_NOOP("quarnelle",
+                                            "the collection %1 is a symbolic link that leads to no file, so the "
+                                            "restore changed nothing: name the collection.nml file itself"))
+                : (swap ? QT_TRANSLATE_NOOP("quarnelle",
+                                            "the collection %1 is not a regular file (a device or a pipe?), so the "
+                                            "swap changed nothing: name the collection.nml file itself")
+                        : QT_TRANSLATE_NOOP("quarnelle",
+                                            "the collection %1 is not a regular file (a device or a pipe?), so the "
+                                            "restore changed nothing: name the collection.nml file itself"));
+        refuse(messages::kCollectionChangedTitle, Text(text, {collection}), collection);
     }
     return collection;
 }
@@ -66,7 +86,7 @@ platform::FileLock hold_collection(const std::string& collection, std::string_vi
     platform::FileLock held;
     if (platform::create_own_folders(config_dir())) held = platform::FileLock::acquire_made(lock, false, error);
     if (error == std::errc::resource_unavailable_try_again) {
-        const std::string text = messages::other_command_holds(collection, action);
+        const Text text = messages::other_command_holds(collection, action);
         stop(Kind::warning, messages::kOtherCommandTitle, text, collection, text, Stage::other_command);
     }
     return held;
@@ -81,35 +101,35 @@ bool same_folder(const std::string& a, const std::string& b) {
 CollectionCount restorable(const std::string& file, const WorkControl& control) {
     std::error_code error;
     const platform::InputFile opened = platform::InputFile::open(file, error);
+    using messages::Unrestorable;
     if (!error && opened.size() == 0) {
-        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, "is empty"), file);
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, Unrestorable::empty), file);
     }
     CollectionCount count;
     try {
-        count = count_collection(file, control.in_phase("checking"));
+        count = count_collection(file, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking")));
     } catch (const XmlError& e) {
-        const std::string why = !looks_like_xml(file) ? "is not an XML file, so not a Traktor collection"
-                                : e.ends_early()
-                                    ? std::string("cannot be read completely (") + e.what() + "): it may be cut short"
-                                    : std::string("is broken (") + e.what() + ")";
-        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, why), file);
+        const Unrestorable why = !looks_like_xml(file) ? Unrestorable::not_xml
+                                 : e.ends_early()      ? Unrestorable::cut_short
+                                                       : Unrestorable::broken;
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, why, e.what()), file);
     }
-    if (count.root_name != "NML" || !count.collection_found) {
-        const std::string why = count.root_name != "NML" ? "its root element is <" + count.root_name + ">, not <NML>"
-                                                         : "it has no COLLECTION";
-        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, "is not a Traktor collection: " + why),
+    if (count.root_name != "NML") {
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, Unrestorable::not_nml, count.root_name),
                file);
+    }
+    if (!count.collection_found) {
+        refuse(messages::kCannotRestoreTitle, messages::not_restorable(file, Unrestorable::no_collection), file);
     }
     bool playlist_export = false;
     try {
-        playlist_export = is_playlist_export(scan_playlists(file, control.in_phase("checking")));
+        playlist_export =
+            is_playlist_export(scan_playlists(file, control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "checking"))));
     } catch (const XmlError&) {
     }
     if (playlist_export) {
         refuse(messages::kCannotRestoreTitle,
-               messages::not_restorable(
-                   file, "is a playlist export, not a collection (" + messages::tracks_text(count.entries) + ")"),
-               file);
+               messages::not_restorable(file, Unrestorable::playlist_export, {}, count.entries), file);
     }
     return count;
 }
@@ -137,13 +157,13 @@ void refuse_rollback(const std::string& backup, const std::string& collection, c
     CollectionDifference difference;
     try {
         difference = compare_collections(xml::FileSource(target), xml::FileSource(backup),
-                                         options.control.in_phase("comparing"));
+                                         options.control.in_phase(QT_TRANSLATE_NOOP("quarnelle", "comparing")));
     } catch (const XmlError&) {
         return;  // the counts and refusals above have read both already
     }
     if (difference.none()) return;
-    const std::string text = messages::rolls_back(backup, collection, difference.added, difference.changed,
-                                                  difference.removed, difference.elsewhere, before_swap);
+    const Text text = messages::rolls_back(backup, collection, difference.added, difference.changed, difference.removed,
+                                           difference.elsewhere, before_swap);
     stop(Kind::warning, messages::kRollsBackTitle, text, collection, text, Stage::rolls_back);
 }
 
@@ -154,7 +174,7 @@ bool is_traktor_program(std::string_view name) { return to_lower(name).find("tra
 void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action) {
     const std::optional<std::vector<std::string>> names =
         options.running_programs ? options.running_programs() : platform::running_program_names();
-    auto wait = [&](std::string_view title, const std::string& text) {
+    auto wait = [&](const Text& title, const Text& text) {
         stop(Kind::warning, title, text, collection, text, Stage::traktor_running);
     };
     if (!names) wait(messages::kTraktorUnknownTitle, messages::traktor_unknown(action));
@@ -170,9 +190,9 @@ std::string checked_for_swap(const Saved& saved, const SwapOptions& options) {
     const std::string& collection = saved.collection.path;
     const std::string& fixed = saved.fixed.path;
     check_traktor_closed(options, collection, kSwap.name);
-    std::string target = replaced_file(collection, kSwap.name);
+    std::string target = replaced_file(collection, kSwap);
     if (saved.fixed.digest.empty() || !platform::is_regular_file(fixed)) {
-        refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged), fixed);
+        refuse(messages::kCollectionChangedTitle, messages::kFixedFileChanged, fixed);
     }
     // The collection as the fix read it: its size and time here, its bytes as the backup copies
     // them (swap_in).
@@ -183,7 +203,7 @@ std::string checked_for_swap(const Saved& saved, const SwapOptions& options) {
                platform::modification_time(target).value_or(0) == saved.collection.modified;
     }();
     if (saved.collection.digest.empty() || !as_read) {
-        refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), collection);
+        refuse(messages::kCollectionChangedTitle, messages::kCollectionChanged, collection);
     }
     return target;
 }
@@ -200,7 +220,7 @@ FileStamp stamp_or_empty(const std::string& file, const WorkControl& control) {
 // Stops unless the fixed file is as the save wrote it.
 void check_fixed_as_saved(const Saved& saved, const FileStamp& now) {
     if (now.size != saved.fixed.size || now.digest != saved.fixed.digest) {
-        refuse(messages::kCollectionChangedTitle, std::string(messages::kFixedFileChanged), saved.fixed.path);
+        refuse(messages::kCollectionChangedTitle, messages::kFixedFileChanged, saved.fixed.path);
     }
 }
 
@@ -217,7 +237,7 @@ void check_swap(const Saved& saved, const SwapOptions& options) {
     FileStamp collection_now = stamp_or_empty(target, options.control);
     collection_now.path = saved.collection.path;
     if (collection_now != saved.collection) {
-        refuse(messages::kCollectionChangedTitle, std::string(messages::kCollectionChanged), saved.collection.path);
+        refuse(messages::kCollectionChangedTitle, messages::kCollectionChanged, saved.collection.path);
     }
 }
 
@@ -256,14 +276,19 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
         std::error_code error;
         if (moved) {
             source = platform::TempFile::take_over(fixed, target, error);
-            if (error) throw std::system_error(error, "cannot move '" + fixed + "'");
+            if (error) {
+                throw StepFailed(
+                    Text(QT_TRANSLATE_NOOP("quarnelle", "cannot move '%1': %2"), {fixed, error.message()}));
+            }
         } else {
-            source = checked_copy(fixed, target, saved.fixed.digest, options, "copying");
+            source =
+                checked_copy(fixed, target, saved.fixed.digest, options, QT_TRANSLATE_NOOP("quarnelle", "copying"));
         }
     } catch (const Cancelled&) {
         throw;
     } catch (const std::exception& e) {
-        const std::string text = std::string("cannot ready the fixed file, so nothing was changed: ") + e.what();
+        const Text text(QT_TRANSLATE_NOOP("quarnelle", "cannot ready the fixed file, so nothing was changed: %1"),
+                        {reason_of(e)});
         stop(Kind::error, messages::kSwapFailedTitle, text, fixed, text);
     }
     // When the swap does not happen, the fixed file goes back to its name, as long as it is still
@@ -280,7 +305,7 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options) {
     const platform::UnsyncedFolders unsynced;
     try {
         if (control.cancelled()) throw Cancelled();
-        if (control.progress) control.progress("swapping", 0, 0);
+        if (control.progress) control.progress(QT_TRANSLATE_NOOP("quarnelle", "swapping"), 0, 0);
         // Once the fixed file is the collection, its own name goes: a second name of the
         // collection is no fixed file of the DJ's (a later save would take it for the collection).
         atomic = Placing(source, target, original, saved.fixed.digest, backup, options, kSwap)
@@ -314,9 +339,9 @@ Restored undo_swap(const Swapped& swap, const SwapOptions& options) {
     const platform::OwnersRights owners(swap.collection);
     require_owners_rights(owners.ok(), swap.collection, Stage::swap);
     check_traktor_closed(options, swap.collection, kRestore.name);
-    const std::string target = replaced_file(swap.collection, kRestore.name);
+    const std::string target = replaced_file(swap.collection, kRestore);
     if (swap.digest_after.empty() || digest_or_nothing(target, options.control) != swap.digest_after) {
-        const std::string text(messages::kChangedSinceSwap);
+        const Text& text = messages::kChangedSinceSwap;
         stop(Kind::warning, messages::kCollectionChangedTitle, text, swap.collection, text, Stage::changed_since_swap);
     }
     // The collection holds what the swap wrote: nothing of Traktor's to roll back.
@@ -348,21 +373,24 @@ struct Restoring {
 Restoring checked_for_restore(const std::string& backup, const std::string& collection, const SwapOptions& options) {
     check_traktor_closed(options, collection, kRestore.name);
     if (!platform::is_regular_file(backup)) {
-        refuse(messages::kMissingFileTitle, "no backup file " + backup, backup);
+        refuse(messages::kMissingFileTitle, Text(QT_TRANSLATE_NOOP("quarnelle", "no backup file %1"), {backup}),
+               backup);
     }
-    const std::string target = replaced_file(collection, kRestore.name);
+    const std::string target = replaced_file(collection, kRestore);
     if (platform::is_same_file_entry(backup, target) || backup == target ||
         (platform::path_exists(target) && platform::file_identity(backup) == platform::file_identity(target))) {
-        refuse(messages::kCannotRestoreTitle, backup + " is the collection itself", backup);
+        refuse(messages::kCannotRestoreTitle,
+               Text(QT_TRANSLATE_NOOP("quarnelle", "%1 is the collection itself"), {backup}), backup);
     }
     // The two named the wrong way round ("restore COLLECTION BACKUP") would put the collection
     // over one of its own backups.
     for (const std::string& path : {collection, target}) {
         if (collection_of_backup(path) || parse_backup_name(platform::file_name_of(path))) {
             refuse(messages::kCannotRestoreTitle,
-                   collection +
-                       " is a backup itself, not a collection to put a backup back into (the backup comes "
-                       "first, then the collection)",
+                   Text(QT_TRANSLATE_NOOP("quarnelle",
+                                          "%1 is a backup itself, not a collection to put a backup back into (the "
+                                          "backup comes first, then the collection)"),
+                        {collection}),
                    collection);
         }
     }
@@ -379,7 +407,7 @@ void back_up_replaced(const std::string& backup, const std::string& collection, 
     std::string& original = restoring.original;
     restoring.replacing = platform::path_exists(target);
     if (!restoring.replacing && !options.allow_new_collection) {
-        const std::string text = messages::no_collection(collection);
+        const Text text = messages::no_collection(collection);
         stop(Kind::warning, messages::kNoCollectionTitle, text, collection, text, Stage::no_collection);
     }
     if (restoring.replacing) {
@@ -390,13 +418,14 @@ void back_up_replaced(const std::string& backup, const std::string& collection, 
             // A collection that does not read as XML: its backup keeps it as it is.
         }
         if (now && now->collection_found && wanted.entries * 2 < now->entries && !options.allow_fewer_tracks) {
-            const std::string text = messages::fewer_tracks(backup, wanted.entries, collection, now->entries);
+            const Text text = messages::fewer_tracks(backup, wanted.entries, collection, now->entries);
             stop(Kind::warning, messages::kFewerTracksTitle, text, backup, text, Stage::fewer_tracks);
         }
         if (control.cancelled()) throw Cancelled();
         original = now ? now->digest : digest_or_nothing(target, control);
         if (original.empty()) {
-            const std::string text = "cannot read the collection " + collection + ", so nothing was changed";
+            const Text text(QT_TRANSLATE_NOOP("quarnelle", "cannot read the collection %1, so nothing was changed"),
+                            {collection});
             stop(Kind::error, messages::kBackupFailedTitle, text, collection, text);
         }
         if (now && now->collection_found && !options.allow_rollback)
@@ -418,20 +447,21 @@ Restored place_backup(const std::string& backup, const std::string& collection, 
     check_traktor_closed(options, collection, kRestore.name);
     platform::TempFile copy;
     try {
-        copy = checked_copy(backup, target, wanted.digest, options, "putting back");
+        copy = checked_copy(backup, target, wanted.digest, options, QT_TRANSLATE_NOOP("quarnelle", "putting back"));
     } catch (const Cancelled&) {
         drop_backup(restored.replaced_backup, target, original);
         throw;
     } catch (const std::exception& e) {
         drop_backup(restored.replaced_backup, target, original);
-        const std::string text = std::string("cannot copy the backup, so nothing was changed: ") + e.what();
+        const Text text(QT_TRANSLATE_NOOP("quarnelle", "cannot copy the backup, so nothing was changed: %1"),
+                        {reason_of(e)});
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
     if (control.cancelled()) {
         drop_backup(restored.replaced_backup, target, original);
         throw Cancelled();
     }
-    if (control.progress) control.progress("putting back", 0, 0);
+    if (control.progress) control.progress(QT_TRANSLATE_NOOP("quarnelle", "putting back"), 0, 0);
     const platform::UnsyncedFolders unsynced;
     auto synced = [&] {
         for (const std::string& failure : unsynced.failures()) {
@@ -456,11 +486,11 @@ Restored place_backup(const std::string& backup, const std::string& collection, 
     std::error_code error;
     copy.rename_new(target, error);
     if (error) {
-        const std::string text = "cannot put the backup in place: " + error.message();
+        const Text text(QT_TRANSLATE_NOOP("quarnelle", "cannot put the backup in place: %1"), {error.message()});
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
     if (digest_or_nothing(target, control.without_cancel()) != wanted.digest) {
-        const std::string text = "'" + target + "' does not read back as the backup " + backup;
+        const Text text(QT_TRANSLATE_NOOP("quarnelle", "'%1' does not read back as the backup %2"), {target, backup});
         stop(Kind::error, messages::kRestoreFailedTitle, text, collection, text);
     }
     return synced();

@@ -6,12 +6,16 @@
 
 namespace quarnelle::swapping {
 
-void stop(Kind kind, std::string_view title, const std::string& text, const std::string& file,
-          const std::string& one_line, Stage stage) {
+Text reason_of(const std::exception& e) {
+    if (const auto* failed = dynamic_cast<const StepFailed*>(&e)) return failed->reason();
+    return Text::verbatim(e.what());
+}
+
+void stop(Kind kind, const Text& title, const Text& text, const std::string& file, const Text& one_line, Stage stage) {
     throw CommandFailure(kind, stage, title, text, file, one_line);
 }
 
-void refuse(std::string_view title, const std::string& text, const std::string& file) {
+void refuse(const Text& title, const Text& text, const std::string& file) {
     stop(Kind::warning, title, text, file, text);
 }
 

@@ -4,6 +4,7 @@
 // commands library.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,18 +17,33 @@ namespace quarnelle::swapping {
 using Kind = CommandFailure::Kind;
 using Stage = CommandFailure::Stage;
 
-// What a swap or a restore is called in its messages.
+// What a swap or a restore is called where the messages tell the two apart.
 struct Action {
-    std::string_view name;          // "swap"
-    std::string_view failed_title;  // the box's title when it fails after the backup
+    std::string_view name;  // "swap"
+    bool swap = true;
+    // The box's title when it fails after the backup.
+    const Text& failed_title() const { return swap ? messages::kSwapFailedTitle : messages::kRestoreFailedTitle; }
 };
-inline constexpr Action kSwap{"swap", messages::kSwapFailedTitle};
-inline constexpr Action kRestore{"restore", messages::kRestoreFailedTitle};
+inline constexpr Action kSwap{"swap", true};
+inline constexpr Action kRestore{"restore", false};
 
-[[noreturn]] void stop(Kind kind, std::string_view title, const std::string& text, const std::string& file,
-                       const std::string& one_line, Stage stage = Stage::swap);
+// A step of a swap or a restore that failed, with its reason as the DJ reads it.
+class StepFailed : public std::runtime_error {
+public:
+    explicit StepFailed(Text reason) : std::runtime_error(reason.english()), reason_(std::move(reason)) {}
+    const Text& reason() const { return reason_; }
 
-[[noreturn]] void refuse(std::string_view title, const std::string& text, const std::string& file);
+private:
+    Text reason_;
+};
+
+// Why a step failed: a StepFailed's reason, the words of any other error as they are.
+Text reason_of(const std::exception& e);
+
+[[noreturn]] void stop(Kind kind, const Text& title, const Text& text, const std::string& file, const Text& one_line,
+                       Stage stage = Stage::swap);
+
+[[noreturn]] void refuse(const Text& title, const Text& text, const std::string& file);
 
 int64_t clock_seconds();
 

@@ -2,7 +2,8 @@
 # What a Windows DJ downloads, made from the cross-build of scripts/windows.sh (build/windows):
 #   build/quarnelle-<version>-windows.zip  a portable folder: the window and the companion, the
 #                                         Qt and mingw DLLs they load, Qt's Windows platform and
-#                                         style plugins, and the licence texts of all it ships
+#                                         style plugins, Qt's own translations, and the licence
+#                                         texts of all it ships
 #   build/quarnelle-<version>-setup.exe    an NSIS installer of the same folder: for the current
 #                                         user, no admin rights, a Start-menu entry, an uninstaller
 #                                         that removes what it installed, /S for a silent install
@@ -25,6 +26,16 @@ mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences"
 cp "$build/app/quarnelle.exe" "$build/cli/quarnelle-cli.exe" resources/QVR.png "$stage/"
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
 if [[ -f "$qt/plugins/styles/qwindowsvistastyle.dll" ]]; then cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"; fi
+
+# Qt's own texts (the standard buttons, the file dialog) in the window's languages, which the window
+# loads from translations\ beside it; its own catalogues are built into it. The cache's Qt is built
+# without Qt's translations: Debian's qt6-translations-l10n has them, for the same Qt version.
+mkdir -p "$stage/translations"
+for language in $(sed -n 's/^set(languages \(.*\))$/\1/p' app/CMakeLists.txt); do
+  for dir in "$qt/translations" /usr/share/qt6/translations; do
+    if [[ -f "$dir/qtbase_$language.qm" ]]; then cp "$dir/qtbase_$language.qm" "$stage/translations/"; break; fi
+  done
+done
 
 # Every DLL the programs and plugins load that is not Windows' own, found by their imports.
 copy_imports() {

@@ -401,7 +401,7 @@ TEST_F(Window, RemoveAndSaveWritesTheFixedFileTwice) {
         "or press \"swap in…\": it checks that Traktor is closed, backs the collection up "
         "and puts the fixed file in its place";
     // The note on stem files comes once.
-    const QString stem_note = QString::fromUtf8(messages::kStemFilesNote.data(), messages::kStemFilesNote.size());
+    const QString stem_note = QString::fromStdString(messages::kStemFilesNote.english());
     EXPECT_FALSE(button("swap_in")->isEnabled());
     for (int run = 0; run < 2; ++run) {
         shown.clear();
@@ -447,9 +447,9 @@ TEST_F(Window, RemoveAndSaveChecks) {
                  model("tree_right")->setData(model("tree_right")->index(r, 0), Qt::Unchecked, Qt::CheckStateRole);
              }
          },
-         {Dialogs::Kind::information, "Nothing to do", QString::fromStdString(std::string(messages::kAllKept))},
+         {Dialogs::Kind::information, "Nothing to do", QString::fromStdString(messages::kAllKept.english())},
          "\nnothing to remove: every track with stem markers is unticked (kept)\nNothing to do: " +
-             QString::fromStdString(std::string(messages::kAllKept))},
+             QString::fromStdString(messages::kAllKept.english())},
         // The main path is looked at first.
         {"no collection named", [&] { main_entry()->setText(" "); },
          box(Dialogs::Kind::warning, "Missing file", "Please select a valid MAIN collection.nml",
@@ -556,9 +556,10 @@ TEST_F(Window, ScanningAgainSelectsTheFirstNameAgain) {
     click(button("scan_playlists"));
     ASSERT_EQ(combo()->count(), 3);
     EXPECT_EQ(combo()->itemText(1), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)");
-    EXPECT_EQ(AppSeams::workflow(*app).playlist_options()[1],
-              (PlaylistOption{"- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)", "2022 Rezidence 19.2",
-                              std::vector<std::string>{"- 0", "0 - Rezidence 19"}}));
+    const PlaylistOption& option = AppSeams::workflow(*app).playlist_options()[1];
+    EXPECT_EQ(option.label.english(), "- 0 ▸ 0 - Rezidence 19 ▸ 2022 Rezidence 19.2  (22 tracks)");
+    EXPECT_EQ(option.name, "2022 Rezidence 19.2");
+    EXPECT_EQ(option.folders, (std::vector<std::string>{"- 0", "0 - Rezidence 19"}));
     EXPECT_EQ(chosen(), "2022 Rezidence 19");
 }
 
@@ -1629,7 +1630,7 @@ TEST_F(Window, AFolderThatCannotBeWrittenOffersAnotherPlace) {
     EXPECT_EQ(shown[0].title, "Done");
     EXPECT_TRUE(std::filesystem::exists(dir.file("elsewhere/collection.fixed.nml")));
     EXPECT_FALSE(button("swap_in")->isEnabled());
-    EXPECT_TRUE(log_text().contains(QString::fromStdString(std::string(messages::kNoSwapHere))));
+    EXPECT_TRUE(log_text().contains(QString::fromStdString(messages::kNoSwapHere.english())));
 }
 #endif
 
@@ -1660,7 +1661,7 @@ TEST_F(Window, UndoOutlivesTheWindowWhileTheCollectionIsWhatTheSwapPutThere) {
     click(button("undo_swap"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Collection changed");
-    EXPECT_TRUE(shown[0].text.startsWith(QString::fromStdString(std::string(messages::kChangedSinceSwap))));
+    EXPECT_TRUE(shown[0].text.startsWith(QString::fromStdString(messages::kChangedSinceSwap.english())));
     EXPECT_EQ(testing::read_file(main), fixed + "<!-- Traktor saved -->");
     EXPECT_FALSE(button("undo_swap")->isEnabled());
     restart();

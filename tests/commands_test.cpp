@@ -48,7 +48,7 @@ std::optional<Stop> stop_of(const std::function<void()>& step) {
     try {
         step();
     } catch (const CommandFailure& f) {
-        return Stop{f.kind(), f.title(), f.what()};
+        return Stop{f.kind(), f.title().english(), f.what()};
     }
     return std::nullopt;
 }
@@ -120,8 +120,9 @@ TEST_F(Commands, EachStepStopsWithItsBox) {
     try {
         remove_and_save(main, clean, dir.file("out.nml"));
     } catch (const CommandFailure& f) {
-        EXPECT_EQ(f.log_line(), "nothing written: no entry named by the last preview carries stem markers in " + main +
-                                    " — preview again");
+        EXPECT_EQ(
+            f.log_line().english(),
+            "nothing written: no entry named by the last preview carries stem markers in " + main + " — preview again");
     }
 }
 
@@ -163,10 +164,10 @@ TEST_F(Commands, StopsAreDecidedByTheErrorsKindNotItsWords) {
         try {
             c.raise();
         } catch (const std::exception& e) {
-            const CommandFailure f = failure_of(e, c.stage, dir.file("cut.nml"), "Title", "Sentence: ");
+            const CommandFailure f = failure_of(e, c.stage, dir.file("cut.nml"), Text("Title"), "Sentence: %1");
             EXPECT_EQ(f.stage(), c.stops_at) << e.what();
-            EXPECT_TRUE(f.cause().starts_with(c.cause_begins)) << e.what() << "\n" << f.cause();
-            EXPECT_EQ(f.what(), "Sentence: " + f.cause());
+            EXPECT_TRUE(f.cause().english().starts_with(c.cause_begins)) << e.what() << "\n" << f.cause().english();
+            EXPECT_EQ(f.what(), "Sentence: " + f.cause().english());
         }
     }
     // A real file cut short, read by the commands: the parser's code, line and file travel with it.
@@ -175,7 +176,7 @@ TEST_F(Commands, StopsAreDecidedByTheErrorsKindNotItsWords) {
         ADD_FAILURE() << "a file cut short was read";
     } catch (const CommandFailure& f) {
         EXPECT_EQ(f.stage(), Stage::collection);
-        EXPECT_TRUE(f.cause().starts_with("it ends early at line 3")) << f.cause();
+        EXPECT_TRUE(f.cause().english().starts_with("it ends early at line 3")) << f.cause().english();
     }
     try {
         preview_lists(dir.file("cut.nml"), {});
@@ -217,8 +218,8 @@ TEST_F(Commands, AnUnreadableCollectionNamesItsNewestBackup) {
             build_preview(main, {});
             ADD_FAILURE() << "an unreadable collection was read";
         } catch (const CommandFailure& f) {
-            EXPECT_TRUE(f.cause().starts_with(c.cause_begins)) << f.cause();
-            EXPECT_NE(f.cause().find(newest), std::string::npos) << f.cause();
+            EXPECT_TRUE(f.cause().english().starts_with(c.cause_begins)) << f.cause().english();
+            EXPECT_NE(f.cause().english().find(newest), std::string::npos) << f.cause().english();
         }
     }
     std::filesystem::remove_all(dir.file("Backup"));
@@ -227,7 +228,7 @@ TEST_F(Commands, AnUnreadableCollectionNamesItsNewestBackup) {
         build_preview(main, {});
         ADD_FAILURE() << "an unreadable collection was read";
     } catch (const CommandFailure& f) {
-        EXPECT_TRUE(f.cause().starts_with("not well-formed (invalid token): line ")) << f.cause();
+        EXPECT_TRUE(f.cause().english().starts_with("not well-formed (invalid token): line ")) << f.cause().english();
     }
 }
 
@@ -251,8 +252,9 @@ TEST_F(Commands, AnotherProgramsLibraryIsNamedForWhatItIs) {
         const Inputs as_collection{dir.file("other.xml"), playlist, std::nullopt};
         const Inputs as_playlist{main, dir.file("other.xml"), std::nullopt};
         const std::vector<std::string> collection =
-            preview_warnings(as_collection, preview_inputs(as_collection)).lines;
-        const std::vector<std::string> playlist_file = preview_warnings(as_playlist, preview_inputs(as_playlist)).lines;
+            testing::english(preview_warnings(as_collection, preview_inputs(as_collection)).lines);
+        const std::vector<std::string> playlist_file =
+            testing::english(preview_warnings(as_playlist, preview_inputs(as_playlist)).lines);
         ASSERT_FALSE(collection.empty());
         ASSERT_FALSE(playlist_file.empty());
         EXPECT_EQ(collection[0].find("warning: the collection " + dir.file("other.xml") + c.says), 0u) << collection[0];
@@ -344,9 +346,37 @@ TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
                                                     {1978, "1,978"},
                                                     {200000, "200,000"},
                                                     {1234567, "1,234,567"}};
-    for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count), text);
-    EXPECT_EQ(messages::tracks_text(1), "1 track");
-    EXPECT_EQ(messages::tracks_text(1978), "1,978 tracks");
+    for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count).english(), text);
+    EXPECT_EQ(messages::tracks_text(1).english(), "1 track");
+    EXPECT_EQ(messages::tracks_text(1978).english(), "1,978 tracks");
+}
+
+// A text made of whole sentences reads in English as it always has: its plural chosen by the
+// count, its counts grouped or not as before, its nested texts and lists in place, its moment.
+TEST(Messages, TheEnglishOfATextIsTheSentenceAsItAlwaysWas) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= 12; ++i) names.push_back("Set " + std::to_string(i));
+    const std::pair<Text, std::string> cases[] = {
+        {messages::cleaned_text(1, 1978), "1 track cleaned, 1,978 kept their stem markers by choice"},
+        {messages::cleaned_text(28, 1), "28 tracks cleaned, 1 kept its stem markers by choice"},
+        {messages::fewer_tracks("/b.nml", 1, "/c.nml", 1978),
+         "/b.nml holds 1 track, less than half of the 1,978 tracks in /c.nml: tracks imported since would be gone"},
+        {messages::rolls_back("/b.nml", "/c.nml", 1, 2, 1000, true, true),
+         "the collection /c.nml changed since quarnelle swapped the fixed collection in (Traktor saved it?): putting "
+         "/b.nml back would roll back 1 track added, 2 tracks changed, 1,000 tracks removed and playlists or settings "
+         "changed since that backup. Nothing was changed."},
+        {messages::no_such_playlist_text("Gigs", "/p.nml", names),
+         "no playlist \"Gigs\" in /p.nml; it has \"Set 1\", \"Set 2\", \"Set 3\", \"Set 4\", \"Set 5\", \"Set 6\", "
+         "\"Set 7\", \"Set 8\", \"Set 9\", \"Set 10\" and 2 more"},
+        {messages::not_traktor_file(messages::InputFile::playlist_file, "/p.xml", "DJ_PLAYLISTS"),
+         "warning: the playlist file /p.xml is a rekordbox library (its root element is <DJ_PLAYLISTS>), not a "
+         "Traktor file: choose Traktor's playlist export (.nml) instead"},
+        {messages::stale_line(1978, 2, "c.nml", "p.nml", {"collection", "playlist"}),
+         "preview ✓  in playlist: 1978 • need removal: 2  — the tables show the preview of c.nml with p.nml; changed "
+         "since: collection, playlist"},
+        {moment_text({2026, 12, 14, 16, 5, 9}), "2026-12-14 16:05:09"},
+    };
+    for (const auto& [text, english] : cases) EXPECT_EQ(text.english(), english);
 }
 
 }  // namespace

@@ -284,8 +284,9 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
         const Swapped swapped = swap_in(f.saved, first);
         ASSERT_TRUE(refused) << c.name;
         EXPECT_EQ(refused->stage(), CommandFailure::Stage::other_command) << c.name;
-        EXPECT_NE(refused->cause().find("another quarnelle command"), std::string::npos) << refused->cause();
-        EXPECT_EQ(refused->cause().find("sync client"), std::string::npos) << refused->cause();
+        EXPECT_NE(refused->cause().english().find("another quarnelle command"), std::string::npos)
+            << refused->cause().english();
+        EXPECT_EQ(refused->cause().english().find("sync client"), std::string::npos) << refused->cause().english();
         // The first one went on to its end, undisturbed.
         EXPECT_EQ(testing::read_file(f.collection), fixed) << c.name;
         // Once the first has finished, the collection is free again.

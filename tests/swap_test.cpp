@@ -95,8 +95,8 @@ std::optional<std::pair<std::string, std::string>> stop_of(const std::function<v
     } catch (const CommandFailure& f) {
         EXPECT_TRUE(f.stage() == CommandFailure::Stage::swap || f.stage() == CommandFailure::Stage::fewer_tracks ||
                     f.stage() == CommandFailure::Stage::traktor_running);
-        EXPECT_EQ(f.file_line(), "file: " + f.file());
-        return std::make_pair(f.title(), f.cause());
+        EXPECT_EQ(f.file_line().english(), "file: " + f.file());
+        return std::make_pair(f.title().english(), f.cause().english());
     }
     return std::nullopt;
 }
@@ -193,7 +193,7 @@ TEST(SwapRefusals, ChangeNothing) {
         const char* title;
         std::string message;
     };
-    const std::string running = messages::traktor_running("Traktor Pro 4.exe", "swap");
+    const std::string running = messages::traktor_running("Traktor Pro 4.exe", "swap").english();
     const Case cases[] = {
         {"Traktor runs",
          [](SavedFolder& f) {
@@ -202,9 +202,9 @@ TEST(SwapRefusals, ChangeNothing) {
          "Traktor is running", running},
         {"the collection changed since the save",
          [](SavedFolder& f) { testing::write_file(f.collection, f.original + "<!-- imported since -->"); },
-         "Collection changed", std::string(messages::kCollectionChanged)},
+         "Collection changed", messages::kCollectionChanged.english()},
         {"the collection only touched", [](SavedFolder& f) { testing::set_modification_time(f.collection, 30); },
-         "Collection changed", std::string(messages::kCollectionChanged)},
+         "Collection changed", messages::kCollectionChanged.english()},
         // Found by the backup's copy, which reads the collection's bytes in place of a reading
         // before it.
         {"the collection rewritten at its size and time",
@@ -215,17 +215,17 @@ TEST(SwapRefusals, ChangeNothing) {
              testing::write_file(f.collection, rewritten);
              time.put_back();
          },
-         "Collection changed", std::string(messages::kCollectionChanged)},
+         "Collection changed", messages::kCollectionChanged.english()},
         {"the fixed file changed", [](SavedFolder& f) { testing::write_file(f.saved.out_path, f.fixed + " "); },
-         "Collection changed", std::string(messages::kFixedFileChanged)},
+         "Collection changed", messages::kFixedFileChanged.english()},
         {"a save whose digests were not recorded", [](SavedFolder& f) { f.saved.fixed.digest.clear(); },
-         "Collection changed", std::string(messages::kFixedFileChanged)},
+         "Collection changed", messages::kFixedFileChanged.english()},
         {"the fixed file gone", [](SavedFolder& f) { fs::remove(f.saved.out_path); }, "Collection changed",
-         std::string(messages::kFixedFileChanged)},
+         messages::kFixedFileChanged.english()},
         // Nobody can tell whether Traktor runs: no swap then.
         {"the running programs cannot be listed",
          [](SavedFolder& f) { f.options.running_programs = [] { return std::optional<std::vector<std::string>>(); }; },
-         "Cannot check for Traktor", messages::traktor_unknown("swap")},
+         "Cannot check for Traktor", messages::traktor_unknown("swap").english()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,7 +367,7 @@ TEST(SwapRaces, AWriteToTheCollectionWhileSwappingIsKeptAndRefused) {
             if (step == SwapStep::before_replace) testing::write_file(path, written);
         };
         EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
-                  std::make_pair(std::string("Collection changed"), std::string(messages::kChangedWhileSwapping)));
+                  std::make_pair(std::string("Collection changed"), messages::kChangedWhileSwapping.english()));
         EXPECT_EQ(testing::read_file(f.collection), written);
         EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
         EXPECT_EQ(testing::read_file(f.backup_at(1765728309)), f.original);
@@ -419,7 +419,7 @@ TEST(SwapDigests, OfTheBytesTheFixRead) {
         f.save(options);
         ASSERT_TRUE(done);
         EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
-                  std::make_pair(std::string("Collection changed"), std::string(messages::kCollectionChanged)));
+                  std::make_pair(std::string("Collection changed"), messages::kCollectionChanged.english()));
         EXPECT_TRUE(testing::read_file(f.collection) == rewritten);
     }
     {
@@ -437,7 +437,8 @@ TEST(SwapDigests, OfTheBytesTheFixRead) {
             ADD_FAILURE() << "a collection that changed while it was read was fixed";
         } catch (const CommandFailure& failure) {
             EXPECT_EQ(failure.stage(), CommandFailure::Stage::collection);
-            EXPECT_NE(failure.cause().find("changed while it was read"), std::string::npos) << failure.cause();
+            EXPECT_NE(failure.cause().english().find("changed while it was read"), std::string::npos)
+                << failure.cause().english();
         }
         EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);  // the earlier save stays
     }
@@ -556,7 +557,7 @@ TEST(SwapMessages, SayTheRealState) {
         };
         const auto stop = stop_of([&] { undo_swap(swapped, f.options); });
         ASSERT_TRUE(stop);
-        EXPECT_EQ(stop->second, messages::changed_while_swapping("restore"));
+        EXPECT_EQ(stop->second, messages::changed_while_swapping("restore").english());
         EXPECT_EQ(stop->second.find("swap again"), std::string::npos);
     }
     {
@@ -774,7 +775,7 @@ TEST(SwapRaces, AWriteBeforeTheLastLookStopsTheRename) {
             }
         };
         EXPECT_EQ(stop_of([&] { swap_in(f.saved, f.options); }),
-                  std::make_pair(std::string("Collection changed"), std::string(messages::kChangedWhileSwapping)));
+                  std::make_pair(std::string("Collection changed"), messages::kChangedWhileSwapping.english()));
         EXPECT_EQ(testing::read_file(f.collection), written);
         EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
     }
@@ -836,7 +837,7 @@ TEST(OneWayBack, ARestoreThatRollsBackTraktorsWorkIsAskedFirst) {
         EXPECT_EQ(stop.has_value(), c.asked) << (stop ? stop->what() : "");
         if (!c.asked) continue;
         EXPECT_EQ(stop->stage(), CommandFailure::Stage::rolls_back);
-        EXPECT_NE(stop->cause().find("1 track added"), std::string::npos) << stop->cause();
+        EXPECT_NE(stop->cause().english().find("1 track added"), std::string::npos) << stop->cause().english();
         EXPECT_EQ(testing::read_file(f.collection), before);
         EXPECT_FALSE(fs::exists(f.backup_at(1765728400, BackupReason::restore)));
         f.options.allow_rollback = true;
@@ -1036,7 +1037,8 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
         std::vector<std::string> warnings;
         f.options.now = [] { return int64_t{1765728400}; };
         const auto stop = stop_of([&] {
-            warnings = c.restore ? undo_swap(*swapped, f.options).warnings : swap_in(f.saved, f.options).warnings;
+            warnings = testing::english(c.restore ? undo_swap(*swapped, f.options).warnings
+                                                  : swap_in(f.saved, f.options).warnings);
         });
         platform::testing::set_folder_sync({});
         if (std::string_view(c.expect) == "stopped") {
@@ -1053,9 +1055,9 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
             EXPECT_TRUE(warnings.empty()) << warnings.front();
         } else {
             ASSERT_EQ(warnings.size(), 1u);
-            EXPECT_EQ(warnings[0],
-                      messages::not_synced(c.restore ? "restore" : "swap",
-                                           "'" + failing + "': " + std::make_error_code(c.error).message()));
+            EXPECT_EQ(warnings[0], messages::not_synced(c.restore ? "restore" : "swap",
+                                                        "'" + failing + "': " + std::make_error_code(c.error).message())
+                                       .english());
         }
     }
 }
@@ -1083,10 +1085,11 @@ TEST(SwapSync, ASaveWhoseFolderCannotBeSyncedSaysSo) {
         std::vector<std::string> expected;
         if (error == std::errc::io_error) {
             expected = {messages::save_not_synced(f.saved.out_path,
-                                                  "'" + folder + "': " + std::make_error_code(error).message())};
+                                                  "'" + folder + "': " + std::make_error_code(error).message())
+                            .english()};
         }
-        EXPECT_EQ(f.saved.warnings, expected);
-        EXPECT_EQ(again.warnings, expected);
+        EXPECT_EQ(testing::english(f.saved.warnings), expected);
+        EXPECT_EQ(testing::english(again.warnings), expected);
         EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);
     }
 }

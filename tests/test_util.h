@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "text/text.h"
+
 namespace quarnelle::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything inside it.
@@ -70,7 +72,19 @@ inline std::string real_nml_dir() {
     return {};
 }
 
+// The English of each text, as the companion writes them.
+inline std::vector<std::string> english(const std::vector<Text>& texts) {
+    std::vector<std::string> lines;
+    for (const Text& text : texts) lines.push_back(text.english());
+    return lines;
+}
+
 }  // namespace quarnelle::testing
+
+namespace quarnelle {
+// A text in a test's message: its English.
+inline std::ostream& operator<<(std::ostream& out, const Text& text) { return out << text.english(); }
+}  // namespace quarnelle
 
 #include <gtest/gtest.h>
 

@@ -66,7 +66,7 @@ protected:
 TEST_F(WorkflowTest, TheFieldsAgainstThePreview) {
     Workflow w(store);
     EXPECT_TRUE(w.changed_since_preview(inputs).empty());  // no preview yet
-    EXPECT_EQ(w.stale_line(inputs), "");
+    EXPECT_EQ(w.stale_line(inputs).english(), "");
     previewed(w, inputs);
     struct Case {
         const char* what;
@@ -94,7 +94,7 @@ TEST_F(WorkflowTest, TheFieldsAgainstThePreview) {
         EXPECT_EQ(w.stale_line(c.shown).empty(), c.changed.empty()) << c.what;
     }
     EXPECT_EQ(
-        w.stale_line(cases[5].shown),
+        w.stale_line(cases[5].shown).english(),
         "preview ✓  in playlist: 3 • need removal: 2  — the tables show the preview of collection.nml with p.nml; "
         "changed since: collection, playlist file, playlist");
 }
@@ -121,19 +121,19 @@ TEST_F(WorkflowTest, KeptTracksLeaveTheSaveAndANewPreviewTicksEveryTrackAgain) {
 TEST_F(WorkflowTest, WhyASaveWritesNothing) {
     Workflow w(store);
     using Check = Workflow::SaveCheck;
-    EXPECT_EQ(w.nothing_to_save(Check::no_targets, inputs).second.title, "No targets");
+    EXPECT_EQ(w.nothing_to_save(Check::no_targets, inputs).second.title.english(), "No targets");
     Preview nothing = three_targets();
     nothing.rows.need_rows.clear();
     w.targets_collected(nothing.targets);
     w.preview_built(inputs, nothing);
     ASSERT_EQ(w.check_save(inputs), Check::nothing_to_remove);
     EXPECT_EQ(w.nothing_to_save(Check::nothing_to_remove, inputs).second,
-              (Notice{"Nothing to do", "No entries require changes based on the current playlist."}));
+              (Notice{Text("Nothing to do"), Text("No entries require changes based on the current playlist.")}));
     // The fields name another playlist since: the box names the previewed one, not "the current".
     Inputs other = inputs;
     other.playlist_name = "stems to remove";
     other.playlist_folders = std::nullopt;
-    EXPECT_EQ(w.nothing_to_save(Check::nothing_to_remove, other).second.text,
+    EXPECT_EQ(w.nothing_to_save(Check::nothing_to_remove, other).second.text.english(),
               "No track of the previewed playlist, \"Gigs ▸ Warmup\", carries stem markers; the fields now name "
               "another. Press \"preview\" to see what they name.");
     EXPECT_EQ(w.nothing_to_save(Check::all_kept, inputs).first, messages::kAllKeptLog);
@@ -169,7 +169,7 @@ TEST_F(WorkflowTest, WhichSavesMayBeSwappedIn) {
         const char* what;
         Saved save;
         bool swappable;
-        std::string_view line;
+        Text line;
     };
     std::vector<Case> cases = {
         {"a folder that can be written", save_in(folder), true, messages::kSwapHint},
@@ -191,7 +191,8 @@ TEST_F(WorkflowTest, WhichSavesMayBeSwappedIn) {
     }
     w.saved(save_in(folder));
     ASSERT_TRUE(w.can_swap());
-    w.swapped({folder + "/collection.nml", folder + "/Backup/Collection/b.nml", "before", "after"}, "undo it");
+    w.swapped({folder + "/collection.nml", folder + "/Backup/Collection/b.nml", "before", "after"},
+              Text::verbatim("undo it"));
     EXPECT_FALSE(w.can_swap());
     EXPECT_TRUE(w.can_undo());
 }
@@ -200,8 +201,8 @@ TEST_F(WorkflowTest, TheLastSwapOutlivesTheRunUntilItIsForgotten) {
     const Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
     {
         Workflow w(store);
-        const std::vector<std::string> lines = w.swapped(swap, "press \"undo swap\"");
-        EXPECT_EQ(lines.front(), "swapped in: /m/collection.nml now holds the fixed collection");
+        const std::vector<Text> lines = w.swapped(swap, Text::verbatim("press \"undo swap\""));
+        EXPECT_EQ(lines.front().english(), "swapped in: /m/collection.nml now holds the fixed collection");
         EXPECT_TRUE(w.can_undo());
     }
     // The next run: the same swap, ready to be undone, and what it wrote remembered for a restore.
@@ -217,12 +218,12 @@ TEST_F(WorkflowTest, TheLastSwapOutlivesTheRunUntilItIsForgotten) {
 TEST_F(WorkflowTest, TheWarningsOfASwapOrARestoreAreLogged) {
     Workflow w(store);
     Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
-    swap.warnings = {"warning: the swap is done, but …"};
-    const std::vector<std::string> swapped = w.swapped(swap, "undo");
+    swap.warnings = {Text::verbatim("warning: the swap is done, but …")};
+    const std::vector<Text> swapped = w.swapped(swap, Text::verbatim("undo"));
     EXPECT_NE(std::find(swapped.begin(), swapped.end(), swap.warnings[0]), swapped.end());
     Restored restored{"/m/collection.nml", "/b.nml", "", "d"};
-    restored.warnings = {"warning: the restore is done, but …"};
-    const std::vector<std::string> lines = w.restored(restored);
+    restored.warnings = {Text::verbatim("warning: the restore is done, but …")};
+    const std::vector<Text> lines = w.restored(restored);
     EXPECT_NE(std::find(lines.begin(), lines.end(), restored.warnings[0]), lines.end());
 }
 
@@ -254,14 +255,14 @@ TEST_F(WorkflowTest, TheSwapCountsTheTracksItKept) {
         w.saved(save);
         const Swapped swap{folder + "/collection.nml", folder + "/Backup/Collection/b.nml", "before", "after"};
         w.set_kept("/m/c.mp3", true);  // a change after the save counts for nothing
-        const std::vector<std::string> lines = w.swapped(swap, "undo it");
-        EXPECT_EQ(lines.front(),
+        const std::vector<Text> lines = w.swapped(swap, Text::verbatim("undo it"));
+        EXPECT_EQ(lines.front().english(),
                   "swapped in: " + swap.collection + " now holds the fixed collection (" + c.counted + ")");
-        EXPECT_EQ(w.swapped_mark(), c.mark);
+        EXPECT_EQ(w.swapped_mark().english(), c.mark);
         const Notice outcome = w.swap_outcome();
-        EXPECT_EQ(outcome.title, "Swapped in");
-        EXPECT_NE(outcome.text.find("\n" + c.counted + ".\n"), std::string::npos) << outcome.text;
-        EXPECT_NE(outcome.text.find("\n  " + swap.backup + "\n"), std::string::npos) << outcome.text;
+        EXPECT_EQ(outcome.title.english(), "Swapped in");
+        EXPECT_NE(outcome.text.english().find("\n" + c.counted + ".\n"), std::string::npos) << outcome.text;
+        EXPECT_NE(outcome.text.english().find("\n  " + swap.backup + "\n"), std::string::npos) << outcome.text;
     }
 }
 
@@ -282,7 +283,8 @@ TEST_F(WorkflowTest, WhatMakesASwapBeForgotten) {
     const Swapped swap{"/m/collection.nml", "/m/Backup/Collection/b.nml", "before", "after"};
     using Stage = CommandFailure::Stage;
     auto stop = [](Stage stage) {
-        return CommandFailure(CommandFailure::Kind::warning, stage, "t", "x", "/m/collection.nml", "x");
+        return CommandFailure(CommandFailure::Kind::warning, stage, Text("t"), Text("x"), "/m/collection.nml",
+                              Text("x"));
     };
     struct Case {
         const char* what;
@@ -309,7 +311,7 @@ TEST_F(WorkflowTest, WhatMakesASwapBeForgotten) {
         SettingsInMemory own;
         {
             Workflow w(own);
-            w.swapped(swap, "undo");
+            w.swapped(swap, Text::verbatim("undo"));
             c.event(w);
             EXPECT_EQ(w.can_undo(), !c.forgotten) << c.what;
         }
@@ -344,12 +346,12 @@ TEST_F(WorkflowTest, AnUndoWritesOnlyTheCollectionInTheField) {
         {"another collection in the field",
          {dir.file("etc/passwd"), dir.file("etc/b.nml"), "b", "a"},
          collection,
-         messages::undo_other_collection(dir.file("etc/passwd"), collection),
+         messages::undo_other_collection(dir.file("etc/passwd"), collection).english(),
          true},
         {"a backup outside the collection's backup folder",
          {collection, dir.file("etc/b.nml"), "b", "a"},
          collection,
-         messages::undo_record_elsewhere(collection, dir.file("etc/b.nml")),
+         messages::undo_record_elsewhere(collection, dir.file("etc/b.nml")).english(),
          false},
     };
     for (const auto& c : cases) {
@@ -362,7 +364,7 @@ TEST_F(WorkflowTest, AnUndoWritesOnlyTheCollectionInTheField) {
             EXPECT_FALSE(plan.swap) << c.what;
             ASSERT_TRUE(plan.refused) << c.what;
             EXPECT_EQ(plan.refused->title, messages::kUndoRefusedTitle);
-            EXPECT_EQ(plan.refused->text, *c.refused) << c.what;
+            EXPECT_EQ(plan.refused->text.english(), *c.refused) << c.what;
         } else {
             ASSERT_TRUE(plan.swap) << c.what;
             EXPECT_FALSE(plan.refused) << c.what;
@@ -379,11 +381,11 @@ TEST_F(WorkflowTest, AnUndoWritesOnlyTheCollectionInTheField) {
 TEST_F(WorkflowTest, WhatCannotBeRememberedIsSaid) {
     store.writable = false;
     Workflow w(store);
-    const std::vector<std::string> swapped = w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, "undo");
+    const std::vector<Text> swapped = w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, Text::verbatim("undo"));
     EXPECT_EQ(swapped.back(), Workflow::not_remembered_line());
-    const std::vector<std::string> restored = w.restored({"/m/c.nml", "/m/b.nml", "/m/r.nml", "1"});
+    const std::vector<Text> restored = w.restored({"/m/c.nml", "/m/b.nml", "/m/r.nml", "1"});
     EXPECT_EQ(restored.front(), Workflow::not_remembered_line());
-    EXPECT_EQ(restored[1], "put back: /m/c.nml holds the backup /m/b.nml");
+    EXPECT_EQ(restored[1].english(), "put back: /m/c.nml holds the backup /m/b.nml");
 }
 
 TEST_F(WorkflowTest, TheFieldsAtStart) {
@@ -438,23 +440,34 @@ TEST_F(WorkflowTest, ThePlaylistsOffered) {
     Workflow w(store);
     PlaylistScan scan;
     scan.playlists = {{"Warmup", {"Gigs"}, 3}, {"Warmup", {"Events"}, 2}, {"Final", {}, 9}, {"", {}, 1}};
-    const std::string line = w.playlists_scanned(scan);
+    const std::string line = w.playlists_scanned(scan).english();
     EXPECT_EQ(line, "playlists found: Warmup, Final");
-    const std::vector<PlaylistOption> expected = {
+    struct Offered {
+        std::string label;
+        std::optional<std::string> name;
+        std::optional<std::vector<std::string>> folders;
+    };
+    const std::vector<Offered> expected = {
         {"Warmup — 2 playlists, both are used", "Warmup", std::nullopt},
         {"Gigs ▸ Warmup  (3 tracks)", "Warmup", std::vector<std::string>{"Gigs"}},
         {"Events ▸ Warmup  (2 tracks)", "Warmup", std::vector<std::string>{"Events"}},
         {"Final  (9 tracks)", "Final", std::vector<std::string>{}},
         {"all playlists of the file", std::nullopt, std::nullopt},
     };
-    EXPECT_EQ(w.playlist_options(), expected);
+    ASSERT_EQ(w.playlist_options().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const PlaylistOption& option = w.playlist_options()[i];
+        EXPECT_EQ(option.label.english(), expected[i].label);
+        EXPECT_EQ(option.name, expected[i].name);
+        EXPECT_EQ(option.folders, expected[i].folders);
+    }
     EXPECT_EQ(w.playlisted(), 14u);
     const Inputs chosen = w.shown_inputs("  /m/c.nml ", "/m/p.nml", 2);
     EXPECT_EQ(chosen, (Inputs{"/m/c.nml", "/m/p.nml", std::string("Warmup"), std::vector<std::string>{"Events"}}));
     EXPECT_EQ(w.shown_inputs("/m/c.nml", "/m/p.nml", 0).playlist_folders, std::nullopt);
     EXPECT_EQ(w.shown_inputs("/m/c.nml", "/m/p.nml", 4).playlist_name, std::nullopt);
     EXPECT_EQ(w.shown_inputs("/m/c.nml", "/m/p.nml", -1).playlist_name, std::nullopt);
-    EXPECT_EQ(w.playlists_scanned({}), "no <PLAYLIST> names found; using all tracks in subset");
+    EXPECT_EQ(w.playlists_scanned({}).english(), "no <PLAYLIST> names found; using all tracks in subset");
     EXPECT_TRUE(w.playlist_options().empty());
 }
 
@@ -469,8 +482,8 @@ TEST_F(WorkflowTest, WhatAPreviewAsksAndSays) {
     w.playlists_scanned(scan);
     const std::optional<Notice> asked = w.every_playlist_question({collection, collection, std::nullopt});
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->title, "Every playlist of the collection");
-    EXPECT_NE(asked->text.find("(9 tracks in its playlists)"), std::string::npos) << asked->text;
+    EXPECT_EQ(asked->title.english(), "Every playlist of the collection");
+    EXPECT_NE(asked->text.english().find("(9 tracks in its playlists)"), std::string::npos) << asked->text;
     EXPECT_FALSE(w.every_playlist_question({collection, collection, std::string("Final")}));
     EXPECT_FALSE(w.every_playlist_question({collection, dir.file("export.nml"), std::nullopt}));
 
@@ -480,14 +493,14 @@ TEST_F(WorkflowTest, WhatAPreviewAsksAndSays) {
                                                {dir.file("export.nml"), "scan playlists"}}) {
         const PreviewReport report = w.preview_built({collection, playlist_file, std::string("Final")}, gone);
         ASSERT_TRUE(report.playlist_gone);
-        EXPECT_EQ(report.playlist_gone->title, "Playlist not found");
-        EXPECT_NE(report.playlist_gone->text.find("Press \"" + press + "\""), std::string::npos);
+        EXPECT_EQ(report.playlist_gone->title.english(), "Playlist not found");
+        EXPECT_NE(report.playlist_gone->text.english().find("Press \"" + press + "\""), std::string::npos);
     }
     Preview missing = three_targets();
     missing.rows.all_rows[0].found = false;
     const PreviewReport report = w.preview_built(inputs, missing);
-    EXPECT_EQ(report.lines,
-              (std::vector<std::string>{"preview ✓  in playlist: 3 • need removal: 2", messages::missing_line(1, 3)}));
+    EXPECT_EQ(testing::english(report.lines), (std::vector<std::string>{"preview ✓  in playlist: 3 • need removal: 2",
+                                                                        messages::missing_line(1, 3).english()}));
     EXPECT_FALSE(report.playlist_gone);
 }
 
@@ -498,8 +511,8 @@ TEST_F(WorkflowTest, WhereDroppedFilesGo) {
     using Field = Workflow::Field;
     EXPECT_FALSE(w.refuse_drop(1, Place::collection_field));
     EXPECT_FALSE(w.refuse_drop(2, Place::window));
-    EXPECT_EQ(w.refuse_drop(2, Place::playlist_field)->title, "Drop one file");
-    EXPECT_EQ(w.refuse_drop(3, Place::window)->text,
+    EXPECT_EQ(w.refuse_drop(2, Place::playlist_field)->title.english(), "Drop one file");
+    EXPECT_EQ(w.refuse_drop(3, Place::window)->text.english(),
               "Drop one NML file, or the collection and a playlist export together: 3 were dropped.");
     const InputKind collection = InputKind::collection;
     const InputKind exported = InputKind::playlist;
@@ -563,11 +576,11 @@ TEST_F(WorkflowTest, WhatTheCommandsDecide) {
     // A preview with no export named points to "its playlists"; other stops add nothing.
     using Stage = CommandFailure::Stage;
     auto stop = [](Stage stage, std::string file) {
-        return CommandFailure(CommandFailure::Kind::warning, stage, "t", "x", std::move(file), "x");
+        return CommandFailure(CommandFailure::Kind::warning, stage, Text("t"), Text("x"), std::move(file), Text("x"));
     };
     EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::playlist_input, "")), messages::kNoPlaylistFileHint);
-    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::playlist_input, "/m/gone.nml")), "");
-    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::collection_input, "")), "");
+    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::playlist_input, "/m/gone.nml")).english(), "");
+    EXPECT_EQ(Workflow::preview_stop_hint(stop(Stage::collection_input, "")).english(), "");
     // A restore asked about goes again allowed that far, and no farther.
     const SwapOptions none;
     EXPECT_TRUE(Workflow::allowed_after(stop(Stage::fewer_tracks, "/c"), none)->allow_fewer_tracks);
@@ -592,7 +605,7 @@ TEST_F(WorkflowTest, EveryChangeIsTold) {
         {"a save", [&] { w.saved(save_in(dir.path().string())); }},
         {"a swap",
          [&] {
-             w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, "undo");
+             w.swapped({"/m/c.nml", "/m/b.nml", "1", "2"}, Text::verbatim("undo"));
          }},
         {"a restore",
          [&] {

@@ -35,6 +35,7 @@ std::array<QFont, 6>& fonts() {
 bool load_bundled_font() {
     static const bool loaded = [] {
         init_font_resources();
+        QFont::insertSubstitutions(kFamily, kFallbackFamilies);
         return QFontDatabase::addApplicationFont(":/fonts/DidactGothic-Regular.ttf") >= 0;
     }();
     return loaded;
@@ -44,7 +45,7 @@ void apply_fonts(QWidget* window) {
     load_bundled_font();
     for (const RolePoints& role : kRoles) {
         QFont font = standard_font(role.role);  // keeps Qt's weight, slant and decorations
-        font.setFamily(kFamily);
+        font.setFamilies(QStringList{kFamily} + kFallbackFamilies);
         font.setPointSize(role.points);
         fonts()[static_cast<size_t>(role.role)] = font;
     }

@@ -1,5 +1,6 @@
 #include "ui/header.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "ui/fonts.h"
@@ -16,6 +17,10 @@ QFont title_font() {
 
 QFont subtitle_font() { return QFont(kFamily, 18); }
 
+QString subtitle() {
+    return QCoreApplication::translate("quarnelle::ui::HeaderCanvas", "search & preview • remove & save");
+}
+
 HeaderLayout header_layout(QSize size) {
     const int w = size.width();
     const int h = size.height();
@@ -23,7 +28,7 @@ HeaderLayout header_layout(QSize size) {
     QFontMetricsF title(title_font());
     QFontMetricsF subtitle(subtitle_font());
     const double title_w = title.horizontalAdvance(kTitle);
-    const double subtitle_w = subtitle.horizontalAdvance(kSubtitle);
+    const double subtitle_w = subtitle.horizontalAdvance(ui::subtitle());
     return {QRectF(QPointF(2, 2), QPointF(w - 2, h - 2)),
             QRectF(20, middle - title.height() / 2, title_w, title.height()),
             QRectF(w - 16 - subtitle_w, middle - subtitle.height() / 2, subtitle_w, subtitle.height())};
@@ -41,7 +46,7 @@ void paint_header(QPainter& painter, QSize size) {
     painter.setFont(title_font());
     painter.drawText(layout.title, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, kTitle);
     painter.setFont(subtitle_font());
-    painter.drawText(layout.subtitle, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, kSubtitle);
+    painter.drawText(layout.subtitle, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, subtitle());
     painter.restore();
 }
 

@@ -142,7 +142,7 @@ private:
     // Before an undo or a restore of `collection`: Traktor is closed (the box that says it is not
     // tries again on request), and the DJ answered the question `question` with its first answer.
     bool may_replace(const std::string& collection, std::string_view action, QWidget* over, const QString& title,
-                     const std::string& question, const QStringList& answers, int default_answer);
+                     const QString& question, const QStringList& answers, int default_answer);
     // Runs a swap, an undo or a restore: `replace_file` with the options, then `done`. A stop that
     // waits for Traktor to be closed offers "Try again" over `over` (the window when null), which
     // runs `again`; any other stop goes to `stopped`, whose box shows unless it returns true.
@@ -172,7 +172,7 @@ private:
     void lay_out_search(QWidget* content);
     void lay_out_tables(QWidget* content);
     // One table pane under its heading, `beside` at the heading's right.
-    QTreeView* add_table_pane(const QString& caption, PreviewFilter* model, const QString& name,
+    QTreeView* add_table_pane(const char* caption, PreviewFilter* model, const QString& name,
                               const std::vector<QWidget*>& beside = {});
     void lay_out_log();
     void make_log(QWidget* status_frame);
@@ -181,8 +181,8 @@ private:
     // What the fields and the tables tell the window.
     void connect_fields();
     void connect_tables();
-    QAction* add_command(const QString& text, const QString& what, const QList<QKeySequence>& keys,
-                         void (App::*command)());
+    // `text` and `what`: the sources of its name and its tooltip, shown in the window's language.
+    QAction* add_command(const char* text, const char* what, const QList<QKeySequence>& keys, void (App::*command)());
     // The inputs as the fields show them now, the playlist choice included.
     Inputs shown_inputs() const;
     // Fills the fields with the files of the last preview, or else with the newest Traktor's

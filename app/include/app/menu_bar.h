@@ -1,7 +1,8 @@
 #pragma once
-// The window's menu bar: File, Edit, Actions and Help, in the platform's convention (on macOS the
-// system's menu bar, About and Quit in the application menu). Its entries are the window's own
-// commands, so that each runs by one shortcut, shown beside it in the menu.
+// The window's menu bar: File, Edit, Actions, Language and Help, in the platform's convention (on
+// macOS the system's menu bar, About and Quit in the application menu). Its entries are the
+// window's own commands, so that each runs by one shortcut, shown beside it in the menu. It is
+// made again in the new language when the window's language changes.
 
 #include <QList>
 #include <QMenuBar>
@@ -42,6 +43,8 @@ public:
         std::function<void()> select_all;
         std::function<void()> save_log;
         std::function<void()> quit;
+        // The language chosen in the Language menu ("de"); its entries are named in their own.
+        std::function<void(const QString&)> choose_language;
     };
     // The menus of `window`, whose boxes go through `dialogs`; `shortcuts`: the commands listed by
     // "keyboard shortcuts".
@@ -51,7 +54,12 @@ public:
     static QString about_text();
     static QString shortcuts_text(const QList<QAction*>& actions);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Fills the bar with its menus in the window's language, the menus of before gone.
+    void build();
     void fill_recent();
     void update_show_entries();
 
@@ -61,6 +69,8 @@ private:
     QMenu* recent_ = nullptr;
     QAction* show_fixed_ = nullptr;
     QAction* show_collection_ = nullptr;
+    QAction* quit_ = nullptr;
+    QWidget* window_;
 };
 
 }  // namespace quarnelle

@@ -25,9 +25,10 @@ class PreviewModel : public QAbstractTableModel {
 public:
     enum class Column { clean, title, artist, found, markers, path };
 
-    // The columns in order, each with its heading. A `workflow` keeps which tracks the "clean"
-    // check boxes leave as they are.
-    explicit PreviewModel(std::vector<std::pair<Column, QString>> columns, Workflow* workflow = nullptr,
+    // The columns in order, each with the source of its heading (QT_TRANSLATE_NOOP in this class's
+    // context), shown in the window's language. A `workflow` keeps which tracks the "clean" check
+    // boxes leave as they are.
+    explicit PreviewModel(std::vector<std::pair<Column, const char*>> columns, Workflow* workflow = nullptr,
                           QObject* parent = nullptr);
 
     // Replaces every row at once; `volumes` decide how paths are shown.
@@ -45,13 +46,13 @@ public:
     // The markers as the narrow column draws them, a letter each ("S F R"), and the legend of
     // the letters that the column's heading gives as its tooltip.
     static QString markers_letters(const StemMarkers& markers);
-    static const QString& markers_legend();
+    static QString markers_legend();
     // A column's identifier, as the settings remember the columns hidden; and back (nothing for
     // an unknown one).
     static QString column_id(Column column);
     static std::optional<Column> column_of(const QString& id);
     // The heading of a column, whole.
-    const QString& heading(int section) const { return columns_[static_cast<size_t>(section)].second; }
+    QString heading(int section) const { return tr(columns_[static_cast<size_t>(section)].second); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -72,7 +73,7 @@ signals:
     void kept_changed(const QString& path, bool kept);
 
 private:
-    std::vector<std::pair<Column, QString>> columns_;
+    std::vector<std::pair<Column, const char*>> columns_;
     QSet<int> short_headings_;
     std::vector<PreviewRow> rows_;
     std::vector<QString> shown_paths_;
@@ -106,9 +107,10 @@ private:
 };
 
 // The text and the tooltip of the cell that marks a target that is not in the collection.
-inline const QString kNotInCollection = "not in collection";
-inline const QString kNotInCollectionTip =
+inline const char* const kNotInCollection = QT_TRANSLATE_NOOP("quarnelle::PreviewModel", "not in collection");
+inline const char* const kNotInCollectionTip = QT_TRANSLATE_NOOP(
+    "quarnelle::PreviewModel",
     "No entry of the main collection has this track's path: its title and artist come from the playlist file, "
-    "and remove & save changes nothing for it. Was the playlist exported from this collection?";
+    "and remove & save changes nothing for it. Was the playlist exported from this collection?");
 
 }  // namespace quarnelle

@@ -19,6 +19,7 @@
 #include "commands/commands.h"
 #include "commands/swap.h"
 #include "settings/settings.h"
+#include "text/text.h"
 
 namespace quarnelle {
 
@@ -34,7 +35,7 @@ struct PreviewState {
 
 // One entry of the list of playlists to choose from.
 struct PlaylistOption {
-    std::string label;                                // as the list shows it
+    Text label;                                       // as the list shows it
     std::optional<std::string> name;                  // nothing: every playlist of the file
     std::optional<std::vector<std::string>> folders;  // with a name: only the playlists in these folders
     bool operator==(const PlaylistOption&) const = default;
@@ -45,30 +46,30 @@ struct PlaylistOption {
 struct StartFields {
     std::string collection;
     std::string playlist;
-    std::string log_line;
+    Text log_line;
     bool scan = false;
     bool operator==(const StartFields&) const = default;
 };
 
 // A box for the window to show: its title and text.
 struct Notice {
-    std::string title;
-    std::string text;
+    Text title;
+    Text text;
     bool operator==(const Notice&) const = default;
 };
 
 // What a finished preview says: its lines for the log, its warnings, and a box when the chosen
 // playlist is no longer in the file.
 struct PreviewReport {
-    std::vector<std::string> lines;
-    std::vector<std::string> warnings;
+    std::vector<Text> lines;
+    std::vector<Text> warnings;
     std::optional<Notice> playlist_gone;
 };
 
 // What a finished save says: the log's lines and the "Done" box.
 struct SaveReport {
-    std::vector<std::string> lines;
-    std::string done;
+    std::vector<Text> lines;
+    Text done;
 };
 
 // The window's size and place and the panes' states, in the toolkit's own form.
@@ -116,7 +117,7 @@ public:
     // a log line says so; two exports, or two collections, dropped together are refused.
     struct DropRoute {
         std::vector<std::pair<std::string, Field>> files;
-        std::vector<std::string> lines;
+        std::vector<Text> lines;
         std::optional<Notice> refused;
     };
     DropRoute route_drop(const std::vector<std::string>& files, const std::vector<InputKind>& kinds,
@@ -129,7 +130,7 @@ public:
     // A scan of the playlist file: each playlist offered on its own with its folders and track
     // count, a name that several playlists share once more for all of them, and every playlist of
     // the file last. Returns the log's line.
-    std::string playlists_scanned(const PlaylistScan& scan);
+    Text playlists_scanned(const PlaylistScan& scan);
     const std::vector<PlaylistOption>& playlist_options() const { return options_; }
     // The entry of playlist_options() to choose at first: the playlist of the last preview of
     // `collection` (as typed) where the scan offers it again, else the first.
@@ -143,7 +144,7 @@ public:
     // ---- The preview -------------------------------------------------------------------------------
     // One more paragraph for the box of a preview that stopped at its inputs ("" for none): with
     // no export named, the collection's own playlists need none.
-    static std::string preview_stop_hint(const CommandFailure& failure);
+    static Text preview_stop_hint(const CommandFailure& failure);
     // A preview of every playlist of the collection itself would take every playlisted track:
     // the window asks first, with this text; nothing when it need not.
     std::optional<Notice> every_playlist_question(const Inputs& inputs) const;
@@ -157,9 +158,9 @@ public:
     // What the fields name that the preview was not made of, in this order: "collection",
     // "playlist file", "playlist"; nothing when they agree or no preview was built.
     std::vector<std::string> changed_since_preview(const Inputs& shown) const;
-    // The line above the tables while the fields name something else than the preview; "" when
-    // they do not.
-    std::string stale_line(const Inputs& shown) const;
+    // The line above the tables while the fields name something else than the preview; no text
+    // when they do not.
+    Text stale_line(const Inputs& shown) const;
 
     // ---- Tracks that keep their markers ------------------------------------------------------------
     // Unticks (or ticks again) a need row: an unticked track keeps its markers in the save.
@@ -177,10 +178,10 @@ public:
     };
     SaveCheck check_save(const Inputs& shown) const;
     // Why a save does nothing, for each check but ready and stale: the log's line and the box.
-    std::pair<std::string, Notice> nothing_to_save(SaveCheck check, const Inputs& shown) const;
+    std::pair<Text, Notice> nothing_to_save(SaveCheck check, const Inputs& shown) const;
     // The question before a stale save, and the log's line when it saves the previewed tracks anyway.
     Notice stale_save_question(const Inputs& shown) const;
-    std::string stale_save_line() const;
+    Text stale_save_line() const;
     // The need set of a save: the paths of the need-fix rows but the unticked ones.
     PathSet need_fix_paths() const;
     // The output form of a save, remembered between runs.
@@ -204,12 +205,12 @@ public:
     bool can_swap() const { return last_save_.has_value(); }
     // A swap happened: the save is used up, and the swap is remembered beyond this run. Returns
     // the log's lines; `undo_advice` says how to undo it.
-    std::vector<std::string> swapped(const Swapped& swap, const std::string& undo_advice);
+    std::vector<Text> swapped(const Swapped& swap, const Text& undo_advice);
     // The last swap, of this run or an earlier one, until it is undone.
     const std::optional<Swapped>& last_swap() const { return last_swap_; }
     // The line above the tables after a swap of this run, and its box: what it cleaned, what was
     // kept, where the backup is.
-    std::string swapped_mark() const;
+    Text swapped_mark() const;
     Notice swap_outcome() const;
     // The box after an undo (`undo`) or a restore that put a backup back.
     static Notice restore_outcome(const Restored& restored, bool undo);
@@ -229,7 +230,7 @@ public:
     void undo_stopped(const CommandFailure& failure);
     // An undo or a restore put a backup in the collection's place: a swap of that collection is
     // forgotten, and what it now holds is remembered. Returns the log's lines.
-    std::vector<std::string> restored(const Restored& restored);
+    std::vector<Text> restored(const Restored& restored);
     // A restore that stopped at a question (far fewer tracks, or a roll-back of what Traktor
     // changed): the same restore allowed that far, to run when the DJ says yes; nothing for
     // any other stop.
@@ -239,7 +240,7 @@ public:
     std::optional<std::string> last_written(const std::string& collection) const;
     // The line for the log when what quarnelle put in a collection's place could not be remembered;
     // `why` as the store tells it.
-    static std::string not_remembered_line(std::string_view why = {});
+    static Text not_remembered_line(std::string_view why = {});
 
 private:
     void changed();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "text/text.h"
 
 namespace quarnelle {
 
@@ -48,8 +49,8 @@ std::optional<BackupName> parse_backup_name(std::string_view name);
 // (files without one last, by name); nothing when the folder does not exist.
 std::vector<BackupFile> list_backups(const std::string& collection);
 
-// "2026-12-14 16:05:09".
-std::string moment_text(const platform::LocalTime& when);
+// "2026-12-14 16:05:09" in English, in the locale's form in the window.
+Text moment_text(const platform::LocalTime& when);
 
 // Removes a backup that quarnelle made. Stops with a CommandFailure for Traktor's own backups
 // and any other file, and when it cannot be removed.

@@ -13,13 +13,14 @@
 #include "collection/fix.h"
 #include "collection/playlist.h"
 #include "collection/preview.h"
+#include "text/text.h"
 
 namespace quarnelle {
 
 // A command that stops: a missing input or a save that would change nothing (a warning), or a
-// file that cannot be read or written (an error). what() is the box's text, with the error's own
-// text after the fixed sentence; file() and cause() tell the same for a line of their own or a
-// message of the companion's, and some stops also leave a line in the log.
+// file that cannot be read or written (an error). text() is the box's text, with the error's own
+// text after the fixed sentence (what() is its English); file() and cause() tell the same for a
+// line of their own or a message of the companion's, and some stops also leave a line in the log.
 class CommandFailure : public std::runtime_error {
 public:
     enum class Kind { warning, error };
@@ -50,37 +51,41 @@ public:
     };
     // What is wrong with an input file (stages collection_input and playlist_input).
     enum class InputProblem { none, not_named, folder, missing, not_regular };
-    CommandFailure(Kind kind, Stage stage, std::string_view title, const std::string& text, std::string file,
-                   std::string cause, std::string log_line = {}, InputProblem problem = InputProblem::none)
-        : std::runtime_error(text),
+    CommandFailure(Kind kind, Stage stage, Text title, Text text, std::string file, Text cause, Text log_line = {},
+                   InputProblem problem = InputProblem::none)
+        : std::runtime_error(text.english()),
           kind_(kind),
           stage_(stage),
           problem_(problem),
-          title_(title),
+          title_(std::move(title)),
+          text_(std::move(text)),
           file_(std::move(file)),
           cause_(std::move(cause)),
           log_line_(std::move(log_line)) {}
     Kind kind() const { return kind_; }
     Stage stage() const { return stage_; }
     InputProblem input_problem() const { return problem_; }
-    const std::string& title() const { return title_; }
+    const Text& title() const { return title_; }
+    // The box's text.
+    const Text& text() const { return text_; }
     // The file it concerns, as named ("" when no file was named).
     const std::string& file() const { return file_; }
     // The error's own text, or for an input what is wrong with it ("does not exist").
-    const std::string& cause() const { return cause_; }
+    const Text& cause() const { return cause_; }
     // The line that names the file: "file: /music/collection.nml (does not exist)".
-    std::string file_line() const;
+    Text file_line() const;
     // The line to log before the box is shown; empty for none.
-    const std::string& log_line() const { return log_line_; }
+    const Text& log_line() const { return log_line_; }
 
 private:
     Kind kind_;
     Stage stage_;
     InputProblem problem_;
-    std::string title_;
+    Text title_;
+    Text text_;
     std::string file_;
-    std::string cause_;
-    std::string log_line_;
+    Text cause_;
+    Text log_line_;
 };
 
 // The stop of a command at `stage` for an error `e` of reading or writing `file`: the box's title
@@ -91,17 +96,18 @@ private:
 // platform::OwnersRights) and the system refused them: nothing is read or written as root then.
 void require_owners_rights(bool taken, const std::string& collection, CommandFailure::Stage stage);
 
+// `sentence`: a source marked for the catalogue whose %1 is the error's text (messages::kPreviewFailed).
 CommandFailure failure_of(const std::exception& e, CommandFailure::Stage stage, const std::string& file,
-                          std::string_view title, std::string_view sentence);
+                          const Text& title, const char* sentence);
 
 // False for a file that plainly holds no XML: its first bytes, past white space, are no "<" (a
 // byte-order mark leaves the judgement to the reader). True for a file that cannot be read.
 bool looks_like_xml(const std::string& path);
 
 // Where a collection's backups are, for a message about a collection that cannot be read:
-// "; Traktor keeps backups of it in …/Backup/Collection/, the newest collection_….nml (2026-12-14
-// 16:05:09)"; "" when it has no backup folder.
-std::string backups_hint(const std::string& collection);
+// "Traktor keeps backups of it in …/Backup/Collection/, the newest collection_….nml (2026-12-14
+// 16:05:09)"; no text when it has no backup folder.
+Text backups_hint(const std::string& collection);
 
 // The inputs of a preview as the user gave them, checked: two paths of existing regular files,
 // trimmed, and the playlist name (nothing means every playlist of the file).
@@ -158,7 +164,7 @@ Preview previewed(TargetSet targets, PreviewResult rows);
 // playlist's tracks are all missing from the collection, that a file is no Traktor file, that
 // the chosen playlist is not in the file.
 struct PreviewWarnings {
-    std::vector<std::string> lines;
+    std::vector<Text> lines;
 };
 PreviewWarnings preview_warnings(const Inputs& inputs, const Preview& preview);
 
@@ -185,7 +191,7 @@ struct Saved {
     FileStamp collection;
     FileStamp fixed;
     // "warning: …" lines: the fixed file stands, but its folder could not be synced.
-    std::vector<std::string> warnings;
+    std::vector<Text> warnings;
 };
 
 // Reads the main collection afresh, strips the markers of the entries that the need set names and

@@ -24,7 +24,8 @@ namespace quarnelle {
 struct SwapFaults;
 
 struct SwapOptions {
-    // Progress ("checking", "backing up", "swapping") and cancel, which is heeded only before the
+    // Progress ("checking", "backing up", "swapping": each phase marked for the catalogue, for the
+    // window to translate) and cancel, which is heeded only before the
     // collection is replaced.
     WorkControl control;
     // The names of the running programs, nothing when they cannot be listed; the system's list
@@ -71,7 +72,7 @@ struct Swapped {
     // network shares): the collection was replaced right after a last look at it.
     bool atomic = true;
     // What the front ends show beside the result: a new name whose folder could not be synced.
-    std::vector<std::string> warnings = {};
+    std::vector<Text> warnings = {};
 };
 
 // Puts the fixed file of `saved` in the place of its collection. Stops with a CommandFailure
@@ -84,10 +85,10 @@ Swapped swap_in(const Saved& saved, const SwapOptions& options = {});
 
 struct Restored {
     std::string collection;
-    std::string backup;                      // the backup that was put back; it stays
-    std::string replaced_backup;             // the collection it replaced, backed up first; "" when there was none
-    std::string digest_after;                // the collection's digest afterwards: the backup's
-    std::vector<std::string> warnings = {};  // as Swapped's
+    std::string backup;               // the backup that was put back; it stays
+    std::string replaced_backup;      // the collection it replaced, backed up first; "" when there was none
+    std::string digest_after;         // the collection's digest afterwards: the backup's
+    std::vector<Text> warnings = {};  // as Swapped's
 };
 
 // Puts the backup back in the place of `collection`, after backing up the collection as it is

@@ -59,6 +59,9 @@ inline constexpr SettingKey<std::string> kRightHiddenColumns{"right_hidden_colum
 inline constexpr SettingKey<std::map<std::string, std::string>> kChosenPlaylists{"chosen_playlists"};
 // The collections of the last previews, newest first: the File menu's recent collections.
 inline constexpr SettingKey<std::vector<std::string>> kRecentCollections{"recent_collections"};
+// The window's language as the DJ chose it in the Language menu ("de", "pt_BR", "en"); absent: the
+// system's, at each start.
+inline constexpr SettingKey<std::string> kLanguage{"language"};
 }  // namespace setting
 
 // The content of the settings file: one JSON object, a mapping from key to value in the order

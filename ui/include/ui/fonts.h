@@ -5,15 +5,21 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace quarnelle::ui {
 
 inline const QString kFamily = "Didact Gothic";
+// The families that hold what Didact Gothic lacks, kana and kanji above all: Debian's Noto Sans
+// CJK JP (fonts-noto-cjk), then Windows' Yu Gothic UI and Meiryo UI. Every text set in kFamily,
+// style sheets' included, takes its missing characters from the first of them the system has.
+inline const QStringList kFallbackFamilies = {"Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"};
 
-// Loads the bundled "Didact Gothic" into Qt's font database, once. False when it cannot be
-// loaded; Qt then substitutes another family and nothing is reported.
+// Loads the bundled "Didact Gothic" into Qt's font database, once, with kFallbackFamilies as its
+// substitutes. False when it cannot be loaded; Qt then substitutes another family and nothing is
+// reported.
 bool load_bundled_font();
 
 // The six standard font roles of the window and the widgets that show each one:

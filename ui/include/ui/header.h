@@ -10,7 +10,8 @@
 namespace quarnelle::ui {
 
 inline const QString kTitle = "quarnelle";
-inline const QString kSubtitle = "search & preview • remove & save";
+// "search & preview • remove & save", in the window's language.
+QString subtitle();
 
 // Where the banner's parts go for a canvas of `size`: the rectangle, and the boxes of the two
 // texts (the title's left edge 20 pixels in, the subtitle's right edge 16 pixels before the end,
