@@ -60,6 +60,8 @@ std::string checked_path(std::string_view typed, Stage stage, const Text& missin
 // the newest of Traktor's backups when it is a collection.
 Text explained(const std::string& path, const XmlError& e, bool collection) {
     const std::string error = e.what();
+    // Not broken: written to while it was read.
+    if (e.kind() == XmlError::Kind::source_changed) return messages::cause_in_words(error);
     std::error_code failed;
     const platform::InputFile file = platform::InputFile::open(path, failed);
     if (failed) return Text::verbatim(error);
@@ -173,8 +175,8 @@ void refuse_own_file(const std::string& main_path, const std::string& out_path) 
 CommandFailure failure_of(const std::exception& e, Stage stage, const std::string& file, const Text& title,
                           const char* sentence) {
     if (const auto* xml = dynamic_cast<const XmlError*>(&e)) {
-        const Text cause =
-            stage == Stage::output ? Text::verbatim(e.what()) : explained(file, *xml, stage == Stage::collection);
+        const Text cause = stage == Stage::output ? messages::cause_in_words(e.what())
+                                                  : explained(file, *xml, stage == Stage::collection);
         return {Kind::error, stage, title, Text(sentence, {cause}), file, cause};
     }
     if (const auto* system = dynamic_cast<const std::system_error*>(&e)) {
@@ -185,7 +187,7 @@ CommandFailure failure_of(const std::exception& e, Stage stage, const std::strin
                 title,       Text(sentence, {cause}),
                 file,        cause};
     }
-    const Text cause = Text::verbatim(e.what());
+    const Text cause = messages::cause_in_words(e.what());
     return {Kind::error, stage, title, Text(sentence, {cause}), file, cause};
 }
 

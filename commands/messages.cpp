@@ -564,4 +564,21 @@ Text export_went_on(std::string_view path) {
     return Text(QT_TRANSLATE_NOOP("quarnelle", "%1 is a playlist export: it went into the playlist field"), {path});
 }
 
+Text cause_in_words(std::string_view english) {
+    static const char* const kWhole[] = {
+        QT_TRANSLATE_NOOP("quarnelle", "the collection changed while it was read"),
+        QT_TRANSLATE_NOOP("quarnelle",
+                          "the collection changed while it was read, so its fixed copy was not kept; try again with "
+                          "Traktor closed"),
+    };
+    for (const char* sentence : kWhole) {
+        if (english == sentence) return Text(sentence);
+    }
+    static const char* const kReadBack =
+        QT_TRANSLATE_NOOP("quarnelle", "the written file does not read back as meant: %1");
+    const std::string_view read_back = std::string_view(kReadBack).substr(0, std::string_view(kReadBack).size() - 2);
+    if (english.starts_with(read_back)) return Text(kReadBack, {english.substr(read_back.size())});
+    return Text::verbatim(std::string(english));
+}
+
 }  // namespace quarnelle::messages

@@ -8,7 +8,7 @@ namespace quarnelle::swapping {
 
 Text reason_of(const std::exception& e) {
     if (const auto* failed = dynamic_cast<const StepFailed*>(&e)) return failed->reason();
-    return Text::verbatim(e.what());
+    return messages::cause_in_words(e.what());
 }
 
 void stop(Kind kind, const Text& title, const Text& text, const std::string& file, const Text& one_line, Stage stage) {

@@ -379,5 +379,14 @@ TEST(Messages, TheEnglishOfATextIsTheSentenceAsItAlwaysWas) {
     for (const auto& [text, english] : cases) EXPECT_EQ(text.english(), english);
 }
 
+TEST(Messages, ALowerLayersSentenceIsTranslatedAndItsDetailKept) {
+    const Text read_back = messages::cause_in_words("the written file does not read back as meant: bytes 0–9 differ");
+    EXPECT_TRUE(read_back.is_translated());
+    EXPECT_EQ(read_back.english(), "the written file does not read back as meant: bytes 0–9 differ");
+    const Text expat = messages::cause_in_words("not well-formed (invalid token) at line 3");
+    EXPECT_FALSE(expat.is_translated());
+    EXPECT_EQ(expat.english(), "not well-formed (invalid token) at line 3");
+}
+
 }  // namespace
 }  // namespace quarnelle

@@ -439,6 +439,7 @@ TEST(SwapDigests, OfTheBytesTheFixRead) {
             EXPECT_EQ(failure.stage(), CommandFailure::Stage::collection);
             EXPECT_NE(failure.cause().english().find("changed while it was read"), std::string::npos)
                 << failure.cause().english();
+            EXPECT_TRUE(failure.cause().is_translated()) << failure.cause().english();
         }
         EXPECT_EQ(testing::read_file(f.saved.out_path), f.fixed);  // the earlier save stays
     }

@@ -272,6 +272,12 @@ inline const Text kUndoRefusedTitle{QT_TRANSLATE_NOOP("quarnelle", "Cannot undo 
 Text undo_other_collection(std::string_view swapped, std::string_view field);
 Text undo_record_elsewhere(std::string_view collection, std::string_view backup);
 
+// A cause in the words a lower layer threw it in, English: the reader's and the writer's own
+// sentences become the catalogue's (the collection that changed while it was read, a written file
+// that does not read back), the details they carry and anything else (expat's, the system's) as
+// they are.
+Text cause_in_words(std::string_view english);
+
 // The log's line when what quarnelle put in a collection's place cannot be remembered, and why
 // when known ("Permission denied").
 Text not_remembered(std::string_view settings_file, std::string_view why = {});
