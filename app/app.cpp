@@ -397,7 +397,16 @@ void App::showEvent(QShowEvent* event) {
     if (!top_pane_->restoreState(state_of(remembered, setting::kTableSplit))) {
         // The right table, what will change, a little wider.
         const int width = top_pane_->width() - top_pane_->handleWidth();
-        top_pane_->setSizes({std::max(200, width * 2 / 5), std::max(200, width - width * 2 / 5)});
+        int left = std::max(200, width * 2 / 5);
+        top_pane_->setSizes({left, std::max(200, width - left)});
+        // A right heading that says more (another language) takes what the left one can spare.
+        const QList<ElidedLabel*> headings = top_pane_->findChildren<ElidedLabel*>("caption");
+        if (headings.size() == 2 && headings[1]->is_cut()) {
+            const int spare = headings[0]->width() - headings[0]->sizeHint().width();
+            const int wanted = headings[1]->sizeHint().width() - headings[1]->width();
+            left -= std::clamp(wanted, 0, std::max(0, spare));
+            top_pane_->setSizes({left, std::max(200, width - left)});
+        }
     }
     // The log's lines of the start, whole, once the pane has its height.
     QTimer::singleShot(0, this, [this] { show_last_message(); });

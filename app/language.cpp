@@ -107,6 +107,25 @@ private:
     std::function<void()> set_;
 };
 
+// Each line of every text a little longer: its English and a tail of letters.
+class LongerCatalogue final : public QTranslator {
+public:
+    explicit LongerCatalogue(double longer) : longer_(longer) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (source == nullptr || *source == '\0') return {};
+        QStringList lines = QString::fromUtf8(source).split('\n');
+        for (QString& line : lines) {
+            const auto extra = static_cast<qsizetype>(static_cast<double>(line.size()) * (longer_ - 1.0) + 0.5);
+            if (!line.isEmpty() && extra > 0) line += ' ' + QString(extra, QChar(u'ä'));
+        }
+        return lines.join('\n');
+    }
+
+private:
+    double longer_;
+};
+
 bool offered(const QString& code) {
     return std::any_of(languages().begin(), languages().end(),
                        [&](const Language& language) { return language.code == code; });
@@ -153,6 +172,8 @@ QString start_language(const Settings& settings) {
 bool remember_language(SettingsStore& settings, const QString& code) {
     return settings.change([&](Settings& s) { s.set(setting::kLanguage, code.toStdString()); });
 }
+
+std::unique_ptr<QTranslator> longer_catalogue(double longer) { return std::make_unique<LongerCatalogue>(longer); }
 
 void follow_language(QWidget* owner, std::function<void()> set_texts) {
     set_texts();
