@@ -36,12 +36,13 @@ std::vector<Spoken> every_language() {
     for (const Language& language : languages()) all.push_back({language.code});
     // Until the translations come, texts a good deal longer than English show where a layout breaks.
     all.push_back({"de", true});
+    all.push_back({"ja", true});
     return all;
 }
 
 void speak(const Spoken& spoken) {
     if (spoken.longer) {
-        use_language(spoken.code, longer_catalogue());
+        use_language(spoken.code, longer_catalogue(spoken.code));
     } else {
         use_language(spoken.code);
     }

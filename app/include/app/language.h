@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -13,7 +14,6 @@
 #include "settings/settings.h"
 #include "text/text.h"
 
-class QTranslator;
 class QWidget;
 
 namespace quarnelle {
@@ -50,8 +50,9 @@ bool remember_language(SettingsStore& settings, const QString& code);
 void follow_language(QWidget* owner, std::function<void()> set_texts);
 
 // A catalogue for checking layouts before the translations come: every text, Qt's own too, in its
-// English with each line made `longer` times as long (German and French run about a third longer).
-std::unique_ptr<QTranslator> longer_catalogue(double longer = 1.4);
+// English with each line made `longer` times as long (German and French run about a third longer)
+// by letters of the language `code` ("ä", for Japanese "語", which the window's own font lacks).
+std::unique_ptr<QTranslator> longer_catalogue(const QString& code = "de", double longer = 1.4);
 
 // `text` in the window's language: its sentence from the catalogue (the English one when the
 // catalogue has none), its values in the locale's form, nested texts alike. In English exactly
