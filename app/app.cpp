@@ -397,16 +397,23 @@ void App::showEvent(QShowEvent* event) {
     if (!top_pane_->restoreState(state_of(remembered, setting::kTableSplit))) {
         // The right table, what will change, a little wider.
         const int width = top_pane_->width() - top_pane_->handleWidth();
-        int left = std::max(200, width * 2 / 5);
+        const int left = std::max(200, width * 2 / 5);
         top_pane_->setSizes({left, std::max(200, width - left)});
-        // A right heading that says more (another language) takes what the left one can spare.
-        const QList<ElidedLabel*> headings = top_pane_->findChildren<ElidedLabel*>("caption");
-        if (headings.size() == 2 && headings[1]->is_cut()) {
-            const int spare = headings[0]->width() - headings[0]->sizeHint().width();
-            const int wanted = headings[1]->sizeHint().width() - headings[1]->width();
-            left -= std::clamp(wanted, 0, std::max(0, spare));
-            top_pane_->setSizes({left, std::max(200, width - left)});
-        }
+        // Headings that say more (another language) share their room by what each needs, and are
+        // set smaller alike rather than one of them cut; once laid out, when their widths are known.
+        QTimer::singleShot(0, this, [this, width] {
+            QList<ElidedLabel*> headings = top_pane_->findChildren<ElidedLabel*>("caption");
+            const auto x = [this](const QWidget* w) { return w->mapTo(top_pane_, QPoint(0, 0)).x(); };
+            std::sort(headings.begin(), headings.end(), [&](auto* a, auto* b) { return x(a) < x(b); });
+            const auto short_of_room = [](const ElidedLabel* h) { return h->sizeHint().width() > h->width(); };
+            if (headings.size() != 2 || (!short_of_room(headings[0]) && !short_of_room(headings[1]))) return;
+            const int room = headings[0]->width() + headings[1]->width();
+            const int needed = headings[0]->sizeHint().width() + headings[1]->sizeHint().width();
+            const int left_room = room * headings[0]->sizeHint().width() / std::max(1, needed);
+            const int shared = std::clamp(top_pane_->sizes().value(0) - (headings[0]->width() - left_room), 200,
+                                          std::max(200, width - 200));
+            top_pane_->setSizes({shared, std::max(200, width - shared)});
+        });
     }
     // The log's lines of the start, whole, once the pane has its height.
     QTimer::singleShot(0, this, [this] { show_last_message(); });

@@ -17,8 +17,11 @@ void ElidedLabel::set_whole_text(const QString& text) {
 }
 
 QSize ElidedLabel::sizeHint() const {
+    // At the style's size, also while the label is set smaller.
+    QFont whole_size = font();
+    if (base_points_ > 0) whole_size.setPointSizeF(base_points_);
     const QMargins m = contentsMargins();
-    const int width = fontMetrics().horizontalAdvance(whole_) + m.left() + m.right() + 2 * margin() + 1;
+    const int width = QFontMetrics(whole_size).horizontalAdvance(whole_) + m.left() + m.right() + 2 * margin() + 1;
     return {width, QLabel::sizeHint().height()};
 }
 
