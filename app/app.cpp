@@ -399,19 +399,26 @@ void App::showEvent(QShowEvent* event) {
         const int width = top_pane_->width() - top_pane_->handleWidth();
         const int left = std::max(200, width * 2 / 5);
         top_pane_->setSizes({left, std::max(200, width - left)});
-        // Headings that say more (another language) share their room by what each needs, and are
-        // set smaller alike rather than one of them cut; once laid out, when their widths are known.
+        // A heading that says more (another language) takes what the other one can spare; when
+        // that is not enough, the two share their room by what each needs and are set smaller
+        // alike rather than one of them cut. Once laid out, when their widths are known.
         QTimer::singleShot(0, this, [this, width] {
             QList<ElidedLabel*> headings = top_pane_->findChildren<ElidedLabel*>("caption");
+            if (headings.size() != 2) return;
             const auto x = [this](const QWidget* w) { return w->mapTo(top_pane_, QPoint(0, 0)).x(); };
             std::sort(headings.begin(), headings.end(), [&](auto* a, auto* b) { return x(a) < x(b); });
-            const auto short_of_room = [](const ElidedLabel* h) { return h->sizeHint().width() > h->width(); };
-            if (headings.size() != 2 || (!short_of_room(headings[0]) && !short_of_room(headings[1]))) return;
-            const int room = headings[0]->width() + headings[1]->width();
-            const int needed = headings[0]->sizeHint().width() + headings[1]->sizeHint().width();
-            const int left_room = room * headings[0]->sizeHint().width() / std::max(1, needed);
-            const int shared = std::clamp(top_pane_->sizes().value(0) - (headings[0]->width() - left_room), 200,
-                                          std::max(200, width - 200));
+            const int short_left = headings[0]->sizeHint().width() - headings[0]->width();
+            const int short_right = headings[1]->sizeHint().width() - headings[1]->width();
+            if (short_left <= 0 && short_right <= 0) return;
+            int shift = 0;  // what the left pane gives the right one
+            if (short_left + short_right <= 0) {
+                shift = short_right > 0 ? short_right : -short_left;
+            } else {
+                const int room = headings[0]->width() + headings[1]->width();
+                const int needed = headings[0]->sizeHint().width() + headings[1]->sizeHint().width();
+                shift = headings[0]->width() - room * headings[0]->sizeHint().width() / std::max(1, needed);
+            }
+            const int shared = std::clamp(top_pane_->sizes().value(0) - shift, 200, std::max(200, width - 200));
             top_pane_->setSizes({shared, std::max(200, width - shared)});
         });
     }
