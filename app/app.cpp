@@ -397,7 +397,30 @@ void App::showEvent(QShowEvent* event) {
     if (!top_pane_->restoreState(state_of(remembered, setting::kTableSplit))) {
         // The right table, what will change, a little wider.
         const int width = top_pane_->width() - top_pane_->handleWidth();
-        top_pane_->setSizes({std::max(200, width * 2 / 5), std::max(200, width - width * 2 / 5)});
+        const int left = std::max(200, width * 2 / 5);
+        top_pane_->setSizes({left, std::max(200, width - left)});
+        // A heading that says more (another language) takes what the other one can spare; when
+        // that is not enough, the two share their room by what each needs and are set smaller
+        // alike rather than one of them cut. Once laid out, when their widths are known.
+        QTimer::singleShot(0, this, [this, width] {
+            QList<ElidedLabel*> headings = top_pane_->findChildren<ElidedLabel*>("caption");
+            if (headings.size() != 2) return;
+            const auto x = [this](const QWidget* w) { return w->mapTo(top_pane_, QPoint(0, 0)).x(); };
+            std::sort(headings.begin(), headings.end(), [&](auto* a, auto* b) { return x(a) < x(b); });
+            const int short_left = headings[0]->sizeHint().width() - headings[0]->width();
+            const int short_right = headings[1]->sizeHint().width() - headings[1]->width();
+            if (short_left <= 0 && short_right <= 0) return;
+            int shift = 0;  // what the left pane gives the right one
+            if (short_left + short_right <= 0) {
+                shift = short_right > 0 ? short_right : -short_left;
+            } else {
+                const int room = headings[0]->width() + headings[1]->width();
+                const int needed = headings[0]->sizeHint().width() + headings[1]->sizeHint().width();
+                shift = headings[0]->width() - room * headings[0]->sizeHint().width() / std::max(1, needed);
+            }
+            const int shared = std::clamp(top_pane_->sizes().value(0) - shift, 200, std::max(200, width - 200));
+            top_pane_->setSizes({shared, std::max(200, width - shared)});
+        });
     }
     // The log's lines of the start, whole, once the pane has its height.
     QTimer::singleShot(0, this, [this] { show_last_message(); });

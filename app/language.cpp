@@ -107,6 +107,28 @@ private:
     std::function<void()> set_;
 };
 
+// Each line of every text a little longer: its English and a tail of letters.
+class LongerCatalogue final : public QTranslator {
+public:
+    LongerCatalogue(QChar letter, double longer) : letter_(letter), longer_(longer) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override {
+        if (source == nullptr || *source == '\0') return {};
+        QStringList lines = QString::fromUtf8(source).split('\n');
+        for (QString& line : lines) {
+            // A letter of Japanese is about as wide as two of Latin.
+            const double wide = letter_.unicode() >= 0x2E80 ? 2.0 : 1.0;
+            const auto extra = static_cast<qsizetype>(static_cast<double>(line.size()) * (longer_ - 1.0) / wide + 0.5);
+            if (!line.isEmpty() && extra > 0) line += ' ' + QString(extra, letter_);
+        }
+        return lines.join('\n');
+    }
+
+private:
+    QChar letter_;
+    double longer_;
+};
+
 bool offered(const QString& code) {
     return std::any_of(languages().begin(), languages().end(),
                        [&](const Language& language) { return language.code == code; });
@@ -152,6 +174,10 @@ QString start_language(const Settings& settings) {
 
 bool remember_language(SettingsStore& settings, const QString& code) {
     return settings.change([&](Settings& s) { s.set(setting::kLanguage, code.toStdString()); });
+}
+
+std::unique_ptr<QTranslator> longer_catalogue(const QString& code, double longer) {
+    return std::make_unique<LongerCatalogue>(code == "ja" ? QChar(u'語') : QChar(u'ä'), longer);
 }
 
 void follow_language(QWidget* owner, std::function<void()> set_texts) {

@@ -225,7 +225,9 @@ void App::lay_out_search(QWidget* content) {
         search_->setToolTip(tr("show only the tracks whose title, artist or path holds this text, in both tables (%1)")
                                 .arg(QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText)));
         // Wide enough for its hint, whole.
-        search_->setMinimumWidth(search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48);
+        // (A longer hint of another language may be cut: the heading beside it comes first.)
+        search_->setMinimumWidth(
+            std::min(300, search_->fontMetrics().horizontalAdvance(search_->placeholderText()) + 48));
         search_->setMaximumWidth(std::max(340, search_->minimumWidth()));
     });
     find_action_ = new QAction(this);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks that every C++ file is as .clang-format writes it, then builds
+# Installs what is missing, checks that every C++ file is as .clang-format writes it and that every
+# text the window shows is in its catalogue, each language translated whole, then builds
 # and runs every test: the whole suite in the normal build
 # (g++, warnings as errors) and again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), then each fuzz target for a short run over its seed corpus. On Linux it then runs the
@@ -15,6 +16,10 @@ linux=false
 
 echo "== format"
 scripts/format-check.sh
+
+echo "== the window's catalogue: every text in it, each language whole"
+# Each .ts fails with its unfinished entries until its language is translated.
+scripts/translations-check.sh --finished
 
 echo "== normal build"
 cmake --preset ci >/dev/null

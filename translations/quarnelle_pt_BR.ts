@@ -56,7 +56,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+737"/>
+        <location line="+746"/>
         <source>showing %1 of %2 • %3 of %4</source>
         <translation type="unfinished"></translation>
     </message>
@@ -81,19 +81,19 @@ They cannot be brought back.</source>
 <context>
     <name>quarnelle::App</name>
     <message>
-        <location filename="../app/app.cpp" line="-748"/>
+        <location filename="../app/app.cpp" line="-757"/>
         <source>NML files (*.nml);;All files (*.*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+899"/>
+        <location line="+908"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-947"/>
+        <location line="-956"/>
         <source>quarnelle (v%1)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -225,7 +225,7 @@ file: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+190"/>
         <source>%1 …</source>
         <translation type="unfinished"></translation>
     </message>
@@ -422,7 +422,7 @@ Off: write the fixed collection in its one plain form.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Find</source>
         <translation type="unfinished"></translation>
     </message>

@@ -35,7 +35,6 @@ std::array<QFont, 6>& fonts() {
 bool load_bundled_font() {
     static const bool loaded = [] {
         init_font_resources();
-        QFont::insertSubstitutions(kFamily, kFallbackFamilies);
         return QFontDatabase::addApplicationFont(":/fonts/DidactGothic-Regular.ttf") >= 0;
     }();
     return loaded;

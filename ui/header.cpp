@@ -11,11 +11,16 @@ namespace quarnelle::ui {
 
 QFont title_font() {
     QFont f(kFamily, 26);
+    f.setFamilies(QStringList{kFamily} + kFallbackFamilies);
     f.setBold(true);
     return f;
 }
 
-QFont subtitle_font() { return QFont(kFamily, 18); }
+QFont subtitle_font() {
+    QFont f(kFamily, 18);
+    f.setFamilies(QStringList{kFamily} + kFallbackFamilies);
+    return f;
+}
 
 QString subtitle() {
     return QCoreApplication::translate("quarnelle::ui::HeaderCanvas", "search & preview • remove & save");

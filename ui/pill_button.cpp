@@ -30,6 +30,7 @@ QPainterPath round_rect(double x1, double y1, double x2, double y2, double r) {
 
 QFont default_button_font() {
     QFont f(kFamily, 16);
+    f.setFamilies(QStringList{kFamily} + kFallbackFamilies);
     f.setBold(true);
     return f;
 }

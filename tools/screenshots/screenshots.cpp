@@ -14,6 +14,9 @@
 //       writes a made-up Traktor collection of a DJ's Windows laptop (D:\Traktor_Library\…) with
 //       a playlist "stems" of 30 stem tracks, for the pictures above
 //
+// --language CODE (before the mode) takes the window's language ("de", "ja"; English without it),
+// --longer its texts made 40 % longer, to see a layout before the translations are in.
+//
 // Nothing is remembered: the window keeps its settings in memory; the files it works on are
 // copies in a scratch folder.
 #include <QApplication>
@@ -33,6 +36,7 @@
 #include "app/app.h"
 #include "app/app_testing.h"
 #include "app/dialogs.h"
+#include "app/language.h"
 #include "settings/settings_testing.h"
 #include "ui/fonts.h"
 #include "ui/logo.h"
@@ -253,7 +257,8 @@ int demo_collection(const QString& folder, int tracks) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: quarnelle-screenshots window OUT.png [--screen] [COLLECTION [PLAYLIST-NAME]]\n"
+                 "usage: quarnelle-screenshots [--language CODE [--longer]] window OUT.png [--screen] [COLLECTION "
+                 "[PLAYLIST-NAME]]\n"
                  "       quarnelle-screenshots swap OUT.png\n"
                  "       quarnelle-screenshots dialogs FOLDER\n"
                  "       quarnelle-screenshots demo FOLDER [TRACKS]\n");
@@ -270,7 +275,15 @@ int main(int argc, char** argv) {
         return demo_collection(QString::fromLocal8Bit(argv[2]), argc > 3 ? std::atoi(argv[3]) : 120);
     }
     QApplication application(argc, argv);
-    const QStringList args = QApplication::arguments().mid(1);
+    QStringList args = QApplication::arguments().mid(1);
+    const qsizetype language = args.indexOf("--language");
+    const QString code = language >= 0 ? args.value(language + 1) : QString("en");
+    if (language >= 0) args.remove(language, std::min<qsizetype>(2, args.size() - language));
+    if (args.removeAll("--longer") > 0) {
+        use_language(code, longer_catalogue(code));
+    } else {
+        use_language(code);
+    }
     if (args.size() < 2) return usage();
     const QString& mode = args[0];
     ui::init_image_library();

@@ -1,6 +1,7 @@
 #pragma once
-// A one-line label that never pushes its neighbours aside: where its text does not fit, it shows
-// the text's beginning and "…", and its tooltip has the whole text.
+// A one-line label that never pushes its neighbours aside: where its text does not fit, it is set
+// a little smaller, and where that is not enough it shows the text's beginning and "…"; its
+// tooltip has the whole text.
 
 #include <QLabel>
 
@@ -24,6 +25,8 @@ protected:
 private:
     void fit();
     QString whole_;
+    double base_points_ = 0;  // the style's size, before any shrinking
+    bool fitting_ = false;
 };
 
 }  // namespace quarnelle

@@ -13,13 +13,13 @@ namespace quarnelle::ui {
 
 inline const QString kFamily = "Didact Gothic";
 // The families that hold what Didact Gothic lacks, kana and kanji above all: Debian's Noto Sans
-// CJK JP (fonts-noto-cjk), then Windows' Yu Gothic UI and Meiryo UI. Every text set in kFamily,
-// style sheets' included, takes its missing characters from the first of them the system has.
+// CJK JP (fonts-noto-cjk), then Windows' Yu Gothic UI and Meiryo UI. The window's fonts name them
+// after kFamily (QFont::setFamilies); a style sheet's font that names kFamily alone takes the
+// system's own fallback (fontconfig's, Windows' for Japanese), which finds the same fonts.
 inline const QStringList kFallbackFamilies = {"Noto Sans CJK JP", "Yu Gothic UI", "Meiryo UI"};
 
-// Loads the bundled "Didact Gothic" into Qt's font database, once, with kFallbackFamilies as its
-// substitutes. False when it cannot be loaded; Qt then substitutes another family and nothing is
-// reported.
+// Loads the bundled "Didact Gothic" into Qt's font database, once. False when it cannot be
+// loaded; Qt then substitutes another family and nothing is reported.
 bool load_bundled_font();
 
 // The six standard font roles of the window and the widgets that show each one:
