@@ -18,7 +18,7 @@ echo "== format"
 scripts/format-check.sh
 
 echo "== the window's catalogue: every text in it, each language whole"
-# Each .ts fails with its unfinished entries until its language is translated.
+# A language with an unfinished entry fails here: CONTRIBUTING.md says how to finish it.
 scripts/translations-check.sh --finished
 
 echo "== normal build"
