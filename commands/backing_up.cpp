@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -32,29 +33,48 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (error) throw std::system_error(error, "cannot write in the folder of '" + target + "'");
     platform::InputFile in = platform::InputFile::open(from, error);
     if (error) throw std::system_error(error, "cannot open '" + from + "'");
-    xml::StreamDigest read;
-    std::vector<char> block(size_t{4} << 20);
+    // Copied by the system where it can; the digest of the copy as it reads back is the one
+    // reading of the bytes, and proves them those of `from` as expected. No writeback by steps
+    // while copying: the copy would wait for the disk block by block (four times a plain copy on
+    // a fast disk); the sync below writes it once, as cp and sync do.
+    std::string buffer;
+    constexpr size_t kBlock = size_t{4} << 20;
     for (uint64_t offset = 0;;) {
         if (options.control.cancelled()) throw Cancelled();
-        const size_t n = in.read_at(offset, block.data(), block.size(), error);
-        if (error) throw std::system_error(error, "cannot read '" + from + "'");
+        const size_t n = temp.file().append_from(in, offset, kBlock, buffer, error);
+        if (error) throw std::system_error(error, "cannot copy '" + from + "' to '" + target + "'");
         if (n == 0) break;
-        read.update({block.data(), n});
         fault_at(options, SwapStep::copy_block, temp.path());
-        temp.file().write({block.data(), n}, error);
-        if (error) throw std::system_error(error, "cannot write '" + target + "'");
-        // No writeback by steps while copying: the copy would wait for the disk block by block
-        // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync
-        // do.
         offset += n;
         if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
     }
-    if (read.hex() != expected) throw CopiedFileChanged(from);
-    temp.file().sync(error);
+    fault_at(options, SwapStep::copy_written, temp.path());
+    // The copy is read back while the disk takes it: both read the same written bytes, and
+    // the reading costs no time beside the wait.
+    auto sync = [&temp] {
+        std::error_code synced;
+        temp.file().sync(synced);
+        return synced;
+    };
+    std::future<std::error_code> synced;
+    try {
+        synced = std::async(std::launch::async, sync);
+    } catch (const std::system_error&) {
+        synced = std::async(std::launch::deferred, sync);  // no thread to be had: after the reading
+    }
+    std::string copied;
+    try {
+        copied = digest_or_nothing(temp.path(), options.control);
+    } catch (...) {
+        synced.wait();
+        throw;
+    }
+    error = synced.get();
     if (!error) temp.file().close(error);
     if (error) throw std::system_error(error, "cannot write '" + target + "'");
-    fault_at(options, SwapStep::copy_written, temp.path());
-    if (digest_of(temp.path(), options.control) != expected) {
+    if (copied != expected) {
+        // Told apart only when they differ: `from` read otherwise than expected, or the copy.
+        if (digest_or_nothing(from, options.control.without_progress()) != expected) throw CopiedFileChanged(from);
         throw output::ReadBackMismatch("the copy of '" + from + "' does not read back as the file");
     }
     return temp;
