@@ -170,6 +170,8 @@ bool OutputFile::system_copy(const InputFile& from, uint64_t offset, size_t leng
     auto in_offset = static_cast<off_t>(offset);
     for (;;) {
         const ssize_t n = ::copy_file_range(fd_of(from.handle_), &in_offset, fd_of(handle_), nullptr, length, 0);
+        // Some file systems say 0 before the end: the program reads the rest itself.
+        if (n == 0 && offset < from.size_) return false;
         if (n >= 0) {
             copied = static_cast<size_t>(n);
             written_ += copied;
