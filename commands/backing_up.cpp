@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -36,29 +37,51 @@ platform::TempFile checked_copy(const std::string& from, const std::string& targ
     if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot write in the folder of '%1': %2"), target, error);
     platform::InputFile in = platform::InputFile::open(from, error);
     if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot open '%1': %2"), from, error);
-    xml::StreamDigest read;
-    std::vector<char> block(size_t{4} << 20);
+    // Copied by the system where it can; the digest of the copy as it reads back is the one
+    // reading of the bytes, and proves them those of `from` as expected. No writeback by steps
+    // while copying: the copy would wait for the disk block by block (four times a plain copy on
+    // a fast disk); the sync below writes it once, as cp and sync do.
+    std::string buffer;
+    constexpr size_t kBlock = size_t{4} << 20;
     for (uint64_t offset = 0;;) {
         if (options.control.cancelled()) throw Cancelled();
-        const size_t n = in.read_at(offset, block.data(), block.size(), error);
-        if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot read '%1': %2"), from, error);
+        const size_t n = temp.file().append_from(in, offset, kBlock, buffer, error);
+        if (error) {
+            throw StepFailed(
+                Text(QT_TRANSLATE_NOOP("quarnelle", "cannot copy '%1' to '%2': %3"), {from, target, error.message()}));
+        }
         if (n == 0) break;
-        read.update({block.data(), n});
         fault_at(options, SwapStep::copy_block, temp.path());
-        temp.file().write({block.data(), n}, error);
-        if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot write '%1': %2"), target, error);
-        // No writeback by steps while copying: the copy would wait for the disk block by block
-        // (four times a plain copy on a fast disk); the sync below writes it once, as cp and sync
-        // do.
         offset += n;
         if (options.control.progress) options.control.progress(phase, std::min(offset, in.size()), in.size());
     }
-    if (read.hex() != expected) throw CopiedFileChanged(from);
-    temp.file().sync(error);
+    fault_at(options, SwapStep::copy_written, temp.path());
+    // The copy is read back while the disk takes it: both read the same written bytes, and
+    // the reading costs no time beside the wait.
+    auto sync = [&temp] {
+        std::error_code synced;
+        temp.file().sync(synced);
+        return synced;
+    };
+    std::future<std::error_code> synced;
+    try {
+        synced = std::async(std::launch::async, sync);
+    } catch (const std::system_error&) {
+        synced = std::async(std::launch::deferred, sync);  // no thread to be had: after the reading
+    }
+    std::string copied;
+    try {
+        copied = digest_or_nothing(temp.path(), options.control);
+    } catch (...) {
+        synced.wait();
+        throw;
+    }
+    error = synced.get();
     if (!error) temp.file().close(error);
     if (error) fail(QT_TRANSLATE_NOOP("quarnelle", "cannot write '%1': %2"), target, error);
-    fault_at(options, SwapStep::copy_written, temp.path());
-    if (digest_of(temp.path(), options.control) != expected) {
+    if (copied != expected) {
+        // Told apart only when they differ: `from` read otherwise than expected, or the copy.
+        if (digest_or_nothing(from, options.control.without_progress()) != expected) throw CopiedFileChanged(from);
         throw StepFailed(
             Text(QT_TRANSLATE_NOOP("quarnelle", "the copy of '%1' does not read back as the file"), {from}));
     }

@@ -12,10 +12,9 @@
 
 namespace quarnelle::swapping {
 
-// Copies `from` into a new temporary file beside `target`, synced, closed and checked: the bytes
-// read of `from` must have the digest `expected` (CopiedFileChanged otherwise), which takes the
-// place of reading `from` once more beforehand, and the copy must read back with it; ready to
-// take its place.
+// Copies `from` into a new temporary file beside `target`, synced, closed and checked: the copy
+// must read back with the digest `expected`, which takes the place of reading `from` once more
+// beforehand (CopiedFileChanged when `from` itself no longer has it); ready to take its place.
 platform::TempFile checked_copy(const std::string& from, const std::string& target, const std::string& expected,
                                 const SwapOptions& options, std::string_view phase);
 

@@ -29,7 +29,10 @@ InputFile::~InputFile() {
 }
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoHandle)), written_(other.written_), handed_over_(other.handed_over_) {}
+    : handle_(std::exchange(other.handle_, kNoHandle)),
+      written_(other.written_),
+      handed_over_(other.handed_over_),
+      system_copies_(other.system_copies_) {}
 
 OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
     if (this != &other) {
@@ -37,8 +40,21 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
         handle_ = std::exchange(other.handle_, kNoHandle);
         written_ = other.written_;
         handed_over_ = other.handed_over_;
+        system_copies_ = other.system_copies_;
     }
     return *this;
+}
+
+size_t OutputFile::append_from(const InputFile& from, uint64_t offset, size_t length, std::string& buffer,
+                               std::error_code& error) {
+    size_t copied = 0;
+    if (system_copies_ && system_copy(from, offset, length, copied, error)) return copied;
+    system_copies_ = false;
+    buffer.resize(length);
+    const size_t n = from.read_at(offset, buffer.data(), length, error);
+    if (error || n == 0) return 0;
+    write({buffer.data(), n}, error);
+    return error ? 0 : n;
 }
 
 OutputFile::~OutputFile() {

@@ -164,6 +164,36 @@ void OutputFile::write(std::string_view bytes, std::error_code& error) {
     error.clear();
 }
 
+bool OutputFile::system_copy(const InputFile& from, uint64_t offset, size_t length, size_t& copied,
+                             std::error_code& error) {
+#if defined(__linux__)
+    // In the kernel, page cache to page cache, or blocks shared where the file system clones.
+    auto in_offset = static_cast<off_t>(offset);
+    for (;;) {
+        const ssize_t n = ::copy_file_range(fd_of(from.handle_), &in_offset, fd_of(handle_), nullptr, length, 0);
+        // Some file systems say 0 before the end: the program reads the rest itself.
+        if (n == 0 && offset < from.size_) return false;
+        if (n >= 0) {
+            copied = static_cast<size_t>(n);
+            written_ += copied;
+            error.clear();
+            return true;
+        }
+        if (errno == EINTR) continue;
+        // Another file system, or one that cannot: the bytes go through the program.
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM ||
+            errno == ETXTBSY) {
+            return false;
+        }
+        error = last_error();
+        return true;
+    }
+#else
+    (void)from, (void)offset, (void)length, (void)copied, (void)error;
+    return false;
+#endif
+}
+
 void OutputFile::start_writeback() {
 #if defined(__linux__)
     constexpr uint64_t kStep = uint64_t{64} << 20;

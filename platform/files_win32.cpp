@@ -239,6 +239,9 @@ void OutputFile::write(std::string_view bytes, std::error_code& error) {
     error.clear();
 }
 
+// Windows copies a file's bytes through the program.
+bool OutputFile::system_copy(const InputFile&, uint64_t, size_t, size_t&, std::error_code&) { return false; }
+
 void OutputFile::start_writeback() {
     // Windows writes back on its own; FlushFileBuffers in sync() waits for the rest.
     handed_over_ = written_;

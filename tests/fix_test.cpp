@@ -268,17 +268,21 @@ TEST(WriteFixedCollection, TheReadBackCatchesEveryFaultyWriter) {
     for (const auto& [what, fault] : faults) {
         for (const std::vector<uint64_t>& cuts :
              {std::vector<uint64_t>{}, std::vector<uint64_t>{xml.find("<ENTRY TITLE=\"Two\"")}}) {
-            FixHooks hooks;
-            hooks.fault = fault;
-            FixOptions options;
-            options.hooks = &hooks;
-            try {
-                fix_text(xml, paths({"/m/a.mp3", "/m/b.mp3"}), false, options, cuts);
-                ADD_FAILURE() << "not caught: " << what;
-            } catch (const output::ReadBackMismatch&) {
-                // The read-back caught it, as its own kind of error.
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << what << ": another error, " << e.what();
+            // With the digests a swap takes, too.
+            for (const bool digests : {false, true}) {
+                FixHooks hooks;
+                hooks.fault = fault;
+                FixOptions options;
+                options.hooks = &hooks;
+                options.digests = digests;
+                try {
+                    fix_text(xml, paths({"/m/a.mp3", "/m/b.mp3"}), false, options, cuts);
+                    ADD_FAILURE() << "not caught: " << what << (digests ? ", with digests" : "");
+                } catch (const output::ReadBackMismatch&) {
+                    // The read-back caught it, as its own kind of error.
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << what << ": another error, " << e.what();
+                }
             }
         }
     }

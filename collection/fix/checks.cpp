@@ -80,14 +80,11 @@ size_t check_form(const xml::Source& written, FixSink& sink, const WorkControl& 
 // Reads the written file back as a digest of its bytes, which must be those written; returns the
 // collection entries the ranges held when they were read back in memory.
 size_t check_bytes(const xml::Source& written, FixSink& sink, const WorkControl& control) {
+    // Range by range on all the cores, also where the whole file's digest is made for a swap:
+    // one reading against that digest would take one core.
     std::vector<output::ByteRange> ranges;
-    if (sink.digests_whole()) {
-        // The whole file's digest is made anyway: one reading against it.
-        ranges.push_back({0, sink.ranges.back().form.end, sink.meant.hex()});
-    } else {
-        ranges.reserve(sink.ranges.size());
-        for (const FixSink::Range& r : sink.ranges) ranges.push_back({r.form.begin, r.form.end, r.bytes});
-    }
+    ranges.reserve(sink.ranges.size());
+    for (const FixSink::Range& r : sink.ranges) ranges.push_back({r.form.begin, r.form.end, r.bytes});
     output::check_bytes(written, ranges, control.in_phase("checking"));
     size_t entries = 0;
     for (const FixSink::Range& r : sink.ranges) entries = (r.read_collection_found ? 0 : entries) + r.read_entries;

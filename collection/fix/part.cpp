@@ -163,11 +163,9 @@ void FixPart::check_written() {
 void FixPart::check_in_memory(bool last) {
     checked.done = true;
     fault_unread();
-    if (digest_output) {
-        xml::StreamDigest bytes;
-        bytes.update(output.view());
-        checked.bytes = bytes.hex();
-    }
+    xml::StreamDigest written;
+    written.update(output.view());
+    checked.bytes = written.hex();
     if (!checked.problem.empty()) return;
     try {
         if (!read_back_.reader) read_back_starts();

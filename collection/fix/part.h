@@ -56,9 +56,8 @@ public:
         std::string problem;
         size_t entries = 0;
         bool collection_found = false;
-        std::string bytes;  // with digest_output, the digest of the part's output
+        std::string bytes;  // the digest of the part's output
     } checked;
-    bool digest_output = true;
     const std::function<void(std::string&)>* form_fault = nullptr;  // for tests (FixHooks)
 
     bool whole() const { return info_.whole; }

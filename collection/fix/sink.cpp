@@ -8,7 +8,6 @@ std::unique_ptr<xml::Part> FixSink::make_part(const xml::PartInfo& info) {
     static const std::vector<std::string> kNoNames;
     auto part = std::make_unique<FixPart>(plan_, info, encoding_, info.whole ? this : nullptr,
                                           split_ ? split_->open_names : kNoNames, buffers_);
-    part->digest_output = !digests_whole();
     if (hooks_ != nullptr && hooks_->form_fault) part->form_fault = &hooks_->form_fault;
     return part;
 }

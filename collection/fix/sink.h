@@ -66,8 +66,8 @@ public:
 
     std::vector<Range> ranges;
     xml::ContentDigest whole_digest;  // the content of the whole output, for the kept form
-    // The bytes of the output as its parts made them, when the fix is asked for digests: the
-    // file is then read back against that one digest, else range by range against its parts'.
+    // The bytes of the output as its parts made them, when the fix is asked for digests (for a
+    // swap); the file is read back range by range against its parts' digests all the same.
     xml::StreamDigest meant;
     bool digests_whole() const { return options_.digests; }
     FixTally tally;  // of the parts taken so far

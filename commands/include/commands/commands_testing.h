@@ -8,11 +8,11 @@
 namespace quarnelle {
 
 // The points where a swap or a restore can be made to fail, each with the file it concerns: a
-// block of a copy about to be written and the copy written, synced and closed, not yet compared
-// (the copy), the backup just named (the backup), the replace about to happen and just done (the
-// collection), the last look at the collection right before a rename where no exchange is made,
-// the exchange back of a collection written while swapping (the file swapped out), and the
-// rename of such a file, when that fails, to a name of its own (the file).
+// block of a copy just copied and the copy written, not yet synced nor compared (the copy), the
+// backup just named (the backup), the replace about to happen and just done (the collection),
+// the last look at the collection right before a rename where no exchange is made, the exchange
+// back of a collection written while swapping (the file swapped out), and the rename of such a
+// file, when that fails, to a name of its own (the file).
 enum class SwapStep {
     copy_block,
     copy_written,

@@ -47,6 +47,7 @@ public:
     size_t read_at(uint64_t offset, char* buffer, size_t length, std::error_code& error) const;
 
 private:
+    friend class OutputFile;
     static constexpr intptr_t kNoHandle = -1;
     intptr_t handle_ = kNoHandle;
     uint64_t size_ = 0;
@@ -70,6 +71,11 @@ public:
     explicit operator bool() const { return handle_ != kNoHandle; }
     // Writes all of `bytes`.
     void write(std::string_view bytes, std::error_code& error);
+    // Appends up to `length` bytes of `from` at `offset` and returns how many; 0 at its end. The
+    // system copies them where it can, without handing them through the program (and shares the
+    // blocks where the file system clones); `buffer` carries them elsewhere.
+    size_t append_from(const InputFile& from, uint64_t offset, size_t length, std::string& buffer,
+                       std::error_code& error);
     // Starts handing what is written so far to the disk, where the system can, so that sync()
     // has less to wait for.
     void start_writeback();
@@ -82,10 +88,14 @@ public:
     void give_to_owner_of(const std::string& folder, std::error_code& error);
 
 private:
+    // The system's own copy of up to `length` bytes; false when it offers none for these files.
+    bool system_copy(const InputFile& from, uint64_t offset, size_t length, size_t& copied, std::error_code& error);
+
     static constexpr intptr_t kNoHandle = -1;
     intptr_t handle_ = kNoHandle;
     uint64_t written_ = 0;
     uint64_t handed_over_ = 0;
+    bool system_copies_ = true;  // until the system says it cannot copy between these files
 };
 
 // Puts the file `from` in the place of `to` in one step: whatever stands at `to`, a symbolic
