@@ -1831,7 +1831,7 @@ Off: write the fixed collection in its one plain form.</source>
     <message>
         <location line="+44"/>
         <source>search title, artist or path</source>
-        <translation>タイトル、アーティスト、パスを検索</translation>
+        <translation>タイトル/アーティスト/パス</translation>
     </message>
     <message>
         <location line="+1"/>
