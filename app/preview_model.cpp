@@ -180,7 +180,7 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
     const QString heading = this->heading(section);
     if (role == Qt::ToolTipRole)
         return column(section) == Column::markers ? tr("%1: %2").arg(heading, markers_legend()) : heading;
-    if (role == Qt::DisplayRole) return short_headings_.contains(section) ? short_heading_of(section) : heading;
+    if (role == Qt::DisplayRole) return shown_headings_.value(section, heading);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     return {};
 }
@@ -203,12 +203,12 @@ QString PreviewModel::short_heading_of(int section) const {
     }
 }
 
-void PreviewModel::set_short_heading(int section, bool short_form) {
-    if (short_headings_.contains(section) == short_form) return;
-    if (short_form) {
-        short_headings_.insert(section);
+void PreviewModel::set_shown_heading(int section, const QString& shown) {
+    if (shown_headings_.value(section) == shown) return;
+    if (shown.isEmpty()) {
+        shown_headings_.remove(section);
     } else {
-        short_headings_.remove(section);
+        shown_headings_.insert(section, shown);
     }
     emit headerDataChanged(Qt::Horizontal, section, section);
 }

@@ -279,10 +279,22 @@ void PreviewTable::fit_columns() {
         setColumnWidth(w.column, w.given);
     }
 
-    // A heading that does not fit shows its first words; the tooltip has it whole.
+    // A heading that does not fit shows its first words, and where even those are too wide, as
+    // many of their letters as fit and "…"; the tooltip has it whole. The last section stretches
+    // to the table's end.
     for (int c = 0; c < model->columnCount(); ++c) {
-        const bool fits = measure.whole_heading_width(c) <= columnWidth(c) || c == model->columnCount() - 1;
-        filter_->preview_model()->set_short_heading(c, !fits);
+        const int width = c == model->columnCount() - 1
+                              ? std::max(columnWidth(c), viewport()->width() - header()->sectionPosition(c))
+                              : columnWidth(c);
+        QString shown;
+        if (measure.whole_heading_width(c) > width) {
+            shown = model->short_heading_of(c);
+            if (measure.heading_width(c) > width) {
+                shown = measure.heading.elidedText(shown, Qt::ElideRight, width - ColumnMeasure::kHeadingExtra);
+                if (shown.isEmpty()) shown = "…";
+            }
+        }
+        filter_->preview_model()->set_shown_heading(c, shown);
     }
 }
 

@@ -1250,6 +1250,31 @@ TEST_F(Window, MarkersAreInViewAtTheDefaultSize) {
     }
 }
 
+TEST_F(Window, HeadingsInNarrowColumnsAreCutWithAnEllipsisNeverClipped) {
+    app->resize(760, 560);
+    preview(main, playlist);
+    for (const char* name : {"tree_left", "tree_right"}) {
+        QTreeView* tree = table(name);
+        QFont bold = tree->header()->font();
+        bold.setBold(true);
+        const QFontMetrics heading(bold);
+        bool cut = false;
+        for (int c = 0; c < tree->model()->columnCount(); ++c) {
+            if (tree->isColumnHidden(c)) continue;
+            const QString heading_text = tree->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            const QString whole = tree->model()->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+            // The section's padding, 4 px a side, is no room for letters.
+            EXPECT_LE(heading.horizontalAdvance(heading_text) + 8, tree->header()->sectionSize(c))
+                << name << " " << c << " " << heading_text.toStdString();
+            cut = cut || heading_text.endsWith("…");
+            EXPECT_FALSE(whole.isEmpty());
+        }
+        if (std::string(name) == "tree_left") {
+            EXPECT_TRUE(cut) << "the left table is wide enough: the test shows nothing";
+        }
+    }
+}
+
 TEST_F(Window, TheWindowFitsSmallScreensAndRemembersItsPlace) {
     if (!on_laptop_screen("Window.TheWindowFitsSmallScreensAndRemembersItsPlace")) return;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -6,7 +6,7 @@
 // the rows it shows "even" / "odd".
 
 #include <QAbstractTableModel>
-#include <QSet>
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <optional>
@@ -60,9 +60,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // A heading shown in its short form, the words before its parenthesis ("title" of "title
-    // (main if found)"), where the whole does not fit; its tooltip stays whole.
-    void set_short_heading(int section, bool short_form);
+    // The heading a section shows where its whole one does not fit: its short form (the words
+    // before its parenthesis, "title" of "title (main if found)"), or that cut with "…" where
+    // even the short form is too wide; empty for the whole heading. Its tooltip stays whole.
+    void set_shown_heading(int section, const QString& shown);
     static QString short_heading(const QString& heading);
     // The short form of a column's heading: the words before its parenthesis, "✓" for the check
     // box, the letters of the markers.
@@ -74,7 +75,7 @@ signals:
 
 private:
     std::vector<std::pair<Column, const char*>> columns_;
-    QSet<int> short_headings_;
+    QHash<int, QString> shown_headings_;
     std::vector<PreviewRow> rows_;
     std::vector<QString> shown_paths_;
     Workflow* workflow_;
