@@ -297,15 +297,15 @@ void App::copy_focused() {
     QWidget* focused = focusWidget();
     if (auto* table = qobject_cast<PreviewTable*>(focused)) return table->copy_rows();
     if (auto* field = qobject_cast<QLineEdit*>(focused)) return field->copy();
-    status_->copy();  // the log's selection, wherever the focus is
+    log_->copy();  // the log's selection, wherever the focus is
 }
 
 void App::select_all_focused() {
     QWidget* focused = focusWidget();
     if (auto* table = qobject_cast<PreviewTable*>(focused)) return table->selectAll();
     if (auto* field = qobject_cast<QLineEdit*>(focused)) return field->selectAll();
-    status_->setFocus(Qt::OtherFocusReason);
-    status_->selectAll();
+    log_->setFocus(Qt::OtherFocusReason);
+    log_->selectAll();
 }
 
 void App::save_log() {
@@ -314,7 +314,7 @@ void App::save_log() {
         dialogs_->save_file(this, tr("Save the log"), start, tr("Text files (*.txt);;All files (*.*)"));
     if (chosen.isEmpty()) return;
     QSaveFile file(chosen);
-    const QByteArray text = status_->toPlainText().toUtf8() + "\n";
+    const QByteArray text = log_->toPlainText().toUtf8() + "\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
         return show_box(
             Dialogs::Kind::error, shown(messages::kWriteErrorTitle),
@@ -389,7 +389,7 @@ void App::showEvent(QShowEvent* event) {
     const Settings& remembered = workflow_.remembered();
     if (!outer_->restoreState(state_of(remembered, setting::kLogSplit))) {
         // Two lines at first: the tables get the rows; the sash gives the log more.
-        const int first_height = 2 * QFontMetrics(status_->font()).lineSpacing() + 4;
+        const int first_height = 2 * QFontMetrics(log_->font()).lineSpacing() + 4;
         const int caption = outer_->widget(1)->layout()->itemAt(0)->sizeHint().height() + 2;
         outer_->setSizes({std::max(200, outer_->height() - first_height - caption - outer_->handleWidth()),
                           std::max(40, first_height + caption)});
@@ -545,20 +545,20 @@ void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
 // ---- Boxes and the log -------------------------------------------------------------------------
 
 void App::log(const QString& msg) {
-    QTextCursor cursor = status_->textCursor();
+    QTextCursor cursor = log_->textCursor();
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat plain;
     plain.setForeground(palette::kTxtOnYellow);
-    if (!status_->document()->isEmpty()) cursor.insertText("\n", plain);
+    if (!log_->document()->isEmpty()) cursor.insertText("\n", plain);
     last_message_start_ = cursor.position();
     cursor.insertText(msg, plain);
     show_last_message();
 }
 
 void App::log_warning(const QString& msg) {
-    QTextCursor cursor = status_->textCursor();
+    QTextCursor cursor = log_->textCursor();
     cursor.movePosition(QTextCursor::End);
-    if (!status_->document()->isEmpty()) cursor.insertText("\n");
+    if (!log_->document()->isEmpty()) cursor.insertText("\n");
     QTextCharFormat warning;
     warning.setForeground(palette::kWarningOnYellow);
     last_message_start_ = cursor.position();
@@ -570,14 +570,14 @@ void App::show_last_message() {
     // To the end, then back up to the message's first line if it is taller than the pane: a long
     // line is read from its beginning, never by its tail alone. The cursor stays there (setting
     // it scrolls to it).
-    QTextCursor end = status_->textCursor();
+    QTextCursor end = log_->textCursor();
     end.movePosition(QTextCursor::End);
-    status_->setTextCursor(end);
-    status_->verticalScrollBar()->setValue(status_->verticalScrollBar()->maximum());
+    log_->setTextCursor(end);
+    log_->verticalScrollBar()->setValue(log_->verticalScrollBar()->maximum());
     QTextCursor start = end;
     start.setPosition(std::min(last_message_start_, end.position()));
-    status_->setTextCursor(start);
-    status_->ensureCursorVisible();
+    log_->setTextCursor(start);
+    log_->ensureCursorVisible();
 }
 
 void App::show_box(Dialogs::Kind kind, const QString& title, const QString& text) {
@@ -886,7 +886,7 @@ void App::save_to(const Workflow::SaveRequest& request) {
          [saved, request](const WorkControl& control) {
              FixOptions options = request.options;
              options.control = control;
-             *saved = remove_and_save(request.main_path, request.need, request.out_path, options);
+             *saved = remove_and_save(request.main_path, request.need_fix_paths, request.out_path, options);
          },
          [this, saved] {
              const SaveReport report = workflow_.saved(*saved);

@@ -328,43 +328,43 @@ void App::lay_out_log() {
     for (QTreeView* table : {left_table_, right_table_}) details_->follow(table);
     notice_ = new NoticeLine(log_container);
     log_layout->addWidget(notice_);
-    auto* status_frame = new QWidget(log_container);
-    log_layout->addWidget(status_frame, 1);
-    make_log(status_frame);
+    auto* log_frame = new QWidget(log_container);
+    log_layout->addWidget(log_frame, 1);
+    make_log(log_frame);
     outer_->addWidget(log_container);
 }
 
-void App::make_log(QWidget* status_frame) {
-    auto* status_grid = new QGridLayout(status_frame);
-    status_grid->setContentsMargins(0, 0, 0, 0);
-    status_ = new QPlainTextEdit(status_frame);
-    status_->setObjectName("status");
-    status_->setFrameShape(QFrame::NoFrame);
+void App::make_log(QWidget* log_frame) {
+    auto* log_grid = new QGridLayout(log_frame);
+    log_grid->setContentsMargins(0, 0, 0, 0);
+    log_ = new QPlainTextEdit(log_frame);
+    log_->setObjectName("status");
+    log_->setFrameShape(QFrame::NoFrame);
     // The log is the record of what happened: read, selected and copied, never typed into.
-    status_->setReadOnly(true);
-    status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    log_->setReadOnly(true);
+    log_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab moves on to the next widget.
-    status_->setTabChangesFocus(true);
+    log_->setTabChangesFocus(true);
     // A long path breaks where it must rather than run out of sight.
-    status_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    log_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Its menu copies, selects and saves the log.
-    status_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(status_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = status_->createStandardContextMenu(at);
+    log_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(log_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = log_->createStandardContextMenu(at);
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->addSeparator();
         connect(menu->addAction(tr("Save the log…")), &QAction::triggered, this, &App::save_log);
-        menu->popup(status_->viewport()->mapToGlobal(at));
+        menu->popup(log_->viewport()->mapToGlobal(at));
     });
-    status_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
+    log_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
                                    "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
                                .arg(palette::kYellow.name(), palette::kTxtOnYellow.name(), palette::kOrange.name()));
     QFont log_font("Didact Gothic", 16);
-    status_->setFont(log_font);
+    log_->setFont(log_font);
     // The pane is kept at 130 pixels once the window is laid out; the area may shrink to two
     // lines when the user drags the sash.
-    status_->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 2);
-    status_grid->addWidget(status_, 0, 0);
+    log_->setMinimumHeight(QFontMetrics(log_font).lineSpacing() * 2);
+    log_grid->addWidget(log_, 0, 0);
 }
 
 void App::set_tab_order() {
@@ -386,7 +386,7 @@ void App::set_tab_order() {
                                              search_,
                                              left_table_,
                                              right_table_,
-                                             status_};
+                                             log_};
     for (size_t i = 0; i + 1 < tab_order.size(); ++i) setTabOrder(tab_order[i], tab_order[i + 1]);
     main_entry_->setFocus();
 }

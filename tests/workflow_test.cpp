@@ -149,7 +149,7 @@ TEST_F(WorkflowTest, WhatASaveWrites) {
         const Workflow::SaveRequest request = w.save_request("/other/collection.nml");
         EXPECT_EQ(request.main_path, "/other/collection.nml");
         EXPECT_EQ(request.out_path, "/other/collection.fixed.nml");
-        EXPECT_EQ(in_order(request.need), std::vector<std::string>{"/m/c.mp3"});
+        EXPECT_EQ(in_order(request.need_fix_paths), std::vector<std::string>{"/m/c.mp3"});
         EXPECT_EQ(request.options.form, OutputForm::specified);
         EXPECT_TRUE(request.options.digests);
         EXPECT_EQ(w.save_request("/m/collection.nml", "/elsewhere/fixed.nml").out_path, "/elsewhere/fixed.nml");

@@ -175,7 +175,7 @@ private:
     QTreeView* add_table_pane(const char* caption, PreviewFilter* model, const QString& name,
                               const std::vector<QWidget*>& beside = {});
     void lay_out_log();
-    void make_log(QWidget* status_frame);
+    void make_log(QWidget* log_frame);
     // Tab goes through the window from top to bottom, starting in the collection field.
     void set_tab_order();
     // What the fields and the tables tell the window.
@@ -255,7 +255,7 @@ private:
     QLineEdit* search_ = nullptr;
     QLabel* shown_count_ = nullptr;
     DetailsLine* details_ = nullptr;
-    QPlainTextEdit* status_ = nullptr;
+    QPlainTextEdit* log_ = nullptr;
     int last_message_start_ = 0;  // where the log's last message begins
     NoticeLine* notice_ = nullptr;
     MenuBar* menu_bar_ = nullptr;

@@ -192,7 +192,7 @@ public:
     struct SaveRequest {
         std::string main_path;
         std::string out_path;
-        PathSet need;
+        PathSet need_fix_paths;
         FixOptions options;
     };
     SaveRequest save_request(const std::string& main_path, std::optional<std::string> out_path = std::nullopt) const;
