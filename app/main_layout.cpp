@@ -357,8 +357,8 @@ void App::make_log(QWidget* log_frame) {
         menu->popup(log_->viewport()->mapToGlobal(at));
     });
     log_->setStyleSheet(QString("QPlainTextEdit { background: %1; color: %2; border: 2px solid %1; "
-                                   "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
-                               .arg(palette::kYellow.name(), palette::kTxtOnYellow.name(), palette::kOrange.name()));
+                                "font: 16pt \"Didact Gothic\"; } QPlainTextEdit:focus { border: 2px solid %3; }")
+                            .arg(palette::kYellow.name(), palette::kTxtOnYellow.name(), palette::kOrange.name()));
     QFont log_font("Didact Gothic", 16);
     log_->setFont(log_font);
     // The pane is kept at 130 pixels once the window is laid out; the area may shrink to two
