@@ -534,12 +534,13 @@ void App::show_progress(const QString& phase, uint64_t done, uint64_t total) {
     const auto number = [english](double value, int decimals) {
         return english ? QString::number(value, 'f', decimals) : QLocale().toString(value, 'f', decimals);
     };
+    const uint64_t kilobytes = (total + 1023) / 1024;  // whole ones, rounded up
+    const uint64_t percent = done * 100 / total;       // whole ones, rounded down
     const QString size =
         total < (1u << 20)
-            ? tr("%1 KB").arg(number(static_cast<double>((total + 1023) / 1024), 0))
+            ? tr("%1 KB").arg(number(static_cast<double>(kilobytes), 0))
             : tr("%1 MB").arg(number(static_cast<double>(total) / (1 << 20), total < (10u << 20) ? 1 : 0));
-    progress_->setFormat(
-        tr("%1 %2 % of %3").arg(phase_text(phase), number(static_cast<double>(done * 100 / total), 0), size));
+    progress_->setFormat(tr("%1 %2 % of %3").arg(phase_text(phase), number(static_cast<double>(percent), 0), size));
 }
 
 // ---- Boxes and the log -------------------------------------------------------------------------

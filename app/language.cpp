@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace quarnelle {
 namespace {
@@ -59,7 +60,7 @@ void replace_translator(QTranslator*& installed, std::unique_ptr<QTranslator> ne
 // sizes and dates.
 class LocaleForms final : public TextForms {
 public:
-    LocaleForms(const QTranslator* catalogue, QLocale locale) : catalogue_(catalogue), locale_(std::move(locale)) {}
+    LocaleForms(const QTranslator* catalogue, const QLocale& locale) : catalogue_(catalogue), locale_(locale) {}
 
     std::string sentence(const Text& text) const override {
         if (catalogue_ == nullptr) return {};
@@ -76,7 +77,7 @@ public:
         if (size.bytes < kMegabyte) {
             const uint64_t kilobytes = (size.bytes + 1023) / 1024;
             return locale_
-                .formattedDataSize(static_cast<qint64>(std::max<uint64_t>(kilobytes, 1) * 1024), 0,
+                .formattedDataSize(static_cast<qint64>(std::max<uint64_t>(kilobytes, 1)) * 1024, 0,
                                    QLocale::DataSizeTraditionalFormat)
                 .toStdString();
         }
@@ -118,7 +119,8 @@ public:
         for (QString& line : lines) {
             // A letter of Japanese is about as wide as two of Latin.
             const double wide = letter_.unicode() >= 0x2E80 ? 2.0 : 1.0;
-            const auto extra = static_cast<qsizetype>(static_cast<double>(line.size()) * (longer_ - 1.0) / wide + 0.5);
+            const auto extra =
+                static_cast<qsizetype>(std::lround(static_cast<double>(line.size()) * (longer_ - 1.0) / wide));
             if (!line.isEmpty() && extra > 0) line += ' ' + QString(extra, letter_);
         }
         return lines.join('\n');
@@ -167,7 +169,7 @@ QString system_language(const QStringList& system) {
 }
 
 QString start_language(const Settings& settings) {
-    const QString chosen = QString::fromStdString(settings.get(setting::kLanguage).value_or(""));
+    QString chosen = QString::fromStdString(settings.get(setting::kLanguage).value_or(""));
     if (offered(chosen)) return chosen;
     return system_language(QLocale::system().uiLanguages());
 }

@@ -140,6 +140,7 @@ Text Workflow::playlists_scanned(const PlaylistScan& scan) {
     const std::vector<PlaylistChoice> choices = list_playlist_choices(scan);
     std::vector<std::string> shared_done;
     std::vector<std::string> names;
+    names.reserve(choices.size());
     for (const PlaylistChoice& choice : choices) names.push_back(choice.name);
     for (const PlaylistInfo& p : scan.playlists) {
         if (p.name.empty()) continue;

@@ -492,7 +492,7 @@ Text swapped_outcome(std::string_view collection, std::string_view backup, size_
 
 Text restored_outcome(std::string_view collection, std::string_view backup, std::string_view replaced_backup,
                       bool undo) {
-    const Text put_back =
+    Text put_back =
         undo ? Text(QT_TRANSLATE_NOOP("quarnelle",
                                       "The collection is back as it was before the swap:\n  %1\nput back from:\n  %2"),
                     {collection, backup})

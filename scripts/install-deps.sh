@@ -10,7 +10,7 @@ debian_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk libexpat1-dev libicu-dev libxxhash-dev nlohmann-json3-dev libcli11-dev libpugixml-dev
   libgtest-dev libgmock-dev
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format clang-tidy
   xvfb xauth libzimg-dev
 )
 brew_packages=(cmake ninja pkg-config qt expat icu4c xxhash nlohmann-json cli11 pugixml googletest zimg)

@@ -2,7 +2,7 @@
 # Installs what is missing, checks that every C++ file is as .clang-format writes it and that every
 # text the window shows is in its catalogue, each language translated whole, then builds
 # and runs every test: the whole suite in the normal build
-# (g++, warnings as errors) and again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (g++, warnings as errors; clang-tidy over it where there are four cores or more) and again under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang), then each fuzz target for a short run over its seed corpus. On Linux it then runs the
 # window's whole flow from the keyboard on Xvfb, and checks
 # Windows (scripts/windows.sh: cross-compiled, the tests under wine) and the Debian package
@@ -25,6 +25,15 @@ echo "== normal build"
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci -j "$jobs"
+
+echo "== clang-tidy"
+# About fifteen minutes of one core: on fewer than four it would take the test command past its
+# hour, and the developer's own scripts/tidy.sh (and the pre-commit hook's format check) keep it.
+if $linux && ((jobs >= 4)); then
+  QUARNELLE_TIDY_JOBS=$jobs scripts/tidy.sh
+else
+  echo "clang-tidy: left out on $jobs cores (scripts/tidy.sh runs it)"
+fi
 
 echo "== sanitized build (the tests labelled slow ran once, above)"
 cmake --preset asan >/dev/null
