@@ -684,7 +684,7 @@ The collection it replaced is backed up in:
         <translation>カウント中</translation>
     </message>
     <message>
-        <location line="+760"/>
+        <location line="+761"/>
         <source>showing %1 of %2 • %3 of %4</source>
         <translation>表示中: %2 件中 %1 件 • %4 件中 %3 件</translation>
     </message>
@@ -710,7 +710,7 @@ They cannot be brought back.</source>
         </translation>
     </message>
     <message>
-        <location filename="../app/workflow.cpp" line="+257"/>
+        <location filename="../app/workflow.cpp" line="+258"/>
         <source>its playlists</source>
         <translation>自身のプレイリスト</translation>
     </message>
@@ -725,7 +725,7 @@ They cannot be brought back.</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../commands/backing_up.cpp" line="+22"/>
+        <location filename="../commands/backing_up.cpp" line="+23"/>
         <source>&apos;%1&apos; changed before it was copied</source>
         <translation>&apos;%1&apos; はコピーされる前に変更されました</translation>
     </message>
@@ -740,18 +740,17 @@ They cannot be brought back.</source>
         <translation>&apos;%1&apos; を開けません: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>&apos;%1&apos; を読み込めません: %2</translation>
+        <location line="+12"/>
+        <source>cannot copy &apos;%1&apos; to &apos;%2&apos;: %3</source>
+        <translation>&apos;%1&apos; を &apos;%2&apos; にコピーできません: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos; に書き込めません: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the copy of &apos;%1&apos; does not read back as the file</source>
         <translation>&apos;%1&apos; のコピーを読み直すと元のファイルと一致しません</translation>
     </message>
@@ -1490,19 +1489,19 @@ The backup stays: %2</source>
 <context>
     <name>quarnelle::App</name>
     <message>
-        <location filename="../app/app.cpp" line="-771"/>
+        <location filename="../app/app.cpp" line="-772"/>
         <source>NML files (*.nml);;All files (*.*)</source>
         <translation>NML ファイル (*.nml);;すべてのファイル (*.*)</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+922"/>
+        <location line="+923"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-970"/>
+        <location line="-971"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1641,7 +1640,7 @@ file: %2</source>
         <translation>%1 …</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
@@ -1651,7 +1650,7 @@ file: %2</source>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 %2 % of %3</source>
         <translation>%1 %3 中 %2 %</translation>
     </message>
@@ -2143,7 +2142,7 @@ The licence texts are in the folder &quot;licences&quot; beside the program.</so
 <context>
     <name>quarnelle::PreviewModel</name>
     <message>
-        <location filename="../app/include/app/preview_model.h" line="+110"/>
+        <location filename="../app/include/app/preview_model.h" line="+111"/>
         <source>not in collection</source>
         <translation>コレクションにありません</translation>
     </message>
@@ -2238,7 +2237,7 @@ The licence texts are in the folder &quot;licences&quot; beside the program.</so
 <context>
     <name>quarnelle::PreviewTable</name>
     <message>
-        <location filename="../app/preview_table.cpp" line="+330"/>
+        <location filename="../app/preview_table.cpp" line="+342"/>
         <source>columns</source>
         <translation>列</translation>
     </message>

@@ -699,7 +699,7 @@ O backup da coleção substituída está em:
         <translation>contando</translation>
     </message>
     <message>
-        <location line="+760"/>
+        <location line="+761"/>
         <source>showing %1 of %2 • %3 of %4</source>
         <translation>mostrando %1 de %2 • %3 de %4</translation>
     </message>
@@ -730,7 +730,7 @@ Eles não poderão ser recuperados.</numerusform>
         </translation>
     </message>
     <message>
-        <location filename="../app/workflow.cpp" line="+257"/>
+        <location filename="../app/workflow.cpp" line="+258"/>
         <source>its playlists</source>
         <translation>suas playlists</translation>
     </message>
@@ -745,7 +745,7 @@ Eles não poderão ser recuperados.</numerusform>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../commands/backing_up.cpp" line="+22"/>
+        <location filename="../commands/backing_up.cpp" line="+23"/>
         <source>&apos;%1&apos; changed before it was copied</source>
         <translation>&apos;%1&apos; mudou antes de ser copiado</translation>
     </message>
@@ -760,18 +760,17 @@ Eles não poderão ser recuperados.</numerusform>
         <translation>não é possível abrir &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>cannot read &apos;%1&apos;: %2</source>
-        <translation>não é possível ler &apos;%1&apos;: %2</translation>
+        <location line="+12"/>
+        <source>cannot copy &apos;%1&apos; to &apos;%2&apos;: %3</source>
+        <translation>não é possível copiar &apos;%1&apos; para &apos;%2&apos;: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>cannot write &apos;%1&apos;: %2</source>
         <translation>não é possível gravar &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the copy of &apos;%1&apos; does not read back as the file</source>
         <translation>a cópia de &apos;%1&apos; não é lida de volta igual ao arquivo</translation>
     </message>
@@ -1510,19 +1509,19 @@ O backup é mantido: %2</translation>
 <context>
     <name>quarnelle::App</name>
     <message>
-        <location filename="../app/app.cpp" line="-771"/>
+        <location filename="../app/app.cpp" line="-772"/>
         <source>NML files (*.nml);;All files (*.*)</source>
         <translation>Arquivos NML (*.nml);;Todos os arquivos (*.*)</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+922"/>
+        <location line="+923"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-970"/>
+        <location line="-971"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1661,7 +1660,7 @@ arquivo: %2</translation>
         <translation>%1 …</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>%1 KB</source>
         <translation>%1 KB</translation>
     </message>
@@ -1671,7 +1670,7 @@ arquivo: %2</translation>
         <translation>%1 MB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 %2 % of %3</source>
         <translation>%1 %2 % de %3</translation>
     </message>
@@ -2163,7 +2162,7 @@ Os textos das licenças estão na pasta &quot;licences&quot; ao lado do programa
 <context>
     <name>quarnelle::PreviewModel</name>
     <message>
-        <location filename="../app/include/app/preview_model.h" line="+110"/>
+        <location filename="../app/include/app/preview_model.h" line="+111"/>
         <source>not in collection</source>
         <translation>fora da coleção</translation>
     </message>
@@ -2258,7 +2257,7 @@ Os textos das licenças estão na pasta &quot;licences&quot; ao lado do programa
 <context>
     <name>quarnelle::PreviewTable</name>
     <message>
-        <location filename="../app/preview_table.cpp" line="+330"/>
+        <location filename="../app/preview_table.cpp" line="+342"/>
         <source>columns</source>
         <translation>colunas</translation>
     </message>
