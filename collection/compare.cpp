@@ -24,6 +24,7 @@ bool is_blank(std::string_view text) {
 class Fingerprints : public xml::Handler {
 public:
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
+        take_text();
         ++depth_;
         if (skipping_ != 0) return;
         const CollectionWalk::Step step = walk_.start(name, attributes);
@@ -58,14 +59,11 @@ public:
     }
 
     void text(std::string_view data) override {
-        if (skipping_ != 0 || is_blank(data)) return;
-        std::string& out = current();
-        out += '\x04';
-        out += data;
-        flush_rest();
+        if (skipping_ == 0) text_run_ += data;
     }
 
     void end(const xml::Name&) override {
+        take_text();
         const size_t depth = depth_--;
         if (skipping_ != 0) {
             if (skipping_ == depth) {
@@ -93,6 +91,7 @@ public:
     // Each track's entries, in document order.
     const std::map<std::string, std::vector<uint64_t>>& tracks() const { return tracks_; }
     std::string rest() {
+        take_text();
         flush_rest(true);
         return rest_digest_.hex();
     }
@@ -104,6 +103,18 @@ private:
     };
 
     std::string& current() { return entries_.empty() ? rest_ : entries_.back().text; }
+    // A run of character data counts whole: the reader hands it on in pieces that fall where its
+    // blocks do, which differ between two files as soon as anything before the run differs.
+    void take_text() {
+        if (text_run_.empty()) return;
+        if (!is_blank(text_run_)) {
+            std::string& out = current();
+            out += '\x04';
+            out += text_run_;
+            flush_rest();
+        }
+        text_run_.clear();
+    }
     // The rest goes into its digest a slice at a time.
     void flush_rest(bool all = false) {
         if (!all && rest_.size() < (size_t{1} << 16)) return;
@@ -115,6 +126,7 @@ private:
     size_t depth_ = 0;
     size_t skipping_ = 0;  // the depth of the STEMS child being left out; 0 for none
     std::vector<OpenEntry> entries_;
+    std::string text_run_;  // the character data since the last tag
     std::string rest_;
     xml::StreamDigest rest_digest_;
     std::map<std::string, std::vector<uint64_t>> tracks_;

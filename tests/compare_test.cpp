@@ -49,5 +49,26 @@ TEST(CompareCollections, CountsWhatARestoreWouldRollBackButNotTheStemMarkers) {
     }
 }
 
+// Text longer than the reader's blocks reaches the comparison in pieces that fall elsewhere once
+// the markers before it are gone; the text is the same all the same.
+TEST(CompareCollections, LongTextIsTheSameWhereverTheReaderCutsIt) {
+    const std::string text(size_t{600} << 10, 'x');
+    const std::string before = nml(entry("a.mp3", "<STEMS STEMS=\"{}\"/>", "FLAGS=\"76\""), text);
+    struct Case {
+        const char* what;
+        std::string now;
+        CollectionDifference expected;
+    };
+    const Case cases[] = {
+        {"the stem markers removed", nml(entry("a.mp3"), text), {}},
+        {"one letter of the text changed", nml(entry("a.mp3"), text.substr(1) + "y"), {.elsewhere = true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CollectionDifference d = compare_collections(xml::TextSource(c.now), xml::TextSource(before));
+        EXPECT_EQ(d, c.expected) << d.added << " " << d.changed << " " << d.removed << " " << d.elsewhere;
+    }
+}
+
 }  // namespace
 }  // namespace quarnelle
