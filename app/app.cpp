@@ -57,6 +57,7 @@
 #include "ui/palette.h"
 #include "ui/pill_button.h"
 #include "ui/styles.h"
+#include "utf8.h"
 #include "work_runner.h"
 #include "xml/error.h"
 
@@ -70,7 +71,6 @@ struct App::Job {
 
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string utf8(const QString& s) { return s.toStdString(); }
 
 QString nml_filters() { return App::tr("NML files (*.nml);;All files (*.*)"); }

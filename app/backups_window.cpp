@@ -18,21 +18,28 @@
 #include "commands/commands.h"
 #include "commands/messages.h"
 #include "ui/styles.h"
+#include "utf8.h"
 #include "work_runner.h"
 #include "xml/error.h"
 
 namespace quarnelle {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 enum Column { kMade, kSize, kTracks, kMadeBy, kFile };
 
 QString size_text(uint64_t bytes) { return shown(Text::joined("%1", {ByteSize{bytes}})); }
 
 QString made_by(const BackupFile& b) {
-    if (b.made_before) return BackupsWindow::tr("quarnelle, before %1").arg(qs(reason_word(*b.made_before)));
-    return b.made ? QString("Traktor") : QString();
+    if (!b.made_before) return b.made ? QString("Traktor") : QString();
+    switch (*b.made_before) {
+        case BackupReason::swap:
+            return BackupsWindow::tr("quarnelle, before swap");
+        case BackupReason::undo:
+            return BackupsWindow::tr("quarnelle, before undo");
+        case BackupReason::restore:
+            return BackupsWindow::tr("quarnelle, before restore");
+    }
+    return {};
 }
 
 // The list of the backups, one a row, several of them chosen at once.

@@ -10,12 +10,11 @@
 #include "app/dialogs.h"
 #include "app/language.h"
 #include "ui/palette.h"
+#include "utf8.h"
 
 namespace quarnelle {
 
 namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // A key as the platform writes it ("Ctrl+C", "⌘C").
 QString key_text(QKeySequence::StandardKey key) { return QKeySequence(key).toString(QKeySequence::NativeText); }

@@ -6,13 +6,10 @@
 #include "app/workflow.h"
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "utf8.h"
 
 namespace quarnelle {
-namespace {
-
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
+namespace {}  // namespace
 
 PreviewModel::PreviewModel(std::vector<std::pair<Column, const char*>> columns, Workflow* workflow, QObject* parent)
     : QAbstractTableModel(parent), columns_(std::move(columns)), workflow_(workflow) {}
