@@ -710,7 +710,7 @@ Die ersetzte Collection ist gesichert in:
         <translation>bewusst behalten: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+223"/>
+        <location filename="../app/backups_window.cpp" line="+230"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -1886,12 +1886,22 @@ Aus: die bereinigte Collection in ihrer einen schlichten Form schreiben.</transl
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-189"/>
-        <source>quarnelle, before %1</source>
-        <translation>quarnelle, vor %1</translation>
+        <location filename="../app/backups_window.cpp" line="-194"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, vor dem Austausch</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, vor dem Rückgängigmachen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, vor der Wiederherstellung</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>made</source>
         <translation>erstellt</translation>
     </message>
@@ -2021,7 +2031,7 @@ Aus: die bereinigte Collection in ihrer einen schlichten Form schreiben.</transl
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+71"/>
+        <location filename="../app/menu_bar.cpp" line="+70"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2214,7 +2224,7 @@ Die Lizenztexte liegen im Ordner „licences“ neben dem Programm.</translation
         <translation>Interpret</translation>
     </message>
     <message>
-        <location filename="../app/preview_model.cpp" line="+43"/>
+        <location filename="../app/preview_model.cpp" line="+40"/>
         <source>a STEMS element</source>
         <translation>ein STEMS-Element</translation>
     </message>

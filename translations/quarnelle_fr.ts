@@ -710,7 +710,7 @@ La collection remplacée est sauvegardée dans&#xa0;:
         <translation>gardés par choix&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+223"/>
+        <location filename="../app/backups_window.cpp" line="+230"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -1886,12 +1886,22 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-189"/>
-        <source>quarnelle, before %1</source>
-        <translation>quarnelle, avant %1</translation>
+        <location filename="../app/backups_window.cpp" line="-194"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, avant l&apos;échange</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, avant l&apos;annulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, avant la restauration</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>made</source>
         <translation>créée</translation>
     </message>
@@ -2021,7 +2031,7 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+71"/>
+        <location filename="../app/menu_bar.cpp" line="+70"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2214,7 +2224,7 @@ Les textes des licences sont dans le dossier «&#xa0;licences&#xa0;» à côté 
         <translation>artiste</translation>
     </message>
     <message>
-        <location filename="../app/preview_model.cpp" line="+43"/>
+        <location filename="../app/preview_model.cpp" line="+40"/>
         <source>a STEMS element</source>
         <translation>un élément STEMS</translation>
     </message>

@@ -710,7 +710,7 @@ Il backup della collezione sostituita è in:
         <translation>mantenute per scelta: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+223"/>
+        <location filename="../app/backups_window.cpp" line="+230"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -1886,12 +1886,22 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-189"/>
-        <source>quarnelle, before %1</source>
-        <translation>quarnelle, prima di %1</translation>
+        <location filename="../app/backups_window.cpp" line="-194"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, prima dello scambio</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, prima dell&apos;annullamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, prima del ripristino</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>made</source>
         <translation>creato</translation>
     </message>
@@ -2021,7 +2031,7 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+71"/>
+        <location filename="../app/menu_bar.cpp" line="+70"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2214,7 +2224,7 @@ I testi delle licenze sono nella cartella &quot;licences&quot; accanto al progra
         <translation>artista</translation>
     </message>
     <message>
-        <location filename="../app/preview_model.cpp" line="+43"/>
+        <location filename="../app/preview_model.cpp" line="+40"/>
         <source>a STEMS element</source>
         <translation>un elemento STEMS</translation>
     </message>

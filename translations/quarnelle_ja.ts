@@ -695,7 +695,7 @@ The collection it replaced is backed up in:
         <translation>選択により保持: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+223"/>
+        <location filename="../app/backups_window.cpp" line="+230"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -1866,12 +1866,22 @@ Off: write the fixed collection in its one plain form.</source>
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-189"/>
-        <source>quarnelle, before %1</source>
-        <translation>quarnelle、%1 の前</translation>
+        <location filename="../app/backups_window.cpp" line="-194"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle、差し替えの前</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle、元に戻す前</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle、復元の前</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>made</source>
         <translation>作成日時</translation>
     </message>
@@ -2001,7 +2011,7 @@ Off: write the fixed collection in its one plain form.</source>
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+71"/>
+        <location filename="../app/menu_bar.cpp" line="+70"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -2194,7 +2204,7 @@ The licence texts are in the folder &quot;licences&quot; beside the program.</so
         <translation>アーティスト</translation>
     </message>
     <message>
-        <location filename="../app/preview_model.cpp" line="+43"/>
+        <location filename="../app/preview_model.cpp" line="+40"/>
         <source>a STEMS element</source>
         <translation>STEMS 要素</translation>
     </message>

@@ -710,7 +710,7 @@ O backup da coleção substituída está em:
         <translation>mantidas por escolha: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+223"/>
+        <location filename="../app/backups_window.cpp" line="+230"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -1886,12 +1886,22 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-189"/>
-        <source>quarnelle, before %1</source>
-        <translation>quarnelle, antes de %1</translation>
+        <location filename="../app/backups_window.cpp" line="-194"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, antes da troca</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, antes de desfazer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, antes da restauração</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>made</source>
         <translation>criado em</translation>
     </message>
@@ -2021,7 +2031,7 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+71"/>
+        <location filename="../app/menu_bar.cpp" line="+70"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2214,7 +2224,7 @@ Os textos das licenças estão na pasta &quot;licences&quot; ao lado do programa
         <translation>artista</translation>
     </message>
     <message>
-        <location filename="../app/preview_model.cpp" line="+43"/>
+        <location filename="../app/preview_model.cpp" line="+40"/>
         <source>a STEMS element</source>
         <translation>um elemento STEMS</translation>
     </message>
