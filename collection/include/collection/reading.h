@@ -10,13 +10,19 @@
 //   void add(const EntrySummary& entry);             // the next collection entry
 //   void merge(Reading&& later);                     // the reading of the entries that follow
 // and is copied from the value handed to read_entries(), which is the reading of no entry
-// (collection/stats.h is a small one).
+// (collection/stats.h is a small one). The first COLLECTION makes the entries taken before it
+// none of the collection's: the reading starts again from none, unless it offers
+//   void collection_starts();                        // what it does to the entries it took
+// (the comparison keeps them: a roll-back changes them too). With kWalk.contents, each entry's
+// summary hands on the digest of its own events, and EntriesRead::rest the digest of every other
+// event of the file (see ContentWalk).
 
 #include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -40,6 +46,9 @@ concept EntryReading = std::copy_constructible<Reading> && std::is_copy_assignab
 struct EntriesRead {
     std::string root_name;          // the root element's name, as written
     bool collection_found = false;  // a COLLECTION element stands below the root
+    // With a reading whose kWalk keeps contents: the digest (xml::StreamDigest) of every event
+    // outside the collection entries, in document order; "" otherwise.
+    std::string rest;
 };
 
 struct ReadEntriesOptions {
@@ -54,22 +63,46 @@ struct ReadEntriesOptions {
 
 namespace reading_detail {
 
+// The first COLLECTION starts: what it does to the entries `reading` took.
+template <EntryReading Reading>
+void collection_starts(Reading& reading, const Reading& none) {
+    if constexpr (requires { reading.collection_starts(); }) {
+        reading.collection_starts();
+    } else {
+        reading = none;
+    }
+}
+
 template <EntryReading Reading>
 class EntryPart : public xml::Part, public xml::Handler {
+    static constexpr bool kContents = Reading::kWalk.contents;
+    using Walk = std::conditional_t<kContents, ContentWalk, CollectionWalk>;
+
 public:
-    explicit EntryPart(const Reading& none) : none_(none), reading(none) {}
+    // `rest`: where the rest goes as it is read, for the part that starts the file (see
+    // ContentWalk); the other parts keep theirs.
+    EntryPart(const Reading& none, xml::StreamDigest* rest) : none_(none), walk_(make_walk(rest)), reading(none) {}
 
     xml::Handler& handler() override { return *this; }
     void region_starts() override {
-        // The stand-ins' COLLECTION is none of this part's own.
+        // The stand-ins' COLLECTION is none of this part's own, nor are their events.
         walk_.forget_collection();
+        if constexpr (kContents) walk_.forget_rest();
     }
     xml::BoundaryState boundary_state() const override { return walk_.boundary_state(); }
+    void finish(uint64_t, bool) override {
+        if constexpr (kContents) walk_.finish();
+    }
 
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
         if (root_name.empty()) root_name.assign(name.written);
         // The entries met before the first COLLECTION no longer count.
-        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) reading = none_;
+        if (walk_.start(name, attributes).kind == CollectionWalk::Step::Kind::collection) {
+            collection_starts(reading, none_);
+        }
+    }
+    void text(std::string_view data) override {
+        if constexpr (kContents) walk_.text(data);
     }
     void end(const xml::Name&) override {
         const CollectionWalk::End ended = walk_.end();
@@ -77,10 +110,20 @@ public:
     }
 
     bool collection_found() const { return walk_.collection_found(); }
+    // The part's events outside its entries, for a reading with contents.
+    const std::string& rest() const { return walk_.rest(); }
 
 private:
+    static Walk make_walk(xml::StreamDigest* rest) {
+        if constexpr (kContents) {
+            return ContentWalk(Reading::kWalk, rest);
+        } else {
+            return CollectionWalk(Reading::kWalk);
+        }
+    }
+
     const Reading& none_;
-    CollectionWalk walk_{Reading::kWalk};
+    Walk walk_;
 
 public:
     Reading reading;
@@ -89,11 +132,17 @@ public:
 
 template <EntryReading Reading>
 class EntrySink : public xml::PartSink {
+    static constexpr bool kContents = Reading::kWalk.contents;
+
 public:
     explicit EntrySink(Reading none) : none_(std::move(none)), reading(none_) {}
 
-    std::unique_ptr<xml::Part> make_part(const xml::PartInfo&) override {
-        return std::make_unique<EntryPart<Reading>>(none_);
+    std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
+        // The part that starts the file is the first taken: its rest goes straight into the
+        // digest, which nothing else touches until that part is taken.
+        xml::StreamDigest* rest = nullptr;
+        if constexpr (kContents) rest = info.index == 0 ? &rest_ : nullptr;
+        return std::make_unique<EntryPart<Reading>>(none_, rest);
     }
     void receive(std::unique_ptr<xml::Part> taken) override {
         auto& part = static_cast<EntryPart<Reading>&>(*taken);
@@ -101,17 +150,28 @@ public:
         // A later part that found the first COLLECTION voids the entries before it.
         if (part.collection_found()) {
             read.collection_found = true;
-            reading = none_;
+            collection_starts(reading, none_);
         }
         reading.merge(std::move(part.reading));
+        if constexpr (kContents) rest_.update(part.rest());
     }
     void restart() override {
         reading = none_;
         read = {};
+        if constexpr (kContents) rest_.reset();
+    }
+
+    // What the reading tells beside the entries, once every part is taken.
+    EntriesRead take_read() {
+        if constexpr (kContents) read.rest = rest_.hex();
+        return std::move(read);
     }
 
 private:
+    struct NoRest {};
     const Reading none_;
+    // The rest of the parts taken, for a reading with contents.
+    [[no_unique_address]] std::conditional_t<kContents, xml::StreamDigest, NoRest> rest_;
 
 public:
     Reading reading;
@@ -132,7 +192,7 @@ Reading read_entries(const xml::Source& source, Reading none, const WorkControl&
             ? xml::plan_split(source, kEntryElement)
             : (options.cuts->empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, *options.cuts));
     xml::read_parts(source, plan, sink, control, options.digest);
-    if (options.read != nullptr) *options.read = std::move(sink.read);
+    if (options.read != nullptr) *options.read = sink.take_read();
     return std::move(sink.reading);
 }
 
