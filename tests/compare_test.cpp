@@ -113,6 +113,9 @@ TEST(CompareCollections, CountsWhatARestoreWouldRollBackButNotTheStemMarkers) {
              nml(entry("a.mp3") + entry("b.mp3"), kPlaylists, "<HEAD COMPANY=\"x\"/><MUSICFOLDERS/>"),
              {.elsewhere = true}},
             {"text between the entries", nml(entry("a.mp3") + "a note" + entry("b.mp3")), {.elsewhere = true}},
+            {"texts between the entries and a track added",
+             nml(entry("a.mp3") + "a note" + entry("b.mp3") + "another" + entry("c.mp3")),
+             {.added = 1, .elsewhere = true}},
         });
 }
 
