@@ -75,24 +75,20 @@ void collection_starts(Reading& reading, const Reading& none) {
 
 template <EntryReading Reading>
 class EntryPart : public xml::Part, public xml::Handler {
+protected:
     static constexpr bool kContents = Reading::kWalk.contents;
     using Walk = std::conditional_t<kContents, ContentWalk, CollectionWalk>;
 
 public:
-    // `rest`: where the rest goes as it is read, for the part that starts the file (see
-    // ContentWalk); the other parts keep theirs.
+    // `rest`: where the rest goes as it is read, for a reading with contents (see ContentPart).
     EntryPart(const Reading& none, xml::StreamDigest* rest) : none_(none), walk_(make_walk(rest)), reading(none) {}
 
     xml::Handler& handler() override { return *this; }
     void region_starts() override {
-        // The stand-ins' COLLECTION is none of this part's own, nor are their events.
+        // The stand-ins' COLLECTION is none of this part's own.
         walk_.forget_collection();
-        if constexpr (kContents) walk_.forget_rest();
     }
     xml::BoundaryState boundary_state() const override { return walk_.boundary_state(); }
-    void finish(uint64_t, bool) override {
-        if constexpr (kContents) walk_.finish();
-    }
 
     void start(const xml::Name& name, const xml::Attributes& attributes) override {
         if (root_name.empty()) root_name.assign(name.written);
@@ -101,17 +97,12 @@ public:
             collection_starts(reading, none_);
         }
     }
-    void text(std::string_view data) override {
-        if constexpr (kContents) walk_.text(data);
-    }
     void end(const xml::Name&) override {
         const CollectionWalk::End ended = walk_.end();
         if (ended.entry != nullptr && ended.live) reading.add(*ended.entry);
     }
 
     bool collection_found() const { return walk_.collection_found(); }
-    // The part's events outside its entries, for a reading with contents.
-    const std::string& rest() const { return walk_.rest(); }
 
 private:
     static Walk make_walk(xml::StreamDigest* rest) {
@@ -123,6 +114,8 @@ private:
     }
 
     const Reading& none_;
+
+protected:
     Walk walk_;
 
 public:
@@ -130,22 +123,45 @@ public:
     std::string root_name;
 };
 
+// The part of a reading with contents: its text, and what it keeps outside its entries. (Apart
+// from EntryPart, so that the others hand their text to no one, as a handler without text does.)
+template <EntryReading Reading>
+class ContentPart : public EntryPart<Reading> {
+public:
+    // `rest`: where the rest goes as it is read, for the part that starts the file; the other
+    // parts keep theirs (rest()).
+    ContentPart(const Reading& none, xml::StreamDigest* rest) : EntryPart<Reading>(none, rest) {}
+
+    void region_starts() override {
+        // Nor are the stand-ins' events.
+        EntryPart<Reading>::region_starts();
+        this->walk_.forget_rest();
+    }
+    void text(std::string_view data) override { this->walk_.text(data); }
+    void finish(uint64_t, bool) override { this->walk_.finish(); }
+
+    const std::string& rest() const { return this->walk_.rest(); }
+};
+
 template <EntryReading Reading>
 class EntrySink : public xml::PartSink {
     static constexpr bool kContents = Reading::kWalk.contents;
+    using Part = std::conditional_t<kContents, ContentPart<Reading>, EntryPart<Reading>>;
 
 public:
     explicit EntrySink(Reading none) : none_(std::move(none)), reading(none_) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
-        // The part that starts the file is the first taken: its rest goes straight into the
-        // digest, which nothing else touches until that part is taken.
-        xml::StreamDigest* rest = nullptr;
-        if constexpr (kContents) rest = info.index == 0 ? &rest_ : nullptr;
-        return std::make_unique<EntryPart<Reading>>(none_, rest);
+        if constexpr (kContents) {
+            // The part that starts the file is the first taken: its rest goes straight into the
+            // digest, which nothing else touches until that part is taken.
+            return std::make_unique<Part>(none_, info.index == 0 ? &rest_ : nullptr);
+        } else {
+            return std::make_unique<Part>(none_, nullptr);
+        }
     }
     void receive(std::unique_ptr<xml::Part> taken) override {
-        auto& part = static_cast<EntryPart<Reading>&>(*taken);
+        auto& part = static_cast<Part&>(*taken);
         if (read.root_name.empty()) read.root_name = std::move(part.root_name);
         // A later part that found the first COLLECTION voids the entries before it.
         if (part.collection_found()) {
