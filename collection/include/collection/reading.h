@@ -114,17 +114,20 @@ private:
     }
 
     const Reading& none_;
+    Walk walk_;
 
 protected:
-    Walk walk_;
+    Walk& walk() { return walk_; }
+    const Walk& walk() const { return walk_; }
 
 public:
     Reading reading;
     std::string root_name;
 };
 
-// The part of a reading with contents: its text, and what it keeps outside its entries. (Apart
-// from EntryPart, so that the others hand their text to no one, as a handler without text does.)
+// The part of a reading with contents: its text, and what it keeps outside its entries. A class
+// apart, so that the other readings' parts keep xml::Handler's own text(), which takes nothing
+// and which the reader hands text to for less.
 template <EntryReading Reading>
 class ContentPart : public EntryPart<Reading> {
 public:
@@ -135,12 +138,12 @@ public:
     void region_starts() override {
         // Nor are the stand-ins' events.
         EntryPart<Reading>::region_starts();
-        this->walk_.forget_rest();
+        this->walk().forget_rest();
     }
-    void text(std::string_view data) override { this->walk_.text(data); }
-    void finish(uint64_t, bool) override { this->walk_.finish(); }
+    void text(std::string_view data) override { this->walk().text(data); }
+    void finish(uint64_t, bool) override { this->walk().finish(); }
 
-    const std::string& rest() const { return this->walk_.rest(); }
+    const std::string& rest() const { return this->walk().rest(); }
 };
 
 template <EntryReading Reading>
