@@ -61,10 +61,9 @@ struct ReadEntriesOptions {
     EntriesRead* read = nullptr;
 };
 
-namespace reading_detail {
-
-// The first COLLECTION starts: what it does to the entries `reading` took.
-template <EntryReading Reading>
+// The first COLLECTION starts: `reading` forgets the entries it took (it is `none` again), or
+// does what its own collection_starts() says.
+template <class Reading>
 void collection_starts(Reading& reading, const Reading& none) {
     if constexpr (requires { reading.collection_starts(); }) {
         reading.collection_starts();
@@ -72,6 +71,33 @@ void collection_starts(Reading& reading, const Reading& none) {
         reading = none;
     }
 }
+
+// The readings of the parts of a file taken so far, merged in document order: read_entries'
+// own, and the fix's, whose parts write the file as they read it and cannot be a read_entries.
+template <class Reading>
+class PartsInOrder {
+public:
+    explicit PartsInOrder(Reading none) : none_(std::move(none)), reading(none_) {}
+
+    // The reading of the part that follows; `found_collection`: the part found the first
+    // COLLECTION, which voids the entries before it.
+    void take(Reading&& part, bool found_collection) {
+        if (found_collection) collection_starts(reading, none_);
+        reading.merge(std::move(part));
+    }
+    // Every part taken is void: the file follows once more from its start.
+    void restart() { reading = none_; }
+    // The reading of no entry, which each part starts from.
+    const Reading& none() const { return none_; }
+
+private:
+    const Reading none_;
+
+public:
+    Reading reading;
+};
+
+namespace reading_detail {
 
 template <EntryReading Reading>
 class EntryPart : public xml::Part, public xml::Handler {
@@ -152,30 +178,26 @@ class EntrySink : public xml::PartSink {
     using Part = std::conditional_t<kContents, ContentPart<Reading>, EntryPart<Reading>>;
 
 public:
-    explicit EntrySink(Reading none) : none_(std::move(none)), reading(none_) {}
+    explicit EntrySink(Reading none) : readings(std::move(none)) {}
 
     std::unique_ptr<xml::Part> make_part(const xml::PartInfo& info) override {
         if constexpr (kContents) {
             // The part that starts the file is the first taken: its rest goes straight into the
             // digest, which nothing else touches until that part is taken.
-            return std::make_unique<Part>(none_, info.index == 0 ? &rest_ : nullptr);
+            return std::make_unique<Part>(readings.none(), info.index == 0 ? &rest_ : nullptr);
         } else {
-            return std::make_unique<Part>(none_, nullptr);
+            return std::make_unique<Part>(readings.none(), nullptr);
         }
     }
     void receive(std::unique_ptr<xml::Part> taken) override {
         auto& part = static_cast<Part&>(*taken);
         if (read.root_name.empty()) read.root_name = std::move(part.root_name);
-        // A later part that found the first COLLECTION voids the entries before it.
-        if (part.collection_found()) {
-            read.collection_found = true;
-            collection_starts(reading, none_);
-        }
-        reading.merge(std::move(part.reading));
+        read.collection_found = read.collection_found || part.collection_found();
+        readings.take(std::move(part.reading), part.collection_found());
         if constexpr (kContents) rest_.update(part.rest());
     }
     void restart() override {
-        reading = none_;
+        readings.restart();
         read = {};
         if constexpr (kContents) rest_.reset();
     }
@@ -188,12 +210,11 @@ public:
 
 private:
     struct NoRest {};
-    const Reading none_;
     // The rest of the parts taken, for a reading with contents.
     [[no_unique_address]] std::conditional_t<kContents, xml::StreamDigest, NoRest> rest_;
 
 public:
-    Reading reading;
+    PartsInOrder<Reading> readings;
     EntriesRead read;
 };
 
@@ -212,7 +233,7 @@ Reading read_entries(const xml::Source& source, Reading none, const WorkControl&
             : (options.cuts->empty() ? std::nullopt : xml::plan_split_at(source, kEntryElement, *options.cuts));
     xml::read_parts(source, plan, sink, control, options.digest);
     if (options.read != nullptr) *options.read = sink.take_read();
-    return std::move(sink.reading);
+    return std::move(sink.readings.reading);
 }
 
 }  // namespace quarnelle
