@@ -33,7 +33,7 @@ struct CollectionContents {
 
     void add(const EntrySummary& entry);
     void merge(CollectionContents&& later);
-    void collection_starts() {}
+    void collection_starts() {}  // keeps them: a roll-back changes them too
 
     std::map<std::string, std::vector<uint64_t>> tracks;
     bool operator==(const CollectionContents&) const = default;
