@@ -45,9 +45,7 @@ void FixPart::start(const xml::Name& name, const xml::Attributes& attributes) {
     }
     if (step.kind == CollectionWalk::Step::Kind::collection) {
         // The entries met before the first COLLECTION are none; a change made to one is void.
-        if (changes_ > 0) tally.changed_before_collection = true;
-        changes_ = 0;
-        tally.forget_entries();
+        tally.collection_starts();
     }
     Record* parent = step.entry_child && !records_.empty() ? &records_.back() : nullptr;
     if (parent != nullptr) {
@@ -231,7 +229,6 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
     const bool changed = plan_.changes(e);
     if (plan_.assumes() && named && e.markers.any()) tally.decisions.push_back({e, changed});
     if (!changed) return false;
-    ++changes_;
     ++tally.stats.matched_entries;
     for (const MarkerEdit& m : r.edits) {
         switch (m.kind) {

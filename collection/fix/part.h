@@ -185,7 +185,6 @@ private:
     size_t depth_ = 0;
     std::vector<Record> records_;  // the collection entries open now, outermost first
     std::vector<std::pair<std::string, std::string>> pending_namespaces_;
-    long long changes_ = 0;
     std::string scratch_;
     ReadBack read_back_;
 };

@@ -31,13 +31,8 @@ void FixSink::receive(std::unique_ptr<xml::Part> taken) {
     range.entries = static_cast<size_t>(part.tally.written_entries);
     range.collection_found = part.collection_found();
 
-    // A later part that found the first COLLECTION makes the entries before it none.
-    if (part.collection_found()) {
-        if (tally.stats.matched_entries > 0) tally.changed_before_collection = true;
-        tally.forget_entries();
-    }
     collection_found = collection_found || part.collection_found();
-    tally.merge(std::move(part.tally));
+    tallies.take(std::move(part.tally), part.collection_found());
 }
 
 void FixSink::restart() {
@@ -45,7 +40,7 @@ void FixSink::restart() {
     meant.reset();
     ranges.clear();
     whole_digest = {};
-    tally.clear();
+    tallies.restart();
     collection_found = false;
 }
 

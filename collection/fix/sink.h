@@ -9,6 +9,7 @@
 
 #include "collection/collection_testing.h"
 #include "collection/fix.h"
+#include "collection/reading.h"
 #include "fix/part.h"
 #include "fix/tally.h"
 #include "output/destination.h"
@@ -22,7 +23,7 @@ class FixSink : public xml::PartSink {
 public:
     FixSink(const Plan& plan, xml::RawEncoding encoding, output::Destination& destination, const FixOptions& options,
             const std::optional<xml::SplitPlan>& split)
-        : tally(*plan.wanted),
+        : tallies(FixTally(*plan.wanted)),
           plan_(plan),
           encoding_(encoding),
           destination_(destination),
@@ -70,7 +71,8 @@ public:
     // swap); the file is read back range by range against its parts' digests all the same.
     xml::StreamDigest meant;
     bool digests_whole() const { return options_.digests; }
-    FixTally tally;  // of the parts taken so far
+    PartsInOrder<FixTally> tallies;     // of the parts taken so far
+    FixTally& tally = tallies.reading;  // what they come to
     bool collection_found = false;
     xml::RawEncoding encoding() const { return encoding_; }
 

@@ -38,6 +38,13 @@ struct FixTally {
         changed_entries.clear();
     }
 
+    // The first COLLECTION starts (see collection_starts() in collection/reading.h): a change
+    // made to an entry before it is void, and so is the rest of what was taken of them.
+    void collection_starts() {
+        changed_before_collection = changed_before_collection || stats.matched_entries > 0;
+        forget_entries();
+    }
+
     // Takes the tally of the part that follows in the document.
     void merge(FixTally&& later) {
         stats.total_entries_scanned += later.stats.total_entries_scanned;
@@ -55,14 +62,6 @@ struct FixTally {
         doctype_seen = doctype_seen || later.doctype_seen;
         other_encoding = other_encoding || later.other_encoding;
         source_end = later.source_end;
-    }
-
-    // Everything as before the first part.
-    void clear() {
-        forget_entries();
-        raw_edits.clear();
-        changed_before_collection = namespace_seen = doctype_seen = other_encoding = false;
-        source_end = 0;
     }
 
 private:
