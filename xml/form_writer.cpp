@@ -56,6 +56,12 @@ constexpr ptrdiff_t kShortRun = 16;
 char* escape_into(char* o, std::string_view piece, const EscapeTable& table) {
     const char* p = piece.data();
     const char* const end = p + piece.size();
+    if (piece.size() >= 4 && piece.size() <= 16 &&
+        !detail::short_run_stops<detail::Stops::controls>(p, piece.size(), '&', '<', '>', table.quote)) {
+        // A short value with nothing to escape, as most are: copied whole.
+        copy_bytes(o, p, piece.size());
+        return o + piece.size();
+    }
     while (p < end) {
         if (end - p < kShortRun) {
             // Most values are short: looking at each byte once beats setting up a scan.
