@@ -111,14 +111,16 @@ inline const char* skip_plain_name(const char* p, const char* end) {
 #ifdef QUARNELLE_SCAN_SSE2
     while (end - p >= 16) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // As signed bytes, 0x80–0xFF are negative and fall outside every range.
-        const __m128i lower = _mm_or_si128(x, _mm_set1_epi8(0x20));
-        const __m128i letter =
-            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-        // "-", ".", "/" and the digits stand together; "/" is taken out again.
-        const __m128i digit_dash_dot = _mm_andnot_si128(
-            _mm_cmpeq_epi8(x, _mm_set1_epi8('/')),
-            _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8('-' - 1)), _mm_cmplt_epi8(x, _mm_set1_epi8('9' + 1))));
+        // A byte is in a range [lo, lo + n) when, moved so that lo stands at -128, it stands below
+        // -128 + n as a signed byte: one addition and one comparison a range.
+        const auto in_range = [](__m128i v, char lo, int n) {
+            return _mm_cmplt_epi8(_mm_add_epi8(v, _mm_set1_epi8(static_cast<char>(-128 - lo))),
+                                  _mm_set1_epi8(static_cast<char>(-128 + n)));
+        };
+        // Letters in either case ("| 0x20" makes them small); "-", ".", "/" and the digits stand
+        // together, and "/" is taken out again.
+        const __m128i letter = in_range(_mm_or_si128(x, _mm_set1_epi8(0x20)), 'a', 26);
+        const __m128i digit_dash_dot = _mm_andnot_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('/')), in_range(x, '-', 13));
         const __m128i ok = _mm_or_si128(_mm_or_si128(letter, digit_dash_dot), _mm_cmpeq_epi8(x, _mm_set1_epi8('_')));
         const unsigned stops = ~static_cast<unsigned>(_mm_movemask_epi8(ok)) & 0xFFFFu;
         if (stops != 0) return p + lowest_bit(stops);
