@@ -62,6 +62,34 @@ TEST(FormWriter, ExactForm) {
     for (const auto& [in, expected] : cases) EXPECT_EQ(rewrite(in), std::string(kDecl) + expected) << in;
 }
 
+// Every byte the writer escapes is escaped at every place of a value or a text of every length
+// up to a long run's, where short ones are looked at whole.
+TEST(FormWriter, EscapesAtEveryPlaceOfShortValues) {
+    const std::map<char, std::string> in_attribute = {{'&', "&amp;"},  {'<', "&lt;"},    {'>', "&gt;"},
+                                                      {'"', "&quot;"}, {'\r', "&#13;"},  {'\n', "&#10;"},
+                                                      {'\t', "&#09;"}, {'\x01', "\x01"}, {'\'', "'"}};
+    for (size_t n = 1; n <= 20; ++n) {
+        for (size_t at = 0; at < n; ++at) {
+            for (const auto& [c, entity] : in_attribute) {
+                std::string value(n, 'v');
+                value[at] = c;
+                xml::ByteBuffer out;
+                xml::FormWriter writer(out);
+                writer.start("A");
+                writer.attribute("b", value);
+                writer.text(value);
+                writer.end("A");
+                const bool text_escapes = c == '&' || c == '<' || c == '>' || c == '\r';
+                const std::string head(at, 'v');
+                const std::string tail(n - at - 1, 'v');
+                EXPECT_EQ(out.view(), "<A b=\"" + head + entity + tail + "\">" + head +
+                                          (text_escapes ? entity : std::string(1, c)) + tail + "</A>")
+                    << n << " " << at << " " << static_cast<int>(c);
+            }
+        }
+    }
+}
+
 TEST(ByteBuffer, CopiesEveryLength) {
     std::string from(40, ' ');
     for (size_t i = 0; i < from.size(); ++i) from[i] = static_cast<char>('a' + i % 26);
@@ -514,6 +542,7 @@ TEST(FormReader, TakesOnlyTheWrittenForm) {
         {decl + "<A x='1' />", "byte 43: no '=\"' after an attribute's name"},
         {decl + "<A  x=\"1\" />", "byte 42: no name as written"},
         {decl + "<A>a > b</A>", "byte 44: a raw '>' or carriage return in text"},
+        {decl + "<A>><B /></A>", "byte 42: a raw '>' or carriage return in text"},
         {decl + "<A>&apos;</A>", "byte 42: a reference the writer does not write"},
         {decl + "<A x=\"&#09;\">&#09;</A>", "byte 52: a reference the writer does not write"},
         {decl + "<A x=\"a\tb\" />", "byte 46: a raw character the writer escapes"},

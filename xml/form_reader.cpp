@@ -24,6 +24,9 @@ constexpr Table kTextSpecial = table_of("<&>\r");
 
 bool bad_name_byte(char c) { return kNameEnd[static_cast<unsigned char>(c)]; }
 
+// Room kept beyond a tag's content for copies of whole blocks (see FormReader::copy_run()).
+constexpr size_t kCopySlack = 16;
+
 class FormReader {
 public:
     FormReader(const FormRange& range, ContentDigest& content, ElementHandler& elements)
@@ -41,6 +44,7 @@ public:
         begin_ = buf.data();
         const char* p = begin_;
         const char* e = p + buf.size();
+        end_ = e;
         if (expect_declaration_) {
             if (buf.size() < kFormDeclaration.size()) {
                 if (final) fail(p, "the file ends before its declaration");
@@ -67,7 +71,8 @@ public:
                 continue;
             }
             if (depth_ == 0) fail(p, root_closed_ ? "bytes after the root element" : "text before the root element");
-            const void* lt = std::memchr(p, '<', static_cast<size_t>(e - p));
+            // Most text between tags is a line feed alone.
+            const void* lt = e - p >= 2 && p[1] == '<' ? p + 1 : std::memchr(p, '<', static_cast<size_t>(e - p));
             const char* stop = lt != nullptr ? static_cast<const char*>(lt) : e;
             if (lt == nullptr && !final) {
                 // A reference cut by the end of the block waits for the next one.
@@ -124,6 +129,10 @@ private:
     // Character data between tags: only &, <, > and CR are escaped, and only as the writer does.
     void text(const char* p, const char* stop) {
         open_[depth_ - 1].has_content = true;
+        if (stop - p == 1 && !kTextSpecial[static_cast<unsigned char>(*p)]) {
+            content_.text({p, 1});
+            return;
+        }
         const char* run = p;
         const char* q = p;
         decoded_.clear();
@@ -172,6 +181,16 @@ private:
         fail(q, "a reference the writer does not write");
     }
 
+    // Copies the `n` bytes at `from`, which lie in the bytes fed, to `to`, which has room for
+    // kCopySlack bytes more: a name or a value that short is copied as one block of sixteen.
+    void copy_run(char* to, const char* from, size_t n) const {
+        if (n <= kCopySlack && end_ - from >= static_cast<ptrdiff_t>(kCopySlack)) {
+            std::memcpy(to, from, kCopySlack);
+        } else {
+            copy_bytes(to, from, n);
+        }
+    }
+
     std::string_view name_at(const char*& q, const char* close) {
         const char* start = q;
         // Most names are plain ASCII, skipped sixteen bytes at a time; the rest byte by byte.
@@ -193,7 +212,7 @@ private:
         // The attributes go into the content as "\x02name\x03value", each shorter than
         // ' name="value"' as written: room for the rest of the tag holds them all.
         ByteBuffer& content = content_.pending();
-        char* const begin = content.room(static_cast<size_t>(close - q));
+        char* const begin = content.room(static_cast<size_t>(close - q) + kCopySlack);
         char* out = begin;
         while (q < close) {
             if (close - q == 2 && q[0] == ' ' && q[1] == '/') {
@@ -207,7 +226,7 @@ private:
             if (close - q < 2 || q[0] != '=' || q[1] != '"') fail(q, "no '=\"' after an attribute's name");
             q += 2;
             *out++ = '\x02';
-            copy_bytes(out, attr_name.data(), attr_name.size());
+            copy_run(out, attr_name.data(), attr_name.size());
             out += attr_name.size();
             *out++ = '\x03';
             char* const value = out;
@@ -218,7 +237,7 @@ private:
                     if (q == close || kValueSpecial[static_cast<unsigned char>(*q)]) break;
                     ++q;
                 }
-                copy_bytes(out, run, static_cast<size_t>(q - run));
+                copy_run(out, run, static_cast<size_t>(q - run));
                 out += q - run;
                 if (q == close) fail(q, "an attribute value without its closing quote");
                 const char c = *q;
@@ -260,6 +279,7 @@ private:
     bool root_closed_ = false;
     uint64_t base_ = 0;
     const char* begin_ = nullptr;
+    const char* end_ = nullptr;  // of the bytes fed
     std::string decoded_;
 };
 

@@ -56,6 +56,12 @@ constexpr ptrdiff_t kShortRun = 16;
 char* escape_into(char* o, std::string_view piece, const EscapeTable& table) {
     const char* p = piece.data();
     const char* const end = p + piece.size();
+    if (piece.size() >= 4 && piece.size() <= 16 &&
+        !detail::short_run_stops<detail::Stops::controls>(p, piece.size(), '&', '<', '>', table.quote)) {
+        // A short value with nothing to escape, as most are: copied whole.
+        copy_bytes(o, p, piece.size());
+        return o + piece.size();
+    }
     while (p < end) {
         if (end - p < kShortRun) {
             // Most values are short: looking at each byte once beats setting up a scan.
@@ -91,6 +97,42 @@ void append_escaped(ByteBuffer& out, std::string_view s, const EscapeTable& tabl
     }
 }
 
+// Values up to this long are looked at whole before they are written.
+constexpr size_t kShortValue = 16;
+
+// True when a value of at most kShortValue bytes holds a byte that `table` stops at.
+bool needs_escape(std::string_view value, const EscapeTable& table) {
+    if (value.size() >= 4) {
+        return detail::short_run_stops<detail::Stops::controls>(value.data(), value.size(), '&', '<', '>', table.quote);
+    }
+    for (const char c : value) {
+        if (table.stop[static_cast<unsigned char>(c)]) return true;
+    }
+    return false;
+}
+
+// ' name="value"', the value escaped.
+void append_attribute(ByteBuffer& out, std::string_view name, std::string_view value) {
+    // Room for the whole attribute is made once, unless the value is a long one.
+    const bool whole = value.size() <= kPiece;
+    char* const begin = out.room(name.size() + 4 + (whole ? value.size() * kWorst : 0));
+    char* o = begin;
+    *o++ = ' ';
+    copy_bytes(o, name.data(), name.size());
+    o += name.size();
+    *o++ = '=';
+    *o++ = '"';
+    if (!whole) {
+        out.commit(static_cast<size_t>(o - begin));
+        append_escaped(out, value, kAttribute);
+        out.push_back('"');
+        return;
+    }
+    o = escape_into(o, value, kAttribute);
+    *o++ = '"';
+    out.commit(static_cast<size_t>(o - begin));
+}
+
 // True when a UTF-8 document may have `name` as an element's (or an attribute's) name: expat,
 // which reads the written form again, is the judge.
 bool utf8_allows_name(std::string_view name, bool attribute) {
@@ -117,24 +159,20 @@ void FormWriter::check_unusual_name(std::string_view name, bool attribute) {
 
 void FormWriter::attribute(std::string_view name, std::string_view value) {
     if (check_names_) check_name(name, true);
-    // Room for the whole attribute is made once, unless the value is a long one.
-    const bool whole = value.size() <= kPiece;
-    char* const begin = out_.room(name.size() + 4 + (whole ? value.size() * kWorst : 0));
-    char* o = begin;
-    *o++ = ' ';
-    copy_bytes(o, name.data(), name.size());
-    o += name.size();
-    *o++ = '=';
-    *o++ = '"';
-    if (!whole) {
-        out_.commit(static_cast<size_t>(o - begin));
-        append_escaped(out_, value, kAttribute);
-        out_.push_back('"');
+    if (value.size() <= kShortValue && !needs_escape(value, kAttribute)) {
+        // Most values: short, with nothing to escape, written without a look at each byte.
+        char* o = out_.room(name.size() + value.size() + 4);
+        *o++ = ' ';
+        copy_bytes(o, name.data(), name.size());
+        o += name.size();
+        *o++ = '=';
+        *o++ = '"';
+        copy_bytes(o, value.data(), value.size());
+        o[value.size()] = '"';
+        out_.commit(name.size() + value.size() + 4);
         return;
     }
-    o = escape_into(o, value, kAttribute);
-    *o++ = '"';
-    out_.commit(static_cast<size_t>(o - begin));
+    append_attribute(out_, name, value);
 }
 
 void FormWriter::text(std::string_view data) {
