@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs two builds of the companion side by side on the same inputs and says where they differ:
-# every real Traktor file in ../shared/real-nml/ (when that folder is there) and a generated
+# every real Traktor file in ../shared/real-nml/ (or ../../shared/real-nml/, or $QUARNELLE_REAL_NML) and a generated
 # 20,000-entry pair, each as collection against each as playlist file, with preview, fix and
 # fix --keep-format; stdout, stderr, exit code and the written file. What a change of the code
 # must leave as it was.
@@ -12,13 +12,23 @@ work=${3:-$(mktemp -d)}
 root=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$work/inputs"
 files=()
-real=${QUARNELLE_REAL_NML:-$root/../shared/real-nml}
-if [[ -d "$real" ]]; then
+# The real files sit beside the checkout, or beside the folder of work trees it is one of.
+real=${QUARNELLE_REAL_NML:-}
+if [[ -z "$real" ]]; then
+  for candidate in "$root/../shared/real-nml" "$root/../../shared/real-nml"; do
+    [[ -d "$candidate" ]] && real=$candidate && break
+  done
+fi
+if [[ -n "$real" && -d "$real" ]]; then
   for f in "$real"/*.nml; do files+=("$f"); done
+else
+  echo "no real Traktor files found (set QUARNELLE_REAL_NML): the generated pair alone is compared" >&2
 fi
 bench=$root/build/default/bench/quarnelle-bench
 if [[ -x "$bench" ]]; then
   "$bench" --generate "$work/inputs" 20000 400 20261214 >/dev/null && files+=("$work/inputs/"*.nml)
+else
+  echo "no $bench (build the default preset): the generated pair is left out" >&2
 fi
 runs=0
 differences=0
