@@ -238,6 +238,7 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
         testing::TempDir dir;
         std::string collection = dir.file("Traktor/collection.nml");
         Saved saved;
+        SwapStandIns stand_ins;
         SwapOptions options;
         Folder() {
             fs::create_directories(dir.file("Traktor"));
@@ -248,8 +249,11 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
             saved = preview_and_save(checked_inputs(collection, dir.file("p.nml"), ""), fixed_output_path(collection),
                                      fixing)
                         .saved;
-            options.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
+            stand_ins.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
+            options.stand_ins = &stand_ins;
         }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
     };
     using Second = std::function<void(Folder&, const std::string& backup)>;
     const struct {

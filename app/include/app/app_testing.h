@@ -1,15 +1,17 @@
 #pragma once
 // What the window's tests and the picture maker reach beside its face: what its decisions stand
-// at, the work held at a step, and the running programs a swap looks at. The program sets neither.
+// at, the work held at a step, and the running programs a swap looks at. The program sets none.
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/app.h"
+#include "commands/commands_testing.h"
 
 namespace quarnelle {
 
@@ -27,7 +29,10 @@ struct AppSeams {
     }
     // The running programs that a swap looks at instead of the system's list.
     static void set_running_programs(App& app, std::function<std::optional<std::vector<std::string>>()> list) {
-        app.running_programs_ = std::move(list);
+        // A new one: work already running goes on with the one it was given.
+        auto stand_ins = std::make_shared<SwapStandIns>();
+        stand_ins->running_programs = std::move(list);
+        app.swap_stand_ins_ = std::move(stand_ins);
     }
 };
 
