@@ -207,14 +207,14 @@ protected:
     // waits for the work it started.
     void click(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(button->pending_commands(), 1);
-        ASSERT_SOON(button->pending_commands() == 0, 5000);
+        ASSERT_EQ(ui::pending_commands(*button), 1);
+        ASSERT_SOON(ui::pending_commands(*button) == 0, 5000);
         settle();
     }
     // A real press, and its command, without waiting for the work it starts.
     void click_only(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_SOON(button->pending_commands() == 0, 5000);
+        ASSERT_SOON(ui::pending_commands(*button) == 0, 5000);
     }
     // Waits until no work runs.
     void settle() { ASSERT_SOON(!app->busy(), 20000); }
@@ -879,7 +879,7 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     main_entry()->setText(QString::fromStdString(main));
     subset_entry()->setText(QString::fromStdString(playlist));
     QTest::keyClick(preview_button, Qt::Key_Space);
-    ASSERT_SOON(preview_button->pending_commands() == 0, 5000);
+    ASSERT_SOON(ui::pending_commands(*preview_button) == 0, 5000);
     settle();
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
     // The button was disabled while the preview ran; the focus comes back to it.
@@ -887,7 +887,7 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     ui::PillButton* fix_button = button("remove_and_save");
     fix_button->setFocus();
     QTest::keyClick(fix_button, Qt::Key_Return);
-    ASSERT_SOON(fix_button->pending_commands() == 0, 5000);
+    ASSERT_SOON(ui::pending_commands(*fix_button) == 0, 5000);
     settle();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
@@ -934,7 +934,7 @@ TEST_F(Window, ShortcutsRunTheCommands) {
         SCOPED_TRACE(step.keys.toString().toStdString());
         if (step.arrange) step.arrange();
         QTest::keySequence(app.get(), step.keys);
-        ASSERT_SOON(button(step.button)->pending_commands() == 0, 5000);
+        ASSERT_SOON(ui::pending_commands(*button(step.button)) == 0, 5000);
         settle();
         step.check();
         app->activateWindow();
@@ -2133,7 +2133,7 @@ TEST_F(Window, CutCellsTheDetailsLineAndTheChosenColumns) {
               "INFO's FLAGS, R a STEM rating");
 
     right->setCurrentIndex(right->model()->index(0, 1));
-    EXPECT_EQ(find<DetailsLine>("details")->whole_text(), path + "   •   stem markers: a STEMS element");
+    EXPECT_EQ(find<DetailsLine>("details")->toolTip(), path + "   •   stem markers: a STEMS element");
 
     std::unique_ptr<QMenu> menu(right->column_menu(nullptr));
     QStringList entries;
@@ -2164,7 +2164,7 @@ TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
     const QList<ElidedLabel*> captions = app->findChildren<ElidedLabel*>("caption");
     ASSERT_EQ(captions.size(), 2);
     for (ElidedLabel* caption : captions) {
-        EXPECT_FALSE(caption->is_cut()) << caption->text().toStdString();
+        EXPECT_FALSE(is_cut(*caption)) << caption->text().toStdString();
         const QRect heading(caption->mapTo(app.get(), QPoint(0, 0)), caption->size());
         const QRect status(count->mapTo(app.get(), QPoint(0, 0)), count->size());
         EXPECT_FALSE(heading.intersects(status));
@@ -2175,7 +2175,7 @@ TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
     ElidedLabel narrow("tracks that will be modified (need-removal only)");
     narrow.resize(120, 30);
     narrow.show();
-    EXPECT_TRUE(narrow.is_cut());
+    EXPECT_TRUE(is_cut(narrow));
     EXPECT_TRUE(narrow.text().endsWith("…"));
     EXPECT_EQ(narrow.toolTip(), "tracks that will be modified (need-removal only)");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the window's tests and the picture maker reach beside its face: what its decisions stand
-// at, the work held at a step, and the running programs a swap looks at. The program sets none.
+// at, the work held at a step, the running programs a swap looks at, and whether a heading is
+// cut. The program sets none of them.
 
 #include <atomic>
 #include <functional>
@@ -14,6 +15,11 @@
 #include "commands/commands_testing.h"
 
 namespace quarnelle {
+
+class ElidedLabel;
+
+// True when `label` shows less than its whole text.
+bool is_cut(const ElidedLabel& label);
 
 struct AppSeams {
     // What the window's decisions stand at.

@@ -48,9 +48,6 @@ public:
     // Clicks as a press does: 1 ms later, from the event loop.
     void activate();
 
-    // Presses whose click has not come yet (it comes 1 ms after the press).
-    int pending_commands() const { return pending_; }
-
 protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
@@ -63,6 +60,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend int pending_commands(const PillButton& button);  // ui/ui_testing.h
+
     // The caption's bounding box as Qt measures it.
     QSize caption_size() const;
 
