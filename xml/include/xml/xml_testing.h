@@ -3,6 +3,7 @@
 // source cut where a test says, another limit on a single token, and the fast reader on its own.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,14 @@ namespace testing {
 // the elements `open` open around it (outermost first), up to the offset `stop` (a tag's "<"),
 // and false when it gives the part up to expat.
 bool plain_reads_to(std::string_view text, const std::vector<std::string>& open, uint64_t stop);
+
+// The fast reader alone on `text`, the bytes of a later part from the offset `base` of the
+// source on, with the elements `open` open around it, read to the end of the document (the root
+// ends there, only white space follows): true when it read it all, false when it gives the text
+// up to expat (the events handed on until then are void). `handler_at` is called once before
+// reading, with where the reader stands while it hands on an event, and gives the handler.
+bool plain_reads_to_end(std::string_view text, uint64_t base, const std::vector<std::string>& open,
+                        const std::function<Handler&(const EventPosition& position)>& handler_at);
 
 }  // namespace testing
 }  // namespace quarnelle::xml
