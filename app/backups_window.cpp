@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/accessible.h"
+#include "app/app_testing.h"
 #include "app/language.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
@@ -135,7 +136,7 @@ void BackupsWindow::closeEvent(QCloseEvent* event) {
 
 void BackupsWindow::stop_counting() { counting_->stop(); }
 
-bool BackupsWindow::counting() const { return counting_->running(); }
+bool AppSeams::counting(const BackupsWindow& window) { return window.counting_->running(); }
 
 void BackupsWindow::refresh() {
     stop_counting();

@@ -1878,12 +1878,12 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     click(button("backups"));
     auto* window = app->findChild<BackupsWindow*>();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->backups().size(), 2u);
-    EXPECT_EQ(window->backups()[0].made_before, BackupReason::swap);
-    EXPECT_EQ(window->backups()[1].path, traktors);
+    ASSERT_EQ(AppSeams::backups(*window).size(), 2u);
+    EXPECT_EQ(AppSeams::backups(*window)[0].made_before, BackupReason::swap);
+    EXPECT_EQ(AppSeams::backups(*window)[1].path, traktors);
     // Each count is shown once the event loop gets to it, after the counting itself ended.
-    EXPECT_SOON(window->tracks() == (std::vector<std::optional<size_t>>{6, 1}), 20000);
-    ASSERT_SOON(!window->counting(), 20000);
+    EXPECT_SOON(AppSeams::tracks(*window) == (std::vector<std::optional<size_t>>{6, 1}), 20000);
+    ASSERT_SOON(!AppSeams::counting(*window), 20000);
     auto* list = window->findChild<QTreeWidget*>("backup_list");
     EXPECT_SOON(list->topLevelItem(0)->text(2) == "6", 5000);
     EXPECT_EQ(list->topLevelItem(0)->text(3), "quarnelle, before swap");
@@ -1903,7 +1903,7 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     EXPECT_EQ(questions.asked[0].title, "Restore a backup");
     EXPECT_EQ(questions.asked[1].title, "Far fewer tracks");
     EXPECT_EQ(testing::read_file(main), fixed);
-    EXPECT_EQ(window->backups().size(), 2u);
+    EXPECT_EQ(AppSeams::backups(*window).size(), 2u);
 
     // The swap's backup goes back; the collection it replaces gets a backup of its own.
     list->setCurrentItem(list->topLevelItem(0));
@@ -1912,8 +1912,8 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     settle();
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_FALSE(button("undo_swap")->isEnabled());
-    ASSERT_EQ(window->backups().size(), 3u);
-    EXPECT_EQ(window->backups()[0].made_before, BackupReason::restore);
+    ASSERT_EQ(AppSeams::backups(*window).size(), 3u);
+    EXPECT_EQ(AppSeams::backups(*window)[0].made_before, BackupReason::restore);
     EXPECT_TRUE(log_text().contains(QString::fromStdString("\nput back: " + main + " holds the backup ")));
 
     // Deleting quarnelle's after a question: "Cancel" keeps it, "Delete" removes it.
@@ -1921,11 +1921,11 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     ASSERT_TRUE(remove->isEnabled());
     questions.answers = {1};
     remove->click();
-    EXPECT_EQ(window->backups().size(), 3u);
+    EXPECT_EQ(AppSeams::backups(*window).size(), 3u);
     EXPECT_EQ(questions.defaults.back(), 1);  // Return keeps them
     questions.answers = {0};
     remove->click();
-    EXPECT_EQ(window->backups().size(), 2u);
+    EXPECT_EQ(AppSeams::backups(*window).size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(traktors));
     window->close();
 }
