@@ -1,6 +1,7 @@
 #pragma once
 // What the XML layer's tests, and the layers' own seams for tests, reach beside its face: a
-// source cut where a test says, another limit on a single token, and the fast reader on its own.
+// source cut where a test says, another limit on a single token, the strict reader of the written
+// form on bytes in memory, and the fast reader on its own.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "xml/form.h"
 #include "xml/reader.h"
 
 namespace quarnelle::xml {
@@ -19,6 +21,10 @@ std::optional<SplitPlan> plan_split_at(const Source& source, std::string_view cu
 
 // Sets the limit on a single tag, value or text (token_limit()); 0 sets kMaxTokenBytes back.
 void set_token_limit_for_tests(uint64_t bytes);
+
+// read_form() of a range in memory: `text` holds its bytes, from range.begin to range.end, and is
+// read where it stands, its content taken into the digest a slice at a time.
+void read_form_text(std::string_view text, const FormRange& range, ContentDigest& content, ElementHandler& elements);
 
 namespace testing {
 
