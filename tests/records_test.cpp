@@ -54,9 +54,9 @@ TEST(SettingsWrite, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
         ASSERT_TRUE(save_config(with("last_folder", "/old"), path));
         EXPECT_EQ(testing::child_status([&] {
                       SettingsFile file(path);
-                      file.at_step = [&](SaveStep at) {
+                      stop_saves_at(file, [&](SaveStep at) {
                           if (at == c.step) ::_exit(7);  // killed right here
-                      };
+                      });
                       file.change([](Settings& s) { s.set_text("last_folder", "/new"); });
                       return 0;
                   }),
