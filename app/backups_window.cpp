@@ -28,8 +28,6 @@ namespace {
 
 enum Column { kMade, kSize, kTracks, kMadeBy, kFile };
 
-QString size_text(uint64_t bytes) { return shown(Text::joined("%1", {ByteSize{bytes}})); }
-
 QString made_by(const BackupFile& b) {
     if (!b.made_before) return b.made ? QString("Traktor") : QString();
     switch (*b.made_before) {
@@ -148,7 +146,7 @@ void BackupsWindow::refresh() {
         item->setText(kMade, b.made ? shown(Text::joined("%1", {Moment{b.made->year, b.made->month, b.made->day,
                                                                        b.made->hour, b.made->minute, b.made->second}}))
                                     : QString());
-        item->setText(kSize, size_text(b.size));
+        item->setText(kSize, shown(size_text(b.size)));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(kTracks, QString("…"));
         item->setTextAlignment(kTracks, Qt::AlignRight | Qt::AlignVCenter);
