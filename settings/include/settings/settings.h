@@ -209,19 +209,10 @@ bool names_same_file(const std::string& recorded, const std::string& path);
 // collection, however either is spelt; nothing otherwise.
 std::optional<std::string> last_written_digest(const Settings& settings, const std::string& collection);
 
-// The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
-// (~/Documents, or Windows' known folder), else the home folder.
-std::string default_traktor_dir(const std::string& documents = platform::documents_folder());
-
-// The collection of the newest Traktor in "Native Instruments" in the Documents folder:
-// "Traktor <version>/collection.nml" of the highest version that has one, versions compared
-// number by number ("Traktor 4.1.0" after "Traktor 3.6.2", "Traktor 3.10" after "Traktor 3.9");
-// "" when there is none.
-std::string newest_traktor_collection(const std::string& documents = platform::documents_folder());
-
 // The collection the window opens with, and the companion takes when none is named: the last
-// preview's while it is a file (`remembered`), else the newest Traktor's
-// (newest_traktor_collection); nothing when there is neither.
+// preview's while it is a file (`remembered`), else the newest Traktor's: "Traktor
+// <version>/collection.nml" in "Native Instruments" in the Documents folder, of the highest
+// version that has one; nothing when there is neither.
 struct StartCollection {
     std::string path;
     bool remembered = false;
@@ -229,7 +220,8 @@ struct StartCollection {
 std::optional<StartCollection> start_collection(const Settings& settings,
                                                 const std::string& documents = platform::documents_folder());
 
-// The remembered folder if it still exists, else the default start folder.
+// The remembered folder if it still exists, else the most recently modified "Traktor…" folder in
+// "Native Instruments" in the Documents folder, else the home folder.
 std::string initial_dir(const Settings& settings);
 
 }  // namespace quarnelle

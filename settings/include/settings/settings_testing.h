@@ -1,6 +1,8 @@
 #pragma once
 // What the tests and the picture maker reach beside the settings' face: settings in memory, the
-// steps of a save a test stops at, and the steps behind SettingsFile on a file a test names.
+// steps of a save a test stops at, the steps behind SettingsFile on a file a test names, and the
+// Traktor folders start_collection and initial_dir choose from, in a Documents folder a test lays
+// out.
 
 #include <functional>
 #include <string>
@@ -30,6 +32,16 @@ std::string earlier_config_file();
 // written whole at `to`, then `from` removed; nothing is lost when anything fails. True when it
 // moved.
 bool move_settings(const std::string& from, const std::string& to);
+
+// The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
+// (~/Documents, or Windows' known folder), else the home folder.
+std::string default_traktor_dir(const std::string& documents = platform::documents_folder());
+
+// The collection of the newest Traktor in "Native Instruments" in the Documents folder:
+// "Traktor <version>/collection.nml" of the highest version that has one, versions compared
+// number by number ("Traktor 4.1.0" after "Traktor 3.6.2", "Traktor 3.10" after "Traktor 3.9");
+// "" when there is none.
+std::string newest_traktor_collection(const std::string& documents = platform::documents_folder());
 
 // Settings in memory; `writable` false makes every save fail.
 class SettingsInMemory final : public SettingsStore {
