@@ -919,7 +919,7 @@ void App::save_to(const Workflow::SaveRequest& request) {
 
 SwapOptions App::swap_options() const {
     SwapOptions options;
-    options.running_programs = running_programs_;
+    options.stand_ins = swap_stand_ins_.get();
     return options;
 }
 
@@ -957,8 +957,10 @@ bool App::may_replace(const std::string& collection, std::string_view action, QW
 void App::replace(const QString& cancelled, std::function<void(const SwapOptions&)> replace_file,
                   std::function<void()> done, std::function<void()> again, QWidget* over,
                   std::function<bool(const CommandFailure&)> stopped) {
+    // The stand-ins the options point to (a test's) live as long as the work.
     run({"checking",
-         [options = swap_options(), replace_file = std::move(replace_file)](const WorkControl& control) {
+         [options = swap_options(), stand_ins = swap_stand_ins_,
+          replace_file = std::move(replace_file)](const WorkControl& control) {
              SwapOptions with_control = options;
              with_control.control = control;
              replace_file(with_control);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/accessible.h"
+#include "app/app_testing.h"
 #include "app/language.h"
 #include "collection/preview.h"
 #include "commands/commands.h"
@@ -26,8 +27,6 @@ namespace quarnelle {
 namespace {
 
 enum Column { kMade, kSize, kTracks, kMadeBy, kFile };
-
-QString size_text(uint64_t bytes) { return shown(Text::joined("%1", {ByteSize{bytes}})); }
 
 QString made_by(const BackupFile& b) {
     if (!b.made_before) return b.made ? QString("Traktor") : QString();
@@ -135,7 +134,7 @@ void BackupsWindow::closeEvent(QCloseEvent* event) {
 
 void BackupsWindow::stop_counting() { counting_->stop(); }
 
-bool BackupsWindow::counting() const { return counting_->running(); }
+bool AppSeams::counting(const BackupsWindow& window) { return window.counting_->running(); }
 
 void BackupsWindow::refresh() {
     stop_counting();
@@ -147,7 +146,7 @@ void BackupsWindow::refresh() {
         item->setText(kMade, b.made ? shown(Text::joined("%1", {Moment{b.made->year, b.made->month, b.made->day,
                                                                        b.made->hour, b.made->minute, b.made->second}}))
                                     : QString());
-        item->setText(kSize, size_text(b.size));
+        item->setText(kSize, shown(size_text(b.size)));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(kTracks, QString("…"));
         item->setTextAlignment(kTracks, Qt::AlignRight | Qt::AlignVCenter);

@@ -2,6 +2,8 @@
 
 #include <QResizeEvent>
 
+#include "app/app_testing.h"
+
 namespace quarnelle {
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
@@ -24,6 +26,8 @@ QSize ElidedLabel::sizeHint() const {
     const int width = QFontMetrics(whole_size).horizontalAdvance(whole_) + m.left() + m.right() + 2 * margin() + 1;
     return {width, QLabel::sizeHint().height()};
 }
+
+bool is_cut(const ElidedLabel& label) { return label.text() != label.whole_; }
 
 QSize ElidedLabel::minimumSizeHint() const { return {0, QLabel::minimumSizeHint().height()}; }
 

@@ -15,6 +15,8 @@
 #include <climits>
 #include <cmath>
 
+#include "app/app_testing.h"
+
 namespace quarnelle {
 namespace {
 

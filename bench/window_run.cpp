@@ -20,6 +20,7 @@
 #include "app/app.h"
 #include "commands/messages.h"
 #include "ui/pill_button.h"
+#include "ui/ui_testing.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void press(quarnelle::App& window, const char* name) {
     QTest::mouseClick(button, Qt::LeftButton);
     // The button runs its command 1 ms after the press, from the event loop; the work runs on the
     // worker thread.
-    while (button->pending_commands() > 0 || window.busy()) QTest::qWait(1);
+    while (quarnelle::ui::pending_commands(*button) > 0 || window.busy()) QTest::qWait(1);
 }
 
 }  // namespace

@@ -13,17 +13,6 @@
 namespace quarnelle::cli {
 namespace {
 
-// "378.2 MB", "10 KB" below a megabyte.
-std::string size_text(uint64_t bytes) {
-    char text[32];
-    if (bytes < (1u << 20)) {
-        std::snprintf(text, sizeof text, "%llu KB", static_cast<unsigned long long>((bytes + 1023) / 1024));
-    } else {
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1 << 20));
-    }
-    return text;
-}
-
 // The backups of a collection, newest first, each with its track count (read whole).
 void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collection_typed, bool as_json,
                  ProgressLine& progress) {
@@ -65,7 +54,7 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
         }
         char row[512];
         std::snprintf(row, sizeof row, "  %-19s  %10s  %14s  %-26s  %s", made.empty() ? "?" : made.c_str(),
-                      size_text(b.size).c_str(),
+                      size_text(b.size).english().c_str(),
                       (tracks ? messages::tracks_text(*tracks).english() : std::string("unreadable")).c_str(),
                       by.c_str(), b.name.c_str());
         rows.emplace_back(row);

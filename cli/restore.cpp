@@ -21,10 +21,7 @@ void cmd_restore(std::ostream& out, std::ostream& err, const std::string& backup
     if (collection.empty()) {
         // A relative path names its folders from the working folder.
         std::error_code ignored;
-        const std::u8string full_text =
-            std::filesystem::absolute(std::filesystem::path(std::u8string(backup.begin(), backup.end())), ignored)
-                .u8string();
-        const std::string full(full_text.begin(), full_text.end());
+        const std::string full = platform::utf8_of(std::filesystem::absolute(platform::path_of(backup), ignored));
         std::optional<std::string> owner = collection_of_backup(full);
         if (!owner) {
             throw Stop("name the collection to put " + backup +

@@ -123,7 +123,7 @@ std::string back_up(const std::string& file, const std::string& folder, const st
         if (new_folder) made_folders.push_back(folder);
         if (new_root) made_folders.push_back(backup_root);
         platform::remove_abandoned_temp_files(folder);
-        const int64_t start = options.now ? options.now() : clock_seconds();
+        const int64_t start = clock_seconds(options);
         const char separator = platform::separator_of(folder);
         auto named = [&](int64_t when) { return folder + separator + backup_name(platform::local_time(when), reason); };
         platform::TempFile temp =

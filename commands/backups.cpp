@@ -109,6 +109,8 @@ Text moment_text(const platform::LocalTime& when) {
     return Text::joined("%1", {Moment{when.year, when.month, when.day, when.hour, when.minute, when.second}});
 }
 
+Text size_text(uint64_t bytes) { return Text::joined("%1", {ByteSize{bytes}}); }
+
 void delete_backup(const BackupFile& backup) {
     const platform::OwnersRights owners(backup.path);
     require_owners_rights(owners.ok(), backup.path, CommandFailure::Stage::swap);

@@ -230,8 +230,6 @@ Text not_restorable(std::string_view file, Unrestorable why, std::string_view de
                         tracks, {file});
 }
 
-Text count_text(size_t count) { return Text::joined("%L1", {count}); }
-
 Text tracks_text(size_t count) {
     return Text::plural(QT_TRANSLATE_N_NOOP("quarnelle", "%Ln tracks"), "%Ln track", count);
 }

@@ -193,7 +193,7 @@ void Placing::give_read_only([[maybe_unused]] const std::string& path) {
 // next free second's name when one is taken; its new name, or its name as it is when it cannot
 // be moved.
 std::string Placing::keep(const std::string& file) {
-    const int64_t start = options_.now ? options_.now() : clock_seconds();
+    const int64_t start = clock_seconds(options_);
     for (int64_t when = start; when - start < 60; ++when) {
         std::string kept = kept_name(target_, when);
         std::error_code error;

@@ -172,8 +172,9 @@ void refuse_rollback(const std::string& backup, const std::string& collection, c
 bool is_traktor_program(std::string_view name) { return to_lower(name).find("traktor") != std::string::npos; }
 
 void check_traktor_closed(const SwapOptions& options, const std::string& collection, std::string_view action) {
+    const bool stand_in = options.stand_ins != nullptr && options.stand_ins->running_programs;
     const std::optional<std::vector<std::string>> names =
-        options.running_programs ? options.running_programs() : platform::running_program_names();
+        stand_in ? options.stand_ins->running_programs() : platform::running_program_names();
     auto wait = [&](const Text& title, const Text& text) {
         stop(Kind::warning, title, text, collection, text, Stage::traktor_running);
     };

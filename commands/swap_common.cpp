@@ -19,7 +19,8 @@ void refuse(const Text& title, const Text& text, const std::string& file) {
     stop(Kind::warning, title, text, file, text);
 }
 
-int64_t clock_seconds() {
+int64_t clock_seconds(const SwapOptions& options) {
+    if (options.stand_ins != nullptr && options.stand_ins->now) return options.stand_ins->now();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }

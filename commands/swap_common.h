@@ -45,7 +45,8 @@ Text reason_of(const std::exception& e);
 
 [[noreturn]] void refuse(const Text& title, const Text& text, const std::string& file);
 
-int64_t clock_seconds();
+// The time for a backup's name, in seconds since 1970: the clock's, or a test's stand-in's.
+int64_t clock_seconds(const SwapOptions& options);
 
 void fault_at(const SwapOptions& options, SwapStep step, const std::string& path);
 // False where a test has the swap replace as where the system cannot exchange two files.

@@ -4,7 +4,6 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -616,17 +615,5 @@ size_t last_separator(std::string_view path) { return path.rfind('/'); }
 std::vector<std::string> arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 void prepare_standard_streams() {}
-
-void advise_huge_pages([[maybe_unused]] void* p, [[maybe_unused]] size_t bytes) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr uintptr_t kHuge = uintptr_t{2} << 20;
-    // The whole huge pages inside the block: from its first boundary on, advanced from `p` itself
-    // (a pointer made back from an integer would hide where it points from the optimizer).
-    const uintptr_t lead = (kHuge - reinterpret_cast<uintptr_t>(p) % kHuge) % kHuge;
-    if (bytes <= lead) return;
-    const size_t whole = (bytes - lead) & ~(kHuge - 1);
-    if (whole > 0) ::madvise(static_cast<char*>(p) + lead, whole, MADV_HUGEPAGE);
-#endif
-}
 
 }  // namespace quarnelle::platform

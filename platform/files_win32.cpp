@@ -691,8 +691,4 @@ void prepare_standard_streams() {
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
 
-void advise_huge_pages(void*, size_t) {
-    // Large pages on Windows need a privilege most users lack; the hint is left out.
-}
-
 }  // namespace quarnelle::platform

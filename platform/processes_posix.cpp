@@ -23,7 +23,7 @@ namespace quarnelle::platform {
 namespace {
 
 // What follows the last "/" or "\" (wine gives Windows paths as a program's first argument).
-std::string file_name_of(std::string_view path) {
+std::string name_after_any_separator(std::string_view path) {
     const size_t separator = path.find_last_of("/\\");
     return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
 }
@@ -43,7 +43,8 @@ std::optional<std::vector<std::string>> running_program_names() {
         char name[2 * MAXCOMLEN + 1] = {};
         if (::proc_name(pids[static_cast<size_t>(i)], name, sizeof name) > 0) names.emplace_back(name);
         char path[PROC_PIDPATHINFO_MAXSIZE] = {};
-        if (::proc_pidpath(pids[static_cast<size_t>(i)], path, sizeof path) > 0) names.push_back(file_name_of(path));
+        if (::proc_pidpath(pids[static_cast<size_t>(i)], path, sizeof path) > 0)
+            names.push_back(name_after_any_separator(path));
     }
     return names;
 }
@@ -90,7 +91,7 @@ std::optional<std::vector<std::string>> testing::program_names_in(const std::str
         // ... and its program's file name in full, from the first argument.
         const std::string cmdline = read_proc_file(folder + "cmdline");
         const std::string first = cmdline.substr(0, cmdline.find('\0'));
-        if (!first.empty()) names.push_back(file_name_of(first));
+        if (!first.empty()) names.push_back(name_after_any_separator(first));
         errno = 0;
     }
     const bool complete = errno == 0;

@@ -336,7 +336,7 @@ bool SettingsFile::locked(const std::function<void(Settings&)>& edit) {
     Settings settings = load_config(path_);
     edit(settings);
     std::string why;
-    if (save_config(settings, path_, &why, at_step)) return true;
+    if (save_config(settings, path_, &why, at_step_)) return true;
     failure_ = why;
     return false;
 }
@@ -346,6 +346,8 @@ bool SettingsFile::save(const Settings& settings) {
 }
 
 bool SettingsFile::change(const std::function<void(Settings&)>& edit) { return locked(edit); }
+
+void stop_saves_at(SettingsFile& file, std::function<void(SaveStep)> at_step) { file.at_step_ = std::move(at_step); }
 
 bool move_settings(const std::string& from, const std::string& to) {
     try {

@@ -207,14 +207,14 @@ protected:
     // waits for the work it started.
     void click(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_EQ(button->pending_commands(), 1);
-        ASSERT_SOON(button->pending_commands() == 0, 5000);
+        ASSERT_EQ(ui::pending_commands(*button), 1);
+        ASSERT_SOON(ui::pending_commands(*button) == 0, 5000);
         settle();
     }
     // A real press, and its command, without waiting for the work it starts.
     void click_only(ui::PillButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_SOON(button->pending_commands() == 0, 5000);
+        ASSERT_SOON(ui::pending_commands(*button) == 0, 5000);
     }
     // Waits until no work runs.
     void settle() { ASSERT_SOON(!app->busy(), 20000); }
@@ -879,7 +879,7 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     main_entry()->setText(QString::fromStdString(main));
     subset_entry()->setText(QString::fromStdString(playlist));
     QTest::keyClick(preview_button, Qt::Key_Space);
-    ASSERT_SOON(preview_button->pending_commands() == 0, 5000);
+    ASSERT_SOON(ui::pending_commands(*preview_button) == 0, 5000);
     settle();
     EXPECT_EQ(model("tree_left")->rowCount(), 4);
     // The button was disabled while the preview ran; the focus comes back to it.
@@ -887,7 +887,7 @@ TEST_F(Window, KeyboardReachesEveryCommand) {
     ui::PillButton* fix_button = button("remove_and_save");
     fix_button->setFocus();
     QTest::keyClick(fix_button, Qt::Key_Return);
-    ASSERT_SOON(fix_button->pending_commands() == 0, 5000);
+    ASSERT_SOON(ui::pending_commands(*fix_button) == 0, 5000);
     settle();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Done");
@@ -934,7 +934,7 @@ TEST_F(Window, ShortcutsRunTheCommands) {
         SCOPED_TRACE(step.keys.toString().toStdString());
         if (step.arrange) step.arrange();
         QTest::keySequence(app.get(), step.keys);
-        ASSERT_SOON(button(step.button)->pending_commands() == 0, 5000);
+        ASSERT_SOON(ui::pending_commands(*button(step.button)) == 0, 5000);
         settle();
         step.check();
         app->activateWindow();
@@ -1878,12 +1878,12 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     click(button("backups"));
     auto* window = app->findChild<BackupsWindow*>();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->backups().size(), 2u);
-    EXPECT_EQ(window->backups()[0].made_before, BackupReason::swap);
-    EXPECT_EQ(window->backups()[1].path, traktors);
+    ASSERT_EQ(AppSeams::backups(*window).size(), 2u);
+    EXPECT_EQ(AppSeams::backups(*window)[0].made_before, BackupReason::swap);
+    EXPECT_EQ(AppSeams::backups(*window)[1].path, traktors);
     // Each count is shown once the event loop gets to it, after the counting itself ended.
-    EXPECT_SOON(window->tracks() == (std::vector<std::optional<size_t>>{6, 1}), 20000);
-    ASSERT_SOON(!window->counting(), 20000);
+    EXPECT_SOON(AppSeams::tracks(*window) == (std::vector<std::optional<size_t>>{6, 1}), 20000);
+    ASSERT_SOON(!AppSeams::counting(*window), 20000);
     auto* list = window->findChild<QTreeWidget*>("backup_list");
     EXPECT_SOON(list->topLevelItem(0)->text(2) == "6", 5000);
     EXPECT_EQ(list->topLevelItem(0)->text(3), "quarnelle, before swap");
@@ -1903,7 +1903,7 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     EXPECT_EQ(questions.asked[0].title, "Restore a backup");
     EXPECT_EQ(questions.asked[1].title, "Far fewer tracks");
     EXPECT_EQ(testing::read_file(main), fixed);
-    EXPECT_EQ(window->backups().size(), 2u);
+    EXPECT_EQ(AppSeams::backups(*window).size(), 2u);
 
     // The swap's backup goes back; the collection it replaces gets a backup of its own.
     list->setCurrentItem(list->topLevelItem(0));
@@ -1912,8 +1912,8 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     settle();
     EXPECT_EQ(testing::read_file(main), original);
     EXPECT_FALSE(button("undo_swap")->isEnabled());
-    ASSERT_EQ(window->backups().size(), 3u);
-    EXPECT_EQ(window->backups()[0].made_before, BackupReason::restore);
+    ASSERT_EQ(AppSeams::backups(*window).size(), 3u);
+    EXPECT_EQ(AppSeams::backups(*window)[0].made_before, BackupReason::restore);
     EXPECT_TRUE(log_text().contains(QString::fromStdString("\nput back: " + main + " holds the backup ")));
 
     // Deleting quarnelle's after a question: "Cancel" keeps it, "Delete" removes it.
@@ -1921,11 +1921,11 @@ TEST_F(Window, TheBackupsWindowListsRestoresAndDeletesQuarnellesOwn) {
     ASSERT_TRUE(remove->isEnabled());
     questions.answers = {1};
     remove->click();
-    EXPECT_EQ(window->backups().size(), 3u);
+    EXPECT_EQ(AppSeams::backups(*window).size(), 3u);
     EXPECT_EQ(questions.defaults.back(), 1);  // Return keeps them
     questions.answers = {0};
     remove->click();
-    EXPECT_EQ(window->backups().size(), 2u);
+    EXPECT_EQ(AppSeams::backups(*window).size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(traktors));
     window->close();
 }
@@ -2133,7 +2133,7 @@ TEST_F(Window, CutCellsTheDetailsLineAndTheChosenColumns) {
               "INFO's FLAGS, R a STEM rating");
 
     right->setCurrentIndex(right->model()->index(0, 1));
-    EXPECT_EQ(find<DetailsLine>("details")->whole_text(), path + "   •   stem markers: a STEMS element");
+    EXPECT_EQ(find<DetailsLine>("details")->toolTip(), path + "   •   stem markers: a STEMS element");
 
     std::unique_ptr<QMenu> menu(right->column_menu(nullptr));
     QStringList entries;
@@ -2164,7 +2164,7 @@ TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
     const QList<ElidedLabel*> captions = app->findChildren<ElidedLabel*>("caption");
     ASSERT_EQ(captions.size(), 2);
     for (ElidedLabel* caption : captions) {
-        EXPECT_FALSE(caption->is_cut()) << caption->text().toStdString();
+        EXPECT_FALSE(is_cut(*caption)) << caption->text().toStdString();
         const QRect heading(caption->mapTo(app.get(), QPoint(0, 0)), caption->size());
         const QRect status(count->mapTo(app.get(), QPoint(0, 0)), count->size());
         EXPECT_FALSE(heading.intersects(status));
@@ -2175,7 +2175,7 @@ TEST_F(Window, HeadingsAndTheStatusDoNotFight) {
     ElidedLabel narrow("tracks that will be modified (need-removal only)");
     narrow.resize(120, 30);
     narrow.show();
-    EXPECT_TRUE(narrow.is_cut());
+    EXPECT_TRUE(is_cut(narrow));
     EXPECT_TRUE(narrow.text().endsWith("…"));
     EXPECT_EQ(narrow.toolTip(), "tracks that will be modified (need-removal only)");
 }

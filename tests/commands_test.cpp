@@ -339,16 +339,14 @@ TEST(Inputs, TrackPathsNameTheSystemsFiles) {
 }
 
 TEST(Messages, CountsWithACommaBetweenEachThreeDigits) {
-    const std::pair<size_t, const char*> cases[] = {{0, "0"},
-                                                    {7, "7"},
-                                                    {999, "999"},
-                                                    {1000, "1,000"},
-                                                    {1978, "1,978"},
-                                                    {200000, "200,000"},
-                                                    {1234567, "1,234,567"}};
-    for (const auto& [count, text] : cases) EXPECT_EQ(messages::count_text(count).english(), text);
-    EXPECT_EQ(messages::tracks_text(1).english(), "1 track");
-    EXPECT_EQ(messages::tracks_text(1978).english(), "1,978 tracks");
+    const std::pair<size_t, const char*> cases[] = {{0, "0 tracks"},
+                                                    {1, "1 track"},
+                                                    {999, "999 tracks"},
+                                                    {1000, "1,000 tracks"},
+                                                    {1978, "1,978 tracks"},
+                                                    {200000, "200,000 tracks"},
+                                                    {1234567, "1,234,567 tracks"}};
+    for (const auto& [count, text] : cases) EXPECT_EQ(messages::tracks_text(count).english(), text);
 }
 
 // A text made of whole sentences reads in English as it always has: its plural chosen by the

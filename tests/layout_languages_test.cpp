@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include "app/app.h"
+#include "app/app_testing.h"
 #include "app/elided_label.h"
 #include "app/language.h"
 #include "settings/settings.h"
@@ -60,7 +61,7 @@ QStringList cut_texts(QWidget* window) {
     }
     for (QLabel* label : window->findChildren<QLabel*>("caption")) {
         if (auto* heading = qobject_cast<ElidedLabel*>(label)) {
-            if (heading->is_cut()) cut << heading->whole_text();
+            if (is_cut(*heading)) cut << heading->toolTip();
         } else if (label->width() < label->sizeHint().width()) {
             cut << label->text();
         }
@@ -128,7 +129,7 @@ TEST_F(Languages, TheLanguageMenuChangesTheWindowAtOnceAndIsRemembered) {
         for (ui::PillButton* button : app.findChildren<ui::PillButton*>()) all << button->text();
         for (QLabel* label : app.findChildren<QLabel*>("caption")) {
             auto* heading = qobject_cast<ElidedLabel*>(label);
-            all << (heading != nullptr ? heading->whole_text() : label->text());
+            all << (heading != nullptr ? heading->toolTip() : label->text());
         }
         for (QMenu* menu : app.findChildren<QMenuBar*>("menu_bar").front()->findChildren<QMenu*>()) {
             if (!menu->objectName().isEmpty()) all << menu->title();

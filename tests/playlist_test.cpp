@@ -90,7 +90,7 @@ TEST(CollectTargets, TrackAndStemKeysOfTheChosenPlaylist) {
     TargetSet t = targets_of(xml, "stems to remove");
     EXPECT_EQ(t.display_list,
               (Strings{"/Volumes/Media Audio/- Audio -/A/one.mp3", "/Volumes/Media Audio/- Audio -/A/two.mp3"}));
-    EXPECT_EQ(t.target_paths.in_order(), t.display_list);
+    EXPECT_EQ(std::vector<std::string>(t.target_paths.begin(), t.target_paths.end()), t.display_list);
 }
 
 // An export carries its tracks' entries: their titles and artists go with the targets, found by

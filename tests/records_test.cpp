@@ -54,9 +54,9 @@ TEST(SettingsWrite, AKillAtAnyStepLeavesTheOldFileOrTheNew) {
         ASSERT_TRUE(save_config(with("last_folder", "/old"), path));
         EXPECT_EQ(testing::child_status([&] {
                       SettingsFile file(path);
-                      file.at_step = [&](SaveStep at) {
+                      stop_saves_at(file, [&](SaveStep at) {
                           if (at == c.step) ::_exit(7);  // killed right here
-                      };
+                      });
                       file.change([](Settings& s) { s.set_text("last_folder", "/new"); });
                       return 0;
                   }),
@@ -238,6 +238,7 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
         testing::TempDir dir;
         std::string collection = dir.file("Traktor/collection.nml");
         Saved saved;
+        SwapStandIns stand_ins;
         SwapOptions options;
         Folder() {
             fs::create_directories(dir.file("Traktor"));
@@ -248,8 +249,11 @@ TEST(Collision, TheSecondCommandOnACollectionSaysAQuarnelleCommandHoldsIt) {
             saved = preview_and_save(checked_inputs(collection, dir.file("p.nml"), ""), fixed_output_path(collection),
                                      fixing)
                         .saved;
-            options.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
+            stand_ins.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
+            options.stand_ins = &stand_ins;
         }
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
     };
     using Second = std::function<void(Folder&, const std::string& backup)>;
     const struct {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "settings/settings_testing.h"
 #include "test_util.h"
 
 namespace quarnelle {

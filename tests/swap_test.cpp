@@ -117,9 +117,10 @@ struct SavedFolder {
         }
         original = testing::read_file(collection);
         save();
-        options.running_programs = [] { return std::optional(std::vector<std::string>{"bash", "Finder"}); };
-        options.now = [] { return int64_t{1765728309}; };
+        stand_ins.running_programs = [] { return std::optional(std::vector<std::string>{"bash", "Finder"}); };
+        stand_ins.now = [] { return int64_t{1765728309}; };
         options.faults = &faults;
+        options.stand_ins = &stand_ins;
     }
     SavedFolder(const SavedFolder&) = delete;
     SavedFolder& operator=(const SavedFolder&) = delete;
@@ -149,6 +150,7 @@ struct SavedFolder {
     std::string fixed;
     Saved saved;
     SwapFaults faults;
+    SwapStandIns stand_ins;
     SwapOptions options;
 };
 
@@ -167,7 +169,7 @@ TEST_F(Swap, SwapInBacksUpReplacesAndUndoPutsBack) {
     expect_no_temporary_files();
 
     // The undo keeps the fixed collection as a backup of its own, a second later here.
-    options.now = [] { return int64_t{1765728310}; };
+    stand_ins.now = [] { return int64_t{1765728310}; };
     const Restored restored =
         restore_backup(swapped.backup, *collection_of_backup(swapped.backup), options, BackupReason::undo);
     EXPECT_EQ(restored.collection, collection);
@@ -179,7 +181,7 @@ TEST_F(Swap, SwapInBacksUpReplacesAndUndoPutsBack) {
 
     // A second save and swap; a backup of the same second takes the next free one.
     testing::write_file(backup_at(1765728311), "another backup");
-    options.now = [] { return int64_t{1765728311}; };
+    stand_ins.now = [] { return int64_t{1765728311}; };
     save();
     EXPECT_EQ(swap_in(saved, options).backup, backup_at(1765728312));
     EXPECT_EQ(testing::read_file(backup_at(1765728311)), "another backup");
@@ -197,7 +199,7 @@ TEST(SwapRefusals, ChangeNothing) {
     const Case cases[] = {
         {"Traktor runs",
          [](SavedFolder& f) {
-             f.options.running_programs = [] { return std::vector<std::string>{"bash", "Traktor Pro 4.exe"}; };
+             f.stand_ins.running_programs = [] { return std::vector<std::string>{"bash", "Traktor Pro 4.exe"}; };
          },
          "Traktor is running", running},
         {"the collection changed since the save",
@@ -224,7 +226,9 @@ TEST(SwapRefusals, ChangeNothing) {
          messages::kFixedFileChanged.english()},
         // Nobody can tell whether Traktor runs: no swap then.
         {"the running programs cannot be listed",
-         [](SavedFolder& f) { f.options.running_programs = [] { return std::optional<std::vector<std::string>>(); }; },
+         [](SavedFolder& f) {
+             f.stand_ins.running_programs = [] { return std::optional<std::vector<std::string>>(); };
+         },
          "Cannot check for Traktor", messages::traktor_unknown("swap").english()},
     };
     for (const Case& c : cases) {
@@ -242,7 +246,7 @@ TEST(SwapRefusals, ChangeNothing) {
 
 TEST_F(Swap, TraktorStartedAfterTheBackupStopsBeforeTheReplace) {
     int calls = 0;
-    options.running_programs = [&] {
+    stand_ins.running_programs = [&] {
         return ++calls == 1 ? std::vector<std::string>{} : std::vector<std::string>{"Traktor Pro 4"};
     };
     ASSERT_EQ(stop_of([&] { swap_in(saved, options); })->first, "Traktor is running");
@@ -330,12 +334,12 @@ TEST_F(Swap, WhenEvenThePutBackFailsItSaysWhereTheBackupIs) {
 
 TEST_F(Swap, RestoreChecksAndPutsBackTheCollectionItReplacedOnAFault) {
     const Swapped swapped = swap_in(saved, options);
-    options.now = [] { return int64_t{1765728400}; };
-    options.running_programs = [] { return std::vector<std::string>{"traktor.exe"}; };
+    stand_ins.now = [] { return int64_t{1765728400}; };
+    stand_ins.running_programs = [] { return std::vector<std::string>{"traktor.exe"}; };
     EXPECT_EQ(stop_of([&] { restore_backup(swapped.backup, collection, options); })->first, "Traktor is running");
     EXPECT_FALSE(fs::exists(backup_at(1765728400, BackupReason::restore)));
 
-    options.running_programs = nullptr;  // the system's list: no Traktor here
+    stand_ins.running_programs = nullptr;  // the system's list: no Traktor here
     faults.fault = [](SwapStep step, const std::string&) {
         if (step == SwapStep::after_replace) throw std::runtime_error("the step after the replace failed");
     };
@@ -552,7 +556,7 @@ TEST(SwapMessages, SayTheRealState) {
     {
         SavedFolder f;
         const Swapped swapped = swap_in(f.saved, f.options);
-        f.options.now = [] { return int64_t{1765728400}; };
+        f.stand_ins.now = [] { return int64_t{1765728400}; };
         f.faults.fault = [&](SwapStep step, const std::string& path) {
             if (step == SwapStep::before_replace) testing::append_file(path, "<!-- Traktor's -->");
         };
@@ -591,7 +595,7 @@ TEST_F(Swap, ACancelDuringASwapOrAnUndoChangesNothing) {
     const Swapped swapped = swap_in(saved, options);
     ASSERT_EQ(testing::read_file(collection), fixed);
     // Cancelled while the backup is put back, after the collection's own backup.
-    options.now = [] { return int64_t{1765728400}; };
+    stand_ins.now = [] { return int64_t{1765728400}; };
     int copies = 0;
     faults.fault = [&](SwapStep step, const std::string&) {
         if (step == SwapStep::copy_written && ++copies == 2) cancel = true;
@@ -623,7 +627,7 @@ TEST_F(Swap, RestoreWithTheCollectionGonePutsTheBackupInPlaceOnlyWhenAllowed) {
 
 TEST_F(Swap, BackupsAreListedNewestFirstAndOnlyQuarnellesCanBeDeleted) {
     const Swapped swapped = swap_in(saved, options);
-    options.now = [] { return int64_t{1765728310}; };
+    stand_ins.now = [] { return int64_t{1765728310}; };
     const Restored undone = restore_backup(swapped.backup, collection, options, BackupReason::undo);
     const std::string folder = backup_folder_of(collection);
     const std::string traktors = folder + "/collection_2025y01m01d_10h00m00s.nml";
@@ -827,7 +831,7 @@ TEST(OneWayBack, ARestoreThatRollsBackTraktorsWorkIsAskedFirst) {
         }
         if (c.after_swap) c.after_swap(f, swapped);
         if (c.last_written) f.options.last_written = swapped.digest_after;
-        f.options.now = [] { return int64_t{1765728400}; };
+        f.stand_ins.now = [] { return int64_t{1765728400}; };
         const std::string before = testing::read_file(f.collection);
         std::optional<CommandFailure> stop;
         try {
@@ -905,7 +909,7 @@ TEST(SwapRights, TheCollectionKeepsItsModeAndOwner) {
                 EXPECT_EQ(st.st_gid, 4321u);
             }
             // And a backup put back, the same.
-            f.options.now = [] { return int64_t{1765728400}; };
+            f.stand_ins.now = [] { return int64_t{1765728400}; };
             undo_swap(swapped, f.options);
             ASSERT_EQ(::stat(f.collection.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, c.mode);
@@ -1036,7 +1040,7 @@ TEST(SwapSync, AFolderThatCannotBeSyncedIsSaid) {
             return folder == failing ? std::make_error_code(c.error) : std::error_code{};
         });
         std::vector<std::string> warnings;
-        f.options.now = [] { return int64_t{1765728400}; };
+        f.stand_ins.now = [] { return int64_t{1765728400}; };
         const auto stop = stop_of([&] {
             warnings = testing::english(c.restore ? undo_swap(*swapped, f.options).warnings
                                                   : swap_in(f.saved, f.options).warnings);
@@ -1226,8 +1230,10 @@ TEST(SwapLinks, TheLinkStaysAndTheFileItLeadsToIsReplaced) {
     const std::string playlist = std::string(QUARNELLE_SOURCE_DIR "/examples/stems to remove.nml");
     const Saved saved = preview_and_save(checked_inputs(link, playlist, ""), fixed_output_path(link), fixing).saved;
     const std::string fixed = testing::read_file(saved.out_path);
+    SwapStandIns stand_ins;
+    stand_ins.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
     SwapOptions options;
-    options.running_programs = [] { return std::optional(std::vector<std::string>{"bash"}); };
+    options.stand_ins = &stand_ins;
 
     const Swapped swapped = swap_in(saved, options);
     EXPECT_TRUE(fs::is_symlink(link));
@@ -1238,7 +1244,7 @@ TEST(SwapLinks, TheLinkStaysAndTheFileItLeadsToIsReplaced) {
     EXPECT_FALSE(fs::exists(saved.out_path));
     EXPECT_EQ(names_in(dir.file("Sync")), std::vector<std::string>{"collection.nml"});
 
-    options.now = [] { return int64_t{1765728400}; };
+    stand_ins.now = [] { return int64_t{1765728400}; };
     const Restored restored = restore_backup(swapped.backup, link, options, BackupReason::undo);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(testing::read_file(synced), original);

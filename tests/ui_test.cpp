@@ -170,12 +170,12 @@ TEST(PillButton, HoverColoursAndPresses) {
     ASSERT_SOON(runs == 1, 5000);
     // What schedules nothing leaves nothing pending: no waiting needed to see that nothing runs.
     QTest::mouseRelease(&button, Qt::LeftButton);
-    EXPECT_EQ(button.pending_commands(), 0);
+    EXPECT_EQ(ui::pending_commands(button), 0);
     EXPECT_EQ(runs, 1);
     QTest::mouseDClick(&button, Qt::LeftButton);
     ASSERT_SOON(runs == 2, 5000);
     QTest::mouseClick(&button, Qt::RightButton);
-    EXPECT_EQ(button.pending_commands(), 0);
+    EXPECT_EQ(ui::pending_commands(button), 0);
     EXPECT_EQ(runs, 2);
 
     // Without a command a press clicks and nothing runs; a disabled button does not click.
@@ -183,11 +183,11 @@ TEST(PillButton, HoverColoursAndPresses) {
     int clicks = 0;
     QObject::connect(&idle, &QAbstractButton::clicked, [&] { ++clicks; });
     QTest::mouseClick(&idle, Qt::LeftButton);
-    ASSERT_SOON(idle.pending_commands() == 0, 5000);
+    ASSERT_SOON(ui::pending_commands(idle) == 0, 5000);
     EXPECT_EQ(clicks, 1);
     idle.setEnabled(false);
     QTest::mouseClick(&idle, Qt::LeftButton);
-    EXPECT_EQ(idle.pending_commands(), 0);
+    EXPECT_EQ(ui::pending_commands(idle), 0);
     EXPECT_EQ(clicks, 1);
     idle.setEnabled(true);
     QApplication::sendEvent(&idle, &enter);

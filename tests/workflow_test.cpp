@@ -23,7 +23,7 @@ PathSet paths(std::initializer_list<const char*> list) {
     return set;
 }
 
-std::vector<std::string> in_order(const PathSet& set) { return set.in_order(); }
+std::vector<std::string> in_order(const PathSet& set) { return {set.begin(), set.end()}; }
 
 PreviewRow row(const std::string& path, bool markers) {
     PreviewRow r;

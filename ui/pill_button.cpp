@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ui/fonts.h"
+#include "ui/ui_testing.h"
 
 namespace quarnelle::ui {
 
@@ -93,6 +94,8 @@ void PillButton::activate() {
         if (isEnabled()) click();
     });
 }
+
+int pending_commands(const PillButton& button) { return button.pending_; }
 
 void PillButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) activate();

@@ -5,6 +5,7 @@
 #include "scan.h"
 #include "xml/error.h"
 #include "xml/form.h"
+#include "xml/xml_testing.h"
 
 namespace quarnelle::xml {
 namespace {

@@ -26,4 +26,17 @@ bool plain_reads_to(std::string_view text, const std::vector<std::string>& open,
     return true;
 }
 
+bool plain_reads_to_end(std::string_view text, uint64_t base, const std::vector<std::string>& open,
+                        const std::function<Handler&(const EventPosition& position)>& handler_at) {
+    std::string bytes(text);
+    detail::PlainReader reader(bytes, base, open);
+    Handler& handler = handler_at(reader);
+    try {
+        reader.read(handler, 0, true);
+    } catch (const detail::NotPlain&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace quarnelle::xml::testing

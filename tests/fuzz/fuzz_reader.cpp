@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "../entry_cuts.h"
-#include "plain_reader.h"
 #include "xml/error.h"
 #include "xml/reader.h"
 #include "xml/xml_testing.h"
@@ -149,19 +148,13 @@ void plain_against_expat(std::string_view rest) {
     const std::string prefix = "<r>";
     const std::string document = prefix + std::string(rest);
 
-    std::vector<std::string> plain;
-    {
-        std::string bytes(rest);                           // the reader writes where it reads attribute values
-        static const std::vector<std::string> kOpen{"r"};  // the reader keeps views of the names
-        detail::PlainReader reader(bytes, prefix.size(), kOpen);
-        Recorder recorder(&reader);
-        try {
-            reader.read(recorder, 0, true);
-        } catch (const detail::NotPlain&) {
-            return;  // expat reads such a part: nothing to compare
-        }
-        plain = recorder.finish();
-    }
+    Recorder recorder(nullptr);
+    const bool read = testing::plain_reads_to_end(rest, prefix.size(), {"r"}, [&](const EventPosition& at) -> Handler& {
+        recorder.set_position(&at);
+        return recorder;
+    });
+    if (!read) return;  // expat reads such a part: nothing to compare
+    const std::vector<std::string> plain = recorder.finish();
     ExpatSink sink;
     try {
         read_parts(TextSource(document), std::nullopt, sink);

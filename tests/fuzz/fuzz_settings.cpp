@@ -9,6 +9,7 @@
 #include <string>
 
 #include "settings/settings.h"
+#include "settings/settings_testing.h"
 
 namespace {
 

@@ -229,7 +229,9 @@ private:
     WorkRunner* runner_;  // the window's one worker thread
     std::unique_ptr<Job> job_;
     std::function<void(const std::atomic<bool>&)> work_hook_;
-    std::function<std::optional<std::vector<std::string>>()> running_programs_;
+    // The running programs a swap looks at instead of the system's list: a test's (AppSeams),
+    // none in the program. Shared, so that the window needs only the name of its type.
+    std::shared_ptr<SwapStandIns> swap_stand_ins_;
     bool stem_note_logged_ = false;
     // The control that had the focus when work disabled it; it gets the focus back afterwards.
     QPointer<QWidget> focus_before_work_;

@@ -32,20 +32,16 @@ public:
 
     // Lists the folder again.
     void refresh();
-    const std::vector<BackupFile>& backups() const { return backups_; }
-    // The track counts found so far, in the order of backups(); nothing where none yet or unreadable.
-    const std::vector<std::optional<size_t>>& tracks() const { return tracks_; }
-    // True while track counts are read.
-    bool counting() const;
-
-    void restore_chosen();
-    void show_chosen();
-    void delete_chosen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend struct AppSeams;
+
+    void restore_chosen();
+    void show_chosen();
+    void delete_chosen();
     std::vector<const BackupFile*> chosen() const;
     void stop_counting();
     void update_buttons();

@@ -20,8 +20,6 @@ public:
     // Shows row `row` of `model`; nothing for a row that is not there.
     void show_row(const PreviewModel& model, int row);
     void clear_row();
-    // The whole text of the line, as its tooltip shows it.
-    const QString& whole_text() const { return whole_; }
     QSize minimumSizeHint() const override;
 
 protected:

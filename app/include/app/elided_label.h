@@ -11,10 +11,8 @@ class ElidedLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
+    // Shows `text`, cut where it must be; the tooltip has it whole.
     void set_whole_text(const QString& text);
-    const QString& whole_text() const { return whole_; }
-    // True when the label shows less than its whole text.
-    bool is_cut() const { return text() != whole_; }
     // The width the whole text needs.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -23,6 +21,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend bool is_cut(const ElidedLabel& label);  // app/app_testing.h
+
     void fit();
     QString whole_;
     double base_points_ = 0;  // the style's size, before any shrinking

@@ -49,11 +49,6 @@ bool remember_language(SettingsStore& settings, const QString& code);
 // and its parts, set where they are made. `owner` is a widget; it stops with it.
 void follow_language(QWidget* owner, std::function<void()> set_texts);
 
-// A catalogue for checking layouts before the translations come: every text, Qt's own too, in its
-// English with each line made `longer` times as long (German and French run about a third longer)
-// by letters of the language `code` ("ä", for Japanese "語", which the window's own font lacks).
-std::unique_ptr<QTranslator> longer_catalogue(const QString& code = "de", double longer = 1.4);
-
 // `text` in the window's language: its sentence from the catalogue (the English one when the
 // catalogue has none), its values in the locale's form, nested texts alike. In English exactly
 // text.english().

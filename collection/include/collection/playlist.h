@@ -22,7 +22,6 @@ public:
     size_t size() const { return in_order_.size(); }
     bool empty() const { return in_order_.empty(); }
     // The paths in order of first insertion.
-    const std::vector<std::string>& in_order() const { return in_order_; }
     auto begin() const { return in_order_.begin(); }
     auto end() const { return in_order_.end(); }
 

@@ -51,6 +51,9 @@ std::vector<BackupFile> list_backups(const std::string& collection);
 
 // "2026-12-14 16:05:09" in English, in the locale's form in the window.
 Text moment_text(const platform::LocalTime& when);
+// A backup's size: "378.2 MB", "10 KB" below a megabyte, in English; in the locale's form in the
+// window.
+Text size_text(uint64_t bytes);
 
 // Removes a backup that quarnelle made. Stops with a CommandFailure for Traktor's own backups
 // and any other file, and when it cannot be removed.

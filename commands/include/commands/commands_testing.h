@@ -1,9 +1,13 @@
 #pragma once
-// What the commands' tests, and the companion's, reach beside their face: a swap or a restore
-// made to fail at a chosen step, or to take the road of a system that cannot exchange two files.
+// What the commands' tests, and the companion's and the window's, reach beside their face: a swap
+// or a restore made to fail at a chosen step, or to take the road of a system that cannot
+// exchange two files, and stand-ins for the system's list of running programs and its clock.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quarnelle {
 
@@ -30,6 +34,14 @@ struct SwapFaults {
     std::function<void(SwapStep, const std::string& path)> fault;
     // False: replace as where the system cannot exchange two files.
     bool exchange = true;
+};
+
+// Set through SwapOptions::stand_ins; each one not set is the system's own.
+struct SwapStandIns {
+    // The names of the running programs, nothing when they cannot be listed.
+    std::function<std::optional<std::vector<std::string>>()> running_programs;
+    // The time for a backup's name, in seconds since 1970.
+    std::function<int64_t()> now;
 };
 
 }  // namespace quarnelle

@@ -172,9 +172,7 @@ Text restore_question(std::string_view backup, std::string_view collection, std:
 // The question before putting a backup chosen from the list back.
 Text restore_chosen_question(std::string_view backup, std::string_view collection, std::string_view backup_folder);
 
-// "1,978": a count with its digits grouped (a comma between each three in English).
-Text count_text(size_t count);
-// "1 track", "1,978 tracks".
+// "1 track", "1,978 tracks": the count's digits grouped (a comma between each three in English).
 Text tracks_text(size_t count);
 
 // The log line of a window that starts with the files of the last preview ("" for no playlist

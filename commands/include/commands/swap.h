@@ -8,8 +8,6 @@
 // collection (every spelling of its path alike) from first to last; another of them on the same
 // collection meanwhile, in this program or another, stops at once with stage other_command.
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,19 +20,17 @@
 namespace quarnelle {
 
 struct SwapFaults;
+struct SwapStandIns;
 
 struct SwapOptions {
     // Progress ("checking", "backing up", "swapping": each phase marked for the catalogue, for the
     // window to translate) and cancel, which is heeded only before the
     // collection is replaced.
     WorkControl control;
-    // The names of the running programs, nothing when they cannot be listed; the system's list
-    // when not set.
-    std::function<std::optional<std::vector<std::string>>()> running_programs;
-    // The time for the backup's name, in seconds since 1970; the clock when not set.
-    std::function<int64_t()> now;
-    // A test's faults (commands/commands_testing.h); the program sets none.
+    // A test's faults, and its stand-ins for the running programs and the clock
+    // (commands/commands_testing.h); the program sets none.
     const SwapFaults* faults = nullptr;
+    const SwapStandIns* stand_ins = nullptr;
     // A restore puts back a backup that holds less than half the tracks of the collection it
     // replaces (see restore_backup).
     bool allow_fewer_tracks = false;

@@ -334,8 +334,4 @@ std::vector<std::string> arguments(int argc, char** argv);
 // UTF-8, and no "\n" becomes "\r\n", so that what a script reads is the same everywhere.
 void prepare_standard_streams();
 
-// Asks the system to back a large block of memory with huge pages, where it can: big documents
-// touch hundreds of megabytes, and one fault per 2 MB instead of per 4 KB reads them faster.
-void advise_huge_pages(void* p, size_t bytes);
-
 }  // namespace quarnelle::platform

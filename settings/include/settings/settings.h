@@ -144,10 +144,6 @@ void Settings::set(const SettingKey<SwapRecord>& key, const SwapRecord& value);
 // AppData folder), and "config.json" inside it, for the current home folder.
 std::string config_dir();
 std::string config_file();
-// Where the settings lived before they moved to AppData on Windows (~/.config/quarnelle/config.json);
-// "" elsewhere, where they never moved.
-std::string earlier_config_file();
-
 // The settings of the file at `path`; empty when the file is missing, unreadable, too large, not
 // valid JSON (a byte-order mark counts as invalid), not an object or no regular file (a pipe, read
 // without waiting for a writer).
@@ -155,12 +151,6 @@ Settings load_config(const std::string& path = config_file());
 
 // The steps of a save where a test may stop it (settings/settings_testing.h).
 enum class SaveStep : int;
-
-// Replaces the settings file with `data` in its one-line form, whole (see SettingsFile); false
-// when it cannot be written, and then `why` (when given) says why ("Permission denied", "it is not
-// a regular file …"). No lock is taken here.
-bool save_config(const Settings& data, const std::string& path = config_file(), std::string* why = nullptr,
-                 const std::function<void(SaveStep)>& at_step = {});
 
 // Where the settings live. Each change is one change set: the settings as they stand now (another
 // program may have changed them since they were loaded), changed, saved once.
@@ -195,20 +185,17 @@ public:
     bool save(const Settings& settings) override;
     bool change(const std::function<void(Settings&)>& edit) override;
     std::string failure() const override { return failure_; }
-    // Called at each step of a save; for tests.
-    std::function<void(SaveStep)> at_step;
 
 private:
+    // settings/settings_testing.h
+    friend void stop_saves_at(SettingsFile& file, std::function<void(SaveStep)> at_step);
+
     bool locked(const std::function<void(Settings&)>& edit);
 
     std::string path_;
     std::string failure_;
+    std::function<void(SaveStep)> at_step_;  // a test's
 };
-
-// Moves the settings file `from` to `to` when `to` does not exist yet and `from` holds settings:
-// written whole at `to`, then `from` removed; nothing is lost when anything fails. True when it
-// moved.
-bool move_settings(const std::string& from, const std::string& to);
 
 // How a record names a file: the full path with every symbolic link, "." and ".." resolved as far
 // as the path exists, so that every spelling of one file ("collection.nml", "./collection.nml",
@@ -222,19 +209,10 @@ bool names_same_file(const std::string& recorded, const std::string& path);
 // collection, however either is spelt; nothing otherwise.
 std::optional<std::string> last_written_digest(const Settings& settings, const std::string& collection);
 
-// The most recently modified "Traktor…" folder in "Native Instruments" in the Documents folder
-// (~/Documents, or Windows' known folder), else the home folder.
-std::string default_traktor_dir(const std::string& documents = platform::documents_folder());
-
-// The collection of the newest Traktor in "Native Instruments" in the Documents folder:
-// "Traktor <version>/collection.nml" of the highest version that has one, versions compared
-// number by number ("Traktor 4.1.0" after "Traktor 3.6.2", "Traktor 3.10" after "Traktor 3.9");
-// "" when there is none.
-std::string newest_traktor_collection(const std::string& documents = platform::documents_folder());
-
 // The collection the window opens with, and the companion takes when none is named: the last
-// preview's while it is a file (`remembered`), else the newest Traktor's
-// (newest_traktor_collection); nothing when there is neither.
+// preview's while it is a file (`remembered`), else the newest Traktor's: "Traktor
+// <version>/collection.nml" in "Native Instruments" in the Documents folder, of the highest
+// version that has one; nothing when there is neither.
 struct StartCollection {
     std::string path;
     bool remembered = false;
@@ -242,7 +220,8 @@ struct StartCollection {
 std::optional<StartCollection> start_collection(const Settings& settings,
                                                 const std::string& documents = platform::documents_folder());
 
-// The remembered folder if it still exists, else the default start folder.
+// The remembered folder if it still exists, else the most recently modified "Traktor…" folder in
+// "Native Instruments" in the Documents folder, else the home folder.
 std::string initial_dir(const Settings& settings);
 
 }  // namespace quarnelle

@@ -8,19 +8,16 @@
 #include <QColor>
 #include <QFont>
 #include <QPainterPath>
-#include <QPointF>
-#include <array>
 #include <functional>
 
 #include "ui/palette.h"
 
 namespace quarnelle::ui {
 
-// The twelve points of the rounded rectangle from (x1, y1) to (x2, y2) with corner parameter r.
-std::array<QPointF, 12> round_rect_points(double x1, double y1, double x2, double y2, double r);
-
-// The closed quadratic B-spline through those points: for each point, the arc from the midpoint
-// with its predecessor to the midpoint with its successor, with the point as control point.
+// The rounded rectangle from (x1, y1) to (x2, y2) with corner parameter r: the closed quadratic
+// B-spline through its twelve points (round_rect_points, ui/ui_testing.h), for each point the
+// arc from the midpoint with its predecessor to the midpoint with its successor, with the point
+// as control point.
 QPainterPath round_rect(double x1, double y1, double x2, double y2, double r);
 
 // The default caption font: "Didact Gothic" 16 points bold.
@@ -48,9 +45,6 @@ public:
     // Clicks as a press does: 1 ms later, from the event loop.
     void activate();
 
-    // Presses whose click has not come yet (it comes 1 ms after the press).
-    int pending_commands() const { return pending_; }
-
 protected:
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
@@ -63,6 +57,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    friend int pending_commands(const PillButton& button);  // ui/ui_testing.h
+
     // The caption's bounding box as Qt measures it.
     QSize caption_size() const;
 

@@ -333,10 +333,6 @@ inline constexpr size_t kFormBlockBytes = size_t{4} << 20;
 // the range leaves the form. `block_bytes`: the blocks it reads in (tests cut a file anywhere).
 void read_form(const Source& source, const FormRange& range, ContentDigest& content, ElementHandler& elements,
                size_t block_bytes = kFormBlockBytes);
-// The same of a range in memory: `text` holds its bytes, from range.begin to range.end, and is
-// read where it stands, its content taken into the digest a slice at a time.
-void read_form_text(std::string_view text, const FormRange& range, ContentDigest& content, ElementHandler& elements);
-
 // The same of a range in memory that is read as it is written, a piece at a time: each call
 // reads the whole tokens of the range's bytes from where the last one stopped, so that its
 // content can be compared while the bytes are still in the cache. `range.end` and `range.last`
