@@ -28,19 +28,6 @@ namespace {
 
 enum Column { kMade, kSize, kTracks, kMadeBy, kFile };
 
-QString made_by(const BackupFile& b) {
-    if (!b.made_before) return b.made ? QString("Traktor") : QString();
-    switch (*b.made_before) {
-        case BackupReason::swap:
-            return BackupsWindow::tr("quarnelle, before swap");
-        case BackupReason::undo:
-            return BackupsWindow::tr("quarnelle, before undo");
-        case BackupReason::restore:
-            return BackupsWindow::tr("quarnelle, before restore");
-    }
-    return {};
-}
-
 // The list of the backups, one a row, several of them chosen at once.
 QTreeWidget* make_backup_list(QWidget* parent) {
     auto* list = new QTreeWidget(parent);
@@ -143,14 +130,12 @@ void BackupsWindow::refresh() {
     list_->clear();
     for (const BackupFile& b : backups_) {
         auto* item = new QTreeWidgetItem(list_);
-        item->setText(kMade, b.made ? shown(Text::joined("%1", {Moment{b.made->year, b.made->month, b.made->day,
-                                                                       b.made->hour, b.made->minute, b.made->second}}))
-                                    : QString());
+        item->setText(kMade, b.made ? shown(moment_text(*b.made)) : QString());
         item->setText(kSize, shown(size_text(b.size)));
         item->setTextAlignment(kSize, Qt::AlignRight | Qt::AlignVCenter);
         item->setText(kTracks, QString("…"));
         item->setTextAlignment(kTracks, Qt::AlignRight | Qt::AlignVCenter);
-        item->setText(kMadeBy, made_by(b));
+        item->setText(kMadeBy, shown(made_by_text(b)));
         item->setText(kFile, qs(b.name));
         item->setToolTip(kFile, QDir::toNativeSeparators(qs(b.path)));
     }

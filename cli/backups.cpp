@@ -40,8 +40,7 @@ void cmd_backups(std::ostream& out, std::ostream& err, const std::string& collec
         } catch (const XmlError&) {
         }
         const std::string made = b.made ? moment_text(*b.made).english() : "";
-        const std::string by =
-            b.made_before ? "quarnelle, before " + std::string(reason_word(*b.made_before)) : (b.made ? "Traktor" : "");
+        const std::string by = made_by_text(b).english();
         if (as_json) {
             list.push_back({{"path", b.path},
                             {"name", b.name},

@@ -111,6 +111,19 @@ Text moment_text(const platform::LocalTime& when) {
 
 Text size_text(uint64_t bytes) { return Text::joined("%1", {ByteSize{bytes}}); }
 
+Text made_by_text(const BackupFile& backup) {
+    if (!backup.made_before) return Text::verbatim(backup.made ? "Traktor" : "");
+    switch (*backup.made_before) {
+        case BackupReason::swap:
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "quarnelle, before swap"));
+        case BackupReason::undo:
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "quarnelle, before undo"));
+        case BackupReason::restore:
+            return Text(QT_TRANSLATE_NOOP("quarnelle", "quarnelle, before restore"));
+    }
+    return Text::verbatim("");
+}
+
 void delete_backup(const BackupFile& backup) {
     const platform::OwnersRights owners(backup.path);
     require_owners_rights(owners.ok(), backup.path, CommandFailure::Stage::swap);

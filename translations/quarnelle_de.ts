@@ -14,12 +14,12 @@
     <name>quarnelle</name>
     <message>
         <location filename="../commands/messages.cpp" line="+20"/>
-        <location line="+461"/>
+        <location line="+459"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-450"/>
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
@@ -224,7 +224,7 @@ Die Collection hat sich seit der Vorschau vielleicht geändert, oder es ist eine
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%Ln tracks</source>
         <translation>
             <numerusform>%Ln Track</numerusform>
@@ -681,7 +681,7 @@ Die ersetzte Collection ist gesichert in:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../commands/swap.cpp" line="+148"/>
+        <location filename="../commands/swap.cpp" line="+149"/>
         <source>swapping</source>
         <translation>Austauschen</translation>
     </message>
@@ -705,12 +705,12 @@ Die ersetzte Collection ist gesichert in:
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../commands/messages.cpp" line="-413"/>
+        <location filename="../commands/messages.cpp" line="-411"/>
         <source>kept by choice: %1</source>
         <translation>bewusst behalten: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+230"/>
+        <location filename="../app/backups_window.cpp" line="+214"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -817,7 +817,22 @@ Sie können nicht zurückgeholt werden.</numerusform>
         <translation>Nicht gelöscht</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, vor dem Austausch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, vor dem Rückgängigmachen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, vor der Wiederherstellung</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a backup quarnelle made, so it stays</source>
         <translation>%1 ist kein Backup von quarnelle und bleibt daher</translation>
     </message>
@@ -1162,7 +1177,7 @@ Sie können nicht zurückgeholt werden.</numerusform>
         <translation>Stem-Dateien (.stem.mp4) bleiben unverändert auf dem Datenträger: Traktor kann Stem-Daten aus einer Stem-Datei wieder einlesen, wenn es diese Datei erneut analysiert oder importiert</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>all playlists of the file</source>
         <translation>alle Playlists der Datei</translation>
     </message>
@@ -1426,7 +1441,7 @@ Das Backup bleibt: %2</translation>
 %3</translation>
     </message>
     <message>
-        <location filename="../commands/swap.cpp" line="-413"/>
+        <location filename="../commands/swap.cpp" line="-414"/>
         <source>the collection %1 is a folder, not a collection file, so the swap changed nothing: name the collection.nml file itself</source>
         <translation>die Collection %1 ist ein Ordner, keine Collection-Datei, daher hat der Austausch nichts geändert: Geben Sie die Datei collection.nml selbst an</translation>
     </message>
@@ -1456,7 +1471,7 @@ Das Backup bleibt: %2</translation>
         <translation>die Collection %1 ist keine reguläre Datei (ein Gerät oder eine Pipe?), daher hat die Wiederherstellung nichts geändert: Geben Sie die Datei collection.nml selbst an</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>cannot move &apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos; kann nicht verschoben werden: %2</translation>
     </message>
@@ -1515,13 +1530,13 @@ Das Backup bleibt: %2</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+923"/>
+        <location line="+925"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-971"/>
+        <location line="-973"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1714,7 +1729,7 @@ Datei: %2</translation>
         <location line="+85"/>
         <location line="+36"/>
         <location line="+24"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <location line="+34"/>
         <location line="+45"/>
         <location line="+24"/>
@@ -1722,7 +1737,7 @@ Datei: %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>preview cancelled</source>
         <translation>Vorschau abgebrochen</translation>
     </message>
@@ -1763,7 +1778,7 @@ Die bereinigte Collection an einem anderen Ort speichern?</translation>
         <translation>Bereinigte Collection speichern unter</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <location line="+12"/>
         <source>swap cancelled: the collection was not replaced</source>
         <translation>Austausch abgebrochen: Die Collection wurde nicht ersetzt</translation>
@@ -1886,22 +1901,7 @@ Aus: die bereinigte Collection in ihrer einen schlichten Form schreiben.</transl
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-194"/>
-        <source>quarnelle, before swap</source>
-        <translation>quarnelle, vor dem Austausch</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before undo</source>
-        <translation>quarnelle, vor dem Rückgängigmachen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before restore</source>
-        <translation>quarnelle, vor der Wiederherstellung</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../app/backups_window.cpp" line="-176"/>
         <source>made</source>
         <translation>erstellt</translation>
     </message>
@@ -1966,7 +1966,7 @@ Aus: die bereinigte Collection in ihrer einen schlichten Form schreiben.</transl
         <translation>schließen</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>unreadable</source>
         <translation>unlesbar</translation>
     </message>

@@ -14,12 +14,12 @@
     <name>quarnelle</name>
     <message>
         <location filename="../commands/messages.cpp" line="+20"/>
-        <location line="+461"/>
+        <location line="+459"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-450"/>
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
     </message>
@@ -224,7 +224,7 @@ Puede que la colección haya cambiado desde la vista previa o que sea otro archi
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%Ln tracks</source>
         <translation>
             <numerusform>%Ln pista</numerusform>
@@ -681,7 +681,7 @@ La copia de seguridad de la colección que reemplazó está en:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../commands/swap.cpp" line="+148"/>
+        <location filename="../commands/swap.cpp" line="+149"/>
         <source>swapping</source>
         <translation>reemplazando</translation>
     </message>
@@ -705,12 +705,12 @@ La copia de seguridad de la colección que reemplazó está en:
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../commands/messages.cpp" line="-413"/>
+        <location filename="../commands/messages.cpp" line="-411"/>
         <source>kept by choice: %1</source>
         <translation>conservadas a propósito: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+230"/>
+        <location filename="../app/backups_window.cpp" line="+214"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -817,7 +817,22 @@ No se podrán recuperar.</numerusform>
         <translation>No se borró</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, antes del reemplazo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, antes de deshacer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, antes de la restauración</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a backup quarnelle made, so it stays</source>
         <translation>%1 no es una copia de seguridad hecha por quarnelle, así que se queda</translation>
     </message>
@@ -1162,7 +1177,7 @@ No se podrán recuperar.</numerusform>
         <translation>los archivos stem (.stem.mp4) quedan en el disco tal como están: Traktor puede volver a leer los datos de stems de un archivo stem cuando lo analice o lo importe de nuevo</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>all playlists of the file</source>
         <translation>todas las playlists del archivo</translation>
     </message>
@@ -1426,7 +1441,7 @@ La copia de seguridad se queda: %2</translation>
 %3</translation>
     </message>
     <message>
-        <location filename="../commands/swap.cpp" line="-413"/>
+        <location filename="../commands/swap.cpp" line="-414"/>
         <source>the collection %1 is a folder, not a collection file, so the swap changed nothing: name the collection.nml file itself</source>
         <translation>la colección %1 es una carpeta, no un archivo de colección, así que el reemplazo no cambió nada: indica el propio archivo collection.nml</translation>
     </message>
@@ -1456,7 +1471,7 @@ La copia de seguridad se queda: %2</translation>
         <translation>la colección %1 no es un archivo normal (¿un dispositivo o una tubería?), así que la restauración no cambió nada: indica el propio archivo collection.nml</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>cannot move &apos;%1&apos;: %2</source>
         <translation>no se puede mover &apos;%1&apos;: %2</translation>
     </message>
@@ -1515,13 +1530,13 @@ La copia de seguridad se queda: %2</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+923"/>
+        <location line="+925"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-971"/>
+        <location line="-973"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1714,7 +1729,7 @@ archivo: %2</translation>
         <location line="+85"/>
         <location line="+36"/>
         <location line="+24"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <location line="+34"/>
         <location line="+45"/>
         <location line="+24"/>
@@ -1722,7 +1737,7 @@ archivo: %2</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>preview cancelled</source>
         <translation>vista previa cancelada</translation>
     </message>
@@ -1763,7 +1778,7 @@ Save the fixed collection in another place?</source>
         <translation>Guardar la colección corregida como</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <location line="+12"/>
         <source>swap cancelled: the collection was not replaced</source>
         <translation>reemplazo cancelado: la colección no se reemplazó</translation>
@@ -1886,22 +1901,7 @@ Desactivado: escribe la colección corregida en su única forma simple.</transla
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-194"/>
-        <source>quarnelle, before swap</source>
-        <translation>quarnelle, antes del reemplazo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before undo</source>
-        <translation>quarnelle, antes de deshacer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before restore</source>
-        <translation>quarnelle, antes de la restauración</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../app/backups_window.cpp" line="-176"/>
         <source>made</source>
         <translation>creada</translation>
     </message>
@@ -1966,7 +1966,7 @@ Desactivado: escribe la colección corregida en su única forma simple.</transla
         <translation>cerrar</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>unreadable</source>
         <translation>ilegible</translation>
     </message>

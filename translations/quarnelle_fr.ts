@@ -14,12 +14,12 @@
     <name>quarnelle</name>
     <message>
         <location filename="../commands/messages.cpp" line="+20"/>
-        <location line="+461"/>
+        <location line="+459"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-450"/>
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
@@ -224,7 +224,7 @@ La collection a peut-être changé depuis l&apos;aperçu, ou c&apos;est un autre
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%Ln tracks</source>
         <translation>
             <numerusform>%Ln morceau</numerusform>
@@ -681,7 +681,7 @@ La collection remplacée est sauvegardée dans&#xa0;:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../commands/swap.cpp" line="+148"/>
+        <location filename="../commands/swap.cpp" line="+149"/>
         <source>swapping</source>
         <translation>échange</translation>
     </message>
@@ -705,12 +705,12 @@ La collection remplacée est sauvegardée dans&#xa0;:
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../commands/messages.cpp" line="-413"/>
+        <location filename="../commands/messages.cpp" line="-411"/>
         <source>kept by choice: %1</source>
         <translation>gardés par choix&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+230"/>
+        <location filename="../app/backups_window.cpp" line="+214"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -817,7 +817,22 @@ Elles ne pourront pas être récupérées.</numerusform>
         <translation>Non supprimé</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, avant l&apos;échange</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, avant l&apos;annulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, avant la restauration</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a backup quarnelle made, so it stays</source>
         <translation>%1 n&apos;est pas une sauvegarde créée par quarnelle, elle reste donc</translation>
     </message>
@@ -1162,7 +1177,7 @@ Elles ne pourront pas être récupérées.</numerusform>
         <translation>les fichiers stem (.stem.mp4) restent tels quels sur le disque&#xa0;: Traktor peut relire les données stem d&apos;un fichier stem quand il l&apos;analyse ou l&apos;importe à nouveau</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>all playlists of the file</source>
         <translation>toutes les playlists du fichier</translation>
     </message>
@@ -1426,7 +1441,7 @@ La sauvegarde reste&#xa0;: %2</translation>
 %3</translation>
     </message>
     <message>
-        <location filename="../commands/swap.cpp" line="-413"/>
+        <location filename="../commands/swap.cpp" line="-414"/>
         <source>the collection %1 is a folder, not a collection file, so the swap changed nothing: name the collection.nml file itself</source>
         <translation>la collection %1 est un dossier, pas un fichier de collection, l&apos;échange n&apos;a donc rien changé&#xa0;: indiquez le fichier collection.nml lui-même</translation>
     </message>
@@ -1456,7 +1471,7 @@ La sauvegarde reste&#xa0;: %2</translation>
         <translation>la collection %1 n&apos;est pas un fichier ordinaire (un périphérique ou un tube&#xa0;?), la restauration n&apos;a donc rien changé&#xa0;: indiquez le fichier collection.nml lui-même</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>cannot move &apos;%1&apos;: %2</source>
         <translation>impossible de déplacer &apos;%1&apos;&#xa0;: %2</translation>
     </message>
@@ -1515,13 +1530,13 @@ La sauvegarde reste&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+923"/>
+        <location line="+925"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="-971"/>
+        <location line="-973"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1714,7 +1729,7 @@ fichier&#xa0;: %2</translation>
         <location line="+85"/>
         <location line="+36"/>
         <location line="+24"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <location line="+34"/>
         <location line="+45"/>
         <location line="+24"/>
@@ -1722,7 +1737,7 @@ fichier&#xa0;: %2</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>preview cancelled</source>
         <translation>aperçu annulé</translation>
     </message>
@@ -1763,7 +1778,7 @@ Enregistrer la collection corrigée à un autre endroit&#xa0;?</translation>
         <translation>Enregistrer la collection corrigée sous</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <location line="+12"/>
         <source>swap cancelled: the collection was not replaced</source>
         <translation>échange annulé&#xa0;: la collection n&apos;a pas été remplacée</translation>
@@ -1886,22 +1901,7 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-194"/>
-        <source>quarnelle, before swap</source>
-        <translation>quarnelle, avant l&apos;échange</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before undo</source>
-        <translation>quarnelle, avant l&apos;annulation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before restore</source>
-        <translation>quarnelle, avant la restauration</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../app/backups_window.cpp" line="-176"/>
         <source>made</source>
         <translation>créée</translation>
     </message>
@@ -1966,7 +1966,7 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
         <translation>fermer</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>unreadable</source>
         <translation>illisible</translation>
     </message>

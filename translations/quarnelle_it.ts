@@ -14,12 +14,12 @@
     <name>quarnelle</name>
     <message>
         <location filename="../commands/messages.cpp" line="+20"/>
-        <location line="+461"/>
+        <location line="+459"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-450"/>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
@@ -224,7 +224,7 @@ La collezione potrebbe essere cambiata dopo l&apos;anteprima, oppure è un file 
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%Ln tracks</source>
         <translation>
             <numerusform>%Ln traccia</numerusform>
@@ -681,7 +681,7 @@ Il backup della collezione sostituita è in:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../commands/swap.cpp" line="+148"/>
+        <location filename="../commands/swap.cpp" line="+149"/>
         <source>swapping</source>
         <translation>scambio</translation>
     </message>
@@ -705,12 +705,12 @@ Il backup della collezione sostituita è in:
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../commands/messages.cpp" line="-413"/>
+        <location filename="../commands/messages.cpp" line="-411"/>
         <source>kept by choice: %1</source>
         <translation>mantenute per scelta: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+230"/>
+        <location filename="../app/backups_window.cpp" line="+214"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -817,7 +817,22 @@ Non si potranno recuperare.</numerusform>
         <translation>Non eliminato</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, prima dello scambio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, prima dell&apos;annullamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, prima del ripristino</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a backup quarnelle made, so it stays</source>
         <translation>%1 non è un backup creato da quarnelle, quindi resta</translation>
     </message>
@@ -1162,7 +1177,7 @@ Non si potranno recuperare.</numerusform>
         <translation>i file stem (.stem.mp4) restano sul disco così come sono: Traktor può rileggere i dati stem da un file stem quando lo analizza o lo importa di nuovo</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>all playlists of the file</source>
         <translation>tutte le playlist del file</translation>
     </message>
@@ -1426,7 +1441,7 @@ Il backup resta: %2</translation>
 %3</translation>
     </message>
     <message>
-        <location filename="../commands/swap.cpp" line="-413"/>
+        <location filename="../commands/swap.cpp" line="-414"/>
         <source>the collection %1 is a folder, not a collection file, so the swap changed nothing: name the collection.nml file itself</source>
         <translation>la collezione %1 è una cartella, non un file di collezione, quindi lo scambio non ha cambiato nulla: indicare il file collection.nml stesso</translation>
     </message>
@@ -1456,7 +1471,7 @@ Il backup resta: %2</translation>
         <translation>la collezione %1 non è un file normale (un dispositivo o una pipe?), quindi il ripristino non ha cambiato nulla: indicare il file collection.nml stesso</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>cannot move &apos;%1&apos;: %2</source>
         <translation>impossibile spostare &apos;%1&apos;: %2</translation>
     </message>
@@ -1515,13 +1530,13 @@ Il backup resta: %2</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+923"/>
+        <location line="+925"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-971"/>
+        <location line="-973"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1714,7 +1729,7 @@ file: %2</translation>
         <location line="+85"/>
         <location line="+36"/>
         <location line="+24"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <location line="+34"/>
         <location line="+45"/>
         <location line="+24"/>
@@ -1722,7 +1737,7 @@ file: %2</translation>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>preview cancelled</source>
         <translation>anteprima annullata</translation>
     </message>
@@ -1763,7 +1778,7 @@ Salvare la collezione corretta in un altro posto?</translation>
         <translation>Salva la collezione corretta con nome</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <location line="+12"/>
         <source>swap cancelled: the collection was not replaced</source>
         <translation>scambio annullato: la collezione non è stata sostituita</translation>
@@ -1886,22 +1901,7 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-194"/>
-        <source>quarnelle, before swap</source>
-        <translation>quarnelle, prima dello scambio</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before undo</source>
-        <translation>quarnelle, prima dell&apos;annullamento</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before restore</source>
-        <translation>quarnelle, prima del ripristino</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../app/backups_window.cpp" line="-176"/>
         <source>made</source>
         <translation>creato</translation>
     </message>
@@ -1966,7 +1966,7 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
         <translation>chiudi</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>unreadable</source>
         <translation>illeggibile</translation>
     </message>

@@ -14,12 +14,12 @@
     <name>quarnelle</name>
     <message>
         <location filename="../commands/messages.cpp" line="+20"/>
-        <location line="+461"/>
+        <location line="+459"/>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-450"/>
         <source>%1 and %2</source>
         <translation>%1、%2</translation>
     </message>
@@ -221,7 +221,7 @@ The collection may have changed since the preview, or it is another file than th
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%Ln tracks</source>
         <translation>
             <numerusform>%Ln 曲</numerusform>
@@ -666,7 +666,7 @@ The collection it replaced is backed up in:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../commands/swap.cpp" line="+148"/>
+        <location filename="../commands/swap.cpp" line="+149"/>
         <source>swapping</source>
         <translation>差し替え中</translation>
     </message>
@@ -690,12 +690,12 @@ The collection it replaced is backed up in:
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../commands/messages.cpp" line="-413"/>
+        <location filename="../commands/messages.cpp" line="-411"/>
         <source>kept by choice: %1</source>
         <translation>選択により保持: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+230"/>
+        <location filename="../app/backups_window.cpp" line="+214"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -797,7 +797,22 @@ They cannot be brought back.</source>
         <translation>削除されていません</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle、差し替えの前</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle、元に戻す前</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle、復元の前</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a backup quarnelle made, so it stays</source>
         <translation>%1 は quarnelle が作ったバックアップではないため、残します</translation>
     </message>
@@ -1142,7 +1157,7 @@ They cannot be brought back.</source>
         <translation>ステムファイル (.stem.mp4) はディスク上にそのまま残ります: Traktor がそのファイルを再び解析またはインポートすると、ステムファイルからステムのデータを読み直すことがあります</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>all playlists of the file</source>
         <translation>ファイルのすべてのプレイリスト</translation>
     </message>
@@ -1406,7 +1421,7 @@ The backup stays: %2</source>
 %3</translation>
     </message>
     <message>
-        <location filename="../commands/swap.cpp" line="-413"/>
+        <location filename="../commands/swap.cpp" line="-414"/>
         <source>the collection %1 is a folder, not a collection file, so the swap changed nothing: name the collection.nml file itself</source>
         <translation>コレクション %1 はコレクションファイルではなくフォルダーのため、差し替えでは何も変更していません: collection.nml ファイルそのものを指定してください</translation>
     </message>
@@ -1436,7 +1451,7 @@ The backup stays: %2</source>
         <translation>コレクション %1 は通常のファイルではない (デバイスまたはパイプ？) ため、復元では何も変更していません: collection.nml ファイルそのものを指定してください</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>cannot move &apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos; を移動できません: %2</translation>
     </message>
@@ -1495,13 +1510,13 @@ The backup stays: %2</source>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+923"/>
+        <location line="+925"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-971"/>
+        <location line="-973"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1694,7 +1709,7 @@ file: %2</source>
         <location line="+85"/>
         <location line="+36"/>
         <location line="+24"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <location line="+34"/>
         <location line="+45"/>
         <location line="+24"/>
@@ -1702,7 +1717,7 @@ file: %2</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>preview cancelled</source>
         <translation>プレビューをキャンセルしました</translation>
     </message>
@@ -1743,7 +1758,7 @@ Save the fixed collection in another place?</source>
         <translation>修正済みコレクションに名前を付けて保存</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <location line="+12"/>
         <source>swap cancelled: the collection was not replaced</source>
         <translation>差し替えをキャンセルしました: コレクションは置き換えていません</translation>
@@ -1866,22 +1881,7 @@ Off: write the fixed collection in its one plain form.</source>
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-194"/>
-        <source>quarnelle, before swap</source>
-        <translation>quarnelle、差し替えの前</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before undo</source>
-        <translation>quarnelle、元に戻す前</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before restore</source>
-        <translation>quarnelle、復元の前</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../app/backups_window.cpp" line="-176"/>
         <source>made</source>
         <translation>作成日時</translation>
     </message>
@@ -1946,7 +1946,7 @@ Off: write the fixed collection in its one plain form.</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>unreadable</source>
         <translation>読み込めません</translation>
     </message>

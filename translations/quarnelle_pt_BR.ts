@@ -14,12 +14,12 @@
     <name>quarnelle</name>
     <message>
         <location filename="../commands/messages.cpp" line="+20"/>
-        <location line="+461"/>
+        <location line="+459"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="-452"/>
+        <location line="-450"/>
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
     </message>
@@ -224,7 +224,7 @@ A coleção pode ter mudado desde a prévia, ou é outro arquivo que não o da p
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%Ln tracks</source>
         <translation>
             <numerusform>%Ln faixa</numerusform>
@@ -681,7 +681,7 @@ O backup da coleção substituída está em:
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../commands/swap.cpp" line="+148"/>
+        <location filename="../commands/swap.cpp" line="+149"/>
         <source>swapping</source>
         <translation>trocando</translation>
     </message>
@@ -705,12 +705,12 @@ O backup da coleção substituída está em:
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../commands/messages.cpp" line="-413"/>
+        <location filename="../commands/messages.cpp" line="-411"/>
         <source>kept by choice: %1</source>
         <translation>mantidas por escolha: %1</translation>
     </message>
     <message numerus="yes">
-        <location filename="../app/backups_window.cpp" line="+230"/>
+        <location filename="../app/backups_window.cpp" line="+214"/>
         <source>Delete %n backups that quarnelle made (%1)?
 
 %2
@@ -817,7 +817,22 @@ Eles não poderão ser recuperados.</numerusform>
         <translation>Não excluído</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
+        <source>quarnelle, before swap</source>
+        <translation>quarnelle, antes da troca</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before undo</source>
+        <translation>quarnelle, antes de desfazer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>quarnelle, before restore</source>
+        <translation>quarnelle, antes da restauração</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a backup quarnelle made, so it stays</source>
         <translation>%1 não é um backup feito pelo quarnelle, então continua onde está</translation>
     </message>
@@ -1162,7 +1177,7 @@ Eles não poderão ser recuperados.</numerusform>
         <translation>os arquivos stem (.stem.mp4) ficam no disco como estão: o Traktor pode ler de novo os dados de stem de um arquivo stem ao analisá-lo ou importá-lo outra vez</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+47"/>
         <source>all playlists of the file</source>
         <translation>todas as playlists do arquivo</translation>
     </message>
@@ -1426,7 +1441,7 @@ O backup é mantido: %2</translation>
 %3</translation>
     </message>
     <message>
-        <location filename="../commands/swap.cpp" line="-413"/>
+        <location filename="../commands/swap.cpp" line="-414"/>
         <source>the collection %1 is a folder, not a collection file, so the swap changed nothing: name the collection.nml file itself</source>
         <translation>a coleção %1 é uma pasta, não um arquivo de coleção, então a troca não alterou nada: indique o próprio arquivo collection.nml</translation>
     </message>
@@ -1456,7 +1471,7 @@ O backup é mantido: %2</translation>
         <translation>a coleção %1 não é um arquivo comum (um dispositivo ou um pipe?), então a restauração não alterou nada: indique o próprio arquivo collection.nml</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+215"/>
         <source>cannot move &apos;%1&apos;: %2</source>
         <translation>não é possível mover &apos;%1&apos;: %2</translation>
     </message>
@@ -1515,13 +1530,13 @@ O backup é mantido: %2</translation>
     </message>
     <message>
         <location line="+17"/>
-        <location line="+923"/>
+        <location line="+925"/>
         <location line="+72"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="-971"/>
+        <location line="-973"/>
         <source>quarnelle (v%1)</source>
         <translation>quarnelle (v%1)</translation>
     </message>
@@ -1714,7 +1729,7 @@ arquivo: %2</translation>
         <location line="+85"/>
         <location line="+36"/>
         <location line="+24"/>
-        <location line="+57"/>
+        <location line="+59"/>
         <location line="+34"/>
         <location line="+45"/>
         <location line="+24"/>
@@ -1722,7 +1737,7 @@ arquivo: %2</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-289"/>
         <source>preview cancelled</source>
         <translation>prévia cancelada</translation>
     </message>
@@ -1763,7 +1778,7 @@ Salvar a coleção corrigida em outro lugar?</translation>
         <translation>Salvar a coleção corrigida como</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+72"/>
         <location line="+12"/>
         <source>swap cancelled: the collection was not replaced</source>
         <translation>troca cancelada: a coleção não foi substituída</translation>
@@ -1886,22 +1901,7 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
 <context>
     <name>quarnelle::BackupsWindow</name>
     <message>
-        <location filename="../app/backups_window.cpp" line="-194"/>
-        <source>quarnelle, before swap</source>
-        <translation>quarnelle, antes da troca</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before undo</source>
-        <translation>quarnelle, antes de desfazer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>quarnelle, before restore</source>
-        <translation>quarnelle, antes da restauração</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location filename="../app/backups_window.cpp" line="-176"/>
         <source>made</source>
         <translation>criado em</translation>
     </message>
@@ -1966,7 +1966,7 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
         <translation>fechar</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+58"/>
         <source>unreadable</source>
         <translation>ilegível</translation>
     </message>

@@ -54,6 +54,9 @@ Text moment_text(const platform::LocalTime& when);
 // A backup's size: "378.2 MB", "10 KB" below a megabyte, in English; in the locale's form in the
 // window.
 Text size_text(uint64_t bytes);
+// Who made a backup: "quarnelle, before swap" (undo, restore) for quarnelle's, "Traktor" for one
+// named for its moment, nothing for any other file.
+Text made_by_text(const BackupFile& backup);
 
 // Removes a backup that quarnelle made. Stops with a CommandFailure for Traktor's own backups
 // and any other file, and when it cannot be removed.
