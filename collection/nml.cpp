@@ -25,7 +25,7 @@ bool is_stem_rating(std::string_view rating) { return !rating.empty() && upper_e
 
 bool is_stems_element(const xml::Name& name) { return !name.in_namespace && upper_equals(name.written, "STEMS"); }
 
-ChildRole EntryChildren::take(const xml::Name& name, const xml::Attributes& attributes) {
+ChildRole EntryChildren::read(const xml::Name& name, const xml::Attributes& attributes) {
     if (name.in_namespace) return ChildRole::other;
     if (name.written == "LOCATION") {
         // A FILE of spaces counts: the test is made on the text as read.

@@ -82,7 +82,7 @@ struct PreviewReading {
     static constexpr CollectionWalk::Options kWalk{};
     void add(const EntrySummary& entry) {
         lookup.add(entry);
-        if (entry.path) volumes.take(*entry.path);
+        if (entry.path) volumes.add(*entry.path);
     }
     void merge(PreviewReading&& later) {
         lookup.append(std::move(later.lookup));

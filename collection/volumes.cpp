@@ -49,7 +49,7 @@ std::string on_volume(std::string_view volume, std::string_view rest) {
 
 }  // namespace
 
-void Volumes::take(std::string_view track_path) {
+void Volumes::add(std::string_view track_path) {
     if (!track_path.starts_with(kVolumes)) return;
     const auto [volume, rest] = first_segment(track_path.substr(kVolumes.size() - 1));
     if (volume.empty()) return;

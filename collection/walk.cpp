@@ -14,7 +14,7 @@ CollectionWalk::Step CollectionWalk::start(const xml::Name& name, const xml::Att
     if (options_.children && open_ > 0 && frames_[open_ - 1].depth + 1 == depth_) {
         Frame& entry = frames_[open_ - 1];
         step.entry_child = true;
-        step.role = entry.children.take(name, attributes);
+        step.role = entry.children.read(name, attributes);
         if (step.role == ChildRole::main_location && options_.paths) {
             LocationTexts t = location_texts(attributes);
             entry.summary.path = build_path(t.dir, t.file, t.volume);

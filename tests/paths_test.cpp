@@ -122,7 +122,7 @@ TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
     Volumes volumes;
     for (const char* track : {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
                               "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
-        volumes.take(track);
+        volumes.add(track);
     }
     const std::pair<const char*, const char*> cases[] = {
         // Track paths of the collection.
@@ -146,7 +146,7 @@ TEST(Volumes, ShowPathsAsTheDjsSystemWritesThem) {
     EXPECT_EQ(Volumes().display("/D/x.mp3"), "/D/x.mp3");
     // A Mac's collection: a one-letter volume stays a volume.
     Volumes mac;
-    mac.take("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
+    mac.add("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
     EXPECT_EQ(mac.display("/E/Music/z.mp3"), "/E/Music/z.mp3");
 }
 
@@ -156,7 +156,7 @@ TEST(Volumes, TakeShownPathsBackToTrackPaths) {
     Volumes volumes;
     for (const char* track : {"/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4", "/Volumes/C:/Users/dj/Music/b.mp3",
                               "/Volumes/Macintosh HD/Users/dj/Music/c.mp3", "/Volumes/Tunes/Crates/d.mp3"}) {
-        volumes.take(track);
+        volumes.add(track);
     }
     const std::pair<const char*, const char*> cases[] = {
         {"D:\\Traktor_Library\\Shogun\\a.stem.mp4", "/Volumes/D:/Traktor_Library/Shogun/a.stem.mp4"},
@@ -179,11 +179,11 @@ TEST(Volumes, TakeShownPathsBackToTrackPaths) {
     }
     // Two startup volumes: a path from the root names neither.
     Volumes two = volumes;
-    two.take("/Volumes/Backup HD/Users/dj/e.mp3");
+    two.add("/Volumes/Backup HD/Users/dj/e.mp3");
     EXPECT_EQ(two.track_path("/Users/dj/Music/c.mp3"), "/Users/dj/Music/c.mp3");
     // Without a drive in the collection a one-letter key is a volume, as display() reads it.
     Volumes mac;
-    mac.take("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
+    mac.add("/Volumes/Macintosh HD/Users/dj/Music/c.mp3");
     EXPECT_EQ(mac.track_path("/E/Music/z.mp3"), "/Volumes/Macintosh HD/E/Music/z.mp3");
     EXPECT_EQ(mac.display(mac.track_path("/E/Music/z.mp3")), "/E/Music/z.mp3");
 }

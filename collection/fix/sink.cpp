@@ -32,7 +32,7 @@ void FixSink::receive(std::unique_ptr<xml::Part> taken) {
     range.collection_found = part.collection_found();
 
     collection_found = collection_found || part.collection_found();
-    tallies.take(std::move(part.tally), part.collection_found());
+    tallies.receive(std::move(part.tally), part.collection_found());
 }
 
 void FixSink::restart() {

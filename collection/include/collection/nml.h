@@ -64,7 +64,8 @@ enum class ChildRole {
 // and keeps what the rules need of them: which child is the main location, and the markers.
 class EntryChildren {
 public:
-    ChildRole take(const xml::Name& name, const xml::Attributes& attributes);
+    // The next child's start tag: what it is to the entry.
+    ChildRole read(const xml::Name& name, const xml::Attributes& attributes);
     const StemMarkers& markers() const { return markers_; }
 
 private:

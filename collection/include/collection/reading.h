@@ -81,7 +81,7 @@ public:
 
     // The reading of the part that follows; `found_collection`: the part found the first
     // COLLECTION, which voids the entries before it.
-    void take(Reading&& part, bool found_collection) {
+    void receive(Reading&& part, bool found_collection) {
         if (found_collection) collection_starts(reading, none_);
         reading.merge(std::move(part));
     }
@@ -193,7 +193,7 @@ public:
         auto& part = static_cast<Part&>(*taken);
         if (read.root_name.empty()) read.root_name = std::move(part.root_name);
         read.collection_found = read.collection_found || part.collection_found();
-        readings.take(std::move(part.reading), part.collection_found());
+        readings.receive(std::move(part.reading), part.collection_found());
         if constexpr (kContents) rest_.update(part.rest());
     }
     void restart() override {

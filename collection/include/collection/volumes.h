@@ -12,9 +12,9 @@ namespace quarnelle {
 
 class Volumes {
 public:
-    // Takes the track path of a collection entry: "/Volumes/{volume}/…" names a volume; one whose
+    // Counts the track path of a collection entry: "/Volumes/{volume}/…" names a volume; one whose
     // tracks lie in "Users/" is a Mac's startup volume (home folders are there).
-    void take(std::string_view track_path);
+    void add(std::string_view track_path);
     // Takes the volumes another part of the same collection found.
     void merge(const Volumes& other);
 
