@@ -65,8 +65,14 @@ void MenuBar::build() {
         window_->removeAction(quit_);
         quit_->deleteLater();
     }
-    QWidget* window = window_;
+    build_file_menu();
+    build_edit_menu();
+    build_actions_menu();
+    build_language_menu();
+    build_help_menu();
+}
 
+void MenuBar::build_file_menu() {
     QMenu* file = addMenu(tr("&File"));
     file->setObjectName("menu_file");
     file->addAction(commands_.open_collection);
@@ -88,8 +94,10 @@ void MenuBar::build() {
     quit->setText(tr("Quit"));
     quit->setShortcut(QKeySequence::Quit);
     quit->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(quit);
+    window_->addAction(quit);
+}
 
+void MenuBar::build_edit_menu() {
     QMenu* edit = addMenu(tr("&Edit"));
     edit->setObjectName("menu_edit");
     add_entry(edit, tr("Copy"), commands_.copy, QKeySequence::Copy);
@@ -97,7 +105,9 @@ void MenuBar::build() {
     edit->addSeparator();
     edit->addAction(commands_.find);
     add_entry(edit, tr("Save the log…"), commands_.save_log);
+}
 
+void MenuBar::build_actions_menu() {
     QMenu* actions = addMenu(tr("&Actions"));
     actions->setObjectName("menu_actions");
     for (QAction* action : {commands_.preview, commands_.remove_and_save, commands_.swap_in, commands_.undo_swap}) {
@@ -105,8 +115,10 @@ void MenuBar::build() {
     }
     actions->addSeparator();
     actions->addAction(commands_.backups);
+}
 
-    // Each language named in itself, so that a DJ finds their own whatever the window speaks now.
+// Each language named in itself, so that a DJ finds their own whatever the window speaks now.
+void MenuBar::build_language_menu() {
     QMenu* language = addMenu(tr("&Language"));
     language->setObjectName("menu_language");
     auto* one_of = new QActionGroup(language);
@@ -120,7 +132,10 @@ void MenuBar::build() {
             if (commands_.choose_language && code != current_language()) commands_.choose_language(code);
         });
     }
+}
 
+void MenuBar::build_help_menu() {
+    QWidget* window = window_;
     QMenu* help = addMenu(tr("&Help"));
     help->setObjectName("menu_help");
     add_entry(help, tr("Keyboard shortcuts"), [this, window] {

@@ -2031,7 +2031,7 @@ Desactivado: escribe la colección corregida en su única forma simple.</transla
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+70"/>
+        <location filename="../app/menu_bar.cpp" line="+76"/>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
     </message>
@@ -2057,7 +2057,7 @@ Desactivado: escribe la colección corregida en su única forma simple.</transla
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -2077,17 +2077,17 @@ Desactivado: escribe la colección corregida en su única forma simple.</transla
         <translation>Guardar el registro…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Actions</source>
         <translation>A&amp;cciones</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>

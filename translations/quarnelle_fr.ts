@@ -2031,7 +2031,7 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+70"/>
+        <location filename="../app/menu_bar.cpp" line="+76"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2057,7 +2057,7 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
         <translation>Quitter</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
@@ -2077,17 +2077,17 @@ Désactivé&#xa0;: écrire la collection corrigée sous sa seule forme simple.</
         <translation>Enregistrer le journal…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Actions</source>
         <translation>&amp;Actions</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>Aid&amp;e</translation>
     </message>

@@ -2031,7 +2031,7 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+70"/>
+        <location filename="../app/menu_bar.cpp" line="+76"/>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
     </message>
@@ -2057,7 +2057,7 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
         <translation>Esci</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Edit</source>
         <translation>&amp;Modifica</translation>
     </message>
@@ -2077,17 +2077,17 @@ Disattivato: scrive la collezione corretta nella sua unica forma semplice.</tran
         <translation>Salva il registro…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Actions</source>
         <translation>&amp;Azioni</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&amp;Language</source>
         <translation>&amp;Lingua</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>A&amp;iuto</translation>
     </message>

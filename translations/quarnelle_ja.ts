@@ -2011,7 +2011,7 @@ Off: write the fixed collection in its one plain form.</source>
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+70"/>
+        <location filename="../app/menu_bar.cpp" line="+76"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
@@ -2037,7 +2037,7 @@ Off: write the fixed collection in its one plain form.</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
@@ -2057,17 +2057,17 @@ Off: write the fixed collection in its one plain form.</source>
         <translation>ログを保存…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Actions</source>
         <translation>操作(&amp;A)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&amp;Language</source>
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>

@@ -2031,7 +2031,7 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
 <context>
     <name>quarnelle::MenuBar</name>
     <message>
-        <location filename="../app/menu_bar.cpp" line="+70"/>
+        <location filename="../app/menu_bar.cpp" line="+76"/>
         <source>&amp;File</source>
         <translation>&amp;Arquivo</translation>
     </message>
@@ -2057,7 +2057,7 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
         <translation>Sair</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
@@ -2077,17 +2077,17 @@ Desligado: grava a coleção corrigida em sua forma padrão.</translation>
         <translation>Salvar o log…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Actions</source>
         <translation>A&amp;ções</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>

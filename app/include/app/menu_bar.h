@@ -60,6 +60,11 @@ protected:
 private:
     // Fills the bar with its menus in the window's language, the menus of before gone.
     void build();
+    void build_file_menu();
+    void build_edit_menu();
+    void build_actions_menu();
+    void build_language_menu();
+    void build_help_menu();
     void fill_recent();
     void update_show_entries();
 
