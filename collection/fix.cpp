@@ -55,7 +55,7 @@ FixRun run_fix(const xml::Source& source, output::Destination& destination, cons
         fixed.parts_read = read.parts;
         fixed.plain_parts = read.plain;
         sink.finish();
-        if (pass == 1 && targets != nullptr) fixed.preview = sink.tally.lookup.rows(*targets);
+        if (pass == 1 && targets != nullptr) fixed.preview = sink.tally.plan.lookup.rows(*targets);
 
         if (plan.assumes() || sink.tally.changed_before_collection) {
             // The whole collection is known now: were the decisions right?
@@ -64,17 +64,17 @@ FixRun run_fix(const xml::Source& source, output::Destination& destination, cons
                 exact_need = *need;
             } else {
                 for (const std::string& key : wanted) {
-                    const EntryLookup::Found* found = sink.tally.lookup.find(key);
+                    const EntryLookup::Found* found = sink.tally.plan.lookup.find(key);
                     if (found != nullptr && found->markers.any()) exact_need.insert(key);
                 }
             }
             exact_by_path.clear();
             for (const std::string& key : exact_need) {
-                if (sink.tally.lookup.found_by_path(key)) exact_by_path.insert(key);
+                if (sink.tally.plan.lookup.found_by_path(key)) exact_by_path.insert(key);
             }
             detail::Plan exact{&wanted, &exact_need, &exact_by_path, sink.collection_found, plan.titles, plan.form};
             bool overturned = sink.tally.changed_before_collection;
-            for (const detail::Decision& d : sink.tally.decisions)
+            for (const detail::Decision& d : sink.tally.plan.decisions)
                 overturned = overturned || exact.changes(d.entry) != d.changed;
             if (overturned) {
                 if (pass > 1) throw SourceChanged("the collection changed while it was read");

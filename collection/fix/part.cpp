@@ -12,8 +12,7 @@ namespace quarnelle::detail {
 
 FixPart::FixPart(const Plan& plan, const xml::PartInfo& info, xml::RawEncoding encoding, FixSink* spill_to,
                  const std::vector<std::string>& open_names, xml::ByteBufferPool& buffers)
-    : tally(*plan.wanted),
-      plan_(plan),
+    : tally(plan),
       info_(info),
       spill_to_(spill_to),
       walk_({.titles = plan.titles, .paths = true, .collection_ahead = plan.collection_ahead}),
@@ -225,10 +224,7 @@ bool FixPart::finish_entry(Record& r, const CollectionWalk::End& ended) {
     const EntrySummary& e = *ended.entry;
     ++tally.stats.total_entries_scanned;
     ++tally.written_entries;
-    const bool named = tally.lookup.add(e);
-    const bool changed = plan_.changes(e);
-    if (plan_.assumes() && named && e.markers.any()) tally.decisions.push_back({e, changed});
-    if (!changed) return false;
+    if (!tally.plan.add(e)) return false;
     ++tally.stats.matched_entries;
     for (const MarkerEdit& m : r.edits) {
         switch (m.kind) {

@@ -174,7 +174,6 @@ private:
     void read_back_starts();
     bool finish_entry(Record& r, const CollectionWalk::End& ended);
 
-    const Plan& plan_;
     xml::PartInfo info_;
     FixSink* spill_to_;
     CollectionWalk walk_;

@@ -23,7 +23,7 @@ class FixSink : public xml::PartSink {
 public:
     FixSink(const Plan& plan, xml::RawEncoding encoding, output::Destination& destination, const FixOptions& options,
             const std::optional<xml::SplitPlan>& split)
-        : tallies(FixTally(*plan.wanted)),
+        : tallies(FixTally(plan)),
           plan_(plan),
           encoding_(encoding),
           destination_(destination),

@@ -1,6 +1,6 @@
 #pragma once
-// What a reading of the collection comes to, part by part: the counts, the entries looked up and
-// decided, the changes in the collection's own bytes and what the document showed of itself.
+// What a reading of the collection comes to, part by part: the counts, the fix's plan (the entries
+// looked up and decided), the changes in the collection's own bytes and what the document showed of itself.
 // Each part keeps one; the sink merges them in document order into the fix's own.
 
 #include <cstdint>
@@ -8,18 +8,54 @@
 
 #include "collection/fix.h"
 #include "collection/preview.h"
+#include "collection/reading.h"
 #include "fix/edits.h"
 #include "fix/plan.h"
 
 namespace quarnelle::detail {
 
+// The fix's plan as a reading of collection/reading.h: the entries the wanted keys find, and the
+// decisions made on a first reading's assumptions (see Plan), to be checked once the whole
+// collection is known. The fix's parts hand it their entries as they decide them (their walk
+// keeps titles only for a preview); it merges and is voided as every reading is.
+class PlanReading {
+public:
+    static constexpr CollectionWalk::Options kWalk{};
+    explicit PlanReading(const Plan& plan) : plan_(&plan), lookup(*plan.wanted) {}
+
+    // The next collection entry; true when the plan changes it.
+    bool add(const EntrySummary& entry) {
+        const bool named = lookup.add(entry);
+        const bool changed = plan_->changes(entry);
+        if (plan_->assumes() && named && entry.markers.any()) decisions.push_back({entry, changed});
+        return changed;
+    }
+    void merge(PlanReading&& later) {
+        lookup.append(std::move(later.lookup));
+        decisions.insert(decisions.end(), std::make_move_iterator(later.decisions.begin()),
+                         std::make_move_iterator(later.decisions.end()));
+        later.decisions.clear();
+    }
+    void clear() {
+        lookup.clear();
+        decisions.clear();
+    }
+
+private:
+    const Plan* plan_;
+
+public:
+    EntryLookup lookup;
+    std::vector<Decision> decisions;
+};
+static_assert(EntryReading<PlanReading>);
+
 struct FixTally {
-    explicit FixTally(const KeySet& wanted) : lookup(wanted) {}
+    explicit FixTally(const Plan& decided_by) : plan(decided_by) {}
 
     RemovalStats stats;
     long long written_entries = 0;  // the collection entries the output holds
-    EntryLookup lookup;
-    std::vector<Decision> decisions;
+    PlanReading plan;
     std::vector<RawEdit> raw_edits;             // in the collection's own bytes
     std::vector<ChangedEntry> changed_entries;  // of the output that keeps those bytes
     bool changed_before_collection = false;     // an entry changed before the first COLLECTION was found
@@ -33,8 +69,7 @@ struct FixTally {
     void forget_entries() {
         stats = {};
         written_entries = 0;
-        lookup.clear();
-        decisions.clear();
+        plan.clear();
         changed_entries.clear();
     }
 
@@ -53,8 +88,7 @@ struct FixTally {
         stats.entries_flags_cleared += later.stats.entries_flags_cleared;
         stats.ratings_cleared += later.stats.ratings_cleared;
         written_entries += later.written_entries;
-        lookup.append(std::move(later.lookup));
-        append(decisions, later.decisions);
+        plan.merge(std::move(later.plan));
         append(raw_edits, later.raw_edits);
         append(changed_entries, later.changed_entries);
         changed_before_collection = changed_before_collection || later.changed_before_collection;
