@@ -8,7 +8,12 @@
 namespace quarnelle::xml::detail {
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// XML's white space: one comparison and one bit test rather than four comparisons.
+constexpr uint64_t kSpaces = uint64_t{1} << ' ' | uint64_t{1} << '\t' | uint64_t{1} << '\n' | uint64_t{1} << '\r';
+bool is_space(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kSpaces >> u) & 1) != 0;
+}
 
 // What a byte is to a plain name: 2 a first character, 1 a later one, 0 neither.
 constexpr std::array<unsigned char, 256> name_classes() {
