@@ -402,6 +402,41 @@ TEST(PlainReader, GivesUpOnWhatStraddlesItsStop) {
     EXPECT_TRUE(xml::testing::plain_reads_to("<a/>text<b/>", open, 8));
 }
 
+// Start tags the fast reader must leave to expat, each read up to the "<z/>" after it; beside
+// them tags it reads, among them one with more attributes than it first keeps room for.
+TEST(PlainReader, GivesUpOnStartTagsExpatJudges) {
+    const std::vector<std::string> open{"r"};
+    const auto reads = [&](std::string tag) {
+        const uint64_t stop = tag.size();
+        return xml::testing::plain_reads_to(tag + "<z/>", open, stop);
+    };
+    const char* const refused[] = {
+        "<a x=\"1\" x=\"2\"/>",
+        "<a x=\"1\" y=\"2\" z=\"3\" y=\"4\"/>",
+        "<a b=\"1\" c=\"2\" d=\"3\" e=\"4\" f=\"5\" g=\"6\" h=\"7\" i=\"8\" j=\"9\" b=\"0\"/>",
+        "<a xmlns=\"u\"/>",
+        "<a p:x=\"1\"/>",
+        "<a x=1/>",
+        "<a x=\"1\"y=\"2\"/>",
+        "<a x=\"<\"/>",
+        "<a x=\"\x01\"/>",
+        "<a x=\"1\" / >",
+        "<a x\v=\"1\"/>",
+        "<a x=\"1\"\f/>",
+        "<a \xC3\xA9=\"1\"/>",
+        "<a x=\"1/>",
+    };
+    for (const char* tag : refused) EXPECT_FALSE(reads(tag)) << tag;
+    const char* const read[] = {
+        "<a/>",
+        "<a x=\"1\" y='2'/>",
+        "<a\r\n x \t= \"1\"\n/>",
+        "<a b=\"1\" c=\"2\" d=\"3\" e=\"4\" f=\"5\" g=\"6\" h=\"7\" i=\"8\" j=\"9\" k=\"0\"/>",
+        "<a ab=\"1\" ba=\"2\" b=\"&amp;&#65;\xC3\xA9\"/>",
+    };
+    for (const char* tag : read) EXPECT_TRUE(reads(tag)) << tag;
+}
+
 // The parts reading of the XML layer on a document of no Traktor kind, cut at the element the
 // caller names: every part's events, with where each stands in the source, are one parser's,
 // whether expat or the plain reader read the part. Runs of text may come in other pieces.

@@ -8,7 +8,12 @@
 namespace quarnelle::xml::detail {
 namespace {
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// XML's white space: one comparison and one bit test rather than four comparisons.
+constexpr uint64_t kSpaces = uint64_t{1} << ' ' | uint64_t{1} << '\t' | uint64_t{1} << '\n' | uint64_t{1} << '\r';
+bool is_space(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u <= ' ' && ((kSpaces >> u) & 1) != 0;
+}
 
 // What a byte is to a plain name: 2 a first character, 1 a later one, 0 neither.
 constexpr std::array<unsigned char, 256> name_classes() {
@@ -60,6 +65,25 @@ bool is_xml_char(uint32_t c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// Small and called for every tag and attribute: worth more inlined than the compiler judges it.
+#if defined(_MSC_VER)
+#define QUARNELLE_ALWAYS_INLINE __forceinline
+#else
+#define QUARNELLE_ALWAYS_INLINE inline __attribute__((always_inline))
+#endif
+
+// The plain name at `text[p]`; p goes past it.
+QUARNELLE_ALWAYS_INLINE std::string_view plain_name(std::string_view text, size_t& p) {
+    const char* const data = text.data();
+    const size_t size = text.size();
+    const size_t start = p;
+    if (p >= size || !is_name_start(data[p])) throw NotPlain{};
+    p = static_cast<size_t>(skip_plain_name(data + p + 1, data + size) - data);
+    // A colon (a namespace) or a character beyond ASCII ends a plain name where no name ends.
+    if (p < size && (data[p] == ':' || static_cast<unsigned char>(data[p]) >= 0x80)) throw NotPlain{};
+    return {data + start, p - start};
+}
+
 }  // namespace
 
 PlainReader::PlainReader(std::string_view text, uint64_t base, const std::vector<std::string>& open)
@@ -102,77 +126,70 @@ void PlainReader::read(Handler& handler, uint64_t stop_offset, bool to_end) {
     if (to_end && !open_.empty()) throw NotPlain{};
 }
 
-std::string_view PlainReader::name(size_t& p) const {
-    const size_t start = p;
-    if (p >= text_.size() || !is_name_start(text_[p])) throw NotPlain{};
-    p = static_cast<size_t>(skip_plain_name(text_.data() + p + 1, text_.data() + text_.size()) - text_.data());
-    // A colon (a namespace) or a character beyond ASCII ends a plain name where no name ends.
-    if (p < text_.size() && (text_[p] == ':' || static_cast<unsigned char>(text_[p]) >= 0x80)) throw NotPlain{};
-    return text_.substr(start, p - start);
-}
-
 void PlainReader::start_tag(size_t& p) {
     if (open_.empty()) throw NotPlain{};  // a second root
     event_begin_ = p;
     size_t q = p + 1;
-    const std::string_view element = name(q);
-    pairs_.clear();
-    lengths_.clear();
-    attr_names_.clear();
+    const std::string_view element = plain_name(text_, q);
+    size_t texts = 0;    // of pairs_ and lengths_ in use: a name and a value each attribute
     uint64_t marks = 0;  // of the attribute names so far
     bool empty = false;
-    const size_t size = text_.size();
     // Names and values are made NUL-terminated where they stand, values decoded in place: a
-    // reference or a CR LF never reads as more bytes than it takes.
+    // reference or a CR LF never reads as more bytes than it takes. The text is read through
+    // locals: a store through a char pointer would make the compiler load the members again.
+    const size_t size = text_.size();
     char* const bytes = const_cast<char*>(text_.data());
+    const char* const end = bytes + size;
     for (;;) {
         const size_t before_space = q;
-        while (q < size && is_space(text_[q])) ++q;
+        while (q < size && is_space(bytes[q])) ++q;
         if (q >= size) throw NotPlain{};
-        if (text_[q] == '>') {
+        if (bytes[q] == '>') {
             ++q;
             break;
         }
-        if (text_[q] == '/') {
-            if (q + 1 >= size || text_[q + 1] != '>') throw NotPlain{};
+        if (bytes[q] == '/') {
+            if (q + 1 >= size || bytes[q + 1] != '>') throw NotPlain{};
             q += 2;
             empty = true;
             break;
         }
         if (q == before_space) throw NotPlain{};
-        const std::string_view attribute = name(q);
+        const std::string_view attribute = plain_name(text_, q);
         if (attribute == "xmlns") throw NotPlain{};
         // The names are compared only when an earlier one has the same mark (its length and
         // last byte): a tag of twenty attributes is not two hundred comparisons.
         const uint64_t mark = uint64_t{1}
                               << ((attribute.size() * 7 + static_cast<unsigned char>(attribute.back())) & 63);
         if ((marks & mark) != 0) {
-            for (std::string_view seen : attr_names_) {
-                if (seen == attribute) throw NotPlain{};
+            for (size_t i = 0; i < texts; i += 2) {
+                if (std::string_view(pairs_[i], lengths_[i]) == attribute) throw NotPlain{};
             }
         }
         marks |= mark;
-        attr_names_.push_back(attribute);
-        while (q < size && is_space(text_[q])) ++q;
-        if (q >= size || text_[q] != '=') throw NotPlain{};
+        while (q < size && is_space(bytes[q])) ++q;
+        if (q >= size || bytes[q] != '=') throw NotPlain{};
         ++q;
-        while (q < size && is_space(text_[q])) ++q;
-        if (q >= size || (text_[q] != '"' && text_[q] != '\'')) throw NotPlain{};
-        const char quote = text_[q++];
-        bytes[attribute.data() - text_.data() + attribute.size()] = '\0';
-        pairs_.push_back(attribute.data());
-        lengths_.push_back(attribute.size());
+        while (q < size && is_space(bytes[q])) ++q;
+        if (q >= size || (bytes[q] != '"' && bytes[q] != '\'')) throw NotPlain{};
+        const char quote = bytes[q++];
+        // Room for this name and value and the null pointer that ends the pairs.
+        if (pairs_.size() < texts + 3) {
+            pairs_.resize(2 * texts + 8);
+            lengths_.resize(2 * texts + 8);
+        }
+        bytes[attribute.data() - bytes + attribute.size()] = '\0';
+        pairs_[texts] = attribute.data();
+        lengths_[texts] = attribute.size();
         char* const value = bytes + q;
         char* out = value;
         for (;;) {
             const size_t run = q;
-            q = static_cast<size_t>(
-                find_stop<Stops::controls_and_high>(text_.data() + q, text_.data() + size, '"', '\'', '&', '<') -
-                text_.data());
+            q = static_cast<size_t>(find_stop<Stops::controls_and_high>(bytes + q, end, '"', '\'', '&', '<') - bytes);
             if (out != bytes + run) std::memmove(out, bytes + run, q - run);
             out += q - run;
             if (q >= size) throw NotPlain{};
-            const char c = text_[q];
+            const char c = bytes[q];
             if (c == quote) {
                 ++q;
                 break;
@@ -192,7 +209,7 @@ void PlainReader::start_tag(size_t& p) {
             } else if (c == '\r') {
                 *out++ = ' ';
                 ++q;
-                if (q < size && text_[q] == '\n') ++q;
+                if (q < size && bytes[q] == '\n') ++q;
             } else if (static_cast<unsigned char>(c) >= 0x80) {
                 const size_t at = q;
                 decoded_.clear();
@@ -204,12 +221,17 @@ void PlainReader::start_tag(size_t& p) {
             }
         }
         *out = '\0';
-        pairs_.push_back(value);
-        lengths_.push_back(static_cast<size_t>(out - value));
+        pairs_[texts + 1] = value;
+        lengths_[texts + 1] = static_cast<size_t>(out - value);
+        texts += 2;
     }
     event_length_ = q - p;
     if (event_length_ > limit_) throw NotPlain{};  // expat names it
-    pairs_.push_back(nullptr);
+    if (pairs_.empty()) {
+        pairs_.resize(8);
+        lengths_.resize(8);
+    }
+    pairs_[texts] = nullptr;
     handler_->start({element, false}, Attributes(pairs_.data(), Attributes::Form::plain, lengths_.data()));
     if (empty) {
         // The end of an empty element stands where expat reports it: at the end of its tag,
@@ -226,7 +248,7 @@ void PlainReader::start_tag(size_t& p) {
 void PlainReader::end_tag(size_t& p) {
     event_begin_ = p;
     size_t q = p + 2;
-    const std::string_view element = name(q);
+    const std::string_view element = plain_name(text_, q);
     while (q < text_.size() && is_space(text_[q])) ++q;
     if (q >= text_.size() || text_[q] != '>' || open_.empty() || open_.back() != element) throw NotPlain{};
     event_length_ = q + 1 - p;

@@ -41,7 +41,6 @@ private:
     void start_tag(size_t& p);
     void end_tag(size_t& p);
     void text(size_t& p, size_t stop);
-    std::string_view name(size_t& p) const;
     // Appends the character of the reference at text_[p] ("&…;") to `out`; p goes past it.
     void reference(size_t& p, std::string& out) const;
     // Checks one UTF-8 character of text_ at p and appends it to `out`; p goes past it.
@@ -57,7 +56,6 @@ private:
     std::string decoded_;
     std::vector<const char*> pairs_;
     std::vector<size_t> lengths_;
-    std::vector<std::string_view> attr_names_;
 };
 
 }  // namespace quarnelle::xml::detail
