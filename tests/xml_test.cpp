@@ -406,7 +406,7 @@ TEST(PlainReader, GivesUpOnWhatStraddlesItsStop) {
 // them tags it reads, among them one with more attributes than it first keeps room for.
 TEST(PlainReader, GivesUpOnStartTagsExpatJudges) {
     const std::vector<std::string> open{"r"};
-    const auto reads = [&](std::string tag) {
+    const auto reads = [&](const std::string& tag) {
         const uint64_t stop = tag.size();
         return xml::testing::plain_reads_to(tag + "<z/>", open, stop);
     };
